@@ -1,0 +1,131 @@
+// A doubly linked list that owns its records and has one current element.
+//
+// Much of the program acts on "the current line" or "the current window", so
+// the current element is part of the list's state. A walk over the list keeps
+// a CurrentGuard on the stack: it remembers the current element and makes it
+// current again when the walk ends. When the remembered element is erased
+// meanwhile, the guard falls back to the element erase() made current.
+#pragma once
+
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+#include <iterator>
+#include <list>
+#include <vector>
+
+namespace fw {
+
+template <class T>
+class CurrentList {
+public:
+    using Storage = std::list<T>;
+    using iterator = typename Storage::iterator;
+    using const_iterator = typename Storage::const_iterator;
+
+    CurrentList() : m_current(m_items.end()) {}
+    CurrentList(const CurrentList& other) : m_items(other.m_items), m_current(m_items.end()) {
+        if (other.hasCurrent()) m_current = std::next(m_items.begin(), other.currentIndex());
+    }
+    CurrentList& operator=(const CurrentList& other) {
+        if (this != &other) {
+            m_items = other.m_items;
+            m_current = other.hasCurrent() ? std::next(m_items.begin(), other.currentIndex()) : m_items.end();
+            for (Guard* g : m_guards) g->saved = m_items.end();
+        }
+        return *this;
+    }
+    CurrentList(CurrentList&&) = delete;
+    CurrentList& operator=(CurrentList&&) = delete;
+
+    iterator begin() { return m_items.begin(); }
+    iterator end() { return m_items.end(); }
+    const_iterator begin() const { return m_items.begin(); }
+    const_iterator end() const { return m_items.end(); }
+    std::size_t size() const { return m_items.size(); }
+    bool empty() const { return m_items.empty(); }
+    T& front() { return m_items.front(); }
+    T& back() { return m_items.back(); }
+    const T& front() const { return m_items.front(); }
+    const T& back() const { return m_items.back(); }
+
+    bool hasCurrent() const { return m_current != m_items.end(); }
+    iterator current() { return m_current; }
+    const_iterator current() const { return m_current; }
+    T& currentItem() {
+        assert(hasCurrent());
+        return *m_current;
+    }
+    const T& currentItem() const {
+        assert(hasCurrent());
+        return *m_current;
+    }
+    void setCurrent(iterator it) { m_current = it; }
+    void setCurrent(const_iterator it) { m_current = m_items.erase(it, it); }
+    std::size_t currentIndex() const {
+        return hasCurrent() ? std::size_t(std::distance(m_items.begin(), const_iterator(m_current))) : size();
+    }
+
+    // Inserts a record before pos and makes it current.
+    iterator insert(iterator pos, T item) {
+        m_current = m_items.insert(pos, std::move(item));
+        return m_current;
+    }
+    // Inserts a record after the current one (at the front when there is
+    // none) and makes it current.
+    iterator insertAfterCurrent(T item) {
+        iterator pos = hasCurrent() ? std::next(m_current) : m_items.begin();
+        return insert(pos, std::move(item));
+    }
+    iterator append(T item) { return insert(m_items.end(), std::move(item)); }
+
+    // Removes a record. When it was current, the element before it becomes
+    // current (the next one when it was first). Returns the element after it.
+    iterator erase(iterator pos) {
+        iterator replacement = pos == m_items.begin() ? std::next(pos) : std::prev(pos);
+        for (Guard* g : m_guards)
+            if (g->saved == pos) g->saved = replacement;
+        if (m_current == pos) m_current = replacement;
+        return m_items.erase(pos);
+    }
+
+    void clear() {
+        m_items.clear();
+        m_current = m_items.end();
+        for (Guard* g : m_guards) g->saved = m_items.end();
+    }
+
+private:
+    struct Guard {
+        iterator saved;
+    };
+    template <class>
+    friend class CurrentGuard;
+
+    Storage m_items;
+    iterator m_current;
+    std::vector<Guard*> m_guards;
+};
+
+// Remembers a list's current element for the lifetime of the guard.
+template <class T>
+class CurrentGuard {
+public:
+    explicit CurrentGuard(CurrentList<T>& list) : m_list(list) {
+        m_guard.saved = list.m_current;
+        list.m_guards.push_back(&m_guard);
+    }
+    ~CurrentGuard() {
+        m_list.m_current = m_guard.saved;
+        auto& guards = m_list.m_guards;
+        guards.erase(std::find(guards.begin(), guards.end(), &m_guard));
+    }
+    CurrentGuard(const CurrentGuard&) = delete;
+    CurrentGuard& operator=(const CurrentGuard&) = delete;
+
+private:
+    CurrentList<T>& m_list;
+    typename CurrentList<T>::Guard m_guard;
+};
+
+}  // namespace fw

@@ -1,0 +1,179 @@
+#include "core/model/design_model.h"
+
+#include <algorithm>
+
+#include "core/model/kind_traits.h"
+#include "core/model/source_line.h"
+#include "core/toolkit.h"
+
+namespace fw {
+
+Catalog Catalog::builtIn() {
+    Catalog c;
+    c.flags.loadBuiltIn();
+    c.entries = makeKindEntries();
+    return c;
+}
+
+ContainerIndex::ContainerIndex(const CurrentList<DesignLine>& lines) {
+    for (const DesignLine& line : lines)
+        if (line.containerId != 0) m_first.try_emplace(line.containerId, &line);
+}
+
+const DesignLine* ContainerIndex::find(int32_t containerId) const {
+    auto it = m_first.find(containerId);
+    return it == m_first.end() ? nullptr : it->second;
+}
+
+const DesignLine* findContainer(const CurrentList<DesignLine>& lines, int32_t containerId) {
+    if (containerId == 0) return nullptr;
+    for (const DesignLine& line : lines)
+        if (line.containerId == containerId) return &line;
+    return nullptr;
+}
+
+DesignModel::LineIter findContainerIter(DesignModel& model, int32_t containerId) {
+    if (containerId == 0) return model.lines.end();
+    return std::find_if(model.lines.begin(), model.lines.end(),
+                        [&](const DesignLine& l) { return l.containerId == containerId; });
+}
+
+int borderWidth(const DesignLine& line) {
+    if (line.kind == GadgetKind::Container) {
+        switch (line.flagBits) {
+        case 1: return 1;
+        case 2: return 3;
+        case 4: return 1;
+        case 8: return 2;
+        default: return 0;
+        }
+    }
+    if (line.kind == GadgetKind::ScrollArea) {
+        switch (line.flagBits) {
+        case 1: return 1;
+        case 2: return 3;
+        case 4: return 1;
+        default: return 0;
+        }
+    }
+    return 0;
+}
+
+namespace {
+
+template <class Find>
+Offset offsetOf(const Find& find, int32_t containerId, ToolkitServices& toolkit, int depth) {
+    // A parent chain never runs deeper than the list is long; the limit only
+    // guards against a damaged file whose tabs name each other.
+    if (containerId == 0 || depth > 10000) return {};
+    const DesignLine* line = find(containerId);
+    if (!line) return {};
+    Offset o;
+    if (line->kind == GadgetKind::PanelTab) {
+        Offset panel = offsetOf(find, line->parentId, toolkit, depth + 1);
+        o.x = panel.x + 2;
+        o.y = panel.y;
+    } else {
+        o.x = line->x;
+        o.y = line->y;
+        if (line->kind == GadgetKind::Panel) o.y += toolkit.panelTabStripHeight();
+    }
+    int border = borderWidth(*line);
+    o.x += border;
+    o.y += border;
+    return o;
+}
+
+}  // namespace
+
+Offset containerOffset(const DesignModel& model, int32_t containerId, ToolkitServices& toolkit) {
+    return offsetOf([&](int32_t id) { return findContainer(model.lines, id); }, containerId, toolkit, 0);
+}
+
+Offset containerOffset(const ContainerIndex& index, int32_t containerId, ToolkitServices& toolkit) {
+    return offsetOf([&](int32_t id) { return index.find(id); }, containerId, toolkit, 0);
+}
+
+int32_t hostOf(const DesignModel& model, int32_t containerId) {
+    const DesignLine* line = findContainer(model.lines, containerId);
+    return line ? line->hostWidget : 0;
+}
+
+std::string nameOf(const DesignModel& model, int32_t containerId) {
+    const DesignLine* line = findContainer(model.lines, containerId);
+    return line ? line->constant : std::string();
+}
+
+int32_t activeTabOf(const DesignModel& model, int32_t panelContainerId, ToolkitServices& toolkit) {
+    const DesignLine* panel = findContainer(model.lines, panelContainerId);
+    if (!panel || panel->widget == 0) return 0;
+    const int wanted = toolkit.panelCurrentPage(panel->widget) + 1;
+    for (const DesignLine& line : model.lines)
+        if (line.kind == GadgetKind::PanelTab && line.parentId == panelContainerId && line.x == wanted)
+            return line.containerId;
+    return 0;
+}
+
+DesignModel::LineIter insertionPoint(DesignModel& model, int32_t windowNumber, int32_t parentId) {
+    auto& lines = model.lines;
+    if (parentId != 0) {
+        auto last = lines.end();
+        for (auto it = lines.begin(); it != lines.end(); ++it) {
+            const DesignLine& l = *it;
+            if (!l.isObject || l.windowNumber != windowNumber) continue;
+            if (l.containerId == parentId || (l.parentId == parentId && !(l.traits & KindTraits::OpensList)))
+                last = it;
+        }
+        if (last != lines.end()) return std::next(last);
+    }
+    // On the window itself (or a parent that is not there): before the end of
+    // the window's gadget list.
+    for (auto it = lines.begin(); it != lines.end(); ++it)
+        if (it->kind == GadgetKind::GadgetListEnd && it->windowNumber == windowNumber) return it;
+    return lines.end();
+}
+
+int countSelected(const DesignModel& model, int32_t windowNumber) {
+    int n = 0;
+    for (const DesignLine& l : model.lines)
+        if (l.selected && l.windowNumber == windowNumber) ++n;
+    return n;
+}
+
+DesignModel::LineIter nthSelected(DesignModel& model, int32_t windowNumber, int n) {
+    for (auto it = model.lines.begin(); it != model.lines.end(); ++it)
+        if (it->selected && it->windowNumber == windowNumber && --n == 0) return it;
+    return model.lines.end();
+}
+
+std::string nthSelectedName(const DesignModel& model, int32_t windowNumber, int n) {
+    for (const DesignLine& l : model.lines)
+        if (l.selected && l.windowNumber == windowNumber && --n == 0) return l.constant;
+    return {};
+}
+
+bool selectContainer(DesignModel& model, int32_t containerId) {
+    auto it = findContainerIter(model, containerId);
+    if (it == model.lines.end()) return false;
+    it->selected = 1;
+    return true;
+}
+
+int32_t newContainerNumber(const DesignModel& model) {
+    int32_t largest = 0;
+    for (const DesignLine& l : model.lines) largest = std::max(largest, l.containerId);
+    return largest + 1;
+}
+
+bool setLineLocked(DesignModel& model, bool locked) {
+    if (!model.lines.hasCurrent()) return false;
+    DesignLine& line = model.lines.currentItem();
+    line.locked = locked ? 1 : 0;
+    if (!locked)
+        line.text = withoutLockMarker(line.text);
+    else if (!hasLockMarker(line.text))
+        line.text = withLockMarker(line.text, line.indent);
+    return true;
+}
+
+}  // namespace fw

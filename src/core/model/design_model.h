@@ -1,0 +1,120 @@
+// The whole state of the open project: the design windows, the line list
+// (the project's source, one record per line, in file order), the project
+// options and fonts, plus the kind catalog the program keeps for its lifetime.
+//
+// Queries below never change the current elements; the functions that walk a
+// list restore them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/model/current_list.h"
+#include "core/model/design_line.h"
+#include "core/model/design_window.h"
+#include "core/model/flag_table.h"
+#include "core/model/kind_entry.h"
+
+namespace fw {
+
+class ToolkitServices;
+
+struct ProjectOptions {
+    int useAnyMode = 0;
+    int includeBinaryBitmaps = 0;
+    int includeXPSkins = 0;
+    int eventProcedures = 0;
+    int multiLanguage = 0;
+    int useBalloonTips = 0;
+};
+
+// One of the project's distinct fonts; its number in the source is its
+// 1-based position in the table. `number` and `variable` are filled by the
+// reader only.
+struct FontEntry {
+    std::string name;
+    int32_t size = 0;
+    uint32_t style = 0;  // 0x100 bold, 0x200 italic, 0x4 underline
+    uint32_t handle = 0;
+    int32_t number = 0;
+    std::string variable;
+};
+
+// Program-lifetime catalogs: flag rows and named kinds with their counters.
+struct Catalog {
+    FlagTable flags;
+    std::vector<KindEntry> entries;
+
+    // Built-in flags and default kind entries.
+    static Catalog builtIn();
+};
+
+struct DesignModel {
+    using LineIter = CurrentList<DesignLine>::iterator;
+
+    CurrentList<DesignWindow> windows;
+    CurrentList<DesignLine> lines;
+    int32_t currentWindowNumber = 0;
+    ProjectOptions options;
+    std::vector<FontEntry> fonts;
+    Catalog catalog = Catalog::builtIn();
+};
+
+struct Offset {
+    int x = 0;
+    int y = 0;
+    bool operator==(const Offset&) const = default;
+};
+
+// Finds the first line carrying a container number in O(1). Built from the
+// line list as it stands; rebuild it after lines are inserted or removed.
+class ContainerIndex {
+public:
+    explicit ContainerIndex(const CurrentList<DesignLine>& lines);
+    const DesignLine* find(int32_t containerId) const;
+
+private:
+    std::unordered_map<int32_t, const DesignLine*> m_first;
+};
+
+// The first line whose containerId is the number (0 never matches).
+const DesignLine* findContainer(const CurrentList<DesignLine>& lines, int32_t containerId);
+DesignModel::LineIter findContainerIter(DesignModel& model, int32_t containerId);
+
+// Border width of a Container or ScrollArea from its flag value.
+int borderWidth(const DesignLine& line);
+
+// Offset of a container's client area in window coordinates; (0, 0) for 0
+// and for numbers no line carries.
+Offset containerOffset(const DesignModel& model, int32_t containerId, ToolkitServices& toolkit);
+Offset containerOffset(const ContainerIndex& index, int32_t containerId, ToolkitServices& toolkit);
+
+// Widget in which the children's previews are made; 0 when unknown.
+int32_t hostOf(const DesignModel& model, int32_t containerId);
+// Constant of the container's line, or "".
+std::string nameOf(const DesignModel& model, int32_t containerId);
+// containerId of the panel's tab on the preview's current page; 0 when the
+// panel has no preview or no such tab.
+int32_t activeTabOf(const DesignModel& model, int32_t panelContainerId, ToolkitServices& toolkit);
+
+// The line a new object of the window with that parent is inserted before.
+DesignModel::LineIter insertionPoint(DesignModel& model, int32_t windowNumber, int32_t parentId);
+
+int countSelected(const DesignModel& model, int32_t windowNumber);
+// Constant of the n-th (1-based) selected line of the window, in list order; "" past the end.
+std::string nthSelectedName(const DesignModel& model, int32_t windowNumber, int n);
+DesignModel::LineIter nthSelected(DesignModel& model, int32_t windowNumber, int n);
+// Selects the line carrying the container number; false when none does.
+bool selectContainer(DesignModel& model, int32_t containerId);
+
+// One more than the largest container number in use (1 in an empty project).
+int32_t newContainerNumber(const DesignModel& model);
+
+// Locks or unlocks the current line: sets `locked` and adds or removes the
+// marker in its text. Returns false when there is no current line.
+bool setLineLocked(DesignModel& model, bool locked);
+
+}  // namespace fw

@@ -1,0 +1,72 @@
+#include "core/model/kind_entry.h"
+
+#include <array>
+#include <unordered_set>
+
+#include "core/model/kind_table.h"
+#include "core/text.h"
+
+namespace fw {
+
+namespace {
+constexpr std::array<int, 31> kEntryOrder{72, 74, 75, 76, 77, 79, 80, 81, 82,  83, 84,  85,  86,  87,  88, 89,
+                                          90, 91, 92, 93, 96, 97, 98, 99, 100, 94, 95, 101, 102, 103, 104};
+}
+
+std::vector<KindEntry> makeKindEntries(const std::function<std::string(std::string_view)>& label) {
+    std::vector<KindEntry> entries;
+    entries.reserve(kEntryOrder.size());
+    for (int k : kEntryOrder) {
+        const KindInfo* info = findKind(kindFromCode(k));
+        KindEntry e;
+        e.kind = k;
+        e.label = label ? label(info->label) : std::string(info->label);
+        e.mask = std::string(info->defaultMask);
+        entries.push_back(std::move(e));
+    }
+    return entries;
+}
+
+KindEntry* findKindEntry(std::vector<KindEntry>& entries, GadgetKind kind) {
+    for (KindEntry& e : entries)
+        if (e.kind == code(kind)) return &e;
+    return nullptr;
+}
+
+std::string nextConstantName(std::vector<KindEntry>& entries, const CurrentList<DesignLine>& lines, GadgetKind kind,
+                             bool useAny) {
+    KindEntry* entry = findKindEntry(entries, kind);
+    if (!entry) return {};
+    // Names in use, gathered once: the numbering may skip many taken names.
+    std::unordered_set<std::string> taken;
+    for (const DesignLine& line : lines)
+        if (!line.constant.empty()) taken.insert(line.constant);
+
+    const std::string mask = entry->mask;
+    while (true) {
+        for (KindEntry& e : entries)
+            if (e.mask == mask) ++e.counter;
+        std::string name = replaceAll(mask, "*", decimal(entry->counter - 1));
+        if (useAny) name = removeAll(name, "#");
+        if (!taken.count(name)) return name;
+        // A mask without "*" can never give a free name once it is taken;
+        // stop rather than spin.
+        if (mask.find('*') == std::string::npos) return name;
+    }
+}
+
+void resetCounters(std::vector<KindEntry>& entries) {
+    for (KindEntry& e : entries) e.counter = 0;
+}
+
+void recomputeCounters(std::vector<KindEntry>& entries, const CurrentList<DesignLine>& lines) {
+    for (const DesignLine& line : lines) {
+        if (!line.isObject) continue;
+        std::string bare = removeAll(line.constant, "#");
+        std::string mask = "#" + bare.substr(0, bare.find('_')) + "_*";
+        for (KindEntry& e : entries)
+            if (e.mask == mask) ++e.counter;
+    }
+}
+
+}  // namespace fw

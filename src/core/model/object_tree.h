@@ -1,0 +1,33 @@
+// The entries of the Objects viewer tree, rebuilt from the model.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/model/design_model.h"
+
+namespace fw {
+
+class ToolkitServices;
+
+struct TreeEntry {
+    int depth = 0;  // 0 for a window
+    std::string text;
+    GadgetKind kind = GadgetKind::Plain;  // the picture to show
+    int16_t treeIndex = 0;
+    bool expanded = false;
+    bool operator==(const TreeEntry&) const = default;
+};
+
+// The design window with this number is left out of the tree, objects and all.
+constexpr int32_t kWindowLeftOutOfTree = 9;
+
+// Rebuilds the tree: windows in order, each followed by its objects with
+// children under their Panel, tab, ListIcon, Container or ScrollArea. Stores
+// each item's new index in `treeIndex`. Unless keepStates is set, the item
+// states shown so far are first saved into `treeState` (asked of the toolkit).
+// Returns nothing for an empty line list.
+std::vector<TreeEntry> rebuildObjectTree(DesignModel& model, ToolkitServices& toolkit, bool keepStates = false);
+
+}  // namespace fw

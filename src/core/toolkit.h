@@ -1,0 +1,77 @@
+// The seam between the core and the widget toolkit.
+//
+// The core never sees a toolkit type. What it must ask of the toolkit goes
+// through ToolkitServices; what it announces after changing the model goes to
+// ModelListener. Arguments are the core's own types: byte strings, line
+// indexes and widget numbers. The Qt implementation lives in the GUI library;
+// tests use the recording fake in tests/support.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace fw {
+
+// Situations in which the core asks the user something or tells them.
+enum class Question {
+    SaveFailed,
+    ConfirmDiscard,
+    ConfirmReplace,
+    ChooseImage,
+    ChooseProjectToOpen,
+    ChooseProjectToSave,
+};
+
+enum class Answer { Yes, No, Cancel, Ok };
+
+// A picture loaded by the toolkit for a preview; 0 is no picture.
+struct Picture {
+    int32_t id = 0;
+    int width = 0;
+    int height = 0;
+    bool isValid() const { return id != 0; }
+};
+
+class ToolkitServices {
+public:
+    virtual ~ToolkitServices() = default;
+
+    // Height of a tab panel's tab strip as the toolkit draws it.
+    virtual int panelTabStripHeight() = 0;
+    // Current page (0-based) of the panel preview with that widget number.
+    virtual int panelCurrentPage(int32_t panelWidget) = 0;
+    // State of an Objects viewer item before a rebuild (2 = expanded).
+    virtual uint8_t objectTreeItemState(int treeIndex) = 0;
+
+    // Pictures for image gadgets; path is the file name as stored in the project.
+    virtual Picture loadPicture(const std::string& path) = 0;
+    virtual void releasePicture(int32_t pictureId) = 0;
+    virtual Picture placeholderPicture() = 0;
+
+    // Asks or tells the user; `detail` is a file name or a name the message shows.
+    virtual Answer ask(Question question, const std::string& detail) = 0;
+    // A file requester; returns "" when cancelled.
+    virtual std::string requestFile(Question question, const std::string& suggestion) = 0;
+};
+
+class ModelListener {
+public:
+    virtual ~ModelListener() = default;
+
+    // One line's text changed: refresh that line of the Code Viewer.
+    virtual void lineTextChanged(std::size_t lineIndex) = 0;
+    // Lines were inserted or removed: refresh the whole Code Viewer.
+    virtual void linesChanged() = 0;
+    // The object set or a caption changed: rebuild the Objects viewer.
+    virtual void objectTreeChanged() = 0;
+    // A preview for the line must be made (again), or is gone.
+    virtual void previewNeeded(std::size_t lineIndex) = 0;
+    virtual void previewRemoved(int32_t widget) = 0;
+    // A font joined the font table (1-based font number).
+    virtual void fontAdded(int fontNumber) = 0;
+    // An event procedure was written for an object.
+    virtual void eventProcedureAdded(const std::string& name) = 0;
+    virtual void windowTitleChanged() = 0;
+};
+
+}  // namespace fw

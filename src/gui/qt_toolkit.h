@@ -1,0 +1,25 @@
+// The Qt side of the seam: what the core asks of the toolkit.
+#pragma once
+
+#include <functional>
+
+#include "core/toolkit.h"
+
+namespace fw::gui {
+
+class QtToolkit : public ToolkitServices {
+public:
+    int panelTabStripHeight() override;
+    int panelCurrentPage(int32_t panelWidget) override;
+    uint8_t objectTreeItemState(int treeIndex) override;
+    Picture loadPicture(const std::string& path) override;
+    void releasePicture(int32_t pictureId) override;
+    Picture placeholderPicture() override;
+    Answer ask(Question question, const std::string& detail) override;
+    std::string requestFile(Question question, const std::string& suggestion) override;
+
+private:
+    int m_tabStripHeight = -1;  // measured once; the style does not change while running
+};
+
+}  // namespace fw::gui

@@ -1,0 +1,88 @@
+// A fake toolkit for core tests: records every call in a transcript and
+// answers questions from a scripted queue. Running out of answers fails the
+// test that asked.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/toolkit.h"
+
+namespace fw::test {
+
+class RecordingToolkit : public ToolkitServices, public ModelListener {
+public:
+    std::vector<std::string> transcript;
+    int tabStripHeight = 22;
+    std::map<int32_t, int> panelPages;        // panel widget -> current page
+    std::map<int, uint8_t> treeStates;        // tree index -> item state
+    std::deque<Answer> answers;
+    std::deque<std::string> files;
+    std::map<std::string, Picture> pictures;  // path -> picture the "disk" holds
+    int32_t nextPictureId = 100;
+
+    int panelTabStripHeight() override { return tabStripHeight; }
+    int panelCurrentPage(int32_t panelWidget) override {
+        record("panelCurrentPage " + std::to_string(panelWidget));
+        auto it = panelPages.find(panelWidget);
+        return it == panelPages.end() ? 0 : it->second;
+    }
+    uint8_t objectTreeItemState(int treeIndex) override {
+        auto it = treeStates.find(treeIndex);
+        return it == treeStates.end() ? 0 : it->second;
+    }
+    Picture loadPicture(const std::string& path) override {
+        record("loadPicture " + path);
+        auto it = pictures.find(path);
+        if (it == pictures.end()) return {};
+        Picture p = it->second;
+        if (p.id == 0) p.id = nextPictureId++;
+        return p;
+    }
+    void releasePicture(int32_t pictureId) override { record("releasePicture " + std::to_string(pictureId)); }
+    Picture placeholderPicture() override { return Picture{1, 16, 16}; }
+    Answer ask(Question question, const std::string& detail) override {
+        record("ask " + std::to_string(int(question)) + " " + detail);
+        if (answers.empty()) {
+            ADD_FAILURE() << "the core asked a question the test did not script";
+            return Answer::Cancel;
+        }
+        Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    }
+    std::string requestFile(Question question, const std::string& suggestion) override {
+        record("requestFile " + std::to_string(int(question)) + " " + suggestion);
+        if (files.empty()) {
+            ADD_FAILURE() << "the core asked for a file the test did not script";
+            return {};
+        }
+        std::string f = files.front();
+        files.pop_front();
+        return f;
+    }
+
+    void lineTextChanged(std::size_t lineIndex) override { record("lineTextChanged " + std::to_string(lineIndex)); }
+    void linesChanged() override { record("linesChanged"); }
+    void objectTreeChanged() override { record("objectTreeChanged"); }
+    void previewNeeded(std::size_t lineIndex) override { record("previewNeeded " + std::to_string(lineIndex)); }
+    void previewRemoved(int32_t widget) override { record("previewRemoved " + std::to_string(widget)); }
+    void fontAdded(int fontNumber) override { record("fontAdded " + std::to_string(fontNumber)); }
+    void eventProcedureAdded(const std::string& name) override { record("eventProcedureAdded " + name); }
+    void windowTitleChanged() override { record("windowTitleChanged"); }
+
+    bool saw(const std::string& entry) const {
+        for (const auto& e : transcript)
+            if (e == entry) return true;
+        return false;
+    }
+
+private:
+    void record(std::string entry) { transcript.push_back(std::move(entry)); }
+};
+
+}  // namespace fw::test
