@@ -58,6 +58,9 @@ struct DesignModel {
     CurrentList<DesignWindow> windows;
     CurrentList<DesignLine> lines;
     int32_t currentWindowNumber = 0;
+    // The design area's layout, chosen at start-up: in the MDI layout window
+    // numbers start at 20, in the panel layout at 1.
+    bool mdiLayout = false;
     ProjectOptions options;
     std::vector<FontEntry> fonts;
     Catalog catalog = Catalog::builtIn();
