@@ -61,10 +61,13 @@ TEST(CommandTable, LongerNamesStandBeforeTheNamesTheyContain) {
     ASSERT_EQ(commands.size(), 33u);
     // For every pair where one name contains another, the containing name comes first,
     // so a first-match search finds a line's own command.
-    for (std::size_t i = 0; i < commands.size(); ++i)
-        for (std::size_t j = 0; j < commands.size(); ++j)
-            if (i != j && commands[i].find(commands[j]) != std::string_view::npos)
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        for (std::size_t j = 0; j < commands.size(); ++j) {
+            if (i != j && commands[i].find(commands[j]) != std::string_view::npos) {
                 EXPECT_LT(i, j) << commands[i] << " must stand before " << commands[j];
+            }
+        }
+    }
     EXPECT_EQ(commandKind(kCloseGadgetListCommandIndex), GadgetKind::CloseGadgetList);
     EXPECT_EQ(commandKind(kColumnCommandIndex), GadgetKind::ListIconColumn);
     EXPECT_EQ(commandKind(kPanelItemCommandIndex), GadgetKind::PanelTab);

@@ -1,0 +1,236 @@
+#include "core/codegen/object_line.h"
+
+#include <iterator>
+
+#include "core/model/design_model.h"
+#include "core/model/kind_table.h"
+#include "core/model/source_line.h"
+#include "core/text.h"
+#include "core/toolkit.h"
+
+namespace fw {
+
+namespace {
+
+// The lowest a combo box can be drawn in the program it ends up in: its
+// height includes the drop-down list.
+constexpr int16_t kMinimumComboHeight = 60;
+
+std::string quoted(std::string_view text) {
+    std::string q;
+    q.reserve(text.size() + 2);
+    q += '"';
+    q += text;
+    q += '"';
+    return q;
+}
+
+// "x, y, width, height" relative to the object's container.
+std::string boxArguments(const DesignModel& model, const DesignLine& line, ToolkitServices& toolkit) {
+    const Offset o = containerOffset(model, line.parentId, toolkit);
+    std::string b;
+    b += decimal(int(line.x) - o.x);
+    b += ", ";
+    b += decimal(int(line.y) - o.y);
+    b += ", ";
+    b += decimal(line.width);
+    b += ", ";
+    b += decimal(line.height);
+    return b;
+}
+
+const DesignLine* firstColumnOf(const DesignModel& model, const DesignLine& listIcon) {
+    if (listIcon.containerId == 0) return nullptr;
+    for (const DesignLine& l : model.lines)
+        if (l.kind == GadgetKind::ListIconColumn && l.firstColumn && l.parentId == listIcon.containerId) return &l;
+    return nullptr;
+}
+
+// The line's code without its comment, or nothing for kinds that have no
+// creation form.
+bool buildCode(const DesignModel& model, DesignLine& line, ToolkitServices& toolkit, std::string& code) {
+    const GadgetKind kind = line.kind;
+
+    if (kind == GadgetKind::PanelTab) {
+        code = line.indent + "AddGadgetItem(" + line.constant + ", " + decimal(line.x) + ", " + quoted(line.caption) +
+               ")";
+        return true;
+    }
+    if (kind == GadgetKind::ListIconColumn) {
+        code = line.indent + "AddGadgetColumn(" + nameOf(model, line.parentId) + ", " + decimal(line.x) + ", " +
+               quoted(line.caption) + ", " + decimal(line.width) + ")";
+        return true;
+    }
+
+    const std::string_view command = sourceCommand(kind);
+    if (command.empty() || kind == GadgetKind::Window) return false;
+
+    if ((kind == GadgetKind::ComboBox || kind == GadgetKind::ExplorerCombo) && line.height < kMinimumComboHeight)
+        line.height = kMinimumComboHeight;
+    if (kind == GadgetKind::ScrollBar && line.third == 0) line.third = 1;
+
+    const bool any = line.useAny == 1;
+    std::string c = line.indent;
+    if (any) c += trimBlanks(line.constant) + " = ";
+    c += command;
+    c += any ? std::string("#KX_Any") : line.constant;
+    c += ", ";
+    c += boxArguments(model, line, toolkit);
+
+    const std::string q = quoted(line.caption);
+    const std::string f = flagsText(line, model.catalog.flags);
+
+    switch (kind) {
+    case GadgetKind::Button:
+    case GadgetKind::String:
+    case GadgetKind::CheckBox:
+    case GadgetKind::Frame3D:
+    case GadgetKind::Text:
+    case GadgetKind::Option:
+    case GadgetKind::Web:
+    case GadgetKind::ExplorerTree:
+    case GadgetKind::ExplorerList:
+    case GadgetKind::ExplorerCombo:
+        c += ", " + q + f;
+        break;
+    case GadgetKind::Panel:
+        break;
+    case GadgetKind::Tree:
+    case GadgetKind::ListView:
+    case GadgetKind::ComboBox:
+    case GadgetKind::IPAddress:
+    case GadgetKind::Editor:
+    case GadgetKind::Container:
+        c += f;
+        break;
+    case GadgetKind::ListIcon: {
+        const DesignLine* column = firstColumnOf(model, line);
+        c += ", " + quoted(column ? column->caption : std::string()) + ", " + decimal(column ? column->width : 0) + f;
+        break;
+    }
+    case GadgetKind::Spin:
+    case GadgetKind::TrackBar:
+    case GadgetKind::ProgressBar:
+        c += ", " + decimal(line.minimum) + ", " + decimal(line.maximum) + f;
+        break;
+    case GadgetKind::ScrollBar:
+        c += ", " + decimal(line.minimum) + ", " + decimal(line.maximum) + ", " + decimal(line.third) + f;
+        break;
+    case GadgetKind::Splitter:
+        c += ", " + line.splitFirst + ", " + line.splitSecond + f;
+        break;
+    case GadgetKind::ScrollArea:
+        c += ", " + line.splitFirst + ", " + line.splitSecond + ", " + decimal(line.maximum) + f;
+        break;
+    case GadgetKind::HyperLink:
+        c += ", " + q + ", " + rgbText(line.fontColor);
+        break;
+    case GadgetKind::Date:
+        c += ", " + q + ", Date()" + f;
+        break;
+    case GadgetKind::Calendar:
+        c += ", " + line.caption + f;
+        break;
+    case GadgetKind::Scintilla:
+        c += " ," + line.caption;
+        break;
+    case GadgetKind::ButtonImage:
+    case GadgetKind::Image:
+        c += ", " + imageArgument(line) + f;
+        break;
+    default:
+        return false;
+    }
+    c += ')';
+    code = std::move(c);
+    return true;
+}
+
+std::size_t indexOf(DesignModel& model, DesignModel::LineIter it) {
+    return std::size_t(std::distance(model.lines.begin(), it));
+}
+
+// Renders one line; true when its text was rebuilt.
+bool renderLine(DesignModel& model, DesignLine& line, ToolkitServices& toolkit) {
+    if (line.isObject != 1) return false;
+    const std::string comment = trailingComment(line.text);
+    if (line.kind == GadgetKind::ListIconColumn && line.firstColumn) {
+        // Folded into the ListIcon's own command; only its comment remains.
+        line.text = comment;
+        return true;
+    }
+    std::string code;
+    if (!buildCode(model, line, toolkit, code)) return false;
+    line.text = std::move(code) + comment;
+    return true;
+}
+
+}  // namespace
+
+void renderObjectLine(DesignModel& model, ToolkitServices& toolkit, ModelListener* listener) {
+    if (!model.lines.hasCurrent()) return;
+    const DesignModel::LineIter current = model.lines.current();
+    DesignLine& line = *current;
+    if (!renderLine(model, line, toolkit)) return;
+    if (listener) listener->lineTextChanged(indexOf(model, current));
+
+    if (line.kind != GadgetKind::ListIconColumn || !line.firstColumn) return;
+    const DesignModel::LineIter owner = findContainerIter(model, line.parentId);
+    if (owner == model.lines.end() || owner->kind != GadgetKind::ListIcon) return;
+    owner->caption = line.caption;
+    // The ListIcon is rendered as if it were current, so anything that looks
+    // at the current line sees the object being rendered.
+    CurrentGuard<DesignLine> keep(model.lines);
+    model.lines.setCurrent(owner);
+    if (renderLine(model, *owner, toolkit) && listener) listener->lineTextChanged(indexOf(model, owner));
+}
+
+std::string flagsText(const DesignLine& line, const FlagTable& flags) {
+    std::string joined;
+    for (const FlagRow* row : flags.rowsSetIn(line.kind, line.flagBits)) {
+        if (!joined.empty()) joined += " | ";
+        joined += row->constant;
+    }
+    if (!joined.empty() && !line.extraFlags.empty()) return ", " + joined + " | " + line.extraFlags;
+    if (!joined.empty()) return ", " + joined;
+    if (!line.extraFlags.empty()) return ", " + line.extraFlags;
+    return {};
+}
+
+std::string windowFlagsText(uint32_t flagBits) {
+    struct WindowFlag {
+        uint32_t mask;
+        std::string_view constant;
+    };
+    // Composite masks: a flag counts only when all of its bits are set.
+    static constexpr WindowFlag kWindowFlags[] = {
+        {0xC80000u, "#KX_Window_SystemMenu"},   {0xCA0000u, "#KX_Window_MinimizeGadget"},
+        {0xC90000u, "#KX_Window_MaximizeGadget"}, {0xC40000u, "#KX_Window_SizeGadget"},
+        {0x10000000u, "#KX_Window_Invisible"},  {0xC00000u, "#KX_Window_TitleBar"},
+        {0x80000000u, "#KX_Window_BorderLess"}, {0x1u, "#KX_Window_ScreenCentered"},
+        {0x2u, "#KX_Window_WindowCentered"},
+    };
+    std::string text;
+    for (const WindowFlag& f : kWindowFlags) {
+        if ((flagBits & f.mask) != f.mask) continue;
+        text += ' ';
+        text += f.constant;
+        text += " |";
+    }
+    if (text.empty()) return "0";
+    text.pop_back();
+    return text;
+}
+
+std::string rgbText(uint32_t fontColor) {
+    return "RGB(" + decimal(fontColor & 255) + ", " + decimal((fontColor >> 8) & 255) + ", " +
+           decimal((fontColor >> 16) & 255) + ")";
+}
+
+std::string imageArgument(const DesignLine& line) {
+    if (line.caption.empty()) return "0";
+    if (line.includeBinary == 1) return "ImageID(Image" + decimal(line.maximum) + ")";
+    return "LoadImage(" + decimal(line.maximum) + ", " + quoted(line.caption) + ")";
+}
+
+}  // namespace fw
