@@ -1,8 +1,8 @@
 #include "core/project/prefs_file.h"
 
-#include <array>
 #include <limits>
 
+#include "core/encoding.h"
 #include "core/project/file_access.h"
 #include "core/text.h"
 
@@ -22,63 +22,7 @@ std::string_view trimRight(std::string_view s) {
     return s;
 }
 
-// Code points of the Windows-1252 bytes 0x80 to 0x9F; 0 where the code page
-// has a hole (those bytes stand for the code point of the same number).
-constexpr std::array<char16_t, 32> kHighControls{
-    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
-};
-
-char codePageByte(char32_t cp) {
-    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return char(cp);
-    for (std::size_t i = 0; i < kHighControls.size(); ++i) {
-        if (kHighControls[i] == cp) return char(0x80 + i);
-        if (kHighControls[i] == 0 && cp == 0x80 + i) return char(cp);
-    }
-    return '?';
-}
-
-bool isContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
-
 }  // namespace
-
-std::string utf8ToCodePage(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        auto at = [&](std::size_t k) { return i + k < text.size() ? static_cast<unsigned char>(text[i + k]) : 0; };
-        std::size_t length = 0;
-        char32_t cp = 0;
-        if (c < 0x80) {
-            length = 1;
-            cp = c;
-        } else if (c >= 0xC2 && c <= 0xDF && isContinuation(at(1))) {
-            length = 2;
-            cp = char32_t(c & 0x1F) << 6 | (at(1) & 0x3F);
-        } else if (c >= 0xE0 && c <= 0xEF && isContinuation(at(1)) && isContinuation(at(2)) &&
-                   !(c == 0xE0 && at(1) < 0xA0) && !(c == 0xED && at(1) >= 0xA0)) {
-            length = 3;
-            cp = char32_t(c & 0x0F) << 12 | char32_t(at(1) & 0x3F) << 6 | (at(2) & 0x3F);
-        } else if (c >= 0xF0 && c <= 0xF4 && isContinuation(at(1)) && isContinuation(at(2)) &&
-                   isContinuation(at(3)) && !(c == 0xF0 && at(1) < 0x90) && !(c == 0xF4 && at(1) >= 0x90)) {
-            length = 4;
-            cp = char32_t(c & 0x07) << 18 | char32_t(at(1) & 0x3F) << 12 | char32_t(at(2) & 0x3F) << 6 |
-                 (at(3) & 0x3F);
-        }
-        if (length == 0) {
-            // Not UTF-8 after all: the byte is most likely already in the code page.
-            out += char(c);
-            ++i;
-        } else {
-            out += codePageByte(cp);
-            i += length;
-        }
-    }
-    return out;
-}
 
 int64_t leadingDecimal(std::string_view text) {
     text = trimLeft(text);
@@ -104,7 +48,7 @@ int64_t leadingDecimal(std::string_view text) {
 PrefsReader::PrefsReader(std::string_view bytes) {
     std::string converted;
     if (startsWith(bytes, "\xEF\xBB\xBF")) {
-        converted = utf8ToCodePage(bytes.substr(3));
+        converted = utf8ToCp1252(bytes.substr(3));
         bytes = converted;
     }
     std::size_t pos = 0;

@@ -92,8 +92,4 @@ std::string padKey(std::string_view key, std::size_t width);
 // blanks and tabs; 0 when there is none. Saturates instead of overflowing.
 int64_t leadingDecimal(std::string_view text);
 
-// Turns UTF-8 text into Windows-1252; a character that has no place in the
-// code page becomes "?", a byte that is not valid UTF-8 is kept as it is.
-std::string utf8ToCodePage(std::string_view text);
-
 }  // namespace fw
