@@ -281,8 +281,6 @@ private:
 
 }  // namespace
 
-bool isIdentifierChar(char c) { return ident(c); }
-
 void tokenize(std::string_view text, TokenSink& sink) {
     std::size_t zero = text.find('\0');
     if (zero != std::string_view::npos) text = text.substr(0, zero);

@@ -27,7 +27,4 @@ public:
 // first zero byte).
 void tokenize(std::string_view text, TokenSink& sink);
 
-// Characters of names: 0-9, A-Z, a-z and "_".
-bool isIdentifierChar(char c);
-
 }  // namespace fw
