@@ -57,7 +57,7 @@ std::optional<int> catalogIndex(std::string_view group, std::string_view key);
 
 // A kind's label in the loaded language: the text of its key in the
 // "Gadgets" group (the English labels are those keys). Unknown keys stay as
-// they are.
+// they are. The function refers to `texts`, which must outlive it.
 std::function<std::string(std::string_view)> kindLabels(const LanguageText& texts);
 
 }  // namespace fw
