@@ -67,26 +67,25 @@ const std::array<GlobalKey, 34> kGlobalKeys{{
 
 struct IdeKey {
     std::string_view key;
-    int32_t IdeColours::*field;
+    uint32_t ViewerColours::*field;
 };
 
-constexpr std::array<IdeKey, 16> kIdeKeys{{
-    {"BackgroundColor", &IdeColours::backgroundColor},
-    {"NormalTextColor", &IdeColours::normalTextColor},
-    {"BasicKeywordColor", &IdeColours::basicKeywordColor},
-    {"CommentColor", &IdeColours::commentColor},
-    {"ConstantColor", &IdeColours::constantColor},
-    {"StringColor", &IdeColours::stringColor},
-    {"VornKeywordColor", &IdeColours::vornKeywordColor},
-    {"ASMKeywordColor", &IdeColours::asmKeywordColor},
-    {"OperatorColor", &IdeColours::operatorColor},
-    {"StructureColor", &IdeColours::structureColor},
-    {"NumberColor", &IdeColours::numberColor},
-    {"PointerColor", &IdeColours::pointerColor},
-    {"SeparatorColor", &IdeColours::separatorColor},
-    {"LabelColor", &IdeColours::labelColor},
-    {"EditorFontSize", &IdeColours::editorFontSize},
-    {"EditorFontStyle", &IdeColours::editorFontStyle},
+constexpr std::array<IdeKey, 15> kIdeKeys{{
+    {"BackgroundColor", &ViewerColours::backgroundColor},
+    {"NormalTextColor", &ViewerColours::normalTextColor},
+    {"BasicKeywordColor", &ViewerColours::basicKeywordColor},
+    {"CommentColor", &ViewerColours::commentColor},
+    {"ConstantColor", &ViewerColours::constantColor},
+    {"StringColor", &ViewerColours::stringColor},
+    {"VornKeywordColor", &ViewerColours::vornKeywordColor},
+    {"ASMKeywordColor", &ViewerColours::asmKeywordColor},
+    {"OperatorColor", &ViewerColours::operatorColor},
+    {"StructureColor", &ViewerColours::structureColor},
+    {"NumberColor", &ViewerColours::numberColor},
+    {"PointerColor", &ViewerColours::pointerColor},
+    {"SeparatorColor", &ViewerColours::separatorColor},
+    {"LabelColor", &ViewerColours::labelColor},
+    {"EditorFontStyle", &ViewerColours::editorFontStyle},
 }};
 
 constexpr std::string_view kGlobalGroup = "Global";
@@ -224,14 +223,16 @@ bool saveSettings(std::string_view folder, const Settings& settings, const std::
     return replaceFile(settingsPath(folder), settingsFileText(settingsToWrite(folder, settings, live), entries));
 }
 
-IdeColours loadIdeColours(std::string_view folder) {
-    IdeColours colours;
+ViewerColours loadIdeColours(std::string_view folder) {
+    ViewerColours colours;
     const std::string path = joinPath(folder, kIdeSettingsFileName);
     if (!fileSize(path)) return colours;
     std::optional<PrefsReader> reader = PrefsReader::open(path);
     if (!reader) return colours;
     reader->selectGroup("Editor");
-    for (const IdeKey& k : kIdeKeys) colours.*k.field = reader->readInt(k.key, colours.*k.field);
+    for (const IdeKey& k : kIdeKeys)
+        colours.*k.field = static_cast<uint32_t>(reader->readInt(k.key, static_cast<int32_t>(colours.*k.field)));
+    colours.editorFontSize = reader->readInt("EditorFontSize", colours.editorFontSize);
     colours.editorFontName = reader->readText("EditorFontName", colours.editorFontName);
     return colours;
 }

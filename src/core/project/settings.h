@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/codegen/viewer/viewer_colours.h"
 #include "core/model/kind_entry.h"
 
 namespace fw {
@@ -110,28 +111,7 @@ SettingsLoad loadSettings(std::string_view folder, Settings& settings, std::vect
 bool saveSettings(std::string_view folder, const Settings& settings, const std::vector<KindEntry>& entries,
                   const LiveWindows& live);
 
-// The Korvex editor's colours (red + green * 256 + blue * 65536) and font.
-struct IdeColours {
-    int32_t backgroundColor = 0xF0FFFF;
-    int32_t normalTextColor = 0;
-    int32_t basicKeywordColor = 0x666600;
-    int32_t commentColor = 0x0080FF;
-    int32_t constantColor = 0x0000FF;
-    int32_t stringColor = 0x8000FF;
-    int32_t vornKeywordColor = 0xC08000;
-    int32_t asmKeywordColor = 0x724B92;
-    int32_t operatorColor = 0xFF0000;
-    int32_t structureColor = 0;
-    int32_t numberColor = 0;
-    int32_t pointerColor = 0x00FF00;
-    int32_t separatorColor = 0;
-    int32_t labelColor = 0;
-    int32_t editorFontSize = 10;
-    int32_t editorFontStyle = 0;  // 0x100 bold
-    std::string editorFontName = "Courier";
-};
-
 // Group "Editor" of "Korvex.prefs"; the defaults when the file is missing.
-IdeColours loadIdeColours(std::string_view folder);
+ViewerColours loadIdeColours(std::string_view folder);
 
 }  // namespace fw

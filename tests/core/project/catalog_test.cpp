@@ -4,7 +4,7 @@
 
 #include "core/model/kind_entry.h"
 #include "core/project/prefs_file.h"
-#include "support/golden_bytes.h"
+#include "support/golden_check.h"
 #include "support/scratch_folder.h"
 
 namespace fw {
@@ -19,7 +19,7 @@ TEST(Catalog, FirstStartWritesTheCompleteEnglishCatalog) {
     EXPECT_TRUE(loadCatalog(dir.path(), "English", texts, info));
 
     EXPECT_TRUE(dir.isFolder("Catalogs/English"));
-    EXPECT_TRUE(test::matchesGolden("project/first_start.Catalog", dir.read(kEnglishCatalog)));
+    EXPECT_TRUE(test::matchesGolden(std::filesystem::path(FW_GOLDEN_DIR) / "project/first_start.Catalog", dir.read(kEnglishCatalog)));
     EXPECT_EQ(info.language, "English");
     EXPECT_EQ(info.lastUpdated, "20 March 2006");
     EXPECT_EQ(info.creator, "");

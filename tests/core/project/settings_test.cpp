@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/project/prefs_file.h"
-#include "support/golden_bytes.h"
+#include "support/golden_check.h"
 #include "support/scratch_folder.h"
 
 namespace fw {
@@ -20,7 +20,7 @@ TEST(SettingsFile, DefaultsAreWrittenInTheFixedShape) {
     test::ScratchFolder dir;
     Settings s = defaultSettings(1920, 1080);
     ASSERT_TRUE(saveSettings(dir.path(), s, makeKindEntries(), LiveWindows{}));
-    EXPECT_TRUE(test::matchesGolden("project/defaults.prefs", dir.read("Formwright.prefs")));
+    EXPECT_TRUE(test::matchesGolden(std::filesystem::path(FW_GOLDEN_DIR) / "project/defaults.prefs", dir.read("Formwright.prefs")));
 }
 
 TEST(SettingsFile, WhatIsSavedLoadsBack) {
@@ -311,12 +311,12 @@ TEST(SettingsFile, CurrentLanguageIsReadAlone) {
     EXPECT_EQ(readCurrentLanguage(dir.path()), "English");
 }
 
-TEST(IdeColours, MissingFileOrKeysGiveTheDefaults) {
+TEST(EditorColours, MissingFileOrKeysGiveTheDefaults) {
     test::ScratchFolder dir;
-    IdeColours defaults = loadIdeColours(dir.path());
-    EXPECT_EQ(defaults.backgroundColor, 15794175);
-    EXPECT_EQ(defaults.commentColor, 33023);
-    EXPECT_EQ(defaults.asmKeywordColor, 7490450);
+    ViewerColours defaults = loadIdeColours(dir.path());
+    EXPECT_EQ(defaults.backgroundColor, 15794175u);
+    EXPECT_EQ(defaults.commentColor, 33023u);
+    EXPECT_EQ(defaults.asmKeywordColor, 7490450u);
     EXPECT_EQ(defaults.editorFontName, "Courier");
     EXPECT_EQ(defaults.editorFontSize, 10);
 
@@ -324,14 +324,14 @@ TEST(IdeColours, MissingFileOrKeysGiveTheDefaults) {
     dir.write("Korvex.prefs",
               "\xEF\xBB\xBF[Other]\r\nCommentColor = 1\r\n[editor]\r\n  commentcolor = 255\r\n"
               "EditorFontName = Caf\xC3\xA9 Mono\r\nEditorFontSize = 12\r\n");
-    IdeColours read = loadIdeColours(dir.path());
-    EXPECT_EQ(read.commentColor, 255);
+    ViewerColours read = loadIdeColours(dir.path());
+    EXPECT_EQ(read.commentColor, 255u);
     EXPECT_EQ(read.editorFontName, "Caf\xE9 Mono");
     EXPECT_EQ(read.editorFontSize, 12);
-    EXPECT_EQ(read.stringColor, 8388863);  // absent: default
+    EXPECT_EQ(read.stringColor, 8388863u);  // absent: default
 
     dir.write("Korvex.prefs", "[NoEditorHere]\r\nCommentColor = 1\r\n");
-    EXPECT_EQ(loadIdeColours(dir.path()).commentColor, 33023);
+    EXPECT_EQ(loadIdeColours(dir.path()).commentColor, 33023u);
 }
 
 }  // namespace
