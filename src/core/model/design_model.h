@@ -22,9 +22,12 @@ namespace fw {
 
 class ToolkitServices;
 
+// A project's options as the program starts: pictures are embedded, no
+// event procedures; new projects then take the #KX_Any and event choices
+// from the settings.
 struct ProjectOptions {
     int useAnyMode = 0;
-    int includeBinaryBitmaps = 0;
+    int includeBinaryBitmaps = 1;
     int includeXPSkins = 0;
     int eventProcedures = 0;
     int multiLanguage = 0;
