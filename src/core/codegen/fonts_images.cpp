@@ -181,14 +181,6 @@ bool assignsVariable(std::string_view trimmed, std::string_view variable) {
 
 std::string quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
-std::string betweenFirstQuotes(std::string_view text) {
-    const std::size_t first = text.find('"');
-    if (first == std::string_view::npos) return {};
-    const std::size_t second = text.find('"', first + 1);
-    if (second == std::string_view::npos) return {};
-    return std::string(text.substr(first + 1, second - first - 1));
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------- fonts
@@ -208,7 +200,8 @@ std::string fontStyleText(uint32_t style) {
 std::string fontDeclarationLine(int number, std::string_view name, int32_t size, uint32_t style) {
     const std::string n = decimal(number);
     std::string line = "Global FontID" + n + " = LoadFont(" + n + ", " + quoted(name) + ", " + decimal(size);
-    if (style != 0) line += ", " + fontStyleText(style);
+    // Bits the language has no constant for would leave an empty argument.
+    if (const std::string styleText = fontStyleText(style); !styleText.empty()) line += ", " + styleText;
     line += ')';
     return line;
 }
@@ -421,12 +414,12 @@ bool setImageFile(DesignModel& model, std::string_view file, ToolkitServices& to
 
     const int32_t placeholder = toolkit.placeholderPicture().id;
     const int option = model.options.includeBinaryBitmaps;
-    const std::size_t lineCount = lines.size();
+    bool linesTouched = false;
 
     // Let go of the old picture and of lines only this object needed.
     const std::string oldFile = object.caption;
     const bool ownPicture = object.minimum != 0 && object.minimum != placeholder;
-    removeEmbeddedImage(model);
+    linesTouched |= removeEmbeddedImage(model);
     bool fileShown = false;
     bool numberShared = false;
     bool pictureShared = false;
@@ -462,9 +455,12 @@ bool setImageFile(DesignModel& model, std::string_view file, ToolkitServices& to
             object.width = int16_t(picture.width);
             object.height = int16_t(picture.height);
         }
-        addDecoderLine(model, file);
+        linesTouched |= addDecoderLine(model, file);
         object.includeBinary = uint8_t(option);
-        if (object.includeBinary == 1) addEmbeddingLines(model);
+        if (object.includeBinary == 1) {
+            addEmbeddingLines(model);
+            linesTouched = true;
+        }
     } else {
         object.minimum = placeholder;
         // Nothing was embedded for a file that does not load: the line loads
@@ -477,7 +473,7 @@ bool setImageFile(DesignModel& model, std::string_view file, ToolkitServices& to
 
     if (listener) {
         const std::size_t index = indexOf(model, current);
-        if (lines.size() != lineCount)
+        if (linesTouched)
             listener->linesChanged();
         else
             listener->lineTextChanged(index);
