@@ -1,7 +1,10 @@
 #include "gui/qt_toolkit.h"
 
+#include <QFileInfo>
 #include <QTabBar>
 #include <QTabWidget>
+
+#include "core/encoding.h"
 
 namespace fw::gui {
 
@@ -22,6 +25,12 @@ uint8_t QtToolkit::objectTreeItemState(int) { return 0; }
 Picture QtToolkit::loadPicture(const std::string&) { return {}; }
 void QtToolkit::releasePicture(int32_t) {}
 Picture QtToolkit::placeholderPicture() { return {}; }
+
+int64_t QtToolkit::fileSize(const std::string& path) {
+    const QFileInfo info(QString::fromUtf8(cp1252ToUtf8(path)));
+    // A folder is no picture file: typing a path passes through folders.
+    return info.isFile() ? int64_t(info.size()) : -1;
+}
 Answer QtToolkit::ask(Question, const std::string&) { return Answer::Cancel; }
 std::string QtToolkit::requestFile(Question, const std::string&) { return {}; }
 

@@ -15,6 +15,7 @@ public:
     Picture loadPicture(const std::string& path) override;
     void releasePicture(int32_t pictureId) override;
     Picture placeholderPicture() override;
+    int64_t fileSize(const std::string& path) override;
     Answer ask(Question question, const std::string& detail) override;
     std::string requestFile(Question question, const std::string& suggestion) override;
 

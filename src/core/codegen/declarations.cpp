@@ -1,0 +1,257 @@
+// Constant and variable declarations at the top of the file: the two
+// Enumeration blocks of the constant form and the "Global" lines of the
+// #KX_Any form.
+#include <string>
+#include <unordered_map>
+
+#include "core/codegen/line_text.h"
+#include "core/codegen/source_file.h"
+#include "core/model/source_line.h"
+#include "core/text.h"
+
+namespace fw {
+
+using linetext::begins;
+using linetext::globalNames;
+using linetext::isGlobalLine;
+using linetext::plainLine;
+using linetext::trimmed;
+
+namespace {
+
+// Names beyond this many start a new "Global" line.
+constexpr std::size_t kNamesPerGlobalLine = 5;
+
+std::string joinNames(const std::vector<std::string>& names) {
+    std::string out;
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (i) out += ", ";
+        out += names[i];
+    }
+    return out;
+}
+
+// Collapses every run of blanks to one blank.
+std::string collapseBlanks(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (!(c == ' ' && !out.empty() && out.back() == ' ')) out.push_back(c);
+    return out;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Enumeration
+
+void addEnumerationEntry(DesignModel& model, int block) {
+    if (!model.lines.hasCurrent()) return;
+    const std::string name = model.lines.currentItem().constant;
+    addEnumerationEntry(model, block, name);
+}
+
+void addEnumerationEntry(DesignModel& model, int block, std::string_view name) {
+    auto& lines = model.lines;
+    CurrentGuard<DesignLine> guard(lines);
+    if (block < 1) block = 1;
+    auto anchor = lines.end();
+    int seen = 0;
+    for (auto it = lines.begin(); it != lines.end(); ++it)
+        if (begins(trimmed(it->text), "EndEnumeration") && ++seen == block) {
+            anchor = it;
+            break;
+        }
+    if (anchor == lines.end()) {
+        // Not that many blocks: both blocks are made afresh at the top.
+        auto top = lines.begin();
+        lines.insert(top, plainLine("Enumeration"));
+        auto firstEnd = lines.insert(top, plainLine("EndEnumeration"));
+        lines.insert(top, plainLine(""));
+        lines.insert(top, plainLine("Enumeration"));
+        auto secondEnd = lines.insert(top, plainLine("EndEnumeration"));
+        anchor = block == 1 ? firstEnd : secondEnd;
+    }
+    lines.insert(anchor, plainLine("  " + std::string(name)));
+}
+
+bool removeEnumerationEntry(DesignModel& model, std::string_view name) {
+    auto& lines = model.lines;
+    bool removed = false;
+    {
+        CurrentGuard<DesignLine> guard(lines);
+        bool inside = false;
+        for (auto it = lines.begin(); it != lines.end(); ++it) {
+            std::string_view t = trimmed(it->text);
+            if (begins(t, "EndEnumeration")) {
+                inside = false;
+            } else if (begins(t, "Enumeration")) {
+                inside = true;
+            } else if (inside && trimmed(codePart(it->text)) == name) {
+                lines.erase(it);
+                removed = true;
+                break;
+            }
+        }
+    }
+    indexGlobals(model);
+    return removed;
+}
+
+// ---------------------------------------------------------------- Global
+
+void addGlobalName(DesignModel& model, std::string_view name) {
+    auto& lines = model.lines;
+    {
+        CurrentGuard<DesignLine> guard(lines);
+        auto anchor = lines.end();
+        bool seen = false;
+        bool newLineNeeded = false;
+        bool found = false;
+        for (auto it = lines.begin(); it != lines.end(); ++it) {
+            std::string_view t = trimmed(it->text);
+            if (begins(t, "Global") && !begins(t, "Global NewList")) {
+                anchor = it;
+                seen = found = true;
+            } else if (begins(t, "Procedure")) {
+                auto blank = lines.insert(it, plainLine(""));
+                anchor = blank == lines.begin() ? lines.end() : std::prev(blank);
+                newLineNeeded = found = true;
+                break;
+            } else if (seen && t.empty()) {
+                break;
+            }
+        }
+        const std::string declaration = "Global " + std::string(name);
+        if (!found) {
+            // Neither declarations nor procedures: the declaration opens the file.
+            lines.insert(lines.begin(), plainLine(declaration));
+        } else if (anchor == lines.end()) {
+            lines.insert(lines.begin(), plainLine(declaration));
+        } else if (!newLineNeeded && globalNames(codePart(anchor->text)).size() < kNamesPerGlobalLine) {
+            std::string& text = anchor->text;
+            const std::string comment = trailingComment(text);
+            if (comment.empty()) {
+                text += ", " + std::string(name);
+            } else {
+                // The name goes before the comment, or it would be commented out.
+                std::string code = text.substr(0, text.size() - comment.size());
+                std::string_view kept = code;
+                while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
+                std::string gap = code.substr(kept.size());
+                text = std::string(kept) + ", " + std::string(name) + gap + comment;
+            }
+        } else {
+            lines.insert(std::next(anchor), plainLine(declaration));
+        }
+    }
+    indexGlobals(model);
+}
+
+void indexGlobals(DesignModel& model) {
+    // The first object line or window open line carrying each name.
+    std::unordered_map<std::string, DesignLine*> owners;
+    for (DesignLine& line : model.lines) {
+        line.globalLine = 0;
+        line.globalSlot = 0;
+        if (line.isObject || line.kind == GadgetKind::Window) {
+            std::string_view name = trimmed(line.constant);
+            if (!name.empty()) owners.try_emplace(std::string(name), &line);
+        }
+    }
+    int16_t number = 0;
+    for (DesignLine& line : model.lines) {
+        if (!isGlobalLine(line.text)) continue;
+        line.globalLine = ++number;
+        const auto names = globalNames(codePart(line.text));
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            auto owner = owners.find(names[i]);
+            if (owner == owners.end()) continue;
+            owner->second->globalLine = number;
+            owner->second->globalSlot = int16_t(i + 1);
+        }
+    }
+}
+
+bool removeGlobalSlot(DesignModel& model) {
+    auto& lines = model.lines;
+    if (!lines.hasCurrent()) return false;
+    auto object = lines.current();
+    const int16_t number = object->globalLine;
+    const int16_t slot = object->globalSlot;
+    bool changed = false;
+    if (number != 0) {
+        CurrentGuard<DesignLine> guard(lines);
+        for (auto it = lines.begin(); it != lines.end(); ++it) {
+            if (it == object || it->globalLine != number || !isGlobalLine(it->text)) continue;
+            auto names = globalNames(codePart(it->text));
+            if (slot < 1 || std::size_t(slot) > names.size()) break;
+            names.erase(names.begin() + (slot - 1));
+            const std::string comment = trailingComment(it->text);
+            if (!names.empty())
+                it->text = "Global " + joinNames(names) + comment;
+            else if (comment.empty())
+                lines.erase(it);
+            else
+                it->text = comment;
+            changed = true;
+            break;
+        }
+    }
+    object->globalLine = 0;
+    object->globalSlot = 0;
+    indexGlobals(model);
+    return changed;
+}
+
+bool removeGlobalName(DesignModel& model, std::string_view name) {
+    if (name.empty()) return false;
+    auto& lines = model.lines;
+    bool changed = false;
+    {
+        CurrentGuard<DesignLine> guard(lines);
+        for (auto it = lines.begin(); it != lines.end(); ++it) {
+            std::string code(trimmed(codePart(it->text)));
+            if (!begins(code, "Global")) continue;
+            // Find the field that is exactly the name, after the keyword.
+            std::size_t fieldStart = 6;
+            std::size_t previousComma = std::string::npos;
+            std::size_t namePos = std::string::npos, followingComma = std::string::npos;
+            while (true) {
+                std::size_t comma = code.find(',', fieldStart);
+                std::string_view raw = std::string_view(code).substr(
+                    fieldStart, comma == std::string::npos ? std::string::npos : comma - fieldStart);
+                std::string_view field = trimmed(raw);
+                if (field.empty()) break;
+                if (field == name) {
+                    namePos = fieldStart + std::size_t(field.data() - raw.data());
+                    followingComma = comma;
+                    break;
+                }
+                if (comma == std::string::npos) break;
+                previousComma = comma;
+                fieldStart = comma + 1;
+            }
+            if (namePos == std::string::npos) continue;
+            if (followingComma != std::string::npos)
+                code.erase(namePos, followingComma + 1 - namePos);
+            else if (previousComma != std::string::npos)
+                code.erase(previousComma, namePos + name.size() - previousComma);
+            else
+                code.erase(namePos, name.size());
+            const std::string rest = collapseBlanks(trimmed(code));
+            const std::string comment(trimmed(trailingComment(it->text)));
+            if (rest != "Global")
+                it->text = rest + comment;
+            else if (comment.empty())
+                lines.erase(it);
+            else
+                it->text = comment;
+            changed = true;
+            break;
+        }
+    }
+    indexGlobals(model);
+    return changed;
+}
+
+}  // namespace fw

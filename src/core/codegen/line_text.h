@@ -1,0 +1,56 @@
+// Small text tests shared by the operations that walk the line list. They
+// look at views of the stored texts so that a walk over a large project does
+// not copy every line.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/model/design_line.h"
+
+namespace fw::linetext {
+
+// The text without leading and trailing blanks (spaces only; tabs stay).
+inline std::string_view trimmed(std::string_view text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && text[b] == ' ') ++b;
+    while (e > b && text[e - 1] == ' ') --e;
+    return text.substr(b, e - b);
+}
+
+inline bool begins(std::string_view text, std::string_view prefix) {
+    return text.substr(0, prefix.size()) == prefix;
+}
+
+// The text with every blank removed.
+std::string withoutBlanks(std::string_view text);
+
+// The code part of a line (before its first ";" outside double quotes),
+// trimmed.
+std::string trimmedCode(std::string_view text);
+
+// A procedure line in the sense of the declaration walks: the trimmed text
+// begins with "Procedure" (which also matches "ProcedureDLL").
+inline bool isProcedureText(std::string_view text) { return begins(trimmed(text), "Procedure"); }
+
+// A procedure line in the sense of the event procedures: the code part,
+// trimmed and without blanks, begins with "Procedure".
+bool isProcedureCode(std::string_view text);
+
+// A declaration line: the trimmed text begins with "Global".
+inline bool isGlobalLine(std::string_view text) { return begins(trimmed(text), "Global"); }
+
+// The names a "Global" code part declares: the code after its leading
+// "Global" keyword split at the commas, each field trimmed, up to the first
+// empty field. Assignments stay part of their field ("FontID1 = LoadFont(1").
+std::vector<std::string> globalNames(std::string_view code);
+
+// A new ordinary line holding the text.
+inline DesignLine plainLine(std::string text) {
+    DesignLine line;
+    line.text = std::move(text);
+    return line;
+}
+
+}  // namespace fw::linetext

@@ -1,0 +1,169 @@
+// The re-indenter: every line gets two blanks per block level. It looks at
+// the first word of each line only, so it runs in one pass without keeping
+// more than the level and the increase the previous line asked for.
+#include <array>
+
+#include "core/codegen/line_text.h"
+#include "core/codegen/source_file.h"
+
+namespace fw {
+
+namespace {
+
+enum class Word {
+    Other,
+    Opens,        // a procedure, data section or enumeration: level 0, body one deeper
+    Closes,       // its end: level 0
+    Block,        // If, For, Repeat...: one deeper unless closed on the same line
+    Select,       // Select: its Case lines one deeper, their statements two
+    BlockEnd,     // EndIf, Next...: one up
+    SelectEnd,    // EndSelect: two up
+    Branch,       // Else, Case...: one up for the line itself, one down after it
+};
+
+struct Keyword {
+    std::string_view word;
+    Word role;
+};
+
+constexpr std::array kKeywords{
+    Keyword{"procedure", Word::Opens},        Keyword{"procedure.b", Word::Opens},
+    Keyword{"procedure.w", Word::Opens},      Keyword{"procedure.l", Word::Opens},
+    Keyword{"procedure.s", Word::Opens},      Keyword{"procedure$", Word::Opens},
+    Keyword{"datasection", Word::Opens},      Keyword{"enumeration", Word::Opens},
+    Keyword{"endprocedure", Word::Closes},    Keyword{"enddatasection", Word::Closes},
+    Keyword{"endenumeration", Word::Closes},  Keyword{"foreach", Word::Block},
+    Keyword{"if", Word::Block},               Keyword{"select", Word::Select},
+    Keyword{"for", Word::Block},              Keyword{"repeat", Word::Block},
+    Keyword{"while", Word::Block},            Keyword{"structure", Word::Block},
+    Keyword{"compilerif", Word::Block},       Keyword{"opensubmenu", Word::Block},
+    Keyword{"endif", Word::BlockEnd},         Keyword{"endstructure", Word::BlockEnd},
+    Keyword{"return", Word::BlockEnd},        Keyword{"next", Word::BlockEnd},
+    Keyword{"until", Word::BlockEnd},         Keyword{"wend", Word::BlockEnd},
+    Keyword{"forever", Word::BlockEnd},       Keyword{"compilerendif", Word::BlockEnd},
+    Keyword{"endselect", Word::SelectEnd},    Keyword{"elseif", Word::Branch},
+    Keyword{"else", Word::Branch},            Keyword{"case", Word::Branch},
+    Keyword{"compilerelse", Word::Branch},    Keyword{"default", Word::Branch},
+};
+constexpr std::size_t kLongestKeyword = 14;
+
+// Lower-cases an ASCII word into the buffer; false when it is longer than
+// any keyword.
+bool lowerWord(std::string_view word, std::array<char, kLongestKeyword>& buffer, std::string_view& out) {
+    if (word.size() > kLongestKeyword) return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        char c = word[i];
+        buffer[i] = (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    }
+    out = std::string_view(buffer.data(), word.size());
+    return true;
+}
+
+Word classify(std::string_view firstWord) {
+    std::array<char, kLongestKeyword> buffer{};
+    std::string_view lower;
+    if (!lowerWord(firstWord, buffer, lower)) return Word::Other;
+    for (const Keyword& k : kKeywords)
+        if (k.word == lower) return k.role;
+    return Word::Other;
+}
+
+// A block keyword opens a block unless a ":" outside double quotes comes
+// before the comment: then the block is opened and closed on this line.
+bool opensOnItsOwn(std::string_view t) {
+    bool inString = false;
+    for (char c : t) {
+        if (c == '"') {
+            inString = !inString;
+        } else if (!inString) {
+            if (c == ':') return false;
+            if (c == ';') return true;
+        }
+    }
+    return true;
+}
+
+bool isClosingStatement(std::string_view token) {
+    std::array<char, kLongestKeyword> buffer{};
+    std::string_view lower;
+    if (!lowerWord(linetext::trimmed(token), buffer, lower)) return false;
+    return lower == "endif" || lower == "endstructure" || lower == "next" || lower == "until";
+}
+
+}  // namespace
+
+void reindent(DesignModel& model) {
+    int level = 0;
+    int pending = 0;
+    for (DesignLine& line : model.lines) {
+        std::string_view t = linetext::trimmed(line.text);
+        level += pending;
+        pending = 0;
+        if (t.empty() || t.front() != ';') {
+            const std::string_view word = t.substr(0, t.find(' '));
+            switch (classify(word)) {
+            case Word::Opens:
+                level = 0;
+                pending = 1;
+                break;
+            case Word::Closes:
+                level = 0;
+                break;
+            case Word::Block:
+                if (opensOnItsOwn(t)) pending = 1;
+                break;
+            case Word::Select:
+                if (opensOnItsOwn(t)) pending = 2;
+                break;
+            case Word::BlockEnd:
+                level -= 1;
+                break;
+            case Word::SelectEnd:
+                level -= 2;
+                break;
+            case Word::Branch:
+                level -= 1;
+                pending = 1;
+                break;
+            case Word::Other: {
+                // A label ("Name:") starts a level-0 block; a statement list
+                // ending in EndIf, Next... closes a block on its own line.
+                bool inString = false;
+                std::size_t tokenStart = 0;
+                for (std::size_t i = 0; i <= t.size(); ++i) {
+                    const char c = i < t.size() ? t[i] : ';';
+                    if (c == '"') {
+                        inString = !inString;
+                    } else if (!inString && c == ':') {
+                        if (tokenStart == 0 && i + 1 == t.size()) {
+                            level = 0;
+                            pending = 1;
+                            break;
+                        }
+                        tokenStart = i + 1;
+                    } else if (!inString && c == ';') {
+                        if (level > 0 && isClosingStatement(t.substr(tokenStart, i - tokenStart))) level -= 1;
+                        break;
+                    }
+                }
+                break;
+            }
+            }
+        }
+        if (level < 0) level = 0;
+        const std::size_t width = std::size_t(2 * level);
+        if (line.indent.size() != width || line.indent.find_first_not_of(' ') != std::string::npos)
+            line.indent.assign(width, ' ');
+        // Rewrite only when the text is not already the indentation and t.
+        const bool same = line.text.size() == width + t.size() && t.data() == line.text.data() + width;
+        if (!same) {
+            std::string text;
+            text.reserve(width + t.size());
+            text.assign(width, ' ');
+            text.append(t);
+            line.text = std::move(text);
+        }
+    }
+}
+
+}  // namespace fw

@@ -1,0 +1,124 @@
+// Keeping the line list in the shape of a source file.
+//
+// Nothing assembles the project file on save: every command edits the line
+// list in place, and the operations here say where lines go and how they are
+// rewritten: the procedure of each window, the constant and variable
+// declarations, the switch between constant and #KX_Any form, renames,
+// removal of a deleted object's declaration, the options block at the end of
+// the file, the file body written on save, and the re-indenter.
+//
+// Every operation leaves the current line where it was, unless its comment
+// says otherwise. Operations that only insert or rewrite declaration lines do
+// not announce anything: the command that called them refreshes the Code
+// Viewer once. Those that stand for a whole user action take a listener.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/model/design_model.h"
+
+namespace fw {
+
+class ToolkitServices;
+class ModelListener;
+
+// ---------------------------------------------------------------- the file
+
+// The text written on save and run: every line's text followed by CR LF,
+// except the last element of the list, which gets no line break. The end of
+// a window's gadget list and a ListIcon's hidden first column are skipped.
+std::string fileBody(const DesignModel& model);
+
+// Brings the three option lines of the trailing options block up to date
+// (appending the block's heading and the lines that are missing).
+void writeIdeOptions(DesignModel& model);
+
+// The names of the recorded options, in the order they are written.
+constexpr std::string_view kOptionUseAny = "FW_UseKX_Any";
+constexpr std::string_view kOptionIncludeBinary = "FW_IncludeBinaryBitmaps";
+constexpr std::string_view kOptionXPSkins = "FW_IncludeXPskins";
+
+// ---------------------------------------------------------------- windows
+
+// The N of "Open_Window_N()": the window number minus the first number of
+// the design area's layout (20 in the MDI layout, 1 in the panel layout).
+int windowOrdinal(const DesignModel& model, int32_t windowNumber);
+
+// The open line of a window made in the designer, without indentation in
+// #KX_Any form and with "  If " in constant form.
+std::string newOpenWindowLine(const DesignWindow& window);
+
+// Inserts the procedure of a window that was just added to the window list:
+// after the last "EndProcedure" marked as the last one (which passes its
+// mark on), the procedure head, the open line, the declaration of the
+// window's name, the end of its gadget list, the closing lines and the call.
+// The open line becomes the current line.
+void addWindowBlock(DesignModel& model, const DesignWindow& window);
+
+// Rewrites the current line, a window's open line, from the fields of the
+// window it opens, keeping whatever stands before "OpenWindow(" in constant
+// form and the line's comment. Returns false (and changes nothing) when the
+// current line holds no "OpenWindow(" outside its comment.
+bool renderWindowLine(DesignModel& model);
+
+// ---------------------------------------------------------------- declarations
+
+// Declares the current line's constant at the end of Enumeration block 1
+// (windows) or 2 (gadgets), creating both blocks at the top of the file when
+// there are not that many.
+void addEnumerationEntry(DesignModel& model, int block);
+// The same for a given name.
+void addEnumerationEntry(DesignModel& model, int block, std::string_view name);
+// Removes the first Enumeration entry that is exactly the name. Returns
+// whether one was removed.
+bool removeEnumerationEntry(DesignModel& model, std::string_view name);
+
+// Declares a variable: appended to the last "Global" line of the top
+// declarations while that holds fewer than five names, else on a new
+// "Global" line below it (or above the first procedure when there is none).
+void addGlobalName(DesignModel& model, std::string_view name);
+// Recomputes globalLine and globalSlot of every line: "Global" lines are
+// numbered from 1, and the object or window open line that a declared name
+// belongs to gets that line's number and the name's 1-based position.
+void indexGlobals(DesignModel& model);
+// Removes the current object's variable from the "Global" line its
+// globalLine and globalSlot name. Returns whether a line changed.
+bool removeGlobalSlot(DesignModel& model);
+// Removes a variable from the first "Global" line that declares it. Returns
+// whether a line changed.
+bool removeGlobalName(DesignModel& model, std::string_view name);
+
+// ---------------------------------------------------------------- objects
+
+// Moves the current object between constant form and #KX_Any form: its old
+// declaration goes, every line naming it follows the new name, the new name
+// is declared and the object's line rendered again. Returns false when the
+// object is already in that form or there is no current object.
+bool switchForm(DesignModel& model, bool toAny, ToolkitServices& toolkit, ModelListener* listener = nullptr);
+
+// Renames the current object (its old name still in `constant`) in every
+// line that refers to it: the CloseGadgetList note, its event procedure,
+// registration and Debug lines, its declaration, a Panel's tab lines, a
+// ListIcon's column lines, its font line and the Splitters that hold it.
+// The object takes the new name; its own line is left for the caller to
+// render.
+bool renameObject(DesignModel& model, std::string_view newName, ToolkitServices& toolkit,
+                  ModelListener* listener = nullptr);
+
+// Renames the window whose open line is the current line, in its
+// declaration, its procedure's "If" lines and its open line.
+bool renameWindow(DesignModel& model, std::string_view newName, ModelListener* listener = nullptr);
+
+// Removes the declaration of the current object, which is being deleted,
+// and its embedded-image lines.
+void removeDeclaration(DesignModel& model, ToolkitServices& toolkit, ModelListener* listener = nullptr);
+
+// ---------------------------------------------------------------- layout
+
+// Gives every line the indentation of its block level (two blanks a level),
+// in `indent` and at the front of `text`.
+void reindent(DesignModel& model);
+
+}  // namespace fw
