@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
 #include <iterator>
 #include <unordered_map>
 #include <vector>
 
+#include "core/codegen/source_file.h"
 #include "core/model/design_model.h"
 #include "core/model/kind_entry.h"
 #include "core/model/kind_table.h"
@@ -325,18 +325,7 @@ void readProjectSource(DesignModel& model, std::string_view bytes, ToolkitServic
     readObjects(model, decoder, anchors);
     addGadgetListEnds(model, anchors);
     recomputeCounters(model.catalog.entries, model.lines);
-}
-
-bool readFileBytes(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
-}
-
-void openProject(DesignModel& model, const std::string& path, ToolkitServices& toolkit, ModelListener& listener) {
-    std::string bytes;
-    if (endsWith(lowerCase(path), ".kx") && readFileBytes(path, bytes)) readProjectSource(model, bytes, toolkit);
+    indexGlobals(model);
 }
 
 }  // namespace fw

@@ -27,14 +27,29 @@ class ModelListener;
 // the panels' tab-strip height comes from it.
 void readProjectSource(DesignModel& model, std::string_view bytes, ToolkitServices& toolkit);
 
-// Reads a whole file into bytes; false when it cannot be read.
-bool readFileBytes(const std::string& path, std::string& bytes);
+// Opens a project file into the emptied model. The file is read when its
+// name ends in ".kx" (in any letter case) and it can be read; otherwise
+// nothing is read and no error is reported. Then:
+// - a project without windows gets one new window with its procedure, made
+//   as the New-window command makes it (addFirstWindow);
+// - the options block is brought up to date from the project options;
+// - the font table is rebuilt from the fonts the objects use, in line order
+//   (announcing each font added);
+// - a preview is asked for every object line, then the object tree and the
+//   whole Code Viewer are announced.
+// `windowWord` is the user-interface word for a window, which titles a new
+// window.
+void openProject(DesignModel& model, const std::string& path, ToolkitServices& toolkit, ModelListener& listener,
+                 std::string_view windowWord = "Window");
 
-// Opens a project file into the emptied model: reads it when the name ends in
-// ".kx" (in any letter case) and can be read, otherwise reads nothing and
-// reports no error; then brings the project's font table up to date from the
-// objects (announcing each font) and announces the new line list, object tree
-// and previews to the listener.
-void openProject(DesignModel& model, const std::string& path, ToolkitServices& toolkit, ModelListener& listener);
+// Adds the first window of a project that has none: number 20 in the MDI
+// layout or 1 in the panel layout (one more than the highest number when
+// windows exist), titled windowWord, a blank and its ordinal, at (5, 5),
+// 600 x 400, named from the Window kind's mask (as a variable when the
+// project uses #KX_Any), with the system menu, size gadget and title bar.
+// Its procedure block goes after the last window procedure or, when there is
+// none, before the options block. The window becomes current and its open
+// line the current line.
+void addFirstWindow(DesignModel& model, std::string_view windowWord);
 
 }  // namespace fw

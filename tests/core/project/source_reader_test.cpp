@@ -10,8 +10,12 @@
 #include "core/model/kind_table.h"
 #include "core/model/kind_traits.h"
 #include "core/codegen/object_line.h"
+#include "core/codegen/source_file.h"
+#include "core/project/file_access.h"
 #include "core/text.h"
+#include "support/model_compare.h"
 #include "support/recording_toolkit.h"
+#include "support/scratch_folder.h"
 
 namespace fw {
 namespace {
@@ -19,9 +23,9 @@ namespace {
 std::string fixturePath(const std::string& name) { return std::string(FW_FIXTURES_DIR) + "/reader/" + name; }
 
 std::string fixtureBytes(const std::string& name) {
-    std::string bytes;
-    EXPECT_TRUE(readFileBytes(fixturePath(name), bytes)) << name;
-    return bytes;
+    std::optional<std::string> bytes = readWholeFile(fixturePath(name));
+    EXPECT_TRUE(bytes.has_value()) << name;
+    return bytes.value_or("");
 }
 
 // The texts of the lines a save would write: no gadget-list ends, no hidden
@@ -385,22 +389,83 @@ INSTANTIATE_TEST_SUITE_P(
         return name;
     });
 
-TEST(OpenProject, ReadsOnlyKxFilesAndNeverFails) {
+const std::vector<std::string> kOptionLines{"; IDE Options = Korvex Formwright v4.30 Alpha 17 build 1621",
+                                            "; FW_UseKX_Any = 0", "; FW_IncludeBinaryBitmaps = 1",
+                                            "; FW_IncludeXPskins = 0"};
+
+std::vector<std::string> lastLines(const DesignModel& m, std::size_t n) {
+    std::vector<std::string> all = fileTexts(m);
+    return std::vector<std::string>(all.end() - std::ptrdiff_t(std::min(n, all.size())), all.end());
+}
+
+TEST(OpenProject, AnyFileItCannotReadOpensAsOneNewWindow) {
+    test::ScratchFolder folder;
+    folder.write("notes.txt", fixtureBytes("two-windows.kx"));
     struct Case {
         const char* situation;
         std::string path;
-        bool read;
     } cases[] = {
-        {"kx-file", fixturePath("two-windows.kx"), true},
-        {"missing-file", fixturePath("no-such-file.kx"), false},
-        {"other-extension", fixturePath("../reader"), false},
+        {"missing-file", folder.file("missing.kx")},
+        {"not-a-kx-name", folder.file("notes.txt")},
     };
     for (const Case& c : cases) {
         DesignModel m;
         test::RecordingToolkit tk;
-        openProject(m, c.path, tk, tk);
-        EXPECT_EQ(!m.lines.empty(), c.read) << c.situation;
+        openProject(m, c.path, tk, tk, "Fenster");
+        ASSERT_EQ(m.windows.size(), 1u) << c.situation;
+        const DesignWindow& w = m.windows.front();
+        EXPECT_EQ(w.number, 1);
+        EXPECT_EQ(w.title, "Fenster 0");
+        EXPECT_EQ(w.constant, "#Window_0");
+        EXPECT_EQ(w.flagBits, 0xCC0000u);
+        EXPECT_EQ((std::vector<int>{w.x, w.y, w.width, w.height}), (std::vector<int>{5, 5, 600, 400}));
+        EXPECT_EQ(lineWith(m, "OpenWindow(").kind, GadgetKind::Window) << c.situation;
+        EXPECT_EQ(lastLines(m, 4), kOptionLines) << c.situation;
+        EXPECT_EQ(tk.transcript, (std::vector<std::string>{"objectTreeChanged", "linesChanged"})) << c.situation;
     }
+}
+
+TEST(OpenProject, ReadsKxNamesInAnyLetterCase) {
+    test::ScratchFolder folder;
+    folder.write("Project.KX", fixtureBytes("two-windows.kx"));
+    DesignModel m;
+    test::RecordingToolkit tk;
+    openProject(m, folder.file("Project.KX"), tk, tk);
+    EXPECT_EQ(m.windows.size(), 2u);
+    // Objects are at lines 2, 10 and 11 once the first window's gadget-list end is in.
+    EXPECT_EQ(tk.transcript, (std::vector<std::string>{"previewNeeded 2", "previewNeeded 10", "previewNeeded 11",
+                                                       "objectTreeChanged", "linesChanged"}));
+    EXPECT_EQ(lastLines(m, 4), kOptionLines);
+}
+
+TEST(OpenProject, WindowlessFileGetsItsWindowAboveTheOptionsBlock) {
+    test::ScratchFolder folder;
+    folder.write("plain.kx", "Debug 1\r\nEnd\r\n; IDE Options = old editor\r\n; FW_UseKX_Any = 1\r\n");
+    DesignModel m;
+    test::RecordingToolkit tk;
+    openProject(m, folder.file("plain.kx"), tk, tk);
+    ASSERT_EQ(m.windows.size(), 1u);
+    EXPECT_EQ(m.windows.front().constant, "Window_0");  // the file asks for #KX_Any
+    EXPECT_EQ(m.windows.front().useAny, 1);
+    EXPECT_EQ(fileTexts(m), (Lines{"Debug 1", "End", "", "Global Window_0", "", "Procedure Open_Window_0()",
+                                   "Window_0 = OpenWindow(#KX_Any, 5, 5, 600, 400, \"Window 0\",  "
+                                   "#KX_Window_SystemMenu | #KX_Window_SizeGadget | #KX_Window_TitleBar )",
+                                   "EndProcedure", "", "Open_Window_0()", "; IDE Options = old editor",
+                                   "; FW_UseKX_Any = 1", "; FW_IncludeBinaryBitmaps = 1",
+                                   "; FW_IncludeXPskins = 0"}));
+}
+
+TEST(OpenProject, FontTableHoldsTheFontsObjectsUse) {
+    DesignModel m;
+    test::RecordingToolkit tk;
+    openProject(m, fixturePath("font-assignment.kx"), tk, tk);
+    ASSERT_EQ(m.fonts.size(), 2u);
+    EXPECT_EQ(m.fonts[0].name, "Arial");
+    EXPECT_EQ(m.fonts[0].style, 768u);
+    EXPECT_EQ(m.fonts[1].name, "Tahoma");
+    EXPECT_TRUE(tk.saw("fontAdded 1"));
+    EXPECT_TRUE(tk.saw("fontAdded 2"));
+    EXPECT_FALSE(tk.saw("fontAdded 3"));
 }
 
 }  // namespace
@@ -426,6 +491,40 @@ TEST(SourceReader, WriterFormsRenderBackUnchanged) {
         EXPECT_EQ(it->text, original) << "kind " << code(it->kind);
     }
     EXPECT_EQ(objects, 43);
+}
+
+// Read, indent as the Code Viewer does, write: the same bytes; reading those
+// gives the same model again.
+TEST(SourceReader, GeneratedFileSurvivesReadAndWrite) {
+    const std::string bytes = fixtureBytes("writer-forms.kx");
+    test::RecordingToolkit tk;
+    DesignModel first;
+    readProjectSource(first, bytes, tk);
+    reindent(first);
+    EXPECT_EQ(fileBody(first), bytes);
+    DesignModel second;
+    readProjectSource(second, fileBody(first), tk);
+    reindent(second);
+    EXPECT_EQ(test::modelDifference(first, second), "");
+}
+
+}  // namespace
+}  // namespace fw
+
+namespace fw {
+namespace {
+
+TEST(ModelDifference, NamesTheFirstDifferingLineAndField) {
+    test::RecordingToolkit tk;
+    DesignModel a;
+    readProjectSource(a, fixtureBytes("nesting.kx"), tk);
+    DesignModel b;
+    readProjectSource(b, fixtureBytes("nesting.kx"), tk);
+    EXPECT_EQ(test::modelDifference(a, b), "");
+    for (DesignLine& l : b.lines)
+        if (l.constant == "#Button_1") l.y += 1;
+    EXPECT_EQ(test::modelDifference(a, b),
+              "line 7 [    ButtonGadget(#Button_1, 1, 2, 80, 24, \"In flat box\")]: field y expected 65, got 66");
 }
 
 }  // namespace
