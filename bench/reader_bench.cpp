@@ -3,7 +3,9 @@
 // objects sit inside containers and panel pages).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "core/model/design_model.h"
@@ -20,6 +22,7 @@ public:
     fw::Picture loadPicture(const std::string&) override { return {}; }
     void releasePicture(int32_t) override {}
     fw::Picture placeholderPicture() override { return {1, 16, 16}; }
+    int64_t fileSize(const std::string&) override { return -1; }
     fw::Answer ask(fw::Question, const std::string&) override { return fw::Answer::Ok; }
     std::string requestFile(fw::Question, const std::string&) override { return {}; }
 };
@@ -104,6 +107,14 @@ void BM_ReadProject(benchmark::State& state) {
     state.counters["objects"] = double(objects);
     state.counters["nested"] = double(nested);
 }
-BENCHMARK(BM_ReadProject)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+// The machine is shared: the fastest of several runs is the figure that
+// other work disturbs least.
+BENCHMARK(BM_ReadProject)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(8)
+    ->ComputeStatistics("min", [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); })
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -130,6 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(open.constant, "Window_0");
                        EXPECT_EQ(open.useAny, 1);
                        EXPECT_EQ(open.isObject, 0);
+                       // Its variable is declared on the first "Global" line.
+                       EXPECT_EQ(open.globalLine, 1);
+                       EXPECT_EQ(open.globalSlot, 1);
+                       EXPECT_EQ(lineWith(m, "Global Window_0").globalLine, 1);
                        const DesignLine& b = lineWith(m, "ButtonGadget(");
                        EXPECT_EQ(b.kind, K::Button);
                        EXPECT_EQ(b.constant, "Button_0");
