@@ -6,7 +6,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/golden.h"
+#include "support/golden_check.h"
+#include "support/scratch_folder.h"
 
 namespace fw {
 namespace {
@@ -21,20 +22,14 @@ std::string readFile(const fs::path& path) {
 }
 
 TEST(Templates, MatchTheirGoldenFilesByteForByte) {
-    test::expectGolden("codegen/NewFWFileKX_Any.kx", templateText(true));
-    test::expectGolden("codegen/NewFWFileConstant.kx", templateText(false));
+    EXPECT_TRUE(test::matchesGolden(FW_GOLDEN_DIR "/codegen/NewFWFileKX_Any.kx", templateText(true)));
+    EXPECT_TRUE(test::matchesGolden(FW_GOLDEN_DIR "/codegen/NewFWFileConstant.kx", templateText(false)));
 }
 
 class TemplateFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("fw-templates-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-    }
-    void TearDown() override { fs::remove_all(folder); }
-    fs::path folder;
+    test::ScratchFolder scratch;
+    fs::path folder = scratch.path();
 };
 
 TEST_F(TemplateFolder, MissingTemplateIsWrittenAndAnEditedOneKept) {
