@@ -35,9 +35,16 @@ void writeAll(std::FILE* to, const std::string& bytes) {
     std::fflush(to);
 }
 
+// Scripts read standard error: only the command's own line goes there, not
+// the toolkit's remarks about the session it runs in.
+void keepToolkitQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
+}
+
 int runHeadless(int argc, char** argv, const std::vector<std::string>& args) {
     // The commands open no window, but measuring a tab strip takes a widget.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(keepToolkitQuiet);
     QApplication app(argc, argv);
     fw::gui::QtToolkit toolkit;
     fw::HeadlessOutcome outcome = fw::runHeadlessCommand(args, "", toolkit);
