@@ -20,6 +20,7 @@ std::string lowerCase(std::string_view text);
 bool equalsIgnoreCase(std::string_view a, std::string_view b);
 bool startsWith(std::string_view text, std::string_view prefix);
 bool startsWithIgnoreCase(std::string_view text, std::string_view prefix);
+bool endsWith(std::string_view text, std::string_view suffix);
 // Position of needle in text ignoring ASCII case, or npos.
 std::size_t findIgnoreCase(std::string_view text, std::string_view needle, std::size_t from = 0);
 

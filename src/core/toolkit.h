@@ -47,6 +47,9 @@ public:
     virtual Picture loadPicture(const std::string& path) = 0;
     virtual void releasePicture(int32_t pictureId) = 0;
     virtual Picture placeholderPicture() = 0;
+    // Size in bytes of a file named as stored in the project; -1 when there
+    // is no such file.
+    virtual int64_t fileSize(const std::string& path) = 0;
 
     // Asks or tells the user; `detail` is a file name or a name the message shows.
     virtual Answer ask(Question question, const std::string& detail) = 0;
@@ -67,11 +70,27 @@ public:
     // A preview for the line must be made (again), or is gone.
     virtual void previewNeeded(std::size_t lineIndex) = 0;
     virtual void previewRemoved(int32_t widget) = 0;
+    // The font of the line's object changed: set it on the preview. Making the
+    // preview again also does that, so that is what happens by default.
+    virtual void previewFontChanged(std::size_t lineIndex) { previewNeeded(lineIndex); }
     // A font joined the font table (1-based font number).
     virtual void fontAdded(int fontNumber) = 0;
     // An event procedure was written for an object.
     virtual void eventProcedureAdded(const std::string& name) = 0;
     virtual void windowTitleChanged() = 0;
+};
+
+// A listener for callers that show nothing: the command line's checking commands.
+class SilentListener : public ModelListener {
+public:
+    void lineTextChanged(std::size_t) override {}
+    void linesChanged() override {}
+    void objectTreeChanged() override {}
+    void previewNeeded(std::size_t) override {}
+    void previewRemoved(int32_t) override {}
+    void fontAdded(int) override {}
+    void eventProcedureAdded(const std::string&) override {}
+    void windowTitleChanged() override {}
 };
 
 }  // namespace fw

@@ -24,6 +24,9 @@ public:
     std::deque<std::string> files;
     std::map<std::string, Picture> pictures;  // path -> picture the "disk" holds
     int32_t nextPictureId = 100;
+    // Files on the fake disk: every path of `pictures` holds 1024 bytes unless
+    // listed here; paths in neither do not exist.
+    std::map<std::string, int64_t> fileSizes;
 
     int panelTabStripHeight() override { return tabStripHeight; }
     int panelCurrentPage(int32_t panelWidget) override {
@@ -45,6 +48,10 @@ public:
     }
     void releasePicture(int32_t pictureId) override { record("releasePicture " + std::to_string(pictureId)); }
     Picture placeholderPicture() override { return Picture{1, 16, 16}; }
+    int64_t fileSize(const std::string& path) override {
+        if (auto it = fileSizes.find(path); it != fileSizes.end()) return it->second;
+        return pictures.count(path) ? 1024 : -1;
+    }
     Answer ask(Question question, const std::string& detail) override {
         record("ask " + std::to_string(int(question)) + " " + detail);
         if (answers.empty()) {
@@ -71,6 +78,7 @@ public:
     void objectTreeChanged() override { record("objectTreeChanged"); }
     void previewNeeded(std::size_t lineIndex) override { record("previewNeeded " + std::to_string(lineIndex)); }
     void previewRemoved(int32_t widget) override { record("previewRemoved " + std::to_string(widget)); }
+    void previewFontChanged(std::size_t lineIndex) override { record("previewFontChanged " + std::to_string(lineIndex)); }
     void fontAdded(int fontNumber) override { record("fontAdded " + std::to_string(fontNumber)); }
     void eventProcedureAdded(const std::string& name) override { record("eventProcedureAdded " + name); }
     void windowTitleChanged() override { record("windowTitleChanged"); }

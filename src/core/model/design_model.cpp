@@ -20,6 +20,10 @@ ContainerIndex::ContainerIndex(const CurrentList<DesignLine>& lines) {
         if (line.containerId != 0) m_first.try_emplace(line.containerId, &line);
 }
 
+void ContainerIndex::add(const DesignLine& line) {
+    if (line.containerId != 0) m_first.try_emplace(line.containerId, &line);
+}
+
 const DesignLine* ContainerIndex::find(int32_t containerId) const {
     auto it = m_first.find(containerId);
     return it == m_first.end() ? nullptr : it->second;

@@ -66,6 +66,8 @@ struct DesignModel {
     bool mdiLayout = false;
     ProjectOptions options;
     std::vector<FontEntry> fonts;
+    // Texts of the base-language data section of a read file, in order.
+    std::vector<std::string> baseLanguageTexts;
     Catalog catalog = Catalog::builtIn();
 };
 
@@ -79,8 +81,12 @@ struct Offset {
 // line list as it stands; rebuild it after lines are inserted or removed.
 class ContainerIndex {
 public:
+    ContainerIndex() = default;
     explicit ContainerIndex(const CurrentList<DesignLine>& lines);
     const DesignLine* find(int32_t containerId) const;
+    // Records a line that got a container number, unless an earlier line
+    // already carries that number (the first line wins, as in find()).
+    void add(const DesignLine& line);
 
 private:
     std::unordered_map<int32_t, const DesignLine*> m_first;

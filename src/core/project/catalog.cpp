@@ -59,10 +59,13 @@ std::string catalogFileText(const LanguageText& texts, const CatalogInfo& info) 
     return w.bytes();
 }
 
-bool loadCatalog(std::string_view folder, std::string_view language, LanguageText& texts, CatalogInfo& info) {
-    ensureFolder(joinPath(folder, kCatalogFolder));
+bool loadCatalog(std::string_view folder, std::string_view language, LanguageText& texts, CatalogInfo& info,
+                 CatalogMissing missing) {
     const std::string ownFolder = languageFolder(folder, language);
-    ensureFolder(ownFolder);
+    if (missing == CatalogMissing::Create) {
+        ensureFolder(joinPath(folder, kCatalogFolder));
+        ensureFolder(ownFolder);
+    }
     const std::string path = catalogPath(folder, language);
 
     auto keepWhatWasThere = [&texts] {
@@ -72,6 +75,7 @@ bool loadCatalog(std::string_view folder, std::string_view language, LanguageTex
 
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
+        if (missing == CatalogMissing::Keep) return keepWhatWasThere();
         // A first use of the language: the built-in texts, written out for
         // the translator. No empty placeholder is made first, so a write that
         // fails leaves nothing behind and the next start tries again.

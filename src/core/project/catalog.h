@@ -27,8 +27,11 @@ std::string catalogPath(std::string_view folder, std::string_view language);
 // missing from the file take the English text. When the catalog cannot be
 // opened both are left as they were, except that a table nothing has filled
 // yet gets the English texts, so the program never shows blank menus.
-// Returns true when the catalog was read.
-bool loadCatalog(std::string_view folder, std::string_view language, LanguageText& texts, CatalogInfo& info);
+// Returns true when the catalog was read. With CatalogMissing::Keep nothing
+// is created: the command line's checking commands write no files.
+enum class CatalogMissing { Create, Keep };
+bool loadCatalog(std::string_view folder, std::string_view language, LanguageText& texts, CatalogInfo& info,
+                 CatalogMissing missing = CatalogMissing::Create);
 
 // Writes the whole catalog of `language` from `texts` and `info`. Keys and
 // groups of other names that the file held are not kept. Returns false, with

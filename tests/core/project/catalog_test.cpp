@@ -104,6 +104,19 @@ TEST(Catalog, ALanguageWithoutAFolderGetsTheEnglishTexts) {
     EXPECT_EQ(r.readText("Language", ""), "English");
 }
 
+TEST(Catalog, KeepModeReadsButCreatesNothing) {
+    test::ScratchFolder dir;
+    LanguageText texts;
+    CatalogInfo info;
+    EXPECT_FALSE(loadCatalog(dir.path(), "English", texts, info, CatalogMissing::Keep));
+    EXPECT_FALSE(dir.isFolder("Catalogs"));
+    EXPECT_EQ(texts[1], "New window\tCtrl+N");  // the built-in texts stand in
+    std::filesystem::create_directories(dir.file("Catalogs/Dutch"));
+    dir.write("Catalogs/Dutch/Formwright Language.Catalog", "[MenuTitle]\r\nFile = Bestand\r\n");
+    EXPECT_TRUE(loadCatalog(dir.path(), "Dutch", texts, info, CatalogMissing::Keep));
+    EXPECT_EQ(texts[0], "Bestand");
+}
+
 TEST(Catalog, ACatalogThatCannotBeOpenedKeepsTheTexts) {
     test::ScratchFolder dir;
     dir.write("Catalogs", "a file where the folder should be");

@@ -1,0 +1,94 @@
+#include "core/project/argument_text.h"
+
+#include "core/text.h"
+
+namespace fw {
+
+int32_t readNumber(std::string_view text) { return static_cast<int32_t>(leadingInteger(text)); }
+
+std::string_view codeText(std::string_view text) {
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"')
+            inString = !inString;
+        else if (text[i] == ';' && !inString)
+            return text.substr(0, i);
+    }
+    return text;
+}
+
+std::vector<std::string_view> splitArguments(std::string_view text) {
+    std::vector<std::string_view> fields;
+    bool inString = false;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"')
+            inString = !inString;
+        else if (text[i] == ',' && !inString) {
+            fields.push_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    fields.push_back(text.substr(start));
+    return fields;
+}
+
+std::string quotedText(std::string_view text) {
+    std::size_t open = text.find('"');
+    if (open == std::string_view::npos) return {};
+    std::size_t close = text.find('"', open + 1);
+    return std::string(text.substr(open + 1, close == std::string_view::npos ? std::string_view::npos : close - open - 1));
+}
+
+uint32_t knownFlagBits(const FlagTable& flags, GadgetKind kind, std::string_view argument) {
+    uint32_t bits = 0;
+    for (const FlagRow& row : flags.rows())
+        if (row.kind == code(kind) && !row.constant.empty() && argument.find(row.constant) != std::string_view::npos)
+            bits |= row.value;
+    return bits;
+}
+
+DecodedFlags decodeFlags(const FlagTable& flags, GadgetKind kind, std::string_view argument) {
+    DecodedFlags out;
+    out.bits = knownFlagBits(flags, kind, argument);
+
+    std::string rest(argument);
+    for (const FlagRow& row : flags.rows())
+        if (row.kind == code(kind) && !row.constant.empty()) rest = removeAllIgnoreCase(rest, row.constant);
+    rest = rest.substr(0, rest.find(')'));
+    rest = removeAll(rest, " ");
+    if (!rest.empty() && rest.front() == '|') rest.erase(0, 1);
+    if (rest.find('|') == std::string::npos) {
+        out.extra = std::move(rest);
+        return out;
+    }
+    std::size_t start = 0;
+    while (start <= rest.size()) {
+        std::size_t bar = rest.find('|', start);
+        std::size_t end = bar == std::string::npos ? rest.size() : bar;
+        if (end > start) {
+            if (!out.extra.empty()) out.extra += " | ";
+            out.extra.append(rest, start, end - start);
+        }
+        if (bar == std::string::npos) break;
+        start = bar + 1;
+    }
+    return out;
+}
+
+std::string decodeCaption(std::string_view argument, const std::vector<std::string>& baseLanguageTexts) {
+    std::string text = trimBlanks(argument);
+    if (startsWith(text, "Language$")) {
+        // The number in the parentheses picks the text (0 = the first one);
+        // a call the list cannot answer keeps its own text.
+        std::size_t open = text.find('(');
+        int32_t index = open == std::string::npos ? 0 : readNumber(std::string_view(text).substr(open + 1));
+        if (index >= 0 && std::size_t(index) < baseLanguageTexts.size()) return baseLanguageTexts[std::size_t(index)];
+        return text;
+    }
+    if (startsWith(text, "\"\")")) return {};
+    if (text.find('"') != std::string::npos) return quotedText(text);
+    return text;
+}
+
+}  // namespace fw

@@ -1,0 +1,48 @@
+// Reading back the argument texts of a source call: cutting a call into its
+// arguments, and turning an argument into a number, a caption or flags the
+// way the line renderer wrote them.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/model/flag_table.h"
+#include "core/model/gadget_kind.h"
+
+namespace fw {
+
+// The number a text starts with (leadingInteger), cut to 32 bits.
+int32_t readNumber(std::string_view text);
+
+// The text before the first ";" outside double quotes, untouched; the whole
+// text when there is none.
+std::string_view codeText(std::string_view text);
+
+// The comma-separated fields of a text, untrimmed. A comma between double
+// quotes separates nothing, so a caption or title may hold commas.
+std::vector<std::string_view> splitArguments(std::string_view text);
+
+// The text between the first and the second double quote (to the end when
+// there is no second one); "" when there is no double quote.
+std::string quotedText(std::string_view text);
+
+// Flags argument of an object: the value of the flag constants of the kind
+// found in it (letter case counts), and what is left once every constant of
+// the kind is taken out (in any letter case), joined by " | ". Rows without a
+// constant text take no part.
+struct DecodedFlags {
+    uint32_t bits = 0;
+    std::string extra;
+};
+DecodedFlags decodeFlags(const FlagTable& flags, GadgetKind kind, std::string_view argument);
+// Only the value part of decodeFlags.
+uint32_t knownFlagBits(const FlagTable& flags, GadgetKind kind, std::string_view argument);
+
+// Caption argument: a quoted text gives the text between the quotes, "")
+// gives "", a call of Language$ gives the base-language text it names, and
+// anything else (an expression or a variable) is kept as written, trimmed.
+std::string decodeCaption(std::string_view argument, const std::vector<std::string>& baseLanguageTexts);
+
+}  // namespace fw

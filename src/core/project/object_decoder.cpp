@@ -1,0 +1,371 @@
+#include "core/project/object_decoder.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/model/kind_table.h"
+#include "core/model/kind_traits.h"
+#include "core/project/argument_text.h"
+#include "core/text.h"
+#include "core/toolkit.h"
+
+namespace fw {
+
+using K = GadgetKind;
+
+struct ObjectDecoder::Call {
+    DesignModel::LineIter line;
+    GadgetKind kind;
+    CallForm form;
+    std::size_t argumentCount = 0;  // comma fields of the call text
+    std::string imageNumberText;    // number of a LoadImage( argument, pulled out before decoding
+    DesignModel::LineIter firstColumn;
+    bool hasFirstColumn = false;
+    bool isLast(std::size_t n) const { return n == argumentCount; }
+};
+
+ObjectDecoder::ObjectDecoder(DesignModel& model, ToolkitServices& toolkit) : m_model(model), m_toolkit(toolkit) {
+    for (const DesignLine& line : model.lines) {
+        m_largestContainer = std::max(m_largestContainer, line.containerId);
+        m_containers.add(line);
+        noteName(line);
+    }
+}
+
+void ObjectDecoder::noteName(const DesignLine& line) {
+    if (!line.constant.empty()) m_firstByName.try_emplace(line.constant, &line);
+}
+
+const DesignLine* ObjectDecoder::firstNamed(const std::string& name) const {
+    auto it = m_firstByName.find(name);
+    return it == m_firstByName.end() ? nullptr : it->second;
+}
+
+int32_t ObjectDecoder::allocateContainer(DesignLine& line) {
+    line.containerId = ++m_largestContainer;
+    m_containers.add(line);
+    return line.containerId;
+}
+
+void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm form, std::string_view working) {
+    Call call;
+    call.line = it;
+    call.kind = commandKind(entry);
+    call.form = form;
+    if (entry == kCloseGadgetListCommandIndex) {
+        closeGadgetList(*it);
+        return;
+    }
+
+    const std::string_view name = commandTable()[entry];
+    std::string_view cut = form == CallForm::Constant ? working.substr(std::min(working.size(), name.size() + 1)) : working;
+    // Only the code carries arguments: a comment behind the call, commas and
+    // all, must not turn into flags or captions.
+    std::string text(codeText(cut));
+    std::vector<std::string_view> fields = splitArguments(text);
+
+    // An image loaded inside the call: its number is taken apart and the
+    // loading call removed, so that the file name becomes argument 6.
+    if (fields.size() >= 6) {
+        const std::string sixth(fields[5]);
+        const std::string trimmed = trimBlanks(sixth);
+        if (startsWith(trimmed, "LoadImage")) {
+            std::size_t open = trimmed.find('(');
+            if (open != std::string::npos) call.imageNumberText = stringField(trimmed.substr(open + 1), 1, '(');
+            text = replaceAll(text, sixth + ",", "");
+            fields = splitArguments(text);
+        }
+    }
+    call.argumentCount = fields.size();
+
+    for (std::size_t n = 1;; ++n) {
+        std::string argument;
+        if (n == 1 && form == CallForm::Variable)
+            argument = trimBlanks(stringField(text, 1, '='));
+        else if (n <= fields.size())
+            argument = trimBlanks(fields[n - 1]);
+        if (argument.empty()) break;
+        if (!decodeArgument(call, n, argument)) break;
+        const DesignLine& line = *call.line;
+        if (line.isObject && (hasGadgetList(line.kind) || line.kind == K::PanelTab))
+            m_currentParent = line.containerId;
+    }
+}
+
+bool ObjectDecoder::decodeArgument(Call& call, std::size_t n, const std::string& argument) {
+    switch (call.kind) {
+    case K::ListIconColumn: return decodeColumn(call, n, argument);
+    case K::PanelTab: return decodeTab(call, n, argument);
+    default: return decodeCommon(call, n, argument);
+    }
+}
+
+bool ObjectDecoder::decodeCommon(Call& call, std::size_t n, const std::string& argument) {
+    DesignLine& line = *call.line;
+    switch (n) {
+    case 1:
+        line.kind = call.kind;
+        line.windowNumber = m_model.currentWindowNumber;
+        line.parentId = m_currentParent;
+        line.constant = argument;
+        line.isObject = 1;
+        line.hidden = 0;
+        if (call.form == CallForm::Variable) line.useAny = 1;
+        if (hasGadgetList(call.kind) || call.kind == K::ListIcon) allocateContainer(line);
+        if (call.kind == K::Panel) {
+            line.traits = kPanelTraitsWhileDrawn;
+            line.activeTab = 1;
+        }
+        if (call.kind == K::ButtonImage || call.kind == K::Image) line.maximum = readNumber(call.imageNumberText);
+        noteName(line);
+        return true;
+    case 2:
+        line.relX = int16_t(readNumber(argument));
+        line.x = int16_t(line.relX + containerOffset(m_containers, line.parentId, m_toolkit).x);
+        return true;
+    case 3:
+        line.relY = int16_t(readNumber(argument));
+        line.y = int16_t(line.relY + containerOffset(m_containers, line.parentId, m_toolkit).y);
+        return true;
+    case 4: line.width = int16_t(readNumber(argument)); return true;
+    case 5: line.height = int16_t(readNumber(argument)); return true;
+    default: decodeKindArgument(call, n, argument); return true;
+    }
+}
+
+void ObjectDecoder::applyFlags(DesignLine& line, const std::string& argument) {
+    DecodedFlags flags = decodeFlags(m_model.catalog.flags, line.kind, argument);
+    line.flagBits = flags.bits;
+    line.extraFlags = std::move(flags.extra);
+}
+
+void ObjectDecoder::decodeKindArgument(Call& call, std::size_t n, const std::string& argument) {
+    DesignLine& line = *call.line;
+    const auto& texts = m_model.baseLanguageTexts;
+    switch (call.kind) {
+    case K::Button:
+    case K::String:
+    case K::CheckBox:
+    case K::Frame3D:
+    case K::Text:
+    case K::Option:
+    case K::Web:
+    case K::ExplorerTree:
+    case K::ExplorerList:
+    case K::ExplorerCombo:
+        if (n == 6) line.caption = decodeCaption(argument, texts);
+        if (n == 7) applyFlags(line, argument);
+        break;
+    case K::ButtonImage:
+    case K::Image:
+        if (n == 6) decodeImage(line, argument);
+        if (n == 7) applyFlags(line, argument);
+        break;
+    case K::ListView:
+    case K::ComboBox:
+    case K::IPAddress:
+    case K::Editor:
+    case K::Container:
+        if (n == 6) applyFlags(line, argument);
+        break;
+    case K::Tree:
+        if (n == 6) line.flagBits = knownFlagBits(m_model.catalog.flags, line.kind, argument);
+        break;
+    case K::ScrollArea:
+        if (n == 6) line.splitFirst = argument;
+        if (n == 7) line.splitSecond = argument;
+        if (n == 8) line.maximum = readNumber(argument);
+        if (n == 9) applyFlags(line, argument);
+        break;
+    case K::ListIcon:
+        if (n == 6) {
+            // The first column lives in the ListIcon's own call; the model
+            // keeps it as a column line of its own that is never written.
+            DesignLine column;
+            column.kind = K::ListIconColumn;
+            column.windowNumber = line.windowNumber;
+            column.isObject = 1;
+            column.parentId = line.containerId;
+            column.x = 1;
+            column.caption = decodeCaption(argument, texts);
+            column.traits = traitsOf(K::ListIconColumn);
+            column.firstColumn = 1;
+            column.viewerNote = std::string(kFirstColumnViewerNote);
+            // Rendering keeps the ListIcon's caption equal to its first column's.
+            line.caption = column.caption;
+            call.firstColumn = m_model.lines.insert(std::next(call.line), std::move(column));
+            call.hasFirstColumn = true;
+        }
+        if (n == 7 && call.hasFirstColumn) call.firstColumn->width = int16_t(readNumber(argument));
+        if (n == 8) applyFlags(line, argument);
+        break;
+    case K::Spin:
+        if (n == 6) line.minimum = readNumber(argument);
+        if (n == 7) line.maximum = readNumber(argument);
+        break;
+    case K::TrackBar:
+    case K::ProgressBar:
+        if (n == 6) line.minimum = readNumber(argument);
+        if (n == 7) line.maximum = readNumber(argument);
+        if (n == 8) applyFlags(line, argument);
+        break;
+    case K::ScrollBar:
+        if (n == 6) line.minimum = readNumber(argument);
+        if (n == 7) line.maximum = readNumber(argument);
+        if (n == 8) line.third = readNumber(argument);
+        if (n == 9) applyFlags(line, argument);
+        break;
+    case K::Splitter:
+        if (n == 6) line.splitFirst = argument;
+        if (n == 7) {
+            line.splitSecond = argument;
+            if (call.isLast(n) && !line.splitSecond.empty() && line.splitSecond.back() == ')') line.splitSecond.pop_back();
+        }
+        if (n == 8) applyFlags(line, argument);
+        break;
+    case K::HyperLink: {
+        // RGB(red, green, blue) spreads over three arguments.
+        if (n == 7) {
+            std::size_t rgb = argument.find("RGB(");
+            std::string_view red = rgb == std::string::npos ? std::string_view(argument)
+                                                             : std::string_view(argument).substr(rgb + 4);
+            line.fontColor = uint32_t(readNumber(red));
+        }
+        if (n == 8) line.fontColor += uint32_t(readNumber(argument)) * 256u;
+        if (n == 9) line.fontColor += uint32_t(readNumber(argument)) * 65536u;
+        if (n == 6) line.caption = decodeCaption(argument, texts);
+        break;
+    }
+    case K::Date:
+        if (n == 6) line.caption = decodeCaption(argument, texts);
+        if (n == 8) applyFlags(line, argument);
+        break;
+    case K::Calendar:
+        if (n == 6) {
+            // The caption is an expression; as the last argument it still
+            // carries the call's closing parenthesis.
+            std::string_view expression = argument;
+            if (call.isLast(n)) expression.remove_suffix(1);
+            line.caption = decodeCaption(expression, texts);
+        }
+        if (n == 7) applyFlags(line, argument);
+        break;
+    case K::Scintilla:
+        if (n == 6) line.caption = trimBlanks(replaceAll(codeText(argument), "))", ")"));
+        break;
+    default:
+        break;
+    }
+}
+
+void ObjectDecoder::decodeImage(DesignLine& line, const std::string& argument) {
+    if (startsWith(argument, "ImageID")) {
+        // ImageID(Image12): the image is embedded under the label Image12.
+        std::size_t open = argument.find('(');
+        std::string label = open == std::string::npos ? std::string() : stringField(argument.substr(open + 1), 1, '(');
+        label = label.substr(0, label.find(')'));
+        line.caption = includedFileOf(label);
+        std::string_view digits = label;
+        while (!digits.empty() && readNumber(digits) == 0) digits.remove_prefix(1);
+        line.maximum = readNumber(digits);
+        line.includeBinary = 1;
+    } else if (startsWith(argument, "\"")) {
+        line.caption = quotedText(argument);
+        line.includeBinary = 0;
+    } else {
+        return;  // "0": no image
+    }
+    if (!line.caption.empty()) line.minimum = m_toolkit.loadPicture(line.caption).id;
+}
+
+const std::string& ObjectDecoder::includedFileOf(const std::string& label) {
+    if (!m_labelsIndexed) {
+        // One walk over the file: every "label:" line is matched with the
+        // next line that holds anything but blanks; when that line includes a
+        // binary file, the label names it. Later finds replace earlier ones.
+        m_labelsIndexed = true;
+        std::vector<std::string> pending;
+        for (const DesignLine& line : m_model.lines) {
+            const std::string trimmed = trimBlanks(line.text);
+            if (trimmed.empty()) continue;
+            if (!pending.empty()) {
+                if (startsWith(trimmed, "IncludeBinary")) {
+                    const std::string file = quotedText(trimmed);
+                    for (std::string& p : pending) m_includedFiles[std::move(p)] = file;
+                }
+                pending.clear();
+            }
+            std::size_t colon = trimmed.find(':');
+            if (colon != std::string::npos) pending.push_back(trimmed.substr(0, colon));
+        }
+    }
+    static const std::string none;
+    auto it = m_includedFiles.find(label);
+    return it == m_includedFiles.end() ? none : it->second;
+}
+
+bool ObjectDecoder::decodeColumn(Call& call, std::size_t n, const std::string& argument) {
+    DesignLine& line = *call.line;
+    switch (n) {
+    case 1: {
+        const DesignLine* owner = firstNamed(argument);
+        if (!owner || owner->kind != K::ListIcon) return false;
+        line.kind = K::ListIconColumn;
+        line.windowNumber = m_model.currentWindowNumber;
+        line.isObject = 1;
+        line.parentId = owner->containerId;
+        line.containerId = 0;
+        line.traits = traitsOf(K::ListIconColumn);
+        return true;
+    }
+    case 2: line.x = int16_t(readNumber(argument)); return true;
+    case 3: line.caption = decodeCaption(argument, m_model.baseLanguageTexts); return true;
+    case 4: line.width = int16_t(readNumber(argument)); return true;
+    default: return true;
+    }
+}
+
+bool ObjectDecoder::decodeTab(Call& call, std::size_t n, const std::string& argument) {
+    DesignLine& line = *call.line;
+    switch (n) {
+    case 1: {
+        // Items of combo boxes, trees and lists stay plain text; only a
+        // panel's item is a page of its own.
+        const DesignLine* panel = firstNamed(argument);
+        if (!panel || panel->kind != K::Panel) return false;
+        line.kind = K::PanelTab;
+        line.windowNumber = m_model.currentWindowNumber;
+        line.parentId = panel->containerId;
+        line.constant = argument;
+        line.traits = traitsOf(K::PanelTab);
+        line.isObject = 1;
+        line.activeTab = 1;
+        allocateContainer(line);
+        return true;
+    }
+    case 2: line.x = int16_t(readNumber(argument)); return true;
+    case 3: line.caption = decodeCaption(argument, m_model.baseLanguageTexts); return true;
+    default: return true;
+    }
+}
+
+void ObjectDecoder::closeGadgetList(DesignLine& line) {
+    line.kind = K::CloseGadgetList;
+    line.windowNumber = m_model.currentWindowNumber;
+    line.isObject = 0;
+    line.traits = traitsOf(K::CloseGadgetList);
+    line.selected = 0;
+    const DesignLine* closed = m_containers.find(m_currentParent);
+    line.viewerNote = std::string(kCloseGadgetListNotePrefix) + (closed ? closed->constant : std::string());
+    if (closed && closed->kind == K::PanelTab) {
+        // The last page closes the whole panel.
+        line.parentId = closed->parentId;
+        const DesignLine* panel = m_containers.find(closed->parentId);
+        m_currentParent = panel ? panel->parentId : 0;
+    } else {
+        line.parentId = m_currentParent;
+        m_currentParent = closed ? closed->parentId : 0;
+    }
+}
+
+}  // namespace fw

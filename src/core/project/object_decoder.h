@@ -1,0 +1,69 @@
+// Turning a recognised object call of a source line back into the object's
+// fields: the common box arguments, the per-kind arguments, panel tabs,
+// ListIcon columns and the nesting of gadget lists.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "core/model/design_model.h"
+
+namespace fw {
+
+class ToolkitServices;
+
+// How a call was written: "ButtonGadget(#Button_0, ..." names the object's
+// constant; "Button_0 = ButtonGadget(#KX_Any, ..." assigns it to a variable.
+enum class CallForm { Constant, Variable };
+
+// The object pass of the reader runs one decoder over all lines in order; it
+// keeps the gadget-list nesting and the lookups that later lines need (first
+// line of a name, line of a container number), so that reading stays linear
+// in the size of the file.
+class ObjectDecoder {
+public:
+    ObjectDecoder(DesignModel& model, ToolkitServices& toolkit);
+
+    // Decodes the call of command-table entry `entry` found on the line;
+    // `working` is the line's text trimmed of blanks. Objects go to the
+    // model's current window. A ListIcon gets its first-column line inserted
+    // right after it.
+    void decode(DesignModel::LineIter line, std::size_t entry, CallForm form, std::string_view working);
+
+    // Makes a line that got its name outside the decoder (a window's open
+    // line) known to the name lookups.
+    void noteName(const DesignLine& line);
+
+    // Container the next object is placed in; 0 = directly on the window.
+    int32_t currentParent() const { return m_currentParent; }
+
+private:
+    struct Call;
+    bool decodeArgument(Call& call, std::size_t n, const std::string& argument);
+    bool decodeCommon(Call& call, std::size_t n, const std::string& argument);
+    void decodeKindArgument(Call& call, std::size_t n, const std::string& argument);
+    bool decodeColumn(Call& call, std::size_t n, const std::string& argument);
+    bool decodeTab(Call& call, std::size_t n, const std::string& argument);
+    void closeGadgetList(DesignLine& line);
+    void decodeImage(DesignLine& line, const std::string& argument);
+    void applyFlags(DesignLine& line, const std::string& argument);
+    int32_t allocateContainer(DesignLine& line);
+    const DesignLine* firstNamed(const std::string& name) const;
+    const std::string& includedFileOf(const std::string& label);
+
+    DesignModel& m_model;
+    ToolkitServices& m_toolkit;
+    int32_t m_currentParent = 0;
+    int32_t m_largestContainer = 0;
+    ContainerIndex m_containers;
+    std::unordered_map<std::string, const DesignLine*> m_firstByName;
+    // Label -> file of the IncludeBinary line that follows it; built on the
+    // first embedded image.
+    bool m_labelsIndexed = false;
+    std::unordered_map<std::string, std::string> m_includedFiles;
+};
+
+}  // namespace fw

@@ -1,0 +1,82 @@
+// Opening a project: reading its file, then the steps that make the read
+// model a project the designer can show.
+#include <algorithm>
+#include <iterator>
+#include <optional>
+
+#include "core/codegen/fonts_images.h"
+#include "core/codegen/source_file.h"
+#include "core/model/design_model.h"
+#include "core/model/kind_entry.h"
+#include "core/project/file_access.h"
+#include "core/project/source_reader.h"
+#include "core/text.h"
+#include "core/toolkit.h"
+
+namespace fw {
+
+namespace {
+
+constexpr uint32_t kNewWindowFlags = 0xCC0000;  // system menu, size gadget, title bar
+
+void rebuildFontTable(DesignModel& model, ModelListener& listener) {
+    model.fonts.clear();
+    for (const DesignLine& line : model.lines)
+        if (!line.fontName.empty() && line.kind != GadgetKind::PanelTab)
+            addFont(model, line.fontName, line.fontSize, line.fontStyle, &listener);
+}
+
+void announceProject(DesignModel& model, ModelListener& listener) {
+    std::size_t index = 0;
+    for (const DesignLine& line : model.lines) {
+        if (line.isObject) listener.previewNeeded(index);
+        ++index;
+    }
+    listener.objectTreeChanged();
+    listener.linesChanged();
+}
+
+}  // namespace
+
+void addFirstWindow(DesignModel& model, std::string_view windowWord) {
+    DesignWindow window;
+    window.number = model.mdiLayout ? 20 : 1;
+    for (const DesignWindow& w : model.windows) window.number = std::max(window.number, w.number + 1);
+    const std::string ordinal = decimal(windowOrdinal(model, window.number));
+    window.title = std::string(windowWord) + " " + ordinal;
+    window.x = 5;
+    window.y = 5;
+    window.width = 600;
+    window.height = 400;
+    const KindEntry* entry = findKindEntry(model.catalog.entries, GadgetKind::Window);
+    window.constant = replaceAll(entry ? entry->mask : std::string("#Window_*"), "*", ordinal);
+    if (model.options.useAnyMode) {
+        window.useAny = 1;
+        window.constant = removeAll(window.constant, "#");
+    }
+    window.flagBits = kNewWindowFlags;
+
+    // Without a window procedure to follow, the block goes after the last
+    // line before the options block, so that it stays part of the program
+    // the Code Viewer shows.
+    auto& lines = model.lines;
+    auto before = lines.begin();
+    while (before != lines.end() && !before->optionLine) ++before;
+    lines.setCurrent(before == lines.begin() ? lines.end() : std::prev(before));
+
+    model.windows.append(window);
+    model.currentWindowNumber = window.number;
+    addWindowBlock(model, window);
+}
+
+void openProject(DesignModel& model, const std::string& path, ToolkitServices& toolkit, ModelListener& listener,
+                 std::string_view windowWord) {
+    if (endsWith(lowerCase(path), ".kx"))
+        if (std::optional<std::string> bytes = readWholeFile(path)) readProjectSource(model, *bytes, toolkit);
+    if (model.windows.empty()) addFirstWindow(model, windowWord);
+    writeIdeOptions(model);
+    rebuildFontTable(model, listener);
+    announceProject(model, listener);
+}
+
+}  // namespace fw

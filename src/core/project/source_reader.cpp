@@ -1,0 +1,331 @@
+#include "core/project/source_reader.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <unordered_map>
+#include <vector>
+
+#include "core/codegen/source_file.h"
+#include "core/model/design_model.h"
+#include "core/model/kind_entry.h"
+#include "core/model/kind_table.h"
+#include "core/model/source_line.h"
+#include "core/project/argument_text.h"
+#include "core/project/line_splitter.h"
+#include "core/project/object_decoder.h"
+#include "core/text.h"
+#include "core/toolkit.h"
+
+namespace fw {
+
+namespace {
+
+constexpr std::string_view kOptionsHeading = "; IDE Options";
+constexpr std::size_t npos = std::string_view::npos;
+
+// True when `what` occurs in the text before its first ";" (any ";", quoted
+// or not), or anywhere when the text has none.
+bool containsBeforeSemicolon(std::string_view text, std::string_view what) {
+    std::size_t at = text.find(what);
+    if (at == npos) return false;
+    std::size_t semicolon = text.find(';');
+    return semicolon == npos || at < semicolon;
+}
+
+std::string_view trimmedView(std::string_view text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && text[b] == ' ') ++b;
+    while (e > b && text[e - 1] == ' ') --e;
+    return text.substr(b, e - b);
+}
+
+// Position of the first "=" outside double quotes.
+std::size_t findAssignment(std::string_view text) {
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"')
+            inString = !inString;
+        else if (text[i] == '=' && !inString)
+            return i;
+    }
+    return npos;
+}
+
+// ---------------------------------------------------------------- passes
+
+// Index of the options heading, or the number of lines when there is none;
+// from the heading to the end of the file every line belongs to the block.
+std::size_t optionsHeading(const std::vector<std::string_view>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (startsWith(lines[i], kOptionsHeading)) return i;
+    return lines.size();
+}
+
+void readProjectOptions(DesignModel& model, const std::vector<std::string_view>& lines, std::size_t heading) {
+    struct Option {
+        std::string_view key;
+        int* value;
+    };
+    const std::array<Option, 3> options{{
+        {"FW_UseKX_Any", &model.options.useAnyMode},
+        {"FW_IncludeBinaryBitmaps", &model.options.includeBinaryBitmaps},
+        {"FW_IncludeXPskins", &model.options.includeXPSkins},
+    }};
+    for (std::size_t i = heading; i < lines.size(); ++i) {
+        const std::string_view text = lines[i];
+        if (!startsWith(text, "; ")) continue;
+        for (const Option& option : options)
+            if (startsWith(text.substr(2), option.key)) *option.value = readNumber(stringField(text, 2, '='));
+    }
+}
+
+void readBaseLanguageTexts(DesignModel& model, const std::vector<std::string_view>& lines) {
+    model.baseLanguageTexts.clear();
+    bool collecting = false;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view trimmed = trimmedView(lines[i]);
+        if (startsWith(trimmed, "DataSection")) {
+            // Only a section that opens with the label holds the texts.
+            if (++i == lines.size()) break;
+            if (startsWith(trimmedView(lines[i]), "BaseLanguage:")) collecting = true;
+        } else if (startsWith(trimmed, "EndDataSection")) {
+            collecting = false;
+        } else if (collecting) {
+            model.baseLanguageTexts.push_back(quotedText(trimmed));
+        }
+    }
+}
+
+void readFonts(DesignModel& model, const std::vector<std::string_view>& lines) {
+    model.fonts.clear();
+    for (std::string_view text : lines) {
+        const std::string_view trimmed = trimmedView(text);
+        std::size_t call = trimmed.find("LoadFont(");
+        if (call == npos || !containsBeforeSemicolon(trimmed, "LoadFont(")) continue;
+        FontEntry font;
+        font.variable = stringField(trimmed, 1, ' ');
+        if (font.variable == "Global") font.variable = stringField(trimmed, 2, ' ');
+        const std::vector<std::string_view> fields = splitArguments(codeText(trimmed.substr(call + 9)));
+        for (std::size_t n = 0; n < fields.size() && n < 4; ++n) {
+            const std::string_view field = trimmedView(fields[n]);
+            if (field.empty()) break;
+            switch (n) {
+            case 0: font.number = readNumber(field); break;
+            case 1: font.name = quotedText(field); break;
+            case 2: font.size = readNumber(field); break;
+            case 3:
+                if (field.find("#KX_Font_Bold") != npos) font.style |= 256;
+                if (field.find("#KX_Font_Italic") != npos) font.style |= 512;
+                if (field.find("#KX_Font_Underline") != npos) font.style |= 4;
+                break;
+            }
+        }
+        model.fonts.push_back(std::move(font));
+    }
+}
+
+void appendLines(DesignModel& model, const std::vector<std::string_view>& lines, std::size_t heading) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        DesignLine line;
+        line.text = std::string(lines[i]);
+        line.optionLine = i >= heading ? 1 : 0;
+        model.lines.append(std::move(line));
+    }
+}
+
+int32_t nextWindowNumber(const DesignModel& model) {
+    int32_t number = model.mdiLayout ? 20 : 1;
+    for (const DesignWindow& w : model.windows) number = std::max(number, w.number + 1);
+    return number;
+}
+
+// A window's opening line: "If OpenWindow(#Window_0, x, y, w, h, "title", flags)"
+// or "Window_0 = OpenWindow(#KX_Any, ...)". Returns false when the call has
+// fewer than seven arguments: then it opens no window.
+bool readWindowLine(DesignModel& model, DesignLine& line, std::string_view code) {
+    const bool variableForm = findAssignment(code) != npos;
+    const std::vector<std::string_view> parts = splitArguments(code);
+    std::vector<std::string> fields;
+    for (std::string_view part : parts) {
+        std::string field = trimBlanks(part);
+        if (field.empty()) break;
+        fields.push_back(std::move(field));
+    }
+    if (fields.size() < 7) return false;
+
+    DesignWindow window;
+    window.number = nextWindowNumber(model);
+    if (variableForm) {
+        window.constant = trimBlanks(code.substr(0, findAssignment(code)));
+        window.useAny = 1;
+    } else {
+        std::size_t open = fields[0].find('(');
+        if (open != npos) window.constant = trimBlanks(stringField(fields[0].substr(open + 1), 1, '('));
+    }
+    window.x = int16_t(readNumber(fields[1]));
+    window.y = int16_t(readNumber(fields[2]));
+    window.width = int16_t(readNumber(fields[3]));
+    window.height = int16_t(readNumber(fields[4]));
+    window.title = quotedText(fields[5]);
+    window.flagBits = knownFlagBits(model.catalog.flags, GadgetKind::Window, fields[6]);
+    if (fields.size() >= 8) {
+        // Everything after the flags is kept, however many arguments it holds;
+        // the call's closing parenthesis is not part of it.
+        std::string extra = trimBlanks(code.substr(std::size_t(parts[7].data() - code.data())));
+        if (!extra.empty()) extra.pop_back();
+        window.extraArgs = std::move(extra);
+    }
+
+    line.kind = GadgetKind::Window;
+    line.windowLine = uint8_t(window.number);
+    line.windowNumber = window.number;
+    line.constant = window.constant;
+    line.useAny = window.useAny;
+    model.currentWindowNumber = window.number;
+    model.windows.append(std::move(window));
+    return true;
+}
+
+// "SetGadgetFont(#Button_0, FontID1)": the object named, when it stands among
+// the four lines above, takes the font the variable was loaded with.
+void readFontAssignment(DesignModel& model, DesignModel::LineIter at, std::string_view working,
+                        const std::unordered_map<std::string, const FontEntry*>& fontByVariable) {
+    std::size_t open = working.find('(');
+    if (open == npos) return;
+    std::string_view inside = working.substr(open + 1);
+    inside = inside.substr(0, inside.find_first_of("()"));
+    const std::string name = trimBlanks(stringField(inside, 1, ','));
+    const std::string variable = trimBlanks(stringField(inside, 2, ','));
+    auto font = fontByVariable.find(variable);
+    if (font == fontByVariable.end()) return;
+    auto it = at;
+    for (int back = 0; back < 4 && it != model.lines.begin(); ++back) {
+        --it;
+        if (it->constant != name) continue;
+        it->fontStyle = font->second->style;
+        it->fontSize = font->second->size;
+        it->fontName = font->second->name;
+    }
+}
+
+// The command-table entry a line of a window section calls, if any, and
+// whether it names its constant (the text begins with the call) or assigns
+// a variable (the call stands anywhere before a ";").
+bool matchCommand(std::string_view working, std::size_t& entry, CallForm& form) {
+    const std::string_view head = working.substr(0, working.find(';'));
+    // Every call name holds "Gadget"; most lines are settled by that alone.
+    if (head.find("Gadget") == npos) return false;
+    const auto table = commandTable();
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (startsWith(working, table[i])) {
+            entry = i;
+            form = CallForm::Constant;
+            return true;
+        }
+        if (head.find(table[i]) != npos) {
+            entry = i;
+            form = CallForm::Variable;
+            return true;
+        }
+    }
+    return false;
+}
+
+using Anchors = std::unordered_map<int32_t, DesignModel::LineIter>;
+
+// Reads windows and objects; notes for each window the last line its gadget
+// list must include (its open line, its last object, a close that ends it).
+void readObjects(DesignModel& model, ObjectDecoder& decoder, Anchors& anchors) {
+    std::unordered_map<std::string, const FontEntry*> fontByVariable;
+    for (const FontEntry& font : model.fonts) fontByVariable[font.variable] = &font;  // the last one wins
+
+    bool inWindowSection = false;
+    for (auto it = model.lines.begin(); it != model.lines.end();) {
+        // Decoding may insert a ListIcon's first column after the line; it
+        // is not read again.
+        const auto next = std::next(it);
+        DesignLine& line = *it;
+        const std::string_view text = line.text;
+        const std::string_view codeWithBlanks = codeText(text);
+        if (text.substr(codeWithBlanks.size()).find(kLockMarker) != npos) line.locked = 1;
+        const std::string_view working = trimmedView(text);
+        if (startsWith(working, ";")) {
+            it = next;
+            continue;
+        }
+        const std::string_view code = trimmedView(codeWithBlanks);
+        if (code.find("OpenWindow(") != npos && readWindowLine(model, line, code)) {
+            inWindowSection = true;
+            decoder.noteName(line);
+        } else if (inWindowSection && containsBeforeSemicolon(working, "EndProcedure")) {
+            line.kind = GadgetKind::LastEndProcedure;
+            inWindowSection = false;
+        } else if (startsWith(working, "SetGadgetFont")) {
+            readFontAssignment(model, it, working, fontByVariable);
+        } else if (inWindowSection) {
+            std::size_t entry = 0;
+            CallForm form = CallForm::Constant;
+            if (matchCommand(working, entry, form)) decoder.decode(it, entry, form, working);
+        }
+        if (line.kind == GadgetKind::Window) {
+            anchors.try_emplace(line.windowNumber, it);
+        } else if (line.isObject || line.kind == GadgetKind::CloseGadgetList) {
+            auto anchor = anchors.find(line.windowNumber);
+            if (anchor != anchors.end()) {
+                // A ListIcon's first column, inserted after it, is its last line.
+                anchor->second = it;
+                if (next != model.lines.begin() && std::prev(next) != it) anchor->second = std::prev(next);
+            }
+        }
+        it = next;
+    }
+}
+
+// Lines the generator writes directly below an object's own line; a new
+// object must not come between them and their object.
+bool followsItsObject(const DesignLine& line) {
+    const std::string_view trimmed = trimmedView(line.text);
+    return line.kind == GadgetKind::Plain &&
+           (startsWith(trimmed, "SetGadgetFont(") || startsWith(trimmed, "RegisterGadgetEvent("));
+}
+
+// Each window's gadget list ends after its last object, after the close of a
+// gadget list that ends the window, and after the lines that belong to that
+// last object: new top-level objects go before the end line.
+void addGadgetListEnds(DesignModel& model, const Anchors& anchors) {
+    for (const DesignWindow& window : model.windows) {
+        auto anchor = anchors.find(window.number);
+        if (anchor == anchors.end()) continue;
+        auto after = std::next(anchor->second);
+        while (after != model.lines.end() && followsItsObject(*after)) ++after;
+        DesignLine end;
+        end.kind = GadgetKind::GadgetListEnd;
+        end.windowNumber = window.number;
+        model.lines.insert(after, std::move(end));
+    }
+}
+
+}  // namespace
+
+void readProjectSource(DesignModel& model, std::string_view bytes, ToolkitServices& toolkit) {
+    // The passes that only look at texts run over the raw lines; the line
+    // list is walked as few times as possible, since a big project's list
+    // does not fit in the processor's caches.
+    const std::vector<std::string_view> texts = splitSourceLines(bytes);
+    const std::size_t heading = optionsHeading(texts);
+    readProjectOptions(model, texts, heading);
+    readBaseLanguageTexts(model, texts);
+    readFonts(model, texts);
+
+    ObjectDecoder decoder(model, toolkit);
+    appendLines(model, texts, heading);
+    CurrentGuard<DesignLine> keepCurrentLine(model.lines);
+    Anchors anchors;
+    readObjects(model, decoder, anchors);
+    addGadgetListEnds(model, anchors);
+    recomputeCounters(model.catalog.entries, model.lines);
+    indexGlobals(model);
+}
+
+}  // namespace fw

@@ -1,0 +1,223 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "core/codegen/fonts_images.h"
+#include "core/model/design_model.h"
+#include "support/line_texts.h"
+#include "support/model_builder.h"
+#include "support/recording_toolkit.h"
+
+namespace fw {
+namespace {
+
+using Texts = std::vector<std::string>;
+
+DesignLine gadget(GadgetKind kind, const std::string& constant, const std::string& text, int32_t window = 1) {
+    DesignLine l = test::object(kind, window, constant);
+    l.text = text;
+    l.indent = "  ";
+    l.selected = 1;
+    return l;
+}
+
+// A #KX_Any project with two buttons on window 1, both selected.
+struct AnyProject : ::testing::Test {
+    DesignModel m;
+    test::RecordingToolkit tk;
+    DesignModel::LineIter button0, button1;
+
+    void SetUp() override {
+        m.currentWindowNumber = 1;
+        test::appendTexts(m, {"", "Global Window_0, Button_0, Button_1", "", "Procedure Open_Window_0()", ""});
+        DesignLine open;
+        open.kind = GadgetKind::Window;
+        open.windowNumber = 1;
+        open.windowLine = 1;
+        open.constant = "Window_0";
+        open.text = "  Window_0 = OpenWindow(#KX_Any, 5, 5, 400, 200, \"Window 0\", 0)";
+        m.lines.append(open);
+        button0 = m.lines.append(gadget(GadgetKind::Button, "Button_0", "  Button_0 = ButtonGadget(#KX_Any, 1, 1, 9, 9, \"\")"));
+        button1 = m.lines.append(gadget(GadgetKind::Button, "Button_1", "  Button_1 = ButtonGadget(#KX_Any, 2, 2, 9, 9, \"\")"));
+        DesignLine end;
+        end.kind = GadgetKind::GadgetListEnd;
+        end.windowNumber = 1;
+        m.lines.append(end);
+        test::appendTexts(m, {"EndProcedure", "", "Open_Window_0()"});
+        m.lines.setCurrent(button0);
+    }
+};
+
+TEST_F(AnyProject, OneBoldFontOnTwoButtonsIsDeclaredOnce) {
+    EXPECT_TRUE(applyFont(m, "Arial", 10, 0x100, 0xFF, &tk));
+    EXPECT_EQ(test::lineTexts(m), (Texts{
+                                      "",
+                                      "Global Window_0, Button_0, Button_1",
+                                      "Global FontID1 = LoadFont(1, \"Arial\", 10, #KX_Font_Bold)",
+                                      "",
+                                      "Procedure Open_Window_0()",
+                                      "",
+                                      "  Window_0 = OpenWindow(#KX_Any, 5, 5, 400, 200, \"Window 0\", 0)",
+                                      "  Button_0 = ButtonGadget(#KX_Any, 1, 1, 9, 9, \"\")",
+                                      "  SetGadgetFont(Button_0, FontID1)",
+                                      "  Button_1 = ButtonGadget(#KX_Any, 2, 2, 9, 9, \"\")",
+                                      "  SetGadgetFont(Button_1, FontID1)",
+                                      "",
+                                      "EndProcedure",
+                                      "",
+                                      "Open_Window_0()",
+                                  }));
+    ASSERT_EQ(m.fonts.size(), 1u);
+    EXPECT_EQ(m.fonts[0].name, "Arial");
+    EXPECT_EQ(button1->fontName, "Arial");
+    EXPECT_EQ(button1->fontSize, 10);
+    EXPECT_EQ(button1->fontStyle, 0x100u);
+    EXPECT_EQ(button1->fontColor, 0xFFu);
+    EXPECT_EQ(m.lines.current(), button0);
+    EXPECT_EQ(tk.transcript,
+              (Texts{"fontAdded 1", "previewFontChanged 7", "previewFontChanged 9", "linesChanged"}));
+}
+
+TEST_F(AnyProject, SecondFontReplacesTheFontLineAndKeepsTheFirstDeclaration) {
+    applyFont(m, "Arial", 10, 0x100, 0);
+    button1->selected = 0;
+    tk.transcript.clear();
+    EXPECT_TRUE(applyFont(m, "Courier", 12, 0, 0, &tk));
+    const Texts t = test::lineTexts(m);
+    EXPECT_EQ(Texts(t.begin() + 1, t.begin() + 4),
+              (Texts{"Global Window_0, Button_0, Button_1",
+                     "Global FontID1 = LoadFont(1, \"Arial\", 10, #KX_Font_Bold)",
+                     "Global FontID2 = LoadFont(2, \"Courier\", 12)"}));
+    EXPECT_EQ(std::count(t.begin(), t.end(), "  SetGadgetFont(Button_0, FontID2)"), 1);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "  SetGadgetFont(Button_0, FontID1)"), 0);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "  SetGadgetFont(Button_1, FontID1)"), 1);
+    EXPECT_TRUE(tk.saw("fontAdded 2"));
+}
+
+TEST_F(AnyProject, SameFontAppliedTwiceLeavesOneLineOfEach) {
+    applyFont(m, "Arial", 10, 0, 0);
+    const Texts once = test::lineTexts(m);
+    applyFont(m, "Arial", 10, 0, 0, &tk);
+    EXPECT_EQ(test::lineTexts(m), once);
+    EXPECT_EQ(m.fonts.size(), 1u);
+    EXPECT_FALSE(tk.saw("fontAdded 1"));
+}
+
+TEST_F(AnyProject, DefaultFontRemovesTheFontLineOnly) {
+    applyFont(m, "Arial", 10, 0, 0);
+    tk.transcript.clear();
+    EXPECT_TRUE(applyFont(m, "", 0, 0, 0, &tk));
+    const Texts t = test::lineTexts(m);
+    EXPECT_EQ(std::count_if(t.begin(), t.end(), [](const std::string& s) { return s.find("SetGadgetFont") != s.npos; }), 0);
+    // A declaration nobody uses any more stays.
+    EXPECT_EQ(t[2], "Global FontID1 = LoadFont(1, \"Arial\", 10)");
+    EXPECT_EQ(button0->fontName, "");
+    EXPECT_EQ(m.fonts.size(), 1u);
+    EXPECT_EQ(tk.transcript, (Texts{"previewFontChanged 7", "previewFontChanged 8", "linesChanged"}));
+}
+
+TEST_F(AnyProject, FontLineOfAnotherGadgetWithALongerNameStays) {
+    DesignLine ten = gadget(GadgetKind::Button, "Button_10", "  Button_10 = ButtonGadget(#KX_Any, 3, 3, 9, 9, \"\")");
+    ten.selected = 0;
+    auto it = m.lines.insert(button0, ten);
+    m.lines.insert(button0, gadget(GadgetKind::Plain, "", "  SetGadgetFont(Button_10, FontID1)"));
+    m.lines.insert(std::next(button1), gadget(GadgetKind::Plain, "", "  SetGadgetFont(Button_1, FontID1)"));
+    m.lines.setCurrent(it);
+    button0->selected = 0;
+    applyFont(m, "Arial", 10, 0, 0);
+    const Texts t = test::lineTexts(m);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "  SetGadgetFont(Button_10, FontID1)"), 1);
+    EXPECT_EQ(std::count(t.begin(), t.end(), "  SetGadgetFont(Button_1, FontID1)"), 1);
+}
+
+TEST_F(AnyProject, HandWrittenDuplicateDeclarationsAreRemoved) {
+    auto procedure = test::lineAt(m, 3);
+    m.lines.insert(procedure, gadget(GadgetKind::Plain, "", "Global FontID1 = LoadFont(1, \"Arial\", 10)"));
+    m.lines.insert(procedure, gadget(GadgetKind::Plain, "", "Global FontID1 = LoadFont(1, \"Arial\", 11) ; again"));
+    m.lines.insert(procedure, gadget(GadgetKind::Plain, "", "Global FontID7 = LoadFont(7, \"Unused\", 8)"));
+    m.lines.insert(procedure, gadget(GadgetKind::Plain, "", "Global FontID7 = LoadFont(7, \"Unused\", 8)"));
+    button1->selected = 0;
+    applyFont(m, "Arial", 10, 0, 0);
+    const Texts t = test::lineTexts(m);
+    EXPECT_EQ(std::count_if(t.begin(), t.end(),
+                            [](const std::string& s) { return s.rfind("Global FontID1 = LoadFont(", 0) == 0; }),
+              1);
+    EXPECT_EQ(t[2], "Global FontID1 = LoadFont(1, \"Arial\", 10)");
+    // Only fonts a gadget uses are cleaned.
+    EXPECT_EQ(std::count(t.begin(), t.end(), "Global FontID7 = LoadFont(7, \"Unused\", 8)"), 2);
+}
+
+TEST_F(AnyProject, KindsWithoutFontsAndOtherWindowsAreLeftAlone) {
+    button0->selected = 0;
+    button1->selected = 0;
+    const GadgetKind kinds[] = {GadgetKind::PanelTab, GadgetKind::Web,    GadgetKind::ButtonImage,
+                                GadgetKind::TrackBar, GadgetKind::ProgressBar, GadgetKind::Image,
+                                GadgetKind::ListIconColumn, GadgetKind::StatusBarField, GadgetKind::Reserved106};
+    for (GadgetKind k : kinds) m.lines.insert(button1, gadget(k, "G", "  G = x()"));
+    m.lines.insert(button1, gadget(GadgetKind::Button, "Other", "  Other = ButtonGadget()", 2));
+    const Texts before = test::lineTexts(m);
+    EXPECT_FALSE(applyFont(m, "Arial", 10, 0, 0, &tk));
+    EXPECT_EQ(test::lineTexts(m), before);
+    EXPECT_TRUE(m.fonts.empty());
+    EXPECT_TRUE(tk.transcript.empty());
+}
+
+TEST(FontDeclaration, ConstantProjectGetsItsOwnLineAboveTheProcedure) {
+    DesignModel m;
+    m.currentWindowNumber = 1;
+    test::appendTexts(m, {"", "Enumeration", "  #Window_0", "EndEnumeration", "", "Enumeration", "  #Button_0",
+                          "EndEnumeration", "", "Procedure Open_Window_0()", "", "  If OpenWindow(#Window_0)"});
+    auto b = m.lines.append(gadget(GadgetKind::Button, "#Button_0", "    ButtonGadget(#Button_0, 1, 1, 9, 9, \"\")"));
+    test::appendTexts(m, {"  Endif", "EndProcedure"});
+    m.lines.setCurrent(b);
+    applyFont(m, "Tahoma", 8, 0x200 | 0x4, 0);
+    EXPECT_EQ(test::lineTexts(m), (Texts{
+                                      "",
+                                      "Enumeration",
+                                      "  #Window_0",
+                                      "EndEnumeration",
+                                      "",
+                                      "Enumeration",
+                                      "  #Button_0",
+                                      "EndEnumeration",
+                                      "",
+                                      "Global FontID1 = LoadFont(1, \"Tahoma\", 8, #KX_Font_Italic | #KX_Font_Underline)",
+                                      "",
+                                      "Procedure Open_Window_0()",
+                                      "",
+                                      "  If OpenWindow(#Window_0)",
+                                      "    ButtonGadget(#Button_0, 1, 1, 9, 9, \"\")",
+                                      "  SetGadgetFont(#Button_0, FontID1)",
+                                      "  Endif",
+                                      "EndProcedure",
+                                  }));
+}
+
+TEST(FontDeclaration, StyleTexts) {
+    struct Case {
+        const char* situation;
+        uint32_t style;
+        const char* expected;
+    } cases[] = {
+        {"plain-has-no-fourth-argument", 0, "Global FontID3 = LoadFont(3, \"Arial\", 9)"},
+        {"bold-underline", 0x104, "Global FontID3 = LoadFont(3, \"Arial\", 9, #KX_Font_Bold | #KX_Font_Underline)"},
+        {"all-three", 0x304,
+         "Global FontID3 = LoadFont(3, \"Arial\", 9, #KX_Font_Bold | #KX_Font_Italic | #KX_Font_Underline)"},
+        {"unknown-bits-only", 0x8, "Global FontID3 = LoadFont(3, \"Arial\", 9)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(fontDeclarationLine(3, "Arial", 9, c.style), c.expected) << c.situation;
+}
+
+TEST(FontTable, SameNameSizeAndStyleIsOneEntry) {
+    DesignModel m;
+    test::RecordingToolkit tk;
+    EXPECT_EQ(addFont(m, "Arial", 10, 0, &tk), 1);
+    EXPECT_EQ(addFont(m, "Arial", 10, 0x100, &tk), 2);
+    EXPECT_EQ(addFont(m, "Arial", 10, 0, &tk), 1);
+    EXPECT_EQ(addFont(m, "", 10, 0, &tk), 0);
+    EXPECT_EQ(findFont(m, "Arial", 11, 0), 0);
+    EXPECT_EQ(tk.transcript, (Texts{"fontAdded 1", "fontAdded 2"}));
+}
+
+}  // namespace
+}  // namespace fw
