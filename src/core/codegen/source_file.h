@@ -112,8 +112,10 @@ bool renameObject(DesignModel& model, std::string_view newName, ToolkitServices&
 bool renameWindow(DesignModel& model, std::string_view newName, ModelListener* listener = nullptr);
 
 // Removes the declaration of the current object, which is being deleted,
-// and its embedded-image lines.
-void removeDeclaration(DesignModel& model, ToolkitServices& toolkit, ModelListener* listener = nullptr);
+// and its embedded-image lines first. Panel tabs and ListIcon columns have
+// no declaration of their own (a tab carries its panel's name) and are left
+// alone. Returns whether a declaration went.
+bool removeDeclaration(DesignModel& model);
 
 // ---------------------------------------------------------------- layout
 
