@@ -80,4 +80,17 @@ public:
     virtual void windowTitleChanged() = 0;
 };
 
+// A listener for callers that show nothing: the command line's checking commands.
+class SilentListener : public ModelListener {
+public:
+    void lineTextChanged(std::size_t) override {}
+    void linesChanged() override {}
+    void objectTreeChanged() override {}
+    void previewNeeded(std::size_t) override {}
+    void previewRemoved(int32_t) override {}
+    void fontAdded(int) override {}
+    void eventProcedureAdded(const std::string&) override {}
+    void windowTitleChanged() override {}
+};
+
 }  // namespace fw

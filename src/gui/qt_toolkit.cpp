@@ -18,13 +18,47 @@ int QtToolkit::panelTabStripHeight() {
     return m_tabStripHeight;
 }
 
-// Previews, the Objects viewer, pictures and requesters arrive with the main
-// window; until then these answer as for a project without previews.
+// Previews, the Objects viewer and requesters arrive with the main window;
+// until then these answer as for a project without previews.
 int QtToolkit::panelCurrentPage(int32_t) { return 0; }
 uint8_t QtToolkit::objectTreeItemState(int) { return 0; }
-Picture QtToolkit::loadPicture(const std::string&) { return {}; }
-void QtToolkit::releasePicture(int32_t) {}
-Picture QtToolkit::placeholderPicture() { return {}; }
+
+Picture QtToolkit::loadPicture(const std::string& path) {
+    QImage image(QString::fromUtf8(cp1252ToUtf8(path)));
+    if (image.isNull()) return {};
+    const int32_t id = m_nextPicture++;
+    Picture picture{id, image.width(), image.height()};
+    m_pictures.emplace(id, std::move(image));
+    return picture;
+}
+
+void QtToolkit::releasePicture(int32_t pictureId) {
+    // The placeholder is shared by every object without a picture of its own.
+    if (pictureId != 1) m_pictures.erase(pictureId);
+}
+
+Picture QtToolkit::placeholderPicture() {
+    auto it = m_pictures.find(1);
+    if (it == m_pictures.end()) {
+        // A framed square with a diagonal: "a picture goes here".
+        QImage image(32, 32, QImage::Format_ARGB32);
+        image.fill(QColor(0xf0, 0xf0, 0xf0));
+        for (int i = 0; i < 32; ++i) {
+            image.setPixelColor(i, 0, Qt::darkGray);
+            image.setPixelColor(i, 31, Qt::darkGray);
+            image.setPixelColor(0, i, Qt::darkGray);
+            image.setPixelColor(31, i, Qt::darkGray);
+            image.setPixelColor(i, i, Qt::gray);
+        }
+        it = m_pictures.emplace(1, std::move(image)).first;
+    }
+    return Picture{1, it->second.width(), it->second.height()};
+}
+
+const QImage* QtToolkit::picture(int32_t pictureId) const {
+    auto it = m_pictures.find(pictureId);
+    return it == m_pictures.end() ? nullptr : &it->second;
+}
 
 int64_t QtToolkit::fileSize(const std::string& path) {
     const QFileInfo info(QString::fromUtf8(cp1252ToUtf8(path)));

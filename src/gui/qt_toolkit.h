@@ -1,7 +1,9 @@
 // The Qt side of the seam: what the core asks of the toolkit.
 #pragma once
 
-#include <functional>
+#include <QImage>
+
+#include <map>
 
 #include "core/toolkit.h"
 
@@ -19,8 +21,13 @@ public:
     Answer ask(Question question, const std::string& detail) override;
     std::string requestFile(Question question, const std::string& suggestion) override;
 
+    // The image behind a picture id, or nullptr.
+    const QImage* picture(int32_t pictureId) const;
+
 private:
     int m_tabStripHeight = -1;  // measured once; the style does not change while running
+    std::map<int32_t, QImage> m_pictures;
+    int32_t m_nextPicture = 2;  // 1 is the placeholder
 };
 
 }  // namespace fw::gui

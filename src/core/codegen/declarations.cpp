@@ -4,6 +4,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/codegen/fonts_images.h"
 #include "core/codegen/line_text.h"
 #include "core/codegen/source_file.h"
 #include "core/model/source_line.h"
@@ -252,6 +253,19 @@ bool removeGlobalName(DesignModel& model, std::string_view name) {
     }
     indexGlobals(model);
     return changed;
+}
+
+// ---------------------------------------------------------------- deletion
+
+bool removeDeclaration(DesignModel& model) {
+    auto& lines = model.lines;
+    if (!lines.hasCurrent() || !lines.currentItem().isObject) return false;
+    const DesignLine& object = lines.currentItem();
+    if (object.kind == GadgetKind::PanelTab || object.kind == GadgetKind::ListIconColumn) return false;
+    removeEmbeddedImage(model);
+    const std::string name = object.constant;
+    if (trimmed(name).empty()) return false;
+    return object.useAny == 1 ? removeGlobalName(model, name) : removeEnumerationEntry(model, name);
 }
 
 }  // namespace fw

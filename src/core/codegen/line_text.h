@@ -54,3 +54,20 @@ inline DesignLine plainLine(std::string text) {
 }
 
 }  // namespace fw::linetext
+
+namespace fw::linetext {
+
+// Walks over a large line list wait on memory: each record is reached
+// through the one before it. Asking early for the text of the next record
+// and for the record after it lets those reads overlap with the work on the
+// current line. Only a hint; it changes no result.
+template <class List, class Iter>
+inline void prefetchAhead(const List& lines, Iter it) {
+    auto next = std::next(it);
+    if (next == lines.end()) return;
+    __builtin_prefetch(next->text.data());
+    auto afterNext = std::next(next);
+    if (afterNext != lines.end()) __builtin_prefetch(&afterNext->text);
+}
+
+}  // namespace fw::linetext

@@ -95,7 +95,10 @@ bool isClosingStatement(std::string_view token) {
 void reindent(DesignModel& model) {
     int level = 0;
     int pending = 0;
-    for (DesignLine& line : model.lines) {
+    auto& lines = model.lines;
+    for (auto it = lines.begin(); it != lines.end(); ++it) {
+        linetext::prefetchAhead(lines, it);
+        DesignLine& line = *it;
         std::string_view t = linetext::trimmed(line.text);
         level += pending;
         pending = 0;

@@ -21,14 +21,16 @@ bool isWritten(const DesignLine& line) {
 }  // namespace
 
 std::string fileBody(const DesignModel& model) {
-    std::size_t total = 0;
-    for (const DesignLine& line : model.lines)
-        if (isWritten(line)) total += line.text.size() + 2;
+    // One walk only: on a large project the walk over the list costs more
+    // than growing the text now and then, so the room is guessed, not summed.
+    constexpr std::size_t kRoomPerLine = 64;
     std::string out;
-    out.reserve(total);
+    out.reserve(model.lines.size() * kRoomPerLine);
     const std::size_t last = model.lines.size() - 1;
     std::size_t index = 0;
-    for (const DesignLine& line : model.lines) {
+    for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
+        linetext::prefetchAhead(model.lines, it);
+        const DesignLine& line = *it;
         if (isWritten(line)) {
             out += line.text;
             if (index != last) out += "\r\n";

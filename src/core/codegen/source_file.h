@@ -94,8 +94,10 @@ bool removeGlobalName(DesignModel& model, std::string_view name);
 
 // Moves the current object between constant form and #KX_Any form: its old
 // declaration goes, every line naming it follows the new name, the new name
-// is declared and the object's line rendered again. Returns false when the
-// object is already in that form or there is no current object.
+// is declared and the object's line rendered again. The listener hears of
+// the new text, and of the Objects viewer when the object shows its name
+// there (it has no caption). Returns false when the object is already in
+// that form or there is no current object.
 bool switchForm(DesignModel& model, bool toAny, ToolkitServices& toolkit, ModelListener* listener = nullptr);
 
 // Renames the current object (its old name still in `constant`) in every
@@ -112,8 +114,10 @@ bool renameObject(DesignModel& model, std::string_view newName, ToolkitServices&
 bool renameWindow(DesignModel& model, std::string_view newName, ModelListener* listener = nullptr);
 
 // Removes the declaration of the current object, which is being deleted,
-// and its embedded-image lines.
-void removeDeclaration(DesignModel& model, ToolkitServices& toolkit, ModelListener* listener = nullptr);
+// and its embedded-image lines first. Panel tabs and ListIcon columns have
+// no declaration of their own (a tab carries its panel's name) and are left
+// alone. Returns whether a declaration went.
+bool removeDeclaration(DesignModel& model);
 
 // ---------------------------------------------------------------- layout
 

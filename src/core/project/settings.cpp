@@ -173,13 +173,25 @@ std::string readCurrentLanguage(std::string_view folder) {
     return reader->readText("CurrentLanguage", fallback);
 }
 
-SettingsVersion checkSettingsVersion(std::string_view folder) {
-    const std::string path = settingsPath(folder);
+namespace {
+SettingsVersion versionOf(const std::string& path) {
     std::optional<std::uintmax_t> size = fileSize(path);
     if (!size || *size == 0) return SettingsVersion::NoFile;
     std::optional<PrefsReader> reader = PrefsReader::open(path);
     if (!reader) return SettingsVersion::NoFile;
-    if (reader->readNumber(kVersionKey, 0) >= kSettingsVersion) return SettingsVersion::Current;
+    return reader->readNumber(kVersionKey, 0) >= kSettingsVersion ? SettingsVersion::Current
+                                                                  : SettingsVersion::MovedAside;
+}
+}  // namespace
+
+bool isSettingsFileOutdated(std::string_view folder) {
+    return versionOf(settingsPath(folder)) == SettingsVersion::MovedAside;
+}
+
+SettingsVersion checkSettingsVersion(std::string_view folder) {
+    const std::string path = settingsPath(folder);
+    SettingsVersion version = versionOf(path);
+    if (version != SettingsVersion::MovedAside) return version;
 
     const std::string old = joinPath(folder, kOldSettingsFileName);
     std::remove(old.c_str());

@@ -96,6 +96,9 @@ enum class SettingsVersion {
 // Sets an outdated settings file aside. On MovedAside the caller shows
 // LanguageText 205 and 206 in a message box.
 SettingsVersion checkSettingsVersion(std::string_view folder);
+// True when a settings file is there but older than this program's; it is
+// then not read. Moves nothing.
+bool isSettingsFileOutdated(std::string_view folder);
 
 struct SettingsLoad {
     bool fileRead = false;       // the file existed, was not empty and opened

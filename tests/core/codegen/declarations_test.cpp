@@ -3,6 +3,9 @@
 #include "core/codegen/source_file.h"
 #include "support/line_texts.h"
 #include "support/model_builder.h"
+#include "support/sample_projects.h"
+
+#include <algorithm>
 
 namespace fw {
 namespace {
@@ -192,6 +195,57 @@ TEST(Enumeration, RemovalMatchesTheWholeName) {
                                    "#Button_1"}))
         << "only the entry inside the block goes, not its look-alikes";
     EXPECT_FALSE(removeEnumerationEntry(m, "#Button_3"));
+}
+
+}  // namespace
+}  // namespace fw
+
+namespace fw {
+namespace {
+
+bool hasLine(const DesignModel& m, const std::string& text) {
+    for (const DesignLine& l : m.lines)
+        if (l.text == text) return true;
+    return false;
+}
+
+TEST(RemoveDeclaration, TakesTheEntryAndTheEmbeddedPicture) {
+    test::ProjectBuilder p(false);
+    test::buildEveryKindConstant(p);
+    p.save();
+    auto logo = std::find_if(p.model.lines.begin(), p.model.lines.end(),
+                             [](const DesignLine& l) { return l.constant == "#Image_0"; });
+    p.model.lines.setCurrent(logo);
+    EXPECT_TRUE(removeDeclaration(p.model));
+    EXPECT_FALSE(hasLine(p.model, "  #Image_0"));
+    EXPECT_FALSE(hasLine(p.model, "Image2:"));
+    EXPECT_FALSE(hasLine(p.model, "Image2= CatchImage(#KX_Any, ?Image2)"));
+    EXPECT_TRUE(hasLine(p.model, "Global Image1"));
+    EXPECT_TRUE(hasLine(p.model, "Image1:")) << "the other picture keeps its lines";
+    EXPECT_EQ(p.model.lines.current(), logo);
+}
+
+TEST(RemoveDeclaration, TabsAndColumnsLeaveTheirOwnersDeclared) {
+    test::ProjectBuilder p(false);
+    auto panel = p.add({.kind = GadgetKind::Panel, .x = 0, .y = 0, .width = 100, .height = 100});
+    auto list = p.add({.kind = GadgetKind::ListIcon, .x = 0, .y = 0, .width = 100, .height = 100});
+    auto tab = std::next(panel);
+    ASSERT_EQ(tab->kind, GadgetKind::PanelTab);
+    const auto before = lineTexts(p.model);
+    p.model.lines.setCurrent(tab);
+    EXPECT_FALSE(removeDeclaration(p.model));
+    p.model.lines.setCurrent(p.firstColumnOf(list));
+    EXPECT_FALSE(removeDeclaration(p.model));
+    EXPECT_EQ(lineTexts(p.model), before);
+}
+
+TEST(RemoveDeclaration, AnyFormTakesTheGlobalName) {
+    test::ProjectBuilder p(true);
+    auto first = p.add({.kind = GadgetKind::Button, .x = 0, .y = 0, .width = 10, .height = 10});
+    p.add({.kind = GadgetKind::Button, .x = 0, .y = 20, .width = 10, .height = 10});
+    p.model.lines.setCurrent(first);
+    EXPECT_TRUE(removeDeclaration(p.model));
+    EXPECT_TRUE(hasLine(p.model, "Global Window_0, Button_1"));
 }
 
 }  // namespace

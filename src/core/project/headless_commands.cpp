@@ -1,0 +1,147 @@
+#include "core/project/headless_commands.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "core/codegen/source_file.h"
+#include "core/model/design_model.h"
+#include "core/project/catalog.h"
+#include "core/project/file_access.h"
+#include "core/project/flag_constants.h"
+#include "core/project/language_text.h"
+#include "core/project/model_json.h"
+#include "core/project/project_file.h"
+#include "core/project/settings.h"
+#include "core/project/source_reader.h"
+#include "core/toolkit.h"
+
+namespace fw {
+
+namespace {
+
+struct Request {
+    std::string command;  // "--dump", "--resave" or "--new"
+    std::string input;
+    std::string output;   // "" = none given
+};
+
+HeadlessOutcome failure(int code, std::string message) {
+    HeadlessOutcome o;
+    o.exitCode = code;
+    o.err = "formwright: " + std::move(message) + "\n";
+    return o;
+}
+
+// Parses the arguments; on a usage error returns the outcome to report.
+std::optional<HeadlessOutcome> parse(const std::vector<std::string>& args, Request& r) {
+    r.command = args.at(0);
+    const bool wantsInput = r.command != "--new";
+    const bool takesOutput = r.command != "--dump";
+    for (std::size_t i = 1; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "-o" && takesOutput) {
+            if (i + 1 >= args.size()) return failure(2, "-o needs a file name");
+            if (!r.output.empty()) return failure(2, "-o given twice");
+            r.output = args[++i];
+            if (r.output.empty()) return failure(2, "-o needs a file name");
+        } else if (!a.empty() && a[0] == '-') {
+            return failure(2, "unknown option '" + a + "' for " + r.command);
+        } else if (wantsInput && r.input.empty()) {
+            r.input = a;
+        } else {
+            return failure(2, "unexpected argument '" + a + "' for " + r.command);
+        }
+    }
+    if (wantsInput && r.input.empty()) return failure(2, r.command + " needs a project file");
+    return std::nullopt;
+}
+
+std::optional<HeadlessOutcome> checkReadable(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return failure(1, "cannot read '" + path + "': no such file");
+    if (std::filesystem::is_directory(path, ec)) return failure(1, "cannot read '" + path + "': it is a folder");
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return failure(1, "cannot read '" + path + "': " + std::strerror(errno));
+    return std::nullopt;
+}
+
+// Checked before anything is made, so that a bad output name writes nothing.
+std::optional<HeadlessOutcome> checkWritable(const std::string& path) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(path, ec)) return failure(1, "cannot write '" + path + "': it is a folder");
+    std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    if (folder.empty()) folder = ".";
+    if (!std::filesystem::is_directory(folder, ec))
+        return failure(1, "cannot write '" + path + "': no folder '" + folder.string() + "'");
+    if (access(folder.c_str(), W_OK) != 0)
+        return failure(1, "cannot write '" + path + "': " + std::strerror(errno));
+    return std::nullopt;
+}
+
+// What a designer just started in the folder knows before it opens a
+// project: the texts of its language (for the kind labels that key the name
+// masks), the extra flag constants, the settings.
+Settings startUp(DesignModel& model, const std::string& folder) {
+    LanguageText texts;
+    CatalogInfo info;
+    loadCatalog(folder, readCurrentLanguage(folder), texts, info, CatalogMissing::Keep);
+    model.catalog.flags.loadBuiltIn();
+    loadExtraFlags(folder, model.catalog.flags);
+    model.catalog.entries = makeKindEntries(kindLabels(texts));
+
+    // The desktop size only matters for a main window, which this never opens.
+    Settings settings = defaultSettings(1024, 768);
+    // An outdated settings file would be set aside unread at start; here it
+    // is only left unread.
+    if (!isSettingsFileOutdated(folder)) loadSettings(folder, settings, model.catalog.entries);
+    model.mdiLayout = settings.useMDI != 0;
+    model.options.useAnyMode = settings.useKXAny != 0 ? 1 : 0;
+    model.options.eventProcedures = settings.useEventProcNew != 0 ? 1 : 0;
+    return settings;
+}
+
+}  // namespace
+
+bool isHeadlessCommand(const std::vector<std::string>& args) {
+    return !args.empty() && (args[0] == "--dump" || args[0] == "--resave" || args[0] == "--new");
+}
+
+HeadlessOutcome runHeadlessCommand(const std::vector<std::string>& args, const std::string& folder,
+                                   ToolkitServices& toolkit) {
+    Request r;
+    if (auto bad = parse(args, r)) return *bad;
+    if (!r.input.empty())
+        if (auto bad = checkReadable(r.input)) return *bad;
+    const std::string target = r.command == "--resave" && r.output.empty() ? r.input : r.output;
+    if (!target.empty())
+        if (auto bad = checkWritable(target)) return *bad;
+
+    DesignModel model;
+    const Settings settings = startUp(model, folder);
+    SilentListener listener;
+    if (r.command == "--new") {
+        newProject(model, folder, settings, toolkit, listener);
+    } else {
+        clearProject(model);
+        openProject(model, r.input, toolkit, listener);
+    }
+    // Opening and starting a project both end by refreshing the Code Viewer,
+    // which re-indents the whole text.
+    reindent(model);
+
+    HeadlessOutcome outcome;
+    if (r.command == "--dump") {
+        outcome.out = modelToJson(model);
+    } else if (target.empty()) {
+        outcome.out = projectFileBytes(model);
+    } else if (!saveProjectFile(model, target)) {
+        return failure(1, "cannot write '" + target + "'");
+    }
+    return outcome;
+}
+
+}  // namespace fw

@@ -1,0 +1,44 @@
+#include "core/project/project_file.h"
+
+#include "core/codegen/events.h"
+#include "core/codegen/source_file.h"
+#include "core/codegen/templates.h"
+#include "core/model/design_model.h"
+#include "core/project/file_access.h"
+#include "core/project/settings.h"
+#include "core/project/source_reader.h"
+#include "core/toolkit.h"
+
+namespace fw {
+
+void clearProject(DesignModel& model) {
+    model.lines.clear();
+    model.windows.clear();
+    model.fonts.clear();
+    model.baseLanguageTexts.clear();
+    model.currentWindowNumber = 0;
+    resetCounters(model.catalog.entries);
+}
+
+void newProject(DesignModel& model, const std::string& folder, const Settings& settings, ToolkitServices& toolkit,
+                ModelListener& listener) {
+    model.options.useAnyMode = settings.useKXAny != 0 ? 1 : 0;
+    model.options.eventProcedures = settings.useEventProcNew != 0 ? 1 : 0;
+    const bool useAny = model.options.useAnyMode != 0;
+    writeMissingTemplate(folder, useAny);
+    clearProject(model);
+    openProject(model, templatePath(folder, useAny), toolkit, listener);
+    addEventSupport(model, &listener);
+    listener.linesChanged();
+}
+
+std::string projectFileBytes(DesignModel& model) {
+    writeIdeOptions(model);
+    return fileBody(model);
+}
+
+bool saveProjectFile(DesignModel& model, const std::string& path) {
+    return replaceFile(path, projectFileBytes(model));
+}
+
+}  // namespace fw

@@ -1,0 +1,36 @@
+// A project as a whole: emptying it, starting a new one from its template,
+// and writing it to its file.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace fw {
+
+struct DesignModel;
+struct Settings;
+class ToolkitServices;
+class ModelListener;
+
+// Empties the project: lines, windows, fonts and the texts read from a file;
+// every name counter returns to 0. Options stay.
+void clearProject(DesignModel& model);
+
+// A new project in the folder's template: the #KX_Any and event options come
+// from the settings, the template of that form is written when it is missing
+// (never over an existing file), read like any project, and the event
+// support is added when the option asks for it. Leaves the viewer refresh to
+// the listener.
+void newProject(DesignModel& model, const std::string& folder, const Settings& settings, ToolkitServices& toolkit,
+                ModelListener& listener);
+
+// The bytes a save writes: the options block brought up to date, then every
+// line's text.
+std::string projectFileBytes(DesignModel& model);
+
+// Writes the project to the path. The new text goes to a temporary file next
+// to it first and replaces the old file only when complete, so a failed save
+// never leaves a half-written project. False when nothing could be written.
+bool saveProjectFile(DesignModel& model, const std::string& path);
+
+}  // namespace fw

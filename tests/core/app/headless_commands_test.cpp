@@ -1,0 +1,117 @@
+// The command line's project commands, run as a user runs them: the built
+// program in a folder of its own.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "support/golden_check.h"
+#include "support/run_program.h"
+#include "support/scratch_folder.h"
+
+namespace fw {
+namespace {
+
+std::set<std::string> filesIn(const test::ScratchFolder& dir) {
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path()))
+        names.insert(std::filesystem::relative(e.path(), dir.path()).string());
+    return names;
+}
+
+const std::filesystem::path kGolden = std::filesystem::path(FW_GOLDEN_DIR) / "cli";
+
+TEST(HeadlessNew, WritesTheMissingTemplateAndTheProject) {
+    struct Case {
+        const char* situation;
+        const char* settings;  // "" = no settings file
+        const char* templateName;
+        const char* golden;
+    } cases[] = {
+        {"any-form-by-default", "", "NewFWFileKX_Any.kx", "new_any.kx"},
+        {"constant-form-from-settings", "PreferenceVersion = 400\r\n[Global]\r\nUseKX_Any = 0\r\n",
+         "NewFWFileConstant.kx", "new_constant.kx"},
+        {"event-procedures-from-settings",
+         "PreferenceVersion = 400\r\n[Global]\r\nUseKX_Any = 0\r\nUseEventProcNew = 1\r\n", "NewFWFileConstant.kx",
+         "new_constant_events.kx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        test::ScratchFolder dir;
+        if (*c.settings) dir.write("Formwright.prefs", c.settings);
+        auto toStdout = test::runFormwright("--new", dir.path());
+        ASSERT_EQ(toStdout.exitCode, 0);
+        EXPECT_TRUE(test::matchesGolden(kGolden / c.golden, toStdout.out));
+        std::set<std::string> expected{c.templateName};
+        if (*c.settings) expected.insert("Formwright.prefs");
+        EXPECT_EQ(filesIn(dir), expected);  // no catalog, no settings file
+
+        auto toFile = test::runFormwright("--new -o out.kx", dir.path());
+        ASSERT_EQ(toFile.exitCode, 0);
+        EXPECT_EQ(toFile.out, "");
+        EXPECT_EQ(dir.read("out.kx"), toStdout.out);
+    }
+}
+
+TEST(HeadlessNew, AnEditedTemplateIsUsedAndKept) {
+    test::ScratchFolder dir;
+    const std::string edited = "; my own start\r\n\r\nGlobal Main\r\n";
+    dir.write("NewFWFileKX_Any.kx", edited);
+    auto r = test::runFormwright("--new", dir.path());
+    ASSERT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.out.rfind("; my own start\r\n", 0), 0u) << r.out;
+    EXPECT_EQ(dir.read("NewFWFileKX_Any.kx"), edited);
+}
+
+TEST(HeadlessResave, SecondResaveChangesNothingAndDumpWritesNothing) {
+    test::ScratchFolder dir;
+    ASSERT_EQ(test::runFormwright("--new -o p.kx", dir.path()).exitCode, 0);
+    // Hand-written lines, odd indentation and a lone-LF line ending.
+    dir.write("p.kx", dir.read("p.kx") + "\n      Debug \"by hand\"\r\n");
+    ASSERT_EQ(test::runFormwright("--resave p.kx", dir.path()).exitCode, 0);
+    const std::string once = dir.read("p.kx");
+    EXPECT_NE(once.find("Debug \"by hand\""), std::string::npos);
+    ASSERT_EQ(test::runFormwright("--resave p.kx -o q.kx", dir.path()).exitCode, 0);
+    EXPECT_EQ(dir.read("q.kx"), once);
+    ASSERT_EQ(test::runFormwright("--resave p.kx", dir.path()).exitCode, 0);
+    EXPECT_EQ(dir.read("p.kx"), once);
+
+    const auto before = filesIn(dir);
+    auto dump = test::runFormwright("--dump p.kx", dir.path());
+    ASSERT_EQ(dump.exitCode, 0);
+    EXPECT_EQ(dump.out.rfind("{\"windows\":[\n{\"number\":1,\"constant\":\"Window_0\"", 0), 0u) << dump.out.substr(0, 200);
+    EXPECT_NE(dump.out.find("\"options\":{\"useAnyMode\":1,"), std::string::npos);
+    EXPECT_EQ(filesIn(dir), before);
+}
+
+TEST(HeadlessCommands, ErrorsSayWhatIsWrongAndWriteNothing) {
+    struct Case {
+        const char* situation;
+        const char* arguments;
+        const char* message;
+    } cases[] = {
+        {"missing-input", "--dump nothere.kx", "formwright: cannot read 'nothere.kx': no such file\n"},
+        {"input-is-a-folder", "--resave sub", "formwright: cannot read 'sub': it is a folder\n"},
+        {"no-input", "--dump", "formwright: --dump needs a project file\n"},
+        {"unknown-option", "--new --fast", "formwright: unknown option '--fast' for --new\n"},
+        {"output-for-dump", "--dump p.kx -o x.kx", "formwright: unknown option '-o' for --dump\n"},
+        {"output-folder-missing", "--new -o no/such/x.kx", "formwright: cannot write 'no/such/x.kx': no folder 'no/such'\n"},
+        {"output-is-a-folder", "--resave p.kx -o sub", "formwright: cannot write 'sub': it is a folder\n"},
+        {"two-inputs", "--resave p.kx q.kx", "formwright: unexpected argument 'q.kx' for --resave\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        test::ScratchFolder dir;
+        std::filesystem::create_directory(dir.file("sub"));
+        dir.write("p.kx", "Global Window_0\r\n");
+        const auto before = filesIn(dir);
+        auto r = test::runFormwright(std::string(c.arguments) + " 2>&1 >/dev/null", dir.path());
+        EXPECT_NE(r.exitCode, 0);
+        EXPECT_EQ(r.out, c.message);
+        EXPECT_EQ(filesIn(dir), before);
+        EXPECT_EQ(dir.read("p.kx"), "Global Window_0\r\n");
+    }
+}
+
+}  // namespace
+}  // namespace fw
