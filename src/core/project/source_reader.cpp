@@ -237,6 +237,7 @@ void readLinesAndObjects(DesignModel& model, const std::vector<std::string_view>
     for (const FontEntry& font : model.fonts) fontByVariable[font.variable] = &font;  // the last one wins
 
     bool inWindowSection = false;
+    DesignModel::LineIter lastProcedureEnd = model.lines.end();
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const auto it = model.lines.emplace(model.lines.end());
         DesignLine& line = *it;
@@ -253,7 +254,11 @@ void readLinesAndObjects(DesignModel& model, const std::vector<std::string_view>
             inWindowSection = true;
             decoder.noteName(line);
         } else if (inWindowSection && containsBeforeSemicolon(working, "EndProcedure")) {
+            // The mark names the last window procedure's end, after which a
+            // new window's procedure goes; an earlier end passes it on.
+            if (lastProcedureEnd != model.lines.end()) lastProcedureEnd->kind = GadgetKind::Plain;
             line.kind = GadgetKind::LastEndProcedure;
+            lastProcedureEnd = it;
             inWindowSection = false;
         } else if (startsWith(working, "SetGadgetFont")) {
             readFontAssignment(model, it, working, fontByVariable);

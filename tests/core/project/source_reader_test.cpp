@@ -190,9 +190,11 @@ INSTANTIATE_TEST_SUITE_P(
                        const DesignLine& end2 = lineAfter(m, "#String_1");
                        EXPECT_EQ(end2.kind, K::GadgetListEnd);
                        EXPECT_EQ(end2.windowNumber, 2);
-                       int procedureEnds = 0;
-                       for (const DesignLine& l : m.lines) procedureEnds += l.kind == K::LastEndProcedure;
-                       EXPECT_EQ(procedureEnds, 2);
+                       // Only the last window procedure's end keeps the mark new windows follow.
+                       std::vector<K> procedureEnds;
+                       for (const DesignLine& l : m.lines)
+                           if (l.text == "EndProcedure") procedureEnds.push_back(l.kind);
+                       EXPECT_EQ(procedureEnds, (std::vector<K>{K::Plain, K::LastEndProcedure}));
                        EXPECT_EQ(m.currentWindowNumber, 2);
                        EXPECT_EQ(m.windows.currentItem().number, 2);
                    }},
