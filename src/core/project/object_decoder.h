@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -64,8 +65,12 @@ private:
     int32_t m_largestContainer = 0;
     ContainerIndex m_containers;
     // Keys view the names held by the lines themselves: list records stay
-    // where they are, and a name is not changed while the file is read.
-    std::unordered_map<std::string_view, const DesignLine*> m_firstByName;
+    // where they are, and a name is not changed while the file is read. The
+    // table's nodes live together in an arena of their own rather than
+    // scattered among the line records, so that looking a name up in a big
+    // project does not miss the caches.
+    std::pmr::monotonic_buffer_resource m_arena;
+    std::pmr::unordered_map<std::string_view, const DesignLine*> m_firstByName{&m_arena};
     // Label -> file of the IncludeBinary line that follows it; built on the
     // first embedded image.
     bool m_labelsIndexed = false;
