@@ -535,3 +535,74 @@ TEST(ModelDifference, NamesTheFirstDifferingLineAndField) {
 
 }  // namespace
 }  // namespace fw
+
+namespace fw {
+namespace {
+
+TEST(SourceReader, FlagRowWithoutConstantTakesNoPart) {
+    DesignModel m;
+    // The flag constants file may hold a row whose constant is empty; it
+    // would be found in every flags text.
+    m.catalog.flags.append(FlagRow{74, 0x4000, "Empty", ""});
+    test::RecordingToolkit tk;
+    readProjectSource(m, fixtureBytes("flags.kx"), tk);
+    EXPECT_EQ(lineWith(m, "#Button_0").flagBits, 0x2001u);
+    EXPECT_EQ(lineWith(m, "#Button_0").extraFlags, "#MyOwnFlag");
+}
+
+TEST(SourceReader, MdiLayoutNumbersWindowsFromTwenty) {
+    DesignModel m;
+    m.mdiLayout = true;
+    test::RecordingToolkit tk;
+    readProjectSource(m, fixtureBytes("two-windows.kx"), tk);
+    ASSERT_EQ(m.windows.size(), 2u);
+    EXPECT_EQ(m.windows.front().number, 20);
+    EXPECT_EQ(m.windows.back().number, 21);
+    EXPECT_EQ(lineWith(m, "#String_1").windowNumber, 21);
+}
+
+TEST(SourceReader, ItemsNamingNoPanelOrAPanelFurtherDownStayText) {
+    DesignModel m;
+    test::RecordingToolkit tk;
+    readProjectSource(m,
+                      "Procedure Open_Window_0()\r\n"
+                      "  If OpenWindow(#Window_0, 5, 5, 600, 400, \"W\", 0)\r\n"
+                      "    AddGadgetItem(#Panel_0, 1, \"Early\")\r\n"
+                      "    PanelGadget(#Panel_0, 10, 10, 200, 100)\r\n"
+                      "    AddGadgetItem(#Panel_0, 1, \"Page\")\r\n"
+                      "    ComboBoxGadget(#Combo_0, 10, 120, 100, 60)\r\n"
+                      "    AddGadgetItem(#Combo_0, -1, \"Choice\")\r\n"
+                      "    CloseGadgetList()\r\n"
+                      "  Endif\r\n"
+                      "EndProcedure",
+                      tk);
+    EXPECT_EQ(lineWith(m, "\"Early\"").isObject, 0);
+    EXPECT_EQ(lineWith(m, "\"Page\"").kind, GadgetKind::PanelTab);
+    EXPECT_EQ(lineWith(m, "\"Choice\"").isObject, 0);
+    // The combo box lies on the page, the item line did not close it.
+    EXPECT_EQ(lineWith(m, "#Combo_0").parentId, lineWith(m, "\"Page\"").containerId);
+}
+
+}  // namespace
+}  // namespace fw
+
+namespace fw {
+namespace {
+
+TEST(SourceReader, LinesOfAnyLength) {
+    const std::string caption(70000, 'x');
+    DesignModel m;
+    test::RecordingToolkit tk;
+    readProjectSource(m,
+                      "Procedure Open_Window_0()\r\n"
+                      "  If OpenWindow(#Window_0, 5, 5, 600, 400, \"W\", 0)\r\n"
+                      "    TextGadget(#Text_0, 10, 10, 100, 20, \"" + caption + "\", #KX_Text_Center)\r\n"
+                      "  Endif\r\n"
+                      "EndProcedure",
+                      tk);
+    EXPECT_EQ(lineWith(m, "#Text_0").caption, caption);
+    EXPECT_EQ(lineWith(m, "#Text_0").flagBits, 1u);
+}
+
+}  // namespace
+}  // namespace fw
