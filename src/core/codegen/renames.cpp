@@ -174,7 +174,11 @@ bool switchForm(DesignModel& model, bool toAny, ToolkitServices& toolkit, ModelL
     else
         addEnumerationEntry(model, 2, newName);
     renderObjectLine(model, toolkit);
-    if (listener) listener->linesChanged();
+    if (listener) {
+        listener->linesChanged();
+        // The Objects viewer lists an object without caption by its name.
+        if (object->caption.empty()) listener->objectTreeChanged();
+    }
     return true;
 }
 

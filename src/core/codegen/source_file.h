@@ -94,8 +94,10 @@ bool removeGlobalName(DesignModel& model, std::string_view name);
 
 // Moves the current object between constant form and #KX_Any form: its old
 // declaration goes, every line naming it follows the new name, the new name
-// is declared and the object's line rendered again. Returns false when the
-// object is already in that form or there is no current object.
+// is declared and the object's line rendered again. The listener hears of
+// the new text, and of the Objects viewer when the object shows its name
+// there (it has no caption). Returns false when the object is already in
+// that form or there is no current object.
 bool switchForm(DesignModel& model, bool toAny, ToolkitServices& toolkit, ModelListener* listener = nullptr);
 
 // Renames the current object (its old name still in `constant`) in every

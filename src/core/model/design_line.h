@@ -14,9 +14,19 @@
 namespace fw {
 
 struct DesignLine {
+    // The fields every walk over the whole list reads (saving, re-indenting,
+    // the viewer) come first, so that such a walk touches one cache line of
+    // most records instead of several.
+    std::string text;          // the source text, written to the file unchanged
+    std::string indent;        // indentation before generated text
+    GadgetKind kind = GadgetKind::Plain;
+    int16_t firstColumn = 0;   // a ListIcon's first column: folded into the ListIcon's own line
+    int16_t optionLine = 0;    // part of the trailing options comment block
+    uint8_t isObject = 0;
+    int32_t windowNumber = 0;  // design window the line belongs to
+
     int32_t widget = 0;        // preview widget number; 0 = none
     int32_t containerId = 0;   // own container number (Panel, tab, Container, ScrollArea, ListIcon)
-    int32_t windowNumber = 0;  // design window the line belongs to
     int32_t parentId = 0;      // parent's containerId, 0 = on the window; CloseGadgetList: what it closes
     uint32_t flagBits = 0;
     std::string extraFlags;    // flag terms the flag table does not know, as written
@@ -28,9 +38,7 @@ struct DesignLine {
     int32_t activeTab = 0;     // Panel: visible tab, 1-based; tab item: 1
     std::string fontName;
     std::string constant;      // "#Name" or the variable name; a tab carries its panel's name
-    std::string text;          // the source text, written to the file unchanged
     std::string caption;
-    std::string indent;        // indentation before generated text
     std::string splitFirst, splitSecond;
     int32_t splitFirstWidget = 0, splitSecondWidget = 0;
     std::string toolTip;
@@ -42,7 +50,6 @@ struct DesignLine {
     int16_t width = 0, height = 0;
     int32_t minimum = 0, maximum = 0;  // ButtonImage, Image: picture object and picture number
     int32_t third = 0;
-    GadgetKind kind = GadgetKind::Plain;
     int16_t treeIndex = 0;
     uint8_t treeState = 0;
     uint8_t visited = 0;
@@ -50,13 +57,10 @@ struct DesignLine {
     uint8_t splitChild = 0;
     uint8_t hidden = 0;
     uint8_t locked = 0;
-    uint8_t isObject = 0;
     uint8_t windowLine = 0;    // on a window's open line: the window's number
     uint8_t includeBinary = 0;
     int16_t globalLine = 0, globalSlot = 0;
     int16_t useAny = 0;
-    int16_t optionLine = 0;    // part of the trailing options comment block
-    int16_t firstColumn = 0;   // a ListIcon's first column: folded into the ListIcon's own line
 
     bool hasKind(GadgetKind k) const { return kind == k; }
 };

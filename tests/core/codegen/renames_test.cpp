@@ -183,6 +183,7 @@ TEST(SwitchForm, FirstNameOfAGlobalLineGoesToConstantForm) {
     EXPECT_EQ(std::next(p.button)->text, "  RegisterGadgetEvent(#Button_0, @Button_0_Event())");
     EXPECT_EQ(p.text->globalSlot, 1) << "the remaining name moved up a slot";
     EXPECT_TRUE(p.tk.saw("linesChanged"));
+    EXPECT_TRUE(p.tk.saw("objectTreeChanged")) << "the viewer lists the captionless button by its name";
 
     EXPECT_FALSE(switchForm(p.m, false, p.tk)) << "already in constant form";
     ASSERT_TRUE(switchForm(p.m, true, p.tk));
