@@ -16,6 +16,7 @@
 #include <iterator>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "core/model/source_line.h"
 #include "core/project/project_file.h"
 #include "core/project/source_reader.h"
+#include "core/text.h"
 #include "core/toolkit.h"
 #include "support/golden_check.h"
 #include "support/model_compare.h"
@@ -45,10 +47,13 @@ constexpr std::array<uint32_t, 48> kSeeds{
     100003, 200003, 300007, 400009, 500009, 600011, 700001, 800011, 900001, 999983, 1234567, 7654321,
 };
 
+// The engine's numbers are the same everywhere; the mapping to a range is
+// done here rather than by a library distribution, whose results differ
+// between standard libraries, so that a seed gives the same design anywhere.
 class Random {
 public:
     explicit Random(uint32_t seed) : m_engine(seed) {}
-    int between(int low, int high) { return std::uniform_int_distribution<int>(low, high)(m_engine); }
+    int between(int low, int high) { return low + int(m_engine() % uint32_t(high - low + 1)); }
     bool chance(int percent) { return between(1, 100) <= percent; }
     template <class T>
     const T& pick(const std::vector<T>& items) {
@@ -105,7 +110,7 @@ constexpr int kDeepestPlace = 4;
 
 class DesignGenerator {
 public:
-    DesignGenerator(uint32_t seed, test::ProjectBuilder& p) : m_r(seed), m_p(p) {}
+    DesignGenerator(uint32_t seed, test::ProjectBuilder& p) : m_r(seed), m_p(p) { m_fontsAsDrawn = m_r.chance(40); }
 
     void build() {
         const int windows = m_r.between(1, 3);
@@ -118,7 +123,7 @@ public:
                                       int16_t(m_r.between(200, 900)), int16_t(m_r.between(150, 700)));
             buildWindow();
         }
-        applyFonts();
+        if (!m_fontsAsDrawn) applyFonts();
         addComments();
         addLocks();
         addHandWrittenLines();
@@ -149,6 +154,7 @@ private:
         const Place place = m_r.chance(35) ? Place{} : m_r.pick(m_places);
         GadgetKind kind = randomKind();
         std::vector<std::string>& free = m_onPlace[place.containerId];
+        if (free.size() >= 2 && m_r.chance(8)) kind = K::Splitter;
         if (kind == K::Splitter && free.size() < 2) kind = K::Button;
         if (place.depth >= kDeepestPlace && hasGadgetList(kind)) kind = K::Text;
 
@@ -209,12 +215,15 @@ private:
             break;
         case K::Splitter: {
             // Two objects drawn before it on its own place become its children.
-            std::vector<std::string> pair;
-            std::sample(free.begin(), free.end(), std::back_inserter(pair), 2, m_engineFor());
-            spec.splitFirst = pair[0];
-            spec.splitSecond = pair[1];
-            std::erase(free, pair[0]);
-            std::erase(free, pair[1]);
+            std::size_t first = std::size_t(m_r.between(0, int(free.size()) - 1));
+            std::size_t second = std::size_t(m_r.between(0, int(free.size()) - 2));
+            if (second >= first) ++second;
+            // The first child is the one that stands first in the file.
+            if (second < first) std::swap(first, second);
+            spec.splitFirst = free[first];
+            spec.splitSecond = free[second];
+            free.erase(free.begin() + std::ptrdiff_t(second));
+            free.erase(free.begin() + std::ptrdiff_t(first));
             break;
         }
         default:
@@ -251,6 +260,12 @@ private:
             m_p.setImage(line, m_r.pick(files), m_r.between(8, 64), m_r.between(8, 64));
         }
         if (m_r.chance(10) && hasQuotedCaption(kind)) m_p.setCaption(line, "");
+        // One font given while drawing, so that later objects of the same
+        // place are drawn below objects that already have their font line.
+        if (m_fontsAsDrawn && fontCanGoOn(*line) && m_r.chance(35)) {
+            const uint32_t color = kind == K::HyperLink ? line->fontColor : 0;
+            m_p.setFont(line, "Verdana", 11, 0x100, color);
+        }
     }
 
     // Kinds whose caption is written between double quotes, so that it may
@@ -275,8 +290,6 @@ private:
             return false;
         }
     }
-
-    std::mt19937 m_engineFor() { return std::mt19937(uint32_t(m_r.between(0, 1 << 30))); }
 
     // Fonts go on in line order, one font per object (given once or twice).
     // Opening a file numbers the fonts afresh, in the order the objects that
@@ -373,6 +386,15 @@ private:
             line.locked = hand.locked ? 1 : 0;
             m_p.model.lines.insert(before, line);
         }
+        // At the end of the program, above the options block: a label, or a
+        // block left open, which indent what follows.
+        if (m_r.chance(40)) {
+            auto options = std::find_if(m_p.model.lines.begin(), m_p.model.lines.end(),
+                                        [](const DesignLine& l) { return l.optionLine == 1; });
+            DesignLine line;
+            line.text = m_r.pick(std::vector<std::string>{"Finish:", "If done", "Repeat"});
+            m_p.model.lines.insert(options, line);
+        }
     }
 
     Random m_r;
@@ -380,6 +402,58 @@ private:
     std::vector<Place> m_places;
     std::map<int32_t, std::vector<std::string>> m_onPlace;  // objects free to become a Splitter's children
     std::vector<LineIter> m_objects;
+    bool m_fontsAsDrawn = false;
+};
+
+// What the designs held, over all seeds, so that a change of the generator
+// cannot quietly stop covering a case.
+struct Coverage {
+    std::set<int> kinds;
+    int deepestNesting = 0;
+    int panelsWithSeveralPages = 0;
+    std::set<uint32_t> borderFlags;  // Container and ScrollArea flag values
+    int fonts = 0, embeddedPictures = 0, picturesByName = 0, splitters = 0;
+    int projectsWithSeveralWindows = 0, anyProjects = 0, constantProjects = 0;
+    int comments = 0, locks = 0, handWritten = 0;
+
+    void add(const DesignModel& m) {
+        std::map<int32_t, const DesignLine*> containers;
+        for (const DesignLine& l : m.lines)
+            if (l.containerId) containers.try_emplace(l.containerId, &l);
+        std::map<int32_t, int> pages;
+        bool inWindow = false;
+        for (const DesignLine& l : m.lines) {
+            if (l.kind == K::Window) inWindow = true;
+            if (l.kind == K::GadgetListEnd) inWindow = false;
+            if (l.locked) ++locks;
+            if (!l.isObject) {
+                const std::string code = codePart(l.text);
+                if (inWindow && l.kind == K::Plain && !startsWith(code, "SetGadgetFont(") &&
+                    !startsWith(code, "RegisterGadgetEvent("))
+                    ++handWritten;
+                continue;
+            }
+            kinds.insert(code(l.kind));
+            if (l.kind == K::PanelTab) ++pages[l.parentId];
+            if (l.kind == K::Container || l.kind == K::ScrollArea) borderFlags.insert(l.flagBits);
+            if (l.kind == K::Splitter) ++splitters;
+            if ((l.kind == K::ButtonImage || l.kind == K::Image) && !l.caption.empty())
+                ++(l.includeBinary ? embeddedPictures : picturesByName);
+            if (!withoutLockMarker(trailingComment(l.text)).empty() &&
+                trimBlanks(withoutLockMarker(trailingComment(l.text))) != ";")
+                ++comments;
+            int depth = 0;
+            for (int32_t parent = l.parentId; parent != 0; ++depth) {
+                auto it = containers.find(parent);
+                parent = it == containers.end() ? 0 : it->second->parentId;
+            }
+            deepestNesting = std::max(deepestNesting, depth);
+        }
+        for (const auto& [panel, count] : pages) panelsWithSeveralPages += count > 1;
+        fonts += int(m.fonts.size());
+        projectsWithSeveralWindows += m.windows.size() > 1;
+        ++(m.options.useAnyMode ? anyProjects : constantProjects);
+    }
 };
 
 // What opening reads into the model and saving then writes.
@@ -389,9 +463,11 @@ struct Reopened {
     std::string bytes;
 };
 
-void reopen(const std::string& path, const test::RecordingToolkit& pictures, Reopened& out) {
-    out.toolkit.pictures = pictures.pictures;
-    out.toolkit.tabStripHeight = pictures.tabStripHeight;
+// Opens the file with a toolkit whose disk holds the pictures the design
+// was given.
+void reopen(const std::string& path, const test::RecordingToolkit& built, Reopened& out) {
+    out.toolkit.pictures = built.pictures;
+    out.toolkit.tabStripHeight = built.tabStripHeight;
     SilentListener listener;
     clearProject(out.model);
     openProject(out.model, path, out.toolkit, listener);
@@ -400,11 +476,19 @@ void reopen(const std::string& path, const test::RecordingToolkit& pictures, Reo
     out.bytes = projectFileBytes(out.model);
     // A running designer then builds a preview for every object, which sets
     // the object's traits from its kind (a Panel holds the value of a panel
-    // being drawn until its preview exists). Without a toolkit that step is
-    // done here.
+    // being drawn until its preview exists) and marks the two children of a
+    // Splitter. Without a toolkit that step is done here.
+    std::map<std::string, DesignLine*> byName;
     for (DesignLine& line : out.model.lines)
-        if (line.isObject && line.kind != K::PanelTab && line.kind != K::ListIconColumn)
+        if (line.isObject && line.kind != K::PanelTab && line.kind != K::ListIconColumn) {
             line.traits = traitsOf(line.kind);
+            byName.try_emplace(line.constant, &line);
+        }
+    for (const DesignLine& line : out.model.lines)
+        if (line.isObject && line.kind == K::Splitter)
+            for (const std::string& child : {line.splitFirst, line.splitSecond})
+                if (auto it = byName.find(child); it != byName.end() && it->second->kind != K::Splitter)
+                    it->second->splitChild = 1;
     // Reading marks the end of every window procedure; adding windows in the
     // designer moves the mark to the newest one. Either way a new window goes
     // after the last mark, which is all the mark is used for.
@@ -444,10 +528,20 @@ void forgetNumbersOfMissingPictures(DesignModel& model) {
 TEST(RoundTripProperty, RandomDesignsSurviveSavingAndOpening) {
     test::ScratchFolder folder;
     const std::string path = folder.file("design.kx");
-    // The reader cannot know what only a running designer holds: widget
-    // numbers, toolkit handles (the picture in `minimum` of image objects
-    // included), tree items and walk marks. modelDifference leaves those out.
+    // What the file does not hold is not compared:
+    // - what only a running designer holds: widget numbers, toolkit handles
+    //   (the picture in `minimum` of image objects included), tree items and
+    //   walk marks (modelDifference leaves them out), and what building the
+    //   previews sets (reopen does that step);
+    // - the event-procedure option, which new objects take from the
+    //   settings and which the options block does not record;
+    // - the kinds' name counters: the designer counts the names it drew, the
+    //   reader the names in the file that fit each mask; both draw unused
+    //   names;
+    // - container numbers as such (both models are renumbered in line
+    //   order) and the picture number of an image object without a picture.
     const test::CompareOptions compare;
+    Coverage coverage;
 
     for (uint32_t seed : kSeeds) {
         SCOPED_TRACE("seed " + std::to_string(seed));
@@ -456,6 +550,7 @@ TEST(RoundTripProperty, RandomDesignsSurviveSavingAndOpening) {
         p.model.options.includeBinaryBitmaps = choice.chance(50) ? 1 : 0;
         p.model.options.includeXPSkins = choice.chance(30) ? 1 : 0;
         DesignGenerator(seed, p).build();
+        coverage.add(p.model);
 
         const std::string first = p.save();
         folder.write("design.kx", first);
@@ -469,9 +564,25 @@ TEST(RoundTripProperty, RandomDesignsSurviveSavingAndOpening) {
         EXPECT_EQ(test::modelDifference(p.model, opened.model, compare), "");
         if (::testing::Test::HasFailure()) {
             ADD_FAILURE() << "first failing seed " << seed << "; its file:\n" << first;
-            break;
+            return;
         }
     }
+
+    for (const KindInfo& info : kindCatalog())
+        if (info.kind != K::Window) EXPECT_TRUE(coverage.kinds.count(code(info.kind))) << "kind " << code(info.kind);
+    EXPECT_GE(coverage.deepestNesting, 4);  // a page, in a Container, in a ScrollArea, ...
+    EXPECT_GE(coverage.panelsWithSeveralPages, 10);
+    for (uint32_t border : {0u, 1u, 2u, 4u, 8u}) EXPECT_TRUE(coverage.borderFlags.count(border)) << border;
+    EXPECT_GE(coverage.fonts, 20);
+    EXPECT_GE(coverage.embeddedPictures, 10);
+    EXPECT_GE(coverage.picturesByName, 10);
+    EXPECT_GE(coverage.splitters, 10);
+    EXPECT_GE(coverage.projectsWithSeveralWindows, 10);
+    EXPECT_GE(coverage.anyProjects, 10);
+    EXPECT_GE(coverage.constantProjects, 10);
+    EXPECT_GE(coverage.comments, 20);
+    EXPECT_GE(coverage.locks, 20);
+    EXPECT_GE(coverage.handWritten, 20);
 }
 
 }  // namespace
