@@ -3,7 +3,9 @@
 // objects sit inside containers and panel pages).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 #include <string>
 
 #include "core/model/design_model.h"
@@ -20,6 +22,7 @@ public:
     fw::Picture loadPicture(const std::string&) override { return {}; }
     void releasePicture(int32_t) override {}
     fw::Picture placeholderPicture() override { return {1, 16, 16}; }
+    int64_t fileSize(const std::string&) override { return -1; }
     fw::Answer ask(fw::Question, const std::string&) override { return fw::Answer::Ok; }
     std::string requestFile(fw::Question, const std::string&) override { return {}; }
 };
@@ -83,12 +86,20 @@ std::string generateProject(int lineTarget) {
            "; FW_IncludeBinaryBitmaps = 0\r\n; FW_IncludeXPskins = 0";
 }
 
-void BM_ReadProject(benchmark::State& state) {
+// Reads the project again and again. With `cold` set, the processor's
+// caches are emptied before every read, as they are when a user opens a
+// project once; without it, a small project stays in the caches from one
+// read to the next, which a big one cannot.
+void readProject(benchmark::State& state, bool cold) {
     const std::string text = generateProject(int(state.range(0)));
     QuietToolkit toolkit;
+    std::vector<char> evict(cold ? 128u << 20 : 0u);
     std::size_t lines = 0, objects = 0, nested = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        for (std::size_t i = 0; i < evict.size(); i += 64) evict[i] = char(evict[i] + 1);
         auto model = std::make_unique<fw::DesignModel>();
+        state.ResumeTiming();
         fw::readProjectSource(*model, text, toolkit);
         state.PauseTiming();
         lines = objects = nested = 0;
@@ -104,6 +115,26 @@ void BM_ReadProject(benchmark::State& state) {
     state.counters["objects"] = double(objects);
     state.counters["nested"] = double(nested);
 }
-BENCHMARK(BM_ReadProject)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+
+void BM_ReadProject(benchmark::State& state) { readProject(state, false); }
+void BM_ReadProjectCold(benchmark::State& state) { readProject(state, true); }
+
+// The machine is shared: the fastest of several runs is the figure that
+// other work disturbs least.
+double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+BENCHMARK(BM_ReadProject)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(8)
+    ->ComputeStatistics("min", fastest)
+    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_ReadProjectCold)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(8)
+    ->ComputeStatistics("min", fastest)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -2,7 +2,9 @@
 // Enumeration blocks of the constant form and the "Global" lines of the
 // #KX_Any form.
 #include <string>
+#include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "core/codegen/fonts_images.h"
 #include "core/codegen/line_text.h"
@@ -149,23 +151,28 @@ void addGlobalName(DesignModel& model, std::string_view name) {
 }
 
 void indexGlobals(DesignModel& model) {
-    // The first object line or window open line carrying each name.
-    std::unordered_map<std::string, DesignLine*> owners;
+    // One walk over the list, which a big project's caches cannot hold: it
+    // clears the marks and gathers the first object line or window open line
+    // carrying each name, and the "Global" lines; the names are then looked
+    // up once the walk is done. The keys view the lines' own names, which
+    // stay put meanwhile.
+    std::unordered_map<std::string_view, DesignLine*> owners;
+    std::vector<DesignLine*> declarations;
     for (DesignLine& line : model.lines) {
         line.globalLine = 0;
         line.globalSlot = 0;
         if (line.isObject || line.kind == GadgetKind::Window) {
             std::string_view name = trimmed(line.constant);
-            if (!name.empty()) owners.try_emplace(std::string(name), &line);
+            if (!name.empty()) owners.try_emplace(name, &line);
         }
+        if (isGlobalLine(line.text)) declarations.push_back(&line);
     }
     int16_t number = 0;
-    for (DesignLine& line : model.lines) {
-        if (!isGlobalLine(line.text)) continue;
-        line.globalLine = ++number;
-        const auto names = globalNames(codePart(line.text));
+    for (DesignLine* line : declarations) {
+        line->globalLine = ++number;
+        const auto names = globalNames(codePart(line->text));
         for (std::size_t i = 0; i < names.size(); ++i) {
-            auto owner = owners.find(names[i]);
+            auto owner = owners.find(std::string_view(names[i]));
             if (owner == owners.end()) continue;
             owner->second->globalLine = number;
             owner->second->globalSlot = int16_t(i + 1);

@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <iterator>
 #include <list>
+#include <utility>
 #include <vector>
 
 namespace fw {
@@ -78,6 +79,12 @@ public:
         return insert(pos, std::move(item));
     }
     iterator append(T item) { return insert(m_items.end(), std::move(item)); }
+    // Builds a record in place before pos and makes it current.
+    template <class... Args>
+    iterator emplace(iterator pos, Args&&... args) {
+        m_current = m_items.emplace(pos, std::forward<Args>(args)...);
+        return m_current;
+    }
 
     // Removes a record. When it was current, the element before it becomes
     // current (the next one when it was first). Returns the element after it.

@@ -60,13 +60,15 @@ void resetCounters(std::vector<KindEntry>& entries) {
 }
 
 void recomputeCounters(std::vector<KindEntry>& entries, const CurrentList<DesignLine>& lines) {
-    for (const DesignLine& line : lines) {
-        if (!line.isObject) continue;
-        std::string bare = removeAll(line.constant, "#");
-        std::string mask = "#" + bare.substr(0, bare.find('_')) + "_*";
-        for (KindEntry& e : entries)
-            if (e.mask == mask) ++e.counter;
-    }
+    for (const DesignLine& line : lines)
+        if (line.isObject) countName(entries, line.constant);
+}
+
+void countName(std::vector<KindEntry>& entries, std::string_view constant) {
+    std::string bare = removeAll(constant, "#");
+    std::string mask = "#" + bare.substr(0, bare.find('_')) + "_*";
+    for (KindEntry& e : entries)
+        if (e.mask == mask) ++e.counter;
 }
 
 }  // namespace fw

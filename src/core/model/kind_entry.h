@@ -37,5 +37,7 @@ void resetCounters(std::vector<KindEntry>& entries);
 // After reading a project: counts every object's name towards the mask its
 // first part gives ("#Button_3" and "Button_x" both count for "#Button_*").
 void recomputeCounters(std::vector<KindEntry>& entries, const CurrentList<DesignLine>& lines);
+// The same for one object's name.
+void countName(std::vector<KindEntry>& entries, std::string_view constant);
 
 }  // namespace fw

@@ -24,7 +24,10 @@ struct ObjectDecoder::Call {
     bool isLast(std::size_t n) const { return n == argumentCount; }
 };
 
-ObjectDecoder::ObjectDecoder(DesignModel& model, ToolkitServices& toolkit) : m_model(model), m_toolkit(toolkit) {
+ObjectDecoder::ObjectDecoder(DesignModel& model, ToolkitServices& toolkit,
+                             const std::vector<std::string_view>& sourceLines)
+    : m_model(model), m_toolkit(toolkit), m_sourceLines(sourceLines) {
+    m_firstByName.reserve(sourceLines.size() / 4);
     for (const DesignLine& line : model.lines) {
         m_largestContainer = std::max(m_largestContainer, line.containerId);
         m_containers.add(line);
@@ -33,7 +36,7 @@ ObjectDecoder::ObjectDecoder(DesignModel& model, ToolkitServices& toolkit) : m_m
 }
 
 void ObjectDecoder::noteName(const DesignLine& line) {
-    if (!line.constant.empty()) m_firstByName.try_emplace(line.constant, &line);
+    if (!line.constant.empty()) m_firstByName.try_emplace(std::string_view(line.constant), &line);
 }
 
 const DesignLine* ObjectDecoder::firstNamed(const std::string& name) const {
@@ -280,13 +283,13 @@ void ObjectDecoder::decodeImage(DesignLine& line, const std::string& argument) {
 
 const std::string& ObjectDecoder::includedFileOf(const std::string& label) {
     if (!m_labelsIndexed) {
-        // One walk over the file: every "label:" line is matched with the
-        // next line that holds anything but blanks; when that line includes a
+        // One walk over the file's lines: every "label:" line is matched
+        // with the next line that holds anything but blanks; when that line includes a
         // binary file, the label names it. Later finds replace earlier ones.
         m_labelsIndexed = true;
         std::vector<std::string> pending;
-        for (const DesignLine& line : m_model.lines) {
-            const std::string trimmed = trimBlanks(line.text);
+        for (std::string_view text : m_sourceLines) {
+            const std::string trimmed = trimBlanks(text);
             if (trimmed.empty()) continue;
             if (!pending.empty()) {
                 if (startsWith(trimmed, "IncludeBinary")) {

@@ -7,7 +7,9 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <memory_resource>
 #include <unordered_map>
+#include <vector>
 
 #include "core/model/design_model.h"
 
@@ -25,7 +27,9 @@ enum class CallForm { Constant, Variable };
 // in the size of the file.
 class ObjectDecoder {
 public:
-    ObjectDecoder(DesignModel& model, ToolkitServices& toolkit);
+    // `sourceLines` are the lines of the file being read; they must outlive
+    // the decoder. Embedded pictures are looked up in them.
+    ObjectDecoder(DesignModel& model, ToolkitServices& toolkit, const std::vector<std::string_view>& sourceLines);
 
     // Decodes the call of command-table entry `entry` found on the line;
     // `working` is the line's text trimmed of blanks. Objects go to the
@@ -56,10 +60,17 @@ private:
 
     DesignModel& m_model;
     ToolkitServices& m_toolkit;
+    const std::vector<std::string_view>& m_sourceLines;
     int32_t m_currentParent = 0;
     int32_t m_largestContainer = 0;
     ContainerIndex m_containers;
-    std::unordered_map<std::string, const DesignLine*> m_firstByName;
+    // Keys view the names held by the lines themselves: list records stay
+    // where they are, and a name is not changed while the file is read. The
+    // table's nodes live together in an arena of their own rather than
+    // scattered among the line records, so that looking a name up in a big
+    // project does not miss the caches.
+    std::pmr::monotonic_buffer_resource m_arena;
+    std::pmr::unordered_map<std::string_view, const DesignLine*> m_firstByName{&m_arena};
     // Label -> file of the IncludeBinary line that follows it; built on the
     // first embedded image.
     bool m_labelsIndexed = false;

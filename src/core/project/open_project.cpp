@@ -26,7 +26,7 @@ void rebuildFontTable(DesignModel& model, ModelListener& listener) {
             addFont(model, line.fontName, line.fontSize, line.fontStyle, &listener);
 }
 
-void announceProject(DesignModel& model, ModelListener& listener) {
+void announceProject(const DesignModel& model, ModelListener& listener) {
     std::size_t index = 0;
     for (const DesignLine& line : model.lines) {
         if (line.isObject) listener.previewNeeded(index);

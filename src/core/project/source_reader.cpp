@@ -125,15 +125,6 @@ void readFonts(DesignModel& model, const std::vector<std::string_view>& lines) {
     }
 }
 
-void appendLines(DesignModel& model, const std::vector<std::string_view>& lines, std::size_t heading) {
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        DesignLine line;
-        line.text = std::string(lines[i]);
-        line.optionLine = i >= heading ? 1 : 0;
-        model.lines.append(std::move(line));
-    }
-}
-
 int32_t nextWindowNumber(const DesignModel& model) {
     int32_t number = model.mdiLayout ? 20 : 1;
     for (const DesignWindow& w : model.windows) number = std::max(number, w.number + 1);
@@ -234,32 +225,40 @@ bool matchCommand(std::string_view working, std::size_t& entry, CallForm& form) 
 
 using Anchors = std::unordered_map<int32_t, DesignModel::LineIter>;
 
-// Reads windows and objects; notes for each window the last line its gadget
-// list must include (its open line, its last object, a close that ends it).
-void readObjects(DesignModel& model, ObjectDecoder& decoder, Anchors& anchors) {
+// Appends one line per source line and reads it at once, while its record is
+// fresh in the caches: windows and objects, locks, font assignments. Notes
+// for each window the last line its gadget list must include (its open line,
+// its last object, a close that ends it), and counts the objects' names
+// towards the name counters. Nothing here looks at a later line, so reading
+// each line as it is appended gives what a pass over the finished list gives.
+void readLinesAndObjects(DesignModel& model, const std::vector<std::string_view>& texts, std::size_t heading,
+                         ObjectDecoder& decoder, Anchors& anchors) {
     std::unordered_map<std::string, const FontEntry*> fontByVariable;
     for (const FontEntry& font : model.fonts) fontByVariable[font.variable] = &font;  // the last one wins
 
     bool inWindowSection = false;
-    for (auto it = model.lines.begin(); it != model.lines.end();) {
-        // Decoding may insert a ListIcon's first column after the line; it
-        // is not read again.
-        const auto next = std::next(it);
+    DesignModel::LineIter lastProcedureEnd = model.lines.end();
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto it = model.lines.emplace(model.lines.end());
         DesignLine& line = *it;
+        line.text.assign(texts[i]);
+        line.optionLine = i >= heading ? 1 : 0;
+
         const std::string_view text = line.text;
         const std::string_view codeWithBlanks = codeText(text);
         if (text.substr(codeWithBlanks.size()).find(kLockMarker) != npos) line.locked = 1;
         const std::string_view working = trimmedView(text);
-        if (startsWith(working, ";")) {
-            it = next;
-            continue;
-        }
+        if (startsWith(working, ";")) continue;
         const std::string_view code = trimmedView(codeWithBlanks);
         if (code.find("OpenWindow(") != npos && readWindowLine(model, line, code)) {
             inWindowSection = true;
             decoder.noteName(line);
         } else if (inWindowSection && containsBeforeSemicolon(working, "EndProcedure")) {
+            // The mark names the last window procedure's end, after which a
+            // new window's procedure goes; an earlier end passes it on.
+            if (lastProcedureEnd != model.lines.end()) lastProcedureEnd->kind = GadgetKind::Plain;
             line.kind = GadgetKind::LastEndProcedure;
+            lastProcedureEnd = it;
             inWindowSection = false;
         } else if (startsWith(working, "SetGadgetFont")) {
             readFontAssignment(model, it, working, fontByVariable);
@@ -268,17 +267,16 @@ void readObjects(DesignModel& model, ObjectDecoder& decoder, Anchors& anchors) {
             CallForm form = CallForm::Constant;
             if (matchCommand(working, entry, form)) decoder.decode(it, entry, form, working);
         }
+        // Decoding a ListIcon appends its first column after the line.
+        const auto last = std::prev(model.lines.end());
         if (line.kind == GadgetKind::Window) {
             anchors.try_emplace(line.windowNumber, it);
         } else if (line.isObject || line.kind == GadgetKind::CloseGadgetList) {
             auto anchor = anchors.find(line.windowNumber);
-            if (anchor != anchors.end()) {
-                // A ListIcon's first column, inserted after it, is its last line.
-                anchor->second = it;
-                if (next != model.lines.begin() && std::prev(next) != it) anchor->second = std::prev(next);
-            }
+            if (anchor != anchors.end()) anchor->second = last;
         }
-        it = next;
+        for (auto counted = it; counted != model.lines.end(); ++counted)
+            if (counted->isObject) countName(model.catalog.entries, counted->constant);
     }
 }
 
@@ -311,20 +309,19 @@ void addGadgetListEnds(DesignModel& model, const Anchors& anchors) {
 void readProjectSource(DesignModel& model, std::string_view bytes, ToolkitServices& toolkit) {
     // The passes that only look at texts run over the raw lines; the line
     // list is walked as few times as possible, since a big project's list
-    // does not fit in the processor's caches.
+    // does not fit in the processor's caches. The last line read stays the
+    // current line.
     const std::vector<std::string_view> texts = splitSourceLines(bytes);
     const std::size_t heading = optionsHeading(texts);
     readProjectOptions(model, texts, heading);
     readBaseLanguageTexts(model, texts);
     readFonts(model, texts);
 
-    ObjectDecoder decoder(model, toolkit);
-    appendLines(model, texts, heading);
-    CurrentGuard<DesignLine> keepCurrentLine(model.lines);
+    ObjectDecoder decoder(model, toolkit, texts);
     Anchors anchors;
-    readObjects(model, decoder, anchors);
+    readLinesAndObjects(model, texts, heading, decoder, anchors);
+    CurrentGuard<DesignLine> keepCurrentLine(model.lines);
     addGadgetListEnds(model, anchors);
-    recomputeCounters(model.catalog.entries, model.lines);
     indexGlobals(model);
 }
 

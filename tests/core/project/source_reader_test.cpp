@@ -130,6 +130,10 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(open.constant, "Window_0");
                        EXPECT_EQ(open.useAny, 1);
                        EXPECT_EQ(open.isObject, 0);
+                       // Its variable is declared on the first "Global" line.
+                       EXPECT_EQ(open.globalLine, 1);
+                       EXPECT_EQ(open.globalSlot, 1);
+                       EXPECT_EQ(lineWith(m, "Global Window_0").globalLine, 1);
                        const DesignLine& b = lineWith(m, "ButtonGadget(");
                        EXPECT_EQ(b.kind, K::Button);
                        EXPECT_EQ(b.constant, "Button_0");
@@ -186,9 +190,11 @@ INSTANTIATE_TEST_SUITE_P(
                        const DesignLine& end2 = lineAfter(m, "#String_1");
                        EXPECT_EQ(end2.kind, K::GadgetListEnd);
                        EXPECT_EQ(end2.windowNumber, 2);
-                       int procedureEnds = 0;
-                       for (const DesignLine& l : m.lines) procedureEnds += l.kind == K::LastEndProcedure;
-                       EXPECT_EQ(procedureEnds, 2);
+                       // Only the last window procedure's end keeps the mark new windows follow.
+                       std::vector<K> procedureEnds;
+                       for (const DesignLine& l : m.lines)
+                           if (l.text == "EndProcedure") procedureEnds.push_back(l.kind);
+                       EXPECT_EQ(procedureEnds, (std::vector<K>{K::Plain, K::LastEndProcedure}));
                        EXPECT_EQ(m.currentWindowNumber, 2);
                        EXPECT_EQ(m.windows.currentItem().number, 2);
                    }},
