@@ -489,15 +489,6 @@ void reopen(const std::string& path, const test::RecordingToolkit& built, Reopen
             for (const std::string& child : {line.splitFirst, line.splitSecond})
                 if (auto it = byName.find(child); it != byName.end() && it->second->kind != K::Splitter)
                     it->second->splitChild = 1;
-    // Reading marks the end of every window procedure; adding windows in the
-    // designer moves the mark to the newest one. Either way a new window goes
-    // after the last mark, which is all the mark is used for.
-    auto last = out.model.lines.end();
-    for (auto it = out.model.lines.begin(); it != out.model.lines.end(); ++it)
-        if (it->kind == K::LastEndProcedure) {
-            if (last != out.model.lines.end()) last->kind = K::Plain;
-            last = it;
-        }
 }
 
 // Container numbers only link children to parents. The designer hands them
