@@ -63,24 +63,17 @@ inline std::string visible(const std::string& s) {
 
 }  // namespace detail
 
-// Compares actual with the golden file at path. On a mismatch the message
-// names the first differing line (lines end at LF) and, for long lines,
-// the byte where they part.
-inline ::testing::AssertionResult matchesGolden(const std::filesystem::path& path, const std::string& actual) {
-    const char* update = std::getenv("FW_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        if (!writeBytes(path, actual)) return ::testing::AssertionFailure() << "cannot write " << path;
-        return ::testing::AssertionSuccess() << "rewrote " << path;
-    }
-    auto expected = readBytes(path);
-    if (!expected) return ::testing::AssertionFailure() << "missing golden file " << path;
-    if (*expected == actual) return ::testing::AssertionSuccess();
-
+// Compares two byte strings; on a mismatch the message, headed by `what`,
+// names the first differing line (lines end at LF) and, for long lines, the
+// byte where they part.
+inline ::testing::AssertionResult sameBytes(const std::string& what, const std::string& expected,
+                                            const std::string& actual) {
+    if (expected == actual) return ::testing::AssertionSuccess();
     std::size_t at = 0;
-    while (at < expected->size() && at < actual.size() && (*expected)[at] == actual[at]) ++at;
-    const std::size_t newline = at == 0 ? std::string::npos : expected->rfind('\n', at - 1);
+    while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
+    const std::size_t newline = at == 0 ? std::string::npos : expected.rfind('\n', at - 1);
     const std::size_t lineStart = newline == std::string::npos ? 0 : newline + 1;
-    const std::size_t lineNumber = 1 + std::count(expected->begin(), expected->begin() + lineStart, '\n');
+    const std::size_t lineNumber = 1 + std::count(expected.begin(), expected.begin() + lineStart, '\n');
     auto lineOf = [&](const std::string& s) {
         std::size_t end = s.find('\n', lineStart);
         std::size_t from = lineStart;
@@ -89,10 +82,23 @@ inline ::testing::AssertionResult matchesGolden(const std::filesystem::path& pat
         std::size_t to = std::min(end == std::string::npos ? s.size() : end, from + 160);
         return from >= s.size() ? std::string() : s.substr(from, to - from);
     };
-    return ::testing::AssertionFailure() << path.filename().string() << ": first difference in line " << lineNumber
-                                         << ", byte " << at << "\n  expected: " << detail::visible(lineOf(*expected))
-                                         << "\n  actual:   " << detail::visible(lineOf(actual))
-                                         << "\n(FW_UPDATE_GOLDEN=1 rewrites the golden file)";
+    return ::testing::AssertionFailure() << what << ": first difference in line " << lineNumber << ", byte " << at
+                                         << "\n  expected: " << detail::visible(lineOf(expected))
+                                         << "\n  actual:   " << detail::visible(lineOf(actual));
+}
+
+// Compares actual with the golden file at path, as sameBytes does.
+inline ::testing::AssertionResult matchesGolden(const std::filesystem::path& path, const std::string& actual) {
+    const char* update = std::getenv("FW_UPDATE_GOLDEN");
+    if (update && std::string(update) == "1") {
+        if (!writeBytes(path, actual)) return ::testing::AssertionFailure() << "cannot write " << path;
+        return ::testing::AssertionSuccess() << "rewrote " << path;
+    }
+    auto expected = readBytes(path);
+    if (!expected) return ::testing::AssertionFailure() << "missing golden file " << path;
+    ::testing::AssertionResult same = sameBytes(path.filename().string(), *expected, actual);
+    if (!same) same << "\n(FW_UPDATE_GOLDEN=1 rewrites the golden file)";
+    return same;
 }
 
 }  // namespace fw::test

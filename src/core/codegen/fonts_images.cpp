@@ -147,6 +147,7 @@ void removeDuplicateFontDeclarations(DesignModel& model) {
     }
     if (prefixes.empty()) return;
     std::unordered_set<std::string> kept;
+    bool removed = false;
     for (auto it = model.lines.begin(); it != model.lines.end();) {
         const std::string t = trimmedText(*it);
         bool duplicate = false;
@@ -156,8 +157,11 @@ void removeDuplicateFontDeclarations(DesignModel& model) {
                     duplicate = !kept.insert(p).second;
                     break;
                 }
+        removed |= duplicate;
         it = duplicate ? model.lines.erase(it) : std::next(it);
     }
+    // The "Global" lines below a removed one moved up by one.
+    if (removed) indexGlobals(model);
 }
 
 // The image variable an image gadget's line passes to ImageID(), or "".
@@ -248,8 +252,16 @@ bool applyFont(DesignModel& model, std::string_view name, int32_t size, uint32_t
         touched.insert(&l);
         if (n == 0) continue;
 
-        if (std::next(it) != lines.end())
-            insertAfter(model, it, l.indent + "SetGadgetFont(" + l.constant + ", FontID" + decimal(n) + ")");
+        if (std::next(it) != lines.end()) {
+            // A ListIcon's first column stays right below it: that line is
+            // never written, so in the file the font line still follows the
+            // ListIcon's own.
+            LineIter below = it;
+            if (const LineIter next = std::next(it);
+                next != lines.end() && next->firstColumn && l.containerId != 0 && next->parentId == l.containerId)
+                below = next;
+            insertAfter(model, below, l.indent + "SetGadgetFont(" + l.constant + ", FontID" + decimal(n) + ")");
+        }
         declareFont(model, fontDeclarationLine(n, name, size, style));
     }
     if (touched.empty()) return false;

@@ -154,7 +154,11 @@ void reindent(DesignModel& model) {
             }
         }
         if (level < 0) level = 0;
-        const std::size_t width = std::size_t(2 * level);
+        // The options block that ends the file is no code of any block: it
+        // stays at the left margin, where opening recognises its heading and
+        // saving finds its option lines, even below a block that hand-written
+        // code above it left open.
+        const std::size_t width = line.optionLine ? 0 : std::size_t(2 * level);
         if (line.indent.size() != width || line.indent.find_first_not_of(' ') != std::string::npos)
             line.indent.assign(width, ' ');
         // Rewrite only when the text is not already the indentation and t.

@@ -4,6 +4,7 @@
 
 #include "core/model/kind_traits.h"
 #include "core/model/source_line.h"
+#include "core/text.h"
 #include "core/toolkit.h"
 
 namespace fw {
@@ -118,6 +119,23 @@ int32_t activeTabOf(const DesignModel& model, int32_t panelContainerId, ToolkitS
     return 0;
 }
 
+namespace {
+
+// Lines that stand right below their object and go with it: a ListIcon's
+// columns, the object's font line and its event registration. A new object
+// placed between them would part a ListIcon from its columns, and would move
+// a font line out of the reach of reading (it looks only a few lines up for
+// the object).
+bool staysBelow(const DesignLine& line, const DesignLine& object) {
+    if (line.kind == GadgetKind::ListIconColumn) return object.containerId != 0 && line.parentId == object.containerId;
+    if (line.isObject || line.kind != GadgetKind::Plain || object.constant.empty()) return false;
+    const std::string code = removeAll(codePart(line.text), " ");
+    const std::string name = removeAll(object.constant, " ");
+    return startsWith(code, "SetGadgetFont(" + name + ",") || startsWith(code, "RegisterGadgetEvent(" + name + ",");
+}
+
+}  // namespace
+
 DesignModel::LineIter insertionPoint(DesignModel& model, int32_t windowNumber, int32_t parentId) {
     auto& lines = model.lines;
     if (parentId != 0) {
@@ -128,7 +146,11 @@ DesignModel::LineIter insertionPoint(DesignModel& model, int32_t windowNumber, i
             if (l.containerId == parentId || (l.parentId == parentId && !(l.traits & KindTraits::OpensList)))
                 last = it;
         }
-        if (last != lines.end()) return std::next(last);
+        if (last != lines.end()) {
+            auto after = std::next(last);
+            while (after != lines.end() && staysBelow(*after, *last)) ++after;
+            return after;
+        }
     }
     // On the window itself (or a parent that is not there): before the end of
     // the window's gadget list.

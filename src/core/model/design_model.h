@@ -112,7 +112,11 @@ std::string nameOf(const DesignModel& model, int32_t containerId);
 // panel has no preview or no such tab.
 int32_t activeTabOf(const DesignModel& model, int32_t panelContainerId, ToolkitServices& toolkit);
 
-// The line a new object of the window with that parent is inserted before.
+// The line a new object of the window with that parent is inserted before:
+// on the window, the end of its gadget list; in a container, the line after
+// its last child that opens no list of its own (or after the container),
+// past the lines that stay below that object (a ListIcon's columns, its
+// font line, its event registration).
 DesignModel::LineIter insertionPoint(DesignModel& model, int32_t windowNumber, int32_t parentId);
 
 int countSelected(const DesignModel& model, int32_t windowNumber);

@@ -340,6 +340,8 @@ bool ObjectDecoder::decodeTab(Call& call, std::size_t n, const std::string& argu
         line.windowNumber = m_model.currentWindowNumber;
         line.parentId = panel->containerId;
         line.constant = argument;
+        // A tab carries its panel's name, and so its panel's form.
+        line.useAny = panel->useAny;
         line.traits = traitsOf(K::PanelTab);
         line.isObject = 1;
         line.activeTab = 1;

@@ -147,6 +147,37 @@ TEST_F(AnyProject, HandWrittenDuplicateDeclarationsAreRemoved) {
     EXPECT_EQ(std::count(t.begin(), t.end(), "Global FontID7 = LoadFont(7, \"Unused\", 8)"), 2);
 }
 
+// Every gadget that takes a font adds a declaration, and the copies go
+// again; "Global" lines further down keep their right ordinal.
+TEST_F(AnyProject, GlobalLinesBelowRemovedDuplicatesAreNumberedAgain) {
+    auto procedure = test::lineAt(m, 3);
+    m.lines.insert(procedure, gadget(GadgetKind::Plain, "", "Global NewList Items.s()"));
+    m.lines.insert(procedure, gadget(GadgetKind::Plain, "", ""));
+    applyFont(m, "Arial", 10, 0, 0);
+    const Texts t = test::lineTexts(m);
+    ASSERT_EQ(Texts(t.begin() + 1, t.begin() + 5), (Texts{"Global Window_0, Button_0, Button_1",
+                                                        "Global FontID1 = LoadFont(1, \"Arial\", 10)", "",
+                                                        "Global NewList Items.s()"}));
+    EXPECT_EQ(test::lineAt(m, 4)->globalLine, 3);
+}
+
+// The hidden first column belongs right below its ListIcon, where reading
+// the file puts it again.
+TEST_F(AnyProject, FontLineOfAListIconGoesBelowItsFirstColumn) {
+    DesignLine listIcon = gadget(GadgetKind::ListIcon, "ListIcon_0",
+                                 "  ListIcon_0 = ListIconGadget(#KX_Any, 3, 3, 99, 99, \"Name\", 100)");
+    listIcon.containerId = 4;
+    auto list = m.lines.insert(std::next(button1), listIcon);
+    DesignLine first = test::object(GadgetKind::ListIconColumn, 1, "");
+    first.parentId = 4;
+    first.firstColumn = 1;
+    auto column = m.lines.insert(std::next(list), first);
+    button0->selected = button1->selected = 0;
+    applyFont(m, "Arial", 10, 0, 0);
+    EXPECT_EQ(std::next(list), column);
+    EXPECT_EQ(std::next(column)->text, "  SetGadgetFont(ListIcon_0, FontID1)");
+}
+
 TEST_F(AnyProject, KindsWithoutFontsAndOtherWindowsAreLeftAlone) {
     button0->selected = 0;
     button1->selected = 0;

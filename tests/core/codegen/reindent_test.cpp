@@ -73,6 +73,22 @@ TEST(Reindent, GivesEachLineItsBlockLevel) {
     for (const Case& c : cases) EXPECT_EQ(reindented(c.input), c.expected) << c.situation;
 }
 
+// Hand-written code may leave a block open at the end of the file; the
+// options block below it stays at the margin, where it is recognised.
+TEST(Reindent, OptionsBlockStaysAtTheMarginBelowAnOpenBlock) {
+    DesignModel m;
+    for (const char* t : {"Quit:", "End", "  ; IDE Options = Korvex Formwright", "  ; FW_UseKX_Any = 1", ""}) {
+        DesignLine l;
+        l.text = t;
+        l.optionLine = std::string_view(t).find("; ") != std::string_view::npos || !*t ? 1 : 0;
+        m.lines.append(l);
+    }
+    reindent(m);
+    EXPECT_EQ(test::lineTexts(m), (Texts{"Quit:", "  End", "; IDE Options = Korvex Formwright", "; FW_UseKX_Any = 1", ""}));
+    for (const DesignLine& l : m.lines)
+        if (l.optionLine) EXPECT_EQ(l.indent, "");
+}
+
 TEST(Reindent, IsStableOnItsOwnOutput) {
     const Texts input{"Procedure P()", "If a", "Select b", "Case 1", "x", "EndSelect", "EndIf", "EndProcedure"};
     const Texts once = reindented(input);

@@ -95,6 +95,35 @@ TEST_F(PanelFixture, InsertionOnTheSecondPage) {
     EXPECT_EQ(nameBefore(insertionPoint(m, 1, 3)), "#Button_0/0");
 }
 
+// A ListIcon's columns, a font line and an event registration stay right
+// below their object; the next object of the page goes after them.
+TEST_F(PanelFixture, InsertionKeepsTheLinesBelowTheLastObjectWithIt) {
+    auto plain = [](const std::string& text) {
+        DesignLine l;
+        l.text = text;
+        return l;
+    };
+    const auto at = insertionPoint(m, 1, 4);
+    m.lines.insert(at, object(GadgetKind::ListIcon, 1, "#ListIcon_0", 4, 6));
+    DesignLine first = object(GadgetKind::ListIconColumn, 1, "", 6);
+    first.firstColumn = 1;
+    m.lines.insert(at, first);
+    m.lines.insert(at, plain("    SetGadgetFont( #ListIcon_0 , FontID1)"));
+    m.lines.insert(at, object(GadgetKind::ListIconColumn, 1, "", 6));
+    m.lines.insert(at, plain("    RegisterGadgetEvent(#ListIcon_0, @ListIcon_0_Event()) ; by hand"));
+    EXPECT_EQ(insertionPoint(m, 1, 4), at);
+    // A line of another object, or of none, is no part of it.
+    const auto other = m.lines.insert(at, plain("    SetGadgetFont(#ListIcon_01, FontID1)"));
+    EXPECT_EQ(insertionPoint(m, 1, 4), other);
+
+    // The first object in a container goes below the container's own lines.
+    const auto box = m.lines.insert(m.lines.end(), object(GadgetKind::Container, 1, "#Container_1", 0, 7));
+    const auto font = m.lines.insert(m.lines.end(), plain("  SetGadgetFont(#Container_1, FontID2)"));
+    const auto close = m.lines.insert(m.lines.end(), test::closeList(1, 7));
+    EXPECT_EQ(insertionPoint(m, 1, 7), close);
+    EXPECT_EQ(std::next(box), font);
+}
+
 TEST_F(PanelFixture, QueriesByContainerNumber) {
     EXPECT_EQ(nameOf(m, 2), "#Panel_0");
     EXPECT_EQ(nameOf(m, 42), "");

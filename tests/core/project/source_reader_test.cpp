@@ -604,5 +604,27 @@ TEST(SourceReader, LinesOfAnyLength) {
     EXPECT_EQ(lineWith(m, "#Text_0").flagBits, 1u);
 }
 
+// A tab line carries its panel's name without an assignment of its own; it
+// takes the panel's form, as renaming and switching the panel keep it.
+TEST(SourceReader, PanelTabsTakeTheirPanelsForm) {
+    const std::string bytes =
+        "Procedure Open_Window_0()\r\n"
+        "  Window_0 = OpenWindow(#KX_Any, 5, 5, 400, 200, \"Window 0\", #KX_Window_SystemMenu)\r\n"
+        "  Panel_0 = PanelGadget(#KX_Any, 10, 10, 200, 100)\r\n"
+        "  AddGadgetItem(Panel_0, 1, \"Tab 1\")\r\n"
+        "  CloseGadgetList()\r\n"
+        "  PanelGadget(#Panel_1, 10, 120, 200, 100)\r\n"
+        "  AddGadgetItem(#Panel_1, 1, \"Tab 1\")\r\n"
+        "  CloseGadgetList()\r\n"
+        "EndProcedure";
+    DesignModel m;
+    test::RecordingToolkit tk;
+    readProjectSource(m, bytes, tk);
+    EXPECT_EQ(lineAfter(m, "Panel_0 = PanelGadget(").kind, GadgetKind::PanelTab);
+    EXPECT_EQ(lineAfter(m, "Panel_0 = PanelGadget(").useAny, 1);
+    EXPECT_EQ(lineAfter(m, "PanelGadget(#Panel_1").kind, GadgetKind::PanelTab);
+    EXPECT_EQ(lineAfter(m, "PanelGadget(#Panel_1").useAny, 0);
+}
+
 }  // namespace
 }  // namespace fw

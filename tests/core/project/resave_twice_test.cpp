@@ -1,0 +1,71 @@
+// Opening and saving a project a second time changes nothing: every project
+// file among the test inputs and expected outputs, saved once by the built
+// program, is saved again to the same bytes. A new file under either folder
+// joins by itself.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/golden_check.h"
+#include "support/run_program.h"
+#include "support/scratch_folder.h"
+
+namespace fw {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::vector<fs::path> projectFilesUnder(const fs::path& folder) {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        if (entry.is_regular_file() && entry.path().extension() == ".kx") found.push_back(entry.path());
+    std::sort(found.begin(), found.end());
+    return found;
+}
+
+// Files whose first save changes what the file means, so that only the
+// saves after it agree. An options heading indented by a blank is no
+// heading; the re-indenter moves it to the margin (a comment at block level
+// 0), where it is one, and the next opening reads the lines below it as the
+// options block.
+const std::vector<std::string> kSettleAfterOneSave{"fixtures/reader/options-heading.kx"};
+
+TEST(ResaveTwice, SecondResaveOfEveryProjectFileChangesNothing) {
+    std::vector<fs::path> files = projectFilesUnder(FW_GOLDEN_DIR);
+    const std::vector<fs::path> fixtures = projectFilesUnder(FW_FIXTURES_DIR);
+    files.insert(files.end(), fixtures.begin(), fixtures.end());
+    ASSERT_GE(files.size(), 20u);
+
+    // A folder of its own: no settings, templates or catalogs of the
+    // repository take part.
+    test::ScratchFolder folder;
+    for (const fs::path& file : files) {
+        const std::string name = fs::relative(file, fs::path(FW_FIXTURES_DIR).parent_path()).string();
+        SCOPED_TRACE(name);
+        const test::ProgramResult once =
+            test::runFormwright("--resave '" + file.string() + "' -o once.kx", folder.path(), true);
+        ASSERT_EQ(once.exitCode, 0) << once.out;
+        const test::ProgramResult twice = test::runFormwright("--resave once.kx -o twice.kx", folder.path(), true);
+        ASSERT_EQ(twice.exitCode, 0) << twice.out;
+        if (std::count(kSettleAfterOneSave.begin(), kSettleAfterOneSave.end(), name)) {
+            EXPECT_NE(folder.read("once.kx"), folder.read("twice.kx")) << "no longer changes: take it off the list";
+            std::filesystem::rename(folder.file("twice.kx"), folder.file("once.kx"));
+            const test::ProgramResult again = test::runFormwright("--resave once.kx -o twice.kx", folder.path(), true);
+            ASSERT_EQ(again.exitCode, 0) << again.out;
+        }
+        EXPECT_TRUE(test::sameBytes(name, folder.read("once.kx"), folder.read("twice.kx")));
+        EXPECT_FALSE(folder.read("once.kx").empty());
+    }
+    // Nothing besides the outputs was written: the commands leave the
+    // folder's settings alone.
+    std::vector<std::string> left;
+    for (const auto& entry : fs::directory_iterator(folder.path())) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"once.kx", "twice.kx"}));
+}
+
+}  // namespace
+}  // namespace fw
