@@ -19,8 +19,19 @@ namespace {
 
 constexpr uint32_t kNewWindowFlags = 0xCC0000;  // system menu, size gadget, title bar
 
+// A font's place in the table is the number that lines written from now on
+// use for it ("FontID2"), so the fonts the file declares keep their numbers
+// and come first, in number order, whether or not an object uses them. Fonts
+// of objects that no declaration gives follow in line order.
 void rebuildFontTable(DesignModel& model, ModelListener& listener) {
+    std::vector<FontEntry> declared = std::move(model.fonts);
+    std::stable_sort(declared.begin(), declared.end(), [](const FontEntry& a, const FontEntry& b) {
+        const bool aNumbered = a.number > 0, bNumbered = b.number > 0;
+        if (aNumbered != bNumbered) return aNumbered;
+        return aNumbered && a.number < b.number;
+    });
     model.fonts.clear();
+    for (const FontEntry& font : declared) addFont(model, font.name, font.size, font.style, &listener);
     for (const DesignLine& line : model.lines)
         if (!line.fontName.empty() && line.kind != GadgetKind::PanelTab)
             addFont(model, line.fontName, line.fontSize, line.fontStyle, &listener);

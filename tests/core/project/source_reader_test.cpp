@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/codegen/fonts_images.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -461,17 +463,27 @@ TEST(OpenProject, WindowlessFileGetsItsWindowAboveTheOptionsBlock) {
                                    "; FW_IncludeXPskins = 0"}));
 }
 
-TEST(OpenProject, FontTableHoldsTheFontsObjectsUse) {
+TEST(OpenProject, FontTableKeepsTheNumbersTheFileDeclares) {
     DesignModel m;
     test::RecordingToolkit tk;
     openProject(m, fixturePath("font-assignment.kx"), tk, tk);
-    ASSERT_EQ(m.fonts.size(), 2u);
+    // Courier New is used by no object (its assignment stands too far below),
+    // but it is still FontID2 in the file.
+    ASSERT_EQ(m.fonts.size(), 3u);
     EXPECT_EQ(m.fonts[0].name, "Arial");
     EXPECT_EQ(m.fonts[0].style, 768u);
-    EXPECT_EQ(m.fonts[1].name, "Tahoma");
-    EXPECT_TRUE(tk.saw("fontAdded 1"));
-    EXPECT_TRUE(tk.saw("fontAdded 2"));
-    EXPECT_FALSE(tk.saw("fontAdded 3"));
+    EXPECT_EQ(m.fonts[1].name, "Courier New");
+    EXPECT_EQ(m.fonts[2].name, "Tahoma");
+    EXPECT_TRUE(tk.saw("fontAdded 3"));
+    EXPECT_FALSE(tk.saw("fontAdded 4"));
+
+    // A font applied after opening names the variable the file declares for it.
+    for (DesignLine& l : m.lines) l.selected = l.constant == "#Button_0";
+    m.currentWindowNumber = m.windows.front().number;
+    ASSERT_TRUE(applyFont(m, "Tahoma", 12, 4, 0));
+    const std::string body = fileBody(m);
+    EXPECT_NE(body.find("SetGadgetFont(#Button_0, FontID3)"), std::string::npos) << body;
+    EXPECT_EQ(body.find("\nGlobal FontID4"), std::string::npos) << body;  // no new number for a known font
 }
 
 }  // namespace
