@@ -62,45 +62,45 @@ void ProjectBuilder::render(LineIter line) {
     renderObjectLine(model, toolkit);
 }
 
-ProjectBuilder::LineIter ProjectBuilder::add(const ObjectSpec& spec) {
+ProjectBuilder::LineIter ProjectBuilder::add(const ObjectSpec& drawn) {
     const int32_t window = model.currentWindowNumber;
-    const NewObjectDefaults defaults = newObjectDefaults(spec.kind);
+    const NewObjectDefaults defaults = newObjectDefaults(drawn.kind);
     const bool useAny = model.options.useAnyMode == 1;
 
     DesignLine l;
-    l.kind = spec.kind;
+    l.kind = drawn.kind;
     l.isObject = 1;
     l.windowNumber = window;
-    l.parentId = spec.parent;
-    l.x = spec.x, l.y = spec.y, l.width = spec.width, l.height = spec.height;
-    const Offset offset = containerOffset(model, spec.parent, toolkit);
-    l.relX = int16_t(spec.x - offset.x);
-    l.relY = int16_t(spec.y - offset.y);
-    l.flagBits = spec.flags;
+    l.parentId = drawn.parent;
+    l.x = drawn.x, l.y = drawn.y, l.width = drawn.width, l.height = drawn.height;
+    const Offset offset = containerOffset(model, drawn.parent, toolkit);
+    l.relX = int16_t(drawn.x - offset.x);
+    l.relY = int16_t(drawn.y - offset.y);
+    l.flagBits = drawn.flags;
     l.useAny = useAny ? 1 : 0;
-    l.constant = nextConstantName(model.catalog.entries, model.lines, spec.kind, useAny);
-    l.traits = traitsOf(spec.kind);
-    l.caption = spec.caption.empty() ? std::string(defaults.caption) : spec.caption;
-    l.minimum = spec.minimum;
-    l.maximum = spec.maximum >= 0 ? spec.maximum : defaults.maximum;
-    l.third = spec.third;
-    l.splitFirst = spec.splitFirst;
-    l.splitSecond = spec.splitSecond;
-    l.fontColor = spec.color;
+    l.constant = nextConstantName(model.catalog.entries, model.lines, drawn.kind, useAny);
+    l.traits = traitsOf(drawn.kind);
+    l.caption = drawn.caption.empty() ? std::string(defaults.caption) : drawn.caption;
+    l.minimum = drawn.minimum;
+    l.maximum = drawn.maximum >= 0 ? drawn.maximum : defaults.maximum;
+    l.third = drawn.third;
+    l.splitFirst = drawn.splitFirst;
+    l.splitSecond = drawn.splitSecond;
+    l.fontColor = drawn.color;
     if (defaults.picture) {
         l.minimum = toolkit.placeholderPicture().id;
         l.maximum = nextImageNumber(model);
     }
     if (defaults.newContainer) l.containerId = newContainerNumber(model);
-    if (spec.kind == GadgetKind::Panel) l.activeTab = 1;
-    if (spec.kind == GadgetKind::Splitter)
+    if (drawn.kind == GadgetKind::Panel) l.activeTab = 1;
+    if (drawn.kind == GadgetKind::Splitter)
         for (DesignLine& other : model.lines)
             if (other.isObject && other.windowNumber == window &&
-                (other.constant == spec.splitFirst || other.constant == spec.splitSecond))
+                (other.constant == drawn.splitFirst || other.constant == drawn.splitSecond))
                 other.splitChild = 1;
 
-    auto line = model.lines.insert(insertionPoint(model, window, spec.parent), l);
-    if (model.options.eventProcedures && spec.kind != GadgetKind::Scintilla)
+    auto line = model.lines.insert(insertionPoint(model, window, drawn.parent), l);
+    if (model.options.eventProcedures && drawn.kind != GadgetKind::Scintilla)
         addGadgetEvent(model, line->constant, &toolkit);
 
     // The lines that come with the object stand directly below it.

@@ -62,7 +62,7 @@ public:
 
     // Draws an object on the current window; returns its line, which is the
     // current line afterwards.
-    LineIter add(const ObjectSpec& spec);
+    LineIter add(const ObjectSpec& drawn);
     // A further tab of a panel, before the panel's CloseGadgetList line.
     LineIter addTab(LineIter panel, const std::string& caption);
     // A further column of a ListIcon, after its last column.

@@ -160,14 +160,14 @@ private:
 
         const FlagTable& flags = m_p.model.catalog.flags;
         const Offset offset = containerOffset(m_p.model, place.containerId, m_p.toolkit);
-        test::ObjectSpec spec;
-        spec.kind = kind;
-        spec.parent = place.containerId;
-        spec.x = int16_t(offset.x + m_r.between(-20, 400));
-        spec.y = int16_t(offset.y + m_r.between(-20, 300));
-        spec.width = int16_t(m_r.between(5, 300));
-        spec.height = int16_t(m_r.between(5, 200));
-        spec.flags = randomFlags(m_r, flags, kind);
+        test::ObjectSpec drawn;
+        drawn.kind = kind;
+        drawn.parent = place.containerId;
+        drawn.x = int16_t(offset.x + m_r.between(-20, 400));
+        drawn.y = int16_t(offset.y + m_r.between(-20, 300));
+        drawn.width = int16_t(m_r.between(5, 300));
+        drawn.height = int16_t(m_r.between(5, 200));
+        drawn.flags = randomFlags(m_r, flags, kind);
 
         switch (kind) {
         case K::Button:
@@ -176,42 +176,42 @@ private:
         case K::Frame3D:
         case K::Text:
         case K::Option:
-            if (m_r.chance(85)) spec.caption = randomCaption(m_r);
+            if (m_r.chance(85)) drawn.caption = randomCaption(m_r);
             break;
         case K::Web:
-            if (m_r.chance(50)) spec.caption = m_r.pick(std::vector<std::string>{"http://example.org/a;b", "about:home"});
+            if (m_r.chance(50)) drawn.caption = m_r.pick(std::vector<std::string>{"http://example.org/a;b", "about:home"});
             break;
         case K::ExplorerTree:
         case K::ExplorerList:
         case K::ExplorerCombo:
-            spec.caption = m_r.pick(std::vector<std::string>{"C:\\", "D:\\Caf\xE9\\", "*.kx"});
+            drawn.caption = m_r.pick(std::vector<std::string>{"C:\\", "D:\\Caf\xE9\\", "*.kx"});
             break;
         case K::Date:
-            if (m_r.chance(50)) spec.caption = m_r.pick(std::vector<std::string>{"%dd.%mm.%yyyy", "Time: %hh:%ii"});
+            if (m_r.chance(50)) drawn.caption = m_r.pick(std::vector<std::string>{"%dd.%mm.%yyyy", "Time: %hh:%ii"});
             break;
         case K::Calendar:
             // An expression, written without quotes.
-            if (m_r.chance(50)) spec.caption = m_r.pick(std::vector<std::string>{"Date()", "today", "StartDate()"});
+            if (m_r.chance(50)) drawn.caption = m_r.pick(std::vector<std::string>{"Date()", "today", "StartDate()"});
             break;
         case K::Spin:
         case K::TrackBar:
         case K::ProgressBar:
-            spec.minimum = m_r.between(-50, 50);
-            spec.maximum = m_r.between(0, 1000);
+            drawn.minimum = m_r.between(-50, 50);
+            drawn.maximum = m_r.between(0, 1000);
             break;
         case K::ScrollBar:
-            spec.minimum = m_r.between(-50, 50);
-            spec.maximum = m_r.between(0, 1000);
-            spec.third = m_r.between(0, 20);  // 0 becomes 1 when rendered
+            drawn.minimum = m_r.between(-50, 50);
+            drawn.maximum = m_r.between(0, 1000);
+            drawn.third = m_r.between(0, 20);  // 0 becomes 1 when rendered
             break;
         case K::ScrollArea:
-            spec.splitFirst = std::to_string(m_r.between(100, 2000));
-            spec.splitSecond = std::to_string(m_r.between(100, 2000));
-            spec.maximum = m_r.between(1, 30);
+            drawn.splitFirst = std::to_string(m_r.between(100, 2000));
+            drawn.splitSecond = std::to_string(m_r.between(100, 2000));
+            drawn.maximum = m_r.between(1, 30);
             break;
         case K::HyperLink:
-            spec.caption = m_r.pick(std::vector<std::string>{"http://example.org", "mailto:me@example.org"});
-            spec.color = uint32_t(m_r.between(0, 0xFFFFFF));
+            drawn.caption = m_r.pick(std::vector<std::string>{"http://example.org", "mailto:me@example.org"});
+            drawn.color = uint32_t(m_r.between(0, 0xFFFFFF));
             break;
         case K::Splitter: {
             // Two objects drawn before it on its own place become its children.
@@ -220,8 +220,8 @@ private:
             if (second >= first) ++second;
             // The first child is the one that stands first in the file.
             if (second < first) std::swap(first, second);
-            spec.splitFirst = free[first];
-            spec.splitSecond = free[second];
+            drawn.splitFirst = free[first];
+            drawn.splitSecond = free[second];
             free.erase(free.begin() + std::ptrdiff_t(second));
             free.erase(free.begin() + std::ptrdiff_t(first));
             break;
@@ -230,7 +230,7 @@ private:
             break;
         }
 
-        const LineIter line = m_p.add(spec);
+        const LineIter line = m_p.add(drawn);
         m_objects.push_back(line);
         if (kind != K::Splitter && !hasGadgetList(kind)) free.push_back(line->constant);
         if (kind == K::Container || kind == K::ScrollArea) m_places.push_back({line->containerId, place.depth + 1});
