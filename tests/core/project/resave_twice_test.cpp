@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/golden_check.h"
+#include "support/sample_projects.h"
 #include "support/run_program.h"
 #include "support/scratch_folder.h"
 
@@ -65,6 +66,21 @@ TEST(ResaveTwice, SecondResaveOfEveryProjectFileChangesNothing) {
     for (const auto& entry : fs::directory_iterator(folder.path())) left.push_back(entry.path().filename().string());
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"once.kx", "twice.kx"}));
+}
+
+// The sample projects were saved by the designer's own operations; opening
+// and saving them again from the command line gives back the same bytes.
+TEST(ResaveTwice, SampleProjectsResaveToThemselves) {
+    test::ScratchFolder folder;
+    for (const test::SampleProject& sample : test::sampleProjects()) {
+        SCOPED_TRACE(sample.golden);
+        const fs::path golden = fs::path(FW_GOLDEN_DIR) / "codegen" / sample.golden;
+        const test::ProgramResult r = test::runFormwright("--resave '" + golden.string() + "' -o out.kx", folder.path(), true);
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        const std::optional<std::string> expected = test::readBytes(golden);
+        ASSERT_TRUE(expected);
+        EXPECT_TRUE(test::sameBytes(sample.golden, *expected, folder.read("out.kx")));
+    }
 }
 
 }  // namespace
