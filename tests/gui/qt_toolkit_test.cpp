@@ -1,0 +1,68 @@
+// The Qt side of the seam: what the core asks of the toolkit, answered by
+// real widgets and real picture files.
+#include <QApplication>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/encoding.h"
+#include "gui/qt_toolkit.h"
+
+class QtToolkitTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void tabStripHeightIsTheDrawnOne() {
+        fw::gui::QtToolkit toolkit;
+        QTabWidget panel;
+        panel.addTab(new QWidget, QStringLiteral("Tab 1"));
+        panel.addTab(new QWidget, QStringLiteral("Options"));
+        panel.resize(300, 150);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        const int height = toolkit.panelTabStripHeight();
+        QVERIFY(height > 0);
+        QCOMPARE(height, panel.tabBar()->height());
+    }
+
+    void picturesLoadFromFilesNamedInTheCodePage() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        // A file name with a letter outside ASCII, as a project names it.
+        const std::string cpName = dir.path().toStdString() + "/caf\xe9.png";
+        const QString name = QString::fromUtf8(fw::cp1252ToUtf8(cpName));
+        QImage image(40, 24, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        QVERIFY(image.save(name));
+
+        fw::gui::QtToolkit toolkit;
+        const fw::Picture picture = toolkit.loadPicture(cpName);
+        QVERIFY(picture.isValid());
+        QCOMPARE(picture.width, 40);
+        QCOMPARE(picture.height, 24);
+        QVERIFY(toolkit.picture(picture.id) != nullptr);
+        QCOMPARE(toolkit.fileSize(cpName), QFileInfo(name).size());
+
+        const fw::Picture second = toolkit.loadPicture(cpName);
+        QVERIFY(second.id != picture.id);
+        toolkit.releasePicture(picture.id);
+        QVERIFY(toolkit.picture(picture.id) == nullptr);
+        QVERIFY(toolkit.picture(second.id) != nullptr);
+
+        QVERIFY(!toolkit.loadPicture(dir.path().toStdString() + "/missing.png").isValid());
+        QCOMPARE(toolkit.fileSize(dir.path().toStdString()), int64_t(-1));  // a folder is no file
+    }
+
+    void placeholderIsSharedAndSurvivesRelease() {
+        fw::gui::QtToolkit toolkit;
+        const fw::Picture placeholder = toolkit.placeholderPicture();
+        QVERIFY(placeholder.isValid());
+        toolkit.releasePicture(placeholder.id);
+        QVERIFY(toolkit.picture(placeholder.id) != nullptr);
+        QCOMPARE(toolkit.placeholderPicture().id, placeholder.id);
+    }
+};
+
+QTEST_MAIN(QtToolkitTest)
+#include "qt_toolkit_test.moc"
