@@ -77,69 +77,25 @@ bool buildCode(const DesignModel& model, DesignLine& line, ToolkitServices& tool
     c += ", ";
     c += boxArguments(model, line, toolkit);
 
-    const std::string q = quoted(line.caption);
-    const std::string f = flagsText(line, model.catalog.flags);
-
-    switch (kind) {
-    case GadgetKind::Button:
-    case GadgetKind::String:
-    case GadgetKind::CheckBox:
-    case GadgetKind::Frame3D:
-    case GadgetKind::Text:
-    case GadgetKind::Option:
-    case GadgetKind::Web:
-    case GadgetKind::ExplorerTree:
-    case GadgetKind::ExplorerList:
-    case GadgetKind::ExplorerCombo:
-        c += ", " + q + f;
-        break;
-    case GadgetKind::Panel:
-        break;
-    case GadgetKind::Tree:
-    case GadgetKind::ListView:
-    case GadgetKind::ComboBox:
-    case GadgetKind::IPAddress:
-    case GadgetKind::Editor:
-    case GadgetKind::Container:
-        c += f;
-        break;
-    case GadgetKind::ListIcon: {
-        const DesignLine* column = firstColumnOf(model, line);
-        c += ", " + quoted(column ? column->caption : std::string()) + ", " + decimal(column ? column->width : 0) + f;
-        break;
-    }
-    case GadgetKind::Spin:
-    case GadgetKind::TrackBar:
-    case GadgetKind::ProgressBar:
-        c += ", " + decimal(line.minimum) + ", " + decimal(line.maximum) + f;
-        break;
-    case GadgetKind::ScrollBar:
-        c += ", " + decimal(line.minimum) + ", " + decimal(line.maximum) + ", " + decimal(line.third) + f;
-        break;
-    case GadgetKind::Splitter:
-        c += ", " + line.splitFirst + ", " + line.splitSecond + f;
-        break;
-    case GadgetKind::ScrollArea:
-        c += ", " + line.splitFirst + ", " + line.splitSecond + ", " + decimal(line.maximum) + f;
-        break;
-    case GadgetKind::HyperLink:
-        c += ", " + q + ", " + rgbText(line.fontColor);
-        break;
-    case GadgetKind::Date:
-        c += ", " + q + ", Date()" + f;
-        break;
-    case GadgetKind::Calendar:
-        c += ", " + line.caption + f;
-        break;
-    case GadgetKind::Scintilla:
-        c += " ," + line.caption;
-        break;
-    case GadgetKind::ButtonImage:
-    case GadgetKind::Image:
-        c += ", " + imageArgument(line) + f;
-        break;
-    default:
-        return false;
+    const DesignLine* column = kind == GadgetKind::ListIcon ? firstColumnOf(model, line) : nullptr;
+    for (const Argument argument : creationArguments(kind)) {
+        switch (argument) {
+        case Argument::Caption: c += ", " + quoted(line.caption); break;
+        case Argument::Expression: c += ", " + line.caption; break;
+        case Argument::Callback: c += " ," + line.caption; break;
+        case Argument::Image: c += ", " + imageArgument(line); break;
+        case Argument::Flags:
+        case Argument::KnownFlags: c += flagsText(line, model.catalog.flags); break;
+        case Argument::Minimum: c += ", " + decimal(line.minimum); break;
+        case Argument::Maximum: c += ", " + decimal(line.maximum); break;
+        case Argument::Third: c += ", " + decimal(line.third); break;
+        case Argument::SplitFirst: c += ", " + line.splitFirst; break;
+        case Argument::SplitSecond: c += ", " + line.splitSecond; break;
+        case Argument::ColumnTitle: c += ", " + quoted(column ? column->caption : std::string()); break;
+        case Argument::ColumnWidth: c += ", " + decimal(column ? column->width : 0); break;
+        case Argument::Colour: c += ", " + rgbText(line.fontColor); break;
+        case Argument::DateValue: c += ", Date()"; break;
+        }
     }
     c += ')';
     code = std::move(c);

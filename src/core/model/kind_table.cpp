@@ -85,6 +85,55 @@ std::span<const std::string_view> commandTable() { return kCommands; }
 
 GadgetKind commandKind(std::size_t index) { return index < kCommandKinds.size() ? kCommandKinds[index] : K::Plain; }
 
+std::span<const Argument> creationArguments(GadgetKind kind) {
+    using A = Argument;
+    static constexpr A captionFlags[] = {A::Caption, A::Flags};
+    static constexpr A imageFlags[] = {A::Image, A::Flags};
+    static constexpr A flags[] = {A::Flags};
+    static constexpr A knownFlags[] = {A::KnownFlags};
+    static constexpr A listIcon[] = {A::ColumnTitle, A::ColumnWidth, A::Flags};
+    static constexpr A range[] = {A::Minimum, A::Maximum, A::Flags};
+    static constexpr A scrollBar[] = {A::Minimum, A::Maximum, A::Third, A::Flags};
+    static constexpr A splitter[] = {A::SplitFirst, A::SplitSecond, A::Flags};
+    static constexpr A scrollArea[] = {A::SplitFirst, A::SplitSecond, A::Maximum, A::Flags};
+    static constexpr A hyperLink[] = {A::Caption, A::Colour};
+    static constexpr A date[] = {A::Caption, A::DateValue, A::Flags};
+    static constexpr A calendar[] = {A::Expression, A::Flags};
+    static constexpr A scintilla[] = {A::Callback};
+    switch (kind) {
+    case K::Button:
+    case K::String:
+    case K::CheckBox:
+    case K::Frame3D:
+    case K::Text:
+    case K::Option:
+    case K::Web:
+    case K::ExplorerTree:
+    case K::ExplorerList:
+    case K::ExplorerCombo: return captionFlags;
+    case K::ButtonImage:
+    case K::Image: return imageFlags;
+    case K::ListView:
+    case K::ComboBox:
+    case K::IPAddress:
+    case K::Editor:
+    case K::Container: return flags;
+    case K::Tree: return knownFlags;
+    case K::ListIcon: return listIcon;
+    case K::Spin:
+    case K::TrackBar:
+    case K::ProgressBar: return range;
+    case K::ScrollBar: return scrollBar;
+    case K::Splitter: return splitter;
+    case K::ScrollArea: return scrollArea;
+    case K::HyperLink: return hyperLink;
+    case K::Date: return date;
+    case K::Calendar: return calendar;
+    case K::Scintilla: return scintilla;
+    default: return {};  // Panel: nothing after the box
+    }
+}
+
 uint32_t traitsOf(GadgetKind kind) {
     switch (kind) {
     case K::Panel:

@@ -28,6 +28,32 @@ std::span<const KindInfo> kindCatalog();
 const KindInfo* findKind(GadgetKind kind);
 std::string_view sourceCommand(GadgetKind kind);  // "" when the kind has none
 
+// What the arguments of a kind's creation call hold after the five every
+// call starts with (name, x, y, width, height), in order. The line renderer
+// writes a call from this list and the reader decodes one with it, so the
+// two cannot drift apart.
+enum class Argument : uint8_t {
+    Caption,      // the caption between double quotes
+    Expression,   // the caption as it stands, an expression (Calendar)
+    Callback,     // the caption as it stands after " ," (Scintilla)
+    Image,        // "0", ImageID(ImageN) or LoadImage(N, "file")
+    Flags,        // flag constants and the terms the flag table does not know
+    KnownFlags,   // written as Flags; reading keeps the known constants only (Tree)
+    Minimum,
+    Maximum,
+    Third,
+    SplitFirst,   // Splitter: first child; ScrollArea: inner width
+    SplitSecond,  // Splitter: second child; ScrollArea: inner height
+    ColumnTitle,  // ListIcon: title and width of its first column
+    ColumnWidth,
+    Colour,       // RGB(red, green, blue): three arguments when read
+    DateValue,    // "Date()": written, never read back
+};
+// Empty for kinds without a creation call of that shape (Window, tab, column).
+std::span<const Argument> creationArguments(GadgetKind kind);
+// How many comma-separated arguments one of them spans in the source.
+constexpr std::size_t argumentWidth(Argument a) { return a == Argument::Colour ? 3 : 1; }
+
 // The source commands the reader tests each line against, first match wins.
 // The names carry no parenthesis.
 std::span<const std::string_view> commandTable();

@@ -143,121 +143,78 @@ void ObjectDecoder::applyFlags(DesignLine& line, const std::string& argument) {
 }
 
 void ObjectDecoder::decodeKindArgument(Call& call, std::size_t n, const std::string& argument) {
+    // Arguments 6 onwards hold what the kind's creation call writes there.
+    std::size_t position = 6;
+    for (const Argument meaning : creationArguments(call.kind)) {
+        const std::size_t width = argumentWidth(meaning);
+        if (n < position + width) {
+            decodeMeaning(call, meaning, n - position, n, argument);
+            return;
+        }
+        position += width;
+    }
+}
+
+void ObjectDecoder::decodeMeaning(Call& call, Argument meaning, std::size_t part, std::size_t n,
+                                  const std::string& argument) {
     DesignLine& line = *call.line;
     const auto& texts = m_model.baseLanguageTexts;
-    switch (call.kind) {
-    case K::Button:
-    case K::String:
-    case K::CheckBox:
-    case K::Frame3D:
-    case K::Text:
-    case K::Option:
-    case K::Web:
-    case K::ExplorerTree:
-    case K::ExplorerList:
-    case K::ExplorerCombo:
-        if (n == 6) line.caption = decodeCaption(argument, texts);
-        if (n == 7) applyFlags(line, argument);
-        break;
-    case K::ButtonImage:
-    case K::Image:
-        if (n == 6) decodeImage(line, argument);
-        if (n == 7) applyFlags(line, argument);
-        break;
-    case K::ListView:
-    case K::ComboBox:
-    case K::IPAddress:
-    case K::Editor:
-    case K::Container:
-        if (n == 6) applyFlags(line, argument);
-        break;
-    case K::Tree:
-        if (n == 6) line.flagBits = knownFlagBits(m_model.catalog.flags, line.kind, argument);
-        break;
-    case K::ScrollArea:
-        if (n == 6) line.splitFirst = argument;
-        if (n == 7) line.splitSecond = argument;
-        if (n == 8) line.maximum = readNumber(argument);
-        if (n == 9) applyFlags(line, argument);
-        break;
-    case K::ListIcon:
-        if (n == 6) {
-            // The first column lives in the ListIcon's own call; the model
-            // keeps it as a column line of its own that is never written.
-            DesignLine column;
-            column.kind = K::ListIconColumn;
-            column.windowNumber = line.windowNumber;
-            column.isObject = 1;
-            column.parentId = line.containerId;
-            column.x = 1;
-            column.caption = decodeCaption(argument, texts);
-            column.traits = traitsOf(K::ListIconColumn);
-            column.firstColumn = 1;
-            column.viewerNote = std::string(kFirstColumnViewerNote);
-            // Rendering keeps the ListIcon's caption equal to its first column's.
-            line.caption = column.caption;
-            call.firstColumn = m_model.lines.insert(std::next(call.line), std::move(column));
-            call.hasFirstColumn = true;
-        }
-        if (n == 7 && call.hasFirstColumn) call.firstColumn->width = int16_t(readNumber(argument));
-        if (n == 8) applyFlags(line, argument);
-        break;
-    case K::Spin:
-        if (n == 6) line.minimum = readNumber(argument);
-        if (n == 7) line.maximum = readNumber(argument);
-        break;
-    case K::TrackBar:
-    case K::ProgressBar:
-        if (n == 6) line.minimum = readNumber(argument);
-        if (n == 7) line.maximum = readNumber(argument);
-        if (n == 8) applyFlags(line, argument);
-        break;
-    case K::ScrollBar:
-        if (n == 6) line.minimum = readNumber(argument);
-        if (n == 7) line.maximum = readNumber(argument);
-        if (n == 8) line.third = readNumber(argument);
-        if (n == 9) applyFlags(line, argument);
-        break;
-    case K::Splitter:
-        if (n == 6) line.splitFirst = argument;
-        if (n == 7) {
-            line.splitSecond = argument;
-            if (call.isLast(n) && !line.splitSecond.empty() && line.splitSecond.back() == ')') line.splitSecond.pop_back();
-        }
-        if (n == 8) applyFlags(line, argument);
-        break;
-    case K::HyperLink: {
-        // RGB(red, green, blue) spreads over three arguments.
-        if (n == 7) {
-            std::size_t rgb = argument.find("RGB(");
-            std::string_view red = rgb == std::string::npos ? std::string_view(argument)
-                                                             : std::string_view(argument).substr(rgb + 4);
-            line.fontColor = uint32_t(readNumber(red));
-        }
-        if (n == 8) line.fontColor += uint32_t(readNumber(argument)) * 256u;
-        if (n == 9) line.fontColor += uint32_t(readNumber(argument)) * 65536u;
-        if (n == 6) line.caption = decodeCaption(argument, texts);
+    switch (meaning) {
+    case Argument::Caption: line.caption = decodeCaption(argument, texts); break;
+    case Argument::Expression: {
+        // As the last argument the expression still carries the call's
+        // closing parenthesis.
+        std::string_view expression = argument;
+        if (call.isLast(n)) expression.remove_suffix(1);
+        line.caption = decodeCaption(expression, texts);
         break;
     }
-    case K::Date:
-        if (n == 6) line.caption = decodeCaption(argument, texts);
-        if (n == 8) applyFlags(line, argument);
+    case Argument::Callback: line.caption = trimBlanks(replaceAll(codeText(argument), "))", ")")); break;
+    case Argument::Image: decodeImage(line, argument); break;
+    case Argument::Flags: applyFlags(line, argument); break;
+    case Argument::KnownFlags: line.flagBits = knownFlagBits(m_model.catalog.flags, line.kind, argument); break;
+    case Argument::Minimum: line.minimum = readNumber(argument); break;
+    case Argument::Maximum: line.maximum = readNumber(argument); break;
+    case Argument::Third: line.third = readNumber(argument); break;
+    case Argument::SplitFirst: line.splitFirst = argument; break;
+    case Argument::SplitSecond:
+        line.splitSecond = argument;
+        if (call.isLast(n) && !line.splitSecond.empty() && line.splitSecond.back() == ')') line.splitSecond.pop_back();
         break;
-    case K::Calendar:
-        if (n == 6) {
-            // The caption is an expression; as the last argument it still
-            // carries the call's closing parenthesis.
-            std::string_view expression = argument;
-            if (call.isLast(n)) expression.remove_suffix(1);
-            line.caption = decodeCaption(expression, texts);
+    case Argument::ColumnTitle: {
+        // The first column lives in the ListIcon's own call; the model
+        // keeps it as a column line of its own that is never written.
+        DesignLine column;
+        column.kind = K::ListIconColumn;
+        column.windowNumber = line.windowNumber;
+        column.isObject = 1;
+        column.parentId = line.containerId;
+        column.x = 1;
+        column.caption = decodeCaption(argument, texts);
+        column.traits = traitsOf(K::ListIconColumn);
+        column.firstColumn = 1;
+        column.viewerNote = std::string(kFirstColumnViewerNote);
+        // Rendering keeps the ListIcon's caption equal to its first column's.
+        line.caption = column.caption;
+        call.firstColumn = m_model.lines.insert(std::next(call.line), std::move(column));
+        call.hasFirstColumn = true;
+        break;
+    }
+    case Argument::ColumnWidth:
+        if (call.hasFirstColumn) call.firstColumn->width = int16_t(readNumber(argument));
+        break;
+    case Argument::Colour:
+        // RGB(red, green, blue) spreads over three arguments.
+        if (part == 0) {
+            const std::size_t rgb = argument.find("RGB(");
+            const std::string_view red = rgb == std::string::npos ? std::string_view(argument)
+                                                                   : std::string_view(argument).substr(rgb + 4);
+            line.fontColor = uint32_t(readNumber(red));
+        } else {
+            line.fontColor += uint32_t(readNumber(argument)) * (part == 1 ? 256u : 65536u);
         }
-        if (n == 7) applyFlags(line, argument);
         break;
-    case K::Scintilla:
-        if (n == 6) line.caption = trimBlanks(replaceAll(codeText(argument), "))", ")"));
-        break;
-    default:
-        break;
+    case Argument::DateValue: break;  // always "Date()"
     }
 }
 

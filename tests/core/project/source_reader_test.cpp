@@ -508,7 +508,7 @@ TEST(SourceReader, WriterFormsRenderBackUnchanged) {
         renderObjectLine(m, tk);
         EXPECT_EQ(it->text, original) << "kind " << code(it->kind);
     }
-    EXPECT_EQ(objects, 43);
+    EXPECT_EQ(objects, 44);
 }
 
 // Read, indent as the Code Viewer does, write: the same bytes; reading those
