@@ -272,30 +272,13 @@ private:
     // be empty. (A Calendar's or Scintilla gadget's caption is an expression,
     // a picture's caption its file, which changes only with the picture.)
     static bool hasQuotedCaption(GadgetKind kind) {
-        switch (kind) {
-        case K::Button:
-        case K::String:
-        case K::CheckBox:
-        case K::Frame3D:
-        case K::Text:
-        case K::Option:
-        case K::Web:
-        case K::ExplorerTree:
-        case K::ExplorerList:
-        case K::ExplorerCombo:
-        case K::Date:
-        case K::HyperLink:
-            return true;
-        default:
-            return false;
-        }
+        const auto layout = creationArguments(kind);
+        return std::find(layout.begin(), layout.end(), Argument::Caption) != layout.end();
     }
 
-    // Fonts go on in line order, one font per object (given once or twice).
-    // Opening a file numbers the fonts afresh, in the order the objects that
-    // use them stand in the file, and forgets fonts no object uses; fonts
-    // given in another order, or replaced, would be numbered differently
-    // from the file's declarations after opening.
+    // Fonts go on in any order, some objects get a second font that
+    // replaces the first, so fonts end up declared that no object uses any
+    // more: opening the file must keep the numbers its declarations give.
     void applyFonts() {
         struct Font {
             const char* name;
@@ -304,15 +287,20 @@ private:
         };
         static const std::vector<Font> fonts{
             {"Arial", 10, 0x100}, {"Courier New", 9, 0x200 | 0x4}, {"Tahoma", 8, 0}, {"Segoe UI", 12, 0x100 | 0x200 | 0x4}};
-        for (auto it = m_p.model.lines.begin(); it != m_p.model.lines.end(); ++it) {
-            if (!it->isObject || !fontCanGoOn(*it) || !m_r.chance(30)) continue;
-            const Font& f = m_r.pick(fonts);
+        std::vector<LineIter> targets;
+        for (auto it = m_p.model.lines.begin(); it != m_p.model.lines.end(); ++it)
+            if (it->isObject && fontCanGoOn(*it) && m_r.chance(30)) targets.push_back(it);
+        for (std::size_t i = targets.size(); i > 1; --i) std::swap(targets[i - 1], targets[std::size_t(m_r.between(0, int(i) - 1))]);
+        for (LineIter it : targets) {
             // A HyperLink's font colour is its link colour, which its line
             // holds; applying a font does not render the line again, so the
             // font keeps the link's colour here.
             const uint32_t color = it->kind == K::HyperLink ? it->fontColor : 0;
             const int times = m_r.chance(20) ? 2 : 1;
-            for (int i = 0; i < times; ++i) m_p.setFont(it, f.name, f.size, f.style, color);
+            for (int i = 0; i < times; ++i) {
+                const Font& f = m_r.pick(fonts);
+                m_p.setFont(it, f.name, f.size, f.style, color);
+            }
         }
     }
 
