@@ -5,6 +5,7 @@
 
 #include "core/codegen/line_text.h"
 #include "core/codegen/source_file.h"
+#include "core/text.h"
 
 namespace fw {
 
@@ -159,6 +160,10 @@ void reindent(DesignModel& model) {
         // saving finds its option lines, even below a block that hand-written
         // code above it left open.
         const std::size_t width = line.optionLine ? 0 : std::size_t(2 * level);
+        // An options heading that is indented is no heading; moved to the
+        // margin it would become one, and the next opening would take every
+        // line below it for the options block. Such a line keeps its blanks.
+        if (width == 0 && !line.optionLine && startsWith(t, kOptionsHeading) && t.data() != line.text.data()) continue;
         if (line.indent.size() != width || line.indent.find_first_not_of(' ') != std::string::npos)
             line.indent.assign(width, ' ');
         // Rewrite only when the text is not already the indentation and t.

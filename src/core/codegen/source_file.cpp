@@ -67,7 +67,7 @@ void writeIdeOptions(DesignModel& model) {
             }
         }
         if (!anyOptionLine) {
-            DesignLine heading = plainLine("; IDE Options = " + std::string(kVersionText));
+            DesignLine heading = plainLine(std::string(kOptionsHeading) + " = " + std::string(kVersionText));
             heading.optionLine = 1;
             lines.append(std::move(heading));
         }

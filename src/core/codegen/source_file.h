@@ -21,6 +21,10 @@
 
 namespace fw {
 
+// The first line of the options block at the end of a project begins with
+// exactly this, at the margin.
+constexpr std::string_view kOptionsHeading = "; IDE Options";
+
 class ToolkitServices;
 class ModelListener;
 

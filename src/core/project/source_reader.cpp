@@ -21,7 +21,6 @@ namespace fw {
 
 namespace {
 
-constexpr std::string_view kOptionsHeading = "; IDE Options";
 constexpr std::size_t npos = std::string_view::npos;
 
 // True when `what` occurs in the text before its first ";" (any ";", quoted

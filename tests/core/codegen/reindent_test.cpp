@@ -89,6 +89,13 @@ TEST(Reindent, OptionsBlockStaysAtTheMarginBelowAnOpenBlock) {
         if (l.optionLine) EXPECT_EQ(l.indent, "");
 }
 
+// An indented options heading is no heading; re-indenting must not move it
+// to the margin, where the next opening would read it as one.
+TEST(Reindent, IndentedOptionsHeadingKeepsItsBlanks) {
+    EXPECT_EQ(reindented({"End", " ; IDE Options = by hand", "Procedure A()", "; IDE Options = inside", "EndProcedure"}),
+              (Texts{"End", " ; IDE Options = by hand", "Procedure A()", "  ; IDE Options = inside", "EndProcedure"}));
+}
+
 TEST(Reindent, IsStableOnItsOwnOutput) {
     const Texts input{"Procedure P()", "If a", "Select b", "Case 1", "x", "EndSelect", "EndIf", "EndProcedure"};
     const Texts once = reindented(input);

@@ -27,13 +27,6 @@ std::vector<fs::path> projectFilesUnder(const fs::path& folder) {
     return found;
 }
 
-// Files whose first save changes what the file means, so that only the
-// saves after it agree. An options heading indented by a blank is no
-// heading; the re-indenter moves it to the margin (a comment at block level
-// 0), where it is one, and the next opening reads the lines below it as the
-// options block.
-const std::vector<std::string> kSettleAfterOneSave{"fixtures/reader/options-heading.kx"};
-
 TEST(ResaveTwice, SecondResaveOfEveryProjectFileChangesNothing) {
     std::vector<fs::path> files = projectFilesUnder(FW_GOLDEN_DIR);
     const std::vector<fs::path> fixtures = projectFilesUnder(FW_FIXTURES_DIR);
@@ -51,12 +44,6 @@ TEST(ResaveTwice, SecondResaveOfEveryProjectFileChangesNothing) {
         ASSERT_EQ(once.exitCode, 0) << once.out;
         const test::ProgramResult twice = test::runFormwright("--resave once.kx -o twice.kx", folder.path(), true);
         ASSERT_EQ(twice.exitCode, 0) << twice.out;
-        if (std::count(kSettleAfterOneSave.begin(), kSettleAfterOneSave.end(), name)) {
-            EXPECT_NE(folder.read("once.kx"), folder.read("twice.kx")) << "no longer changes: take it off the list";
-            std::filesystem::rename(folder.file("twice.kx"), folder.file("once.kx"));
-            const test::ProgramResult again = test::runFormwright("--resave once.kx -o twice.kx", folder.path(), true);
-            ASSERT_EQ(again.exitCode, 0) << again.out;
-        }
         EXPECT_TRUE(test::sameBytes(name, folder.read("once.kx"), folder.read("twice.kx")));
         EXPECT_FALSE(folder.read("once.kx").empty());
     }
