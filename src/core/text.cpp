@@ -60,6 +60,24 @@ std::string trimLeftBlanks(std::string_view text) { return trimSet(text, " ", tr
 std::string trimRightBlanks(std::string_view text) { return trimSet(text, " ", false, true); }
 std::string trimWhitespace(std::string_view text) { return trimSet(text, " \t", true, true); }
 
+std::string_view blankTrimmed(std::string_view text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && text[b] == ' ') ++b;
+    while (e > b && text[e - 1] == ' ') --e;
+    return text.substr(b, e - b);
+}
+
+std::size_t findOutsideQuotes(std::string_view text, char c) {
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"')
+            inString = !inString;
+        else if (text[i] == c && !inString)
+            return i;
+    }
+    return std::string_view::npos;
+}
+
 std::string removeAll(std::string_view text, std::string_view what) { return replaceAll(text, what, ""); }
 
 std::string removeAllIgnoreCase(std::string_view text, std::string_view what) {

@@ -28,8 +28,12 @@ std::size_t findIgnoreCase(std::string_view text, std::string_view needle, std::
 std::string trimBlanks(std::string_view text);
 std::string trimLeftBlanks(std::string_view text);
 std::string trimRightBlanks(std::string_view text);
+// The same as a view into the text, for walks that must not copy lines.
+std::string_view blankTrimmed(std::string_view text);
 // Spaces and tabs.
 std::string trimWhitespace(std::string_view text);
+// Position of the first `c` outside double quotes (a quote toggles), or npos.
+std::size_t findOutsideQuotes(std::string_view text, char c);
 std::string removeAll(std::string_view text, std::string_view what);
 std::string removeAllIgnoreCase(std::string_view text, std::string_view what);
 std::string replaceAll(std::string_view text, std::string_view what, std::string_view with);

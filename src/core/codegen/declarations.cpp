@@ -14,11 +14,9 @@
 
 namespace fw {
 
-using linetext::begins;
 using linetext::globalNames;
 using linetext::isGlobalLine;
 using linetext::plainLine;
-using linetext::trimmed;
 
 namespace {
 
@@ -60,7 +58,7 @@ void addEnumerationEntry(DesignModel& model, int block, std::string_view name) {
     auto anchor = lines.end();
     int seen = 0;
     for (auto it = lines.begin(); it != lines.end(); ++it)
-        if (begins(trimmed(it->text), "EndEnumeration") && ++seen == block) {
+        if (startsWith(blankTrimmed(it->text), "EndEnumeration") && ++seen == block) {
             anchor = it;
             break;
         }
@@ -84,12 +82,12 @@ bool removeEnumerationEntry(DesignModel& model, std::string_view name) {
         CurrentGuard<DesignLine> guard(lines);
         bool inside = false;
         for (auto it = lines.begin(); it != lines.end(); ++it) {
-            std::string_view t = trimmed(it->text);
-            if (begins(t, "EndEnumeration")) {
+            std::string_view t = blankTrimmed(it->text);
+            if (startsWith(t, "EndEnumeration")) {
                 inside = false;
-            } else if (begins(t, "Enumeration")) {
+            } else if (startsWith(t, "Enumeration")) {
                 inside = true;
-            } else if (inside && trimmed(codePart(it->text)) == name) {
+            } else if (inside && blankTrimmed(codePart(it->text)) == name) {
                 lines.erase(it);
                 removed = true;
                 break;
@@ -111,11 +109,11 @@ void addGlobalName(DesignModel& model, std::string_view name) {
         bool newLineNeeded = false;
         bool found = false;
         for (auto it = lines.begin(); it != lines.end(); ++it) {
-            std::string_view t = trimmed(it->text);
-            if (begins(t, "Global") && !begins(t, "Global NewList")) {
+            std::string_view t = blankTrimmed(it->text);
+            if (startsWith(t, "Global") && !startsWith(t, "Global NewList")) {
                 anchor = it;
                 seen = found = true;
-            } else if (begins(t, "Procedure")) {
+            } else if (startsWith(t, "Procedure")) {
                 auto blank = lines.insert(it, plainLine(""));
                 anchor = blank == lines.begin() ? lines.end() : std::prev(blank);
                 newLineNeeded = found = true;
@@ -162,7 +160,7 @@ void indexGlobals(DesignModel& model) {
         line.globalLine = 0;
         line.globalSlot = 0;
         if (line.isObject || line.kind == GadgetKind::Window) {
-            std::string_view name = trimmed(line.constant);
+            std::string_view name = blankTrimmed(line.constant);
             if (!name.empty()) owners.try_emplace(name, &line);
         }
         if (isGlobalLine(line.text)) declarations.push_back(&line);
@@ -218,8 +216,8 @@ bool removeGlobalName(DesignModel& model, std::string_view name) {
     {
         CurrentGuard<DesignLine> guard(lines);
         for (auto it = lines.begin(); it != lines.end(); ++it) {
-            std::string code(trimmed(codePart(it->text)));
-            if (!begins(code, "Global")) continue;
+            std::string code(blankTrimmed(codePart(it->text)));
+            if (!startsWith(code, "Global")) continue;
             // Find the field that is exactly the name, after the keyword.
             std::size_t fieldStart = 6;
             std::size_t previousComma = std::string::npos;
@@ -228,7 +226,7 @@ bool removeGlobalName(DesignModel& model, std::string_view name) {
                 std::size_t comma = code.find(',', fieldStart);
                 std::string_view raw = std::string_view(code).substr(
                     fieldStart, comma == std::string::npos ? std::string::npos : comma - fieldStart);
-                std::string_view field = trimmed(raw);
+                std::string_view field = blankTrimmed(raw);
                 if (field.empty()) break;
                 if (field == name) {
                     namePos = fieldStart + std::size_t(field.data() - raw.data());
@@ -246,8 +244,8 @@ bool removeGlobalName(DesignModel& model, std::string_view name) {
                 code.erase(previousComma, namePos + name.size() - previousComma);
             else
                 code.erase(namePos, name.size());
-            const std::string rest = collapseBlanks(trimmed(code));
-            const std::string comment(trimmed(trailingComment(it->text)));
+            const std::string rest = collapseBlanks(blankTrimmed(code));
+            const std::string comment(blankTrimmed(trailingComment(it->text)));
             if (rest != "Global")
                 it->text = rest + comment;
             else if (comment.empty())
@@ -271,7 +269,7 @@ bool removeDeclaration(DesignModel& model) {
     if (object.kind == GadgetKind::PanelTab || object.kind == GadgetKind::ListIconColumn) return false;
     removeEmbeddedImage(model);
     const std::string name = object.constant;
-    if (trimmed(name).empty()) return false;
+    if (blankTrimmed(name).empty()) return false;
     return object.useAny == 1 ? removeGlobalName(model, name) : removeEnumerationEntry(model, name);
 }
 

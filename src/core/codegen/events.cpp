@@ -10,9 +10,7 @@
 
 namespace fw {
 
-using linetext::begins;
 using linetext::plainLine;
-using linetext::trimmed;
 using linetext::withoutBlanks;
 using LineIter = DesignModel::LineIter;
 
@@ -100,7 +98,7 @@ std::string registration(std::string_view name, std::string_view bare) {
 
 bool hasEventSupport(const DesignModel& model) {
     for (const DesignLine& line : model.lines)
-        if (begins(withoutBlanks(codePart(line.text)), kDispatchCall)) return true;
+        if (startsWith(withoutBlanks(codePart(line.text)), kDispatchCall)) return true;
     return false;
 }
 
@@ -114,7 +112,7 @@ bool addEventSupport(DesignModel& model, ModelListener* listener) {
         // its block must still not be written twice.
         bool blockThere = false;
         for (const DesignLine& line : lines)
-            if (trimmed(codePart(line.text)) == kSupportBlock[0]) blockThere = true;
+            if (blankTrimmed(codePart(line.text)) == kSupportBlock[0]) blockThere = true;
         if (!blockThere) {
             auto procedure = firstProcedureLine(lines);
             if (procedure != lines.end()) {
@@ -123,7 +121,7 @@ bool addEventSupport(DesignModel& model, ModelListener* listener) {
             }
         }
         for (auto it = lines.begin(); it != lines.end(); ++it) {
-            if (!begins(withoutBlanks(codePart(it->text)), "Event=WaitWindowEvent(")) continue;
+            if (!startsWith(withoutBlanks(codePart(it->text)), "Event=WaitWindowEvent(")) continue;
             insertBefore(lines, std::next(it), kLoopDispatch);
             inserted = true;
             break;
@@ -158,9 +156,9 @@ bool removeGadgetEvent(DesignModel& model, std::string_view name) {
     bool removed = false;
     CurrentGuard<DesignLine> guard(lines);
     for (auto it = lines.begin(); it != lines.end(); ++it) {
-        if (trimmed(codePart(it->text)) != header) continue;
+        if (blankTrimmed(codePart(it->text)) != header) continue;
         auto end = std::next(it);
-        while (end != lines.end() && !begins(trimmed(codePart(end->text)), "EndProcedure")) ++end;
+        while (end != lines.end() && !startsWith(blankTrimmed(codePart(end->text)), "EndProcedure")) ++end;
         // A head without its EndProcedure would take the rest of the file
         // with it: leave such a procedure alone.
         if (end == lines.end()) break;
@@ -170,7 +168,7 @@ bool removeGadgetEvent(DesignModel& model, std::string_view name) {
         break;
     }
     for (auto it = lines.begin(); it != lines.end();) {
-        if (trimmed(codePart(it->text)) == registrationLine) {
+        if (blankTrimmed(codePart(it->text)) == registrationLine) {
             it = lines.erase(it);
             removed = true;
         } else {
@@ -183,7 +181,7 @@ bool removeGadgetEvent(DesignModel& model, std::string_view name) {
 bool addScintillaSupport(DesignModel& model, ModelListener* listener) {
     auto& lines = model.lines;
     for (const DesignLine& line : lines)
-        if (begins(trimmed(line.text), "InitScintilla")) return false;
+        if (startsWith(blankTrimmed(line.text), "InitScintilla")) return false;
     {
         CurrentGuard<DesignLine> guard(lines);
         auto procedure = lines.begin();

@@ -13,18 +13,18 @@ std::string withoutBlanks(std::string_view text) {
     return out;
 }
 
-std::string trimmedCode(std::string_view text) { return std::string(trimmed(codePart(text))); }
+std::string trimmedCode(std::string_view text) { return std::string(blankTrimmed(codePart(text))); }
 
-bool isProcedureCode(std::string_view text) { return begins(withoutBlanks(codePart(text)), "Procedure"); }
+bool isProcedureCode(std::string_view text) { return startsWith(withoutBlanks(codePart(text)), "Procedure"); }
 
 std::vector<std::string> globalNames(std::string_view code) {
-    std::string_view rest = trimmed(code);
+    std::string_view rest = blankTrimmed(code);
     // Only the leading keyword goes: a name may well contain the word.
     if (startsWithIgnoreCase(rest, "Global")) rest.remove_prefix(6);
     std::vector<std::string> names;
     while (true) {
         std::size_t comma = rest.find(',');
-        std::string_view field = trimmed(rest.substr(0, comma));
+        std::string_view field = blankTrimmed(rest.substr(0, comma));
         if (field.empty()) break;
         names.emplace_back(field);
         if (comma == std::string_view::npos) break;

@@ -8,20 +8,9 @@
 #include <vector>
 
 #include "core/model/design_line.h"
+#include "core/text.h"
 
 namespace fw::linetext {
-
-// The text without leading and trailing blanks (spaces only; tabs stay).
-inline std::string_view trimmed(std::string_view text) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && text[b] == ' ') ++b;
-    while (e > b && text[e - 1] == ' ') --e;
-    return text.substr(b, e - b);
-}
-
-inline bool begins(std::string_view text, std::string_view prefix) {
-    return text.substr(0, prefix.size()) == prefix;
-}
 
 // The text with every blank removed.
 std::string withoutBlanks(std::string_view text);
@@ -32,14 +21,14 @@ std::string trimmedCode(std::string_view text);
 
 // A procedure line in the sense of the declaration walks: the trimmed text
 // begins with "Procedure" (which also matches "ProcedureDLL").
-inline bool isProcedureText(std::string_view text) { return begins(trimmed(text), "Procedure"); }
+inline bool isProcedureText(std::string_view text) { return startsWith(blankTrimmed(text), "Procedure"); }
 
 // A procedure line in the sense of the event procedures: the code part,
 // trimmed and without blanks, begins with "Procedure".
 bool isProcedureCode(std::string_view text);
 
 // A declaration line: the trimmed text begins with "Global".
-inline bool isGlobalLine(std::string_view text) { return begins(trimmed(text), "Global"); }
+inline bool isGlobalLine(std::string_view text) { return startsWith(blankTrimmed(text), "Global"); }
 
 // The names a "Global" code part declares: the code after its leading
 // "Global" keyword split at the commas, each field trimmed, up to the first

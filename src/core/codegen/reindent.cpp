@@ -87,7 +87,7 @@ bool opensOnItsOwn(std::string_view t) {
 bool isClosingStatement(std::string_view token) {
     std::array<char, kLongestKeyword> buffer{};
     std::string_view lower;
-    if (!lowerWord(linetext::trimmed(token), buffer, lower)) return false;
+    if (!lowerWord(blankTrimmed(token), buffer, lower)) return false;
     return lower == "endif" || lower == "endstructure" || lower == "next" || lower == "until";
 }
 
@@ -100,7 +100,7 @@ void reindent(DesignModel& model) {
     for (auto it = lines.begin(); it != lines.end(); ++it) {
         linetext::prefetchAhead(lines, it);
         DesignLine& line = *it;
-        std::string_view t = linetext::trimmed(line.text);
+        std::string_view t = blankTrimmed(line.text);
         level += pending;
         pending = 0;
         if (t.empty() || t.front() != ';') {

@@ -10,8 +10,6 @@
 
 namespace fw {
 
-using linetext::begins;
-using linetext::trimmed;
 using linetext::trimmedCode;
 using linetext::withoutBlanks;
 using LineIter = DesignModel::LineIter;
@@ -74,12 +72,12 @@ void renameDeclaration(DesignModel& model, const DesignLine& owner, std::string_
     }
     bool inside = false;
     for (DesignLine& line : model.lines) {
-        std::string_view t = trimmed(line.text);
-        if (begins(t, "EndEnumeration")) {
+        std::string_view t = blankTrimmed(line.text);
+        if (startsWith(t, "EndEnumeration")) {
             inside = false;
-        } else if (begins(t, "Enumeration")) {
+        } else if (startsWith(t, "Enumeration")) {
             inside = true;
-        } else if (inside && trimmed(codePart(line.text)) == oldName) {
+        } else if (inside && blankTrimmed(codePart(line.text)) == oldName) {
             line.text = "  " + std::string(newName) + trailingComment(line.text);
             return;
         }
@@ -104,7 +102,7 @@ void renameReferences(DesignModel& model, LineIter object, std::string_view oldN
     for (DesignLine& line : model.lines) {
         if (container != 0 && line.kind == GadgetKind::CloseGadgetList && line.parentId == container)
             line.viewerNote = std::string(kCloseGadgetListNotePrefix) + std::string(newName);
-        if (!fontLineDone && begins(trimmed(line.text), fontProbe)) {
+        if (!fontLineDone && startsWith(blankTrimmed(line.text), fontProbe)) {
             // Without this the font assignment would name a gadget that no
             // longer exists, and the font would be lost on the next open.
             const std::size_t at = line.text.find(fontProbe);
@@ -199,15 +197,15 @@ bool renameWindow(DesignModel& model, std::string_view newName, ModelListener* l
     // gadget list with CreateGadgetList; those lines name the window too.
     const std::string oldIf = "If" + withoutBlanks(oldName);
     for (auto it = open; it != lines.end(); ++it) {
-        if (begins(withoutBlanks(it->text), "EndProcedure")) break;
+        if (startsWith(withoutBlanks(it->text), "EndProcedure")) break;
         const std::string code = withoutBlanks(codePart(it->text));
         const std::string comment = trailingComment(it->text);
         if (code == oldIf) {
             it->text = "  If " + std::string(newName) + comment;
-        } else if (begins(code, "IfCreateGadgetList(WindowID")) {
+        } else if (startsWith(code, "IfCreateGadgetList(WindowID")) {
             it->text = "    If CreateGadgetList(WindowID(" + std::string(newName) + "))" + comment;
             break;
-        } else if (begins(code, "CreateGadgetList(WindowID")) {
+        } else if (startsWith(code, "CreateGadgetList(WindowID")) {
             it->text = "    CreateGadgetList(WindowID(" + std::string(newName) + "))" + comment;
             break;
         }

@@ -61,7 +61,7 @@ void writeIdeOptions(DesignModel& model) {
         for (DesignLine& line : lines) {
             if (line.optionLine != 1) continue;
             anyOptionLine = true;
-            if (linetext::begins(line.text, prefix)) {
+            if (startsWith(line.text, prefix)) {
                 line.text = written;
                 rewritten = true;
             }

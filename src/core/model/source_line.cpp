@@ -5,16 +5,7 @@
 namespace fw {
 
 namespace {
-std::size_t commentStart(std::string_view text) {
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '"')
-            inString = !inString;
-        else if (text[i] == ';' && !inString)
-            return i;
-    }
-    return std::string_view::npos;
-}
+std::size_t commentStart(std::string_view text) { return findOutsideQuotes(text, ';'); }
 }  // namespace
 
 std::string trailingComment(std::string_view text) {

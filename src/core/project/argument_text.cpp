@@ -6,16 +6,7 @@ namespace fw {
 
 int32_t readNumber(std::string_view text) { return static_cast<int32_t>(leadingInteger(text)); }
 
-std::string_view codeText(std::string_view text) {
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '"')
-            inString = !inString;
-        else if (text[i] == ';' && !inString)
-            return text.substr(0, i);
-    }
-    return text;
-}
+std::string_view codeText(std::string_view text) { return text.substr(0, findOutsideQuotes(text, ';')); }
 
 std::vector<std::string_view> splitArguments(std::string_view text) {
     std::vector<std::string_view> fields;

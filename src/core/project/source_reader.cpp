@@ -32,24 +32,9 @@ bool containsBeforeSemicolon(std::string_view text, std::string_view what) {
     return semicolon == npos || at < semicolon;
 }
 
-std::string_view trimmedView(std::string_view text) {
-    std::size_t b = 0, e = text.size();
-    while (b < e && text[b] == ' ') ++b;
-    while (e > b && text[e - 1] == ' ') --e;
-    return text.substr(b, e - b);
-}
 
 // Position of the first "=" outside double quotes.
-std::size_t findAssignment(std::string_view text) {
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '"')
-            inString = !inString;
-        else if (text[i] == '=' && !inString)
-            return i;
-    }
-    return npos;
-}
+std::size_t findAssignment(std::string_view text) { return findOutsideQuotes(text, '='); }
 
 // ---------------------------------------------------------------- passes
 
@@ -83,11 +68,11 @@ void readBaseLanguageTexts(DesignModel& model, const std::vector<std::string_vie
     model.baseLanguageTexts.clear();
     bool collecting = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        const std::string_view trimmed = trimmedView(lines[i]);
+        const std::string_view trimmed = blankTrimmed(lines[i]);
         if (startsWith(trimmed, "DataSection")) {
             // Only a section that opens with the label holds the texts.
             if (++i == lines.size()) break;
-            if (startsWith(trimmedView(lines[i]), "BaseLanguage:")) collecting = true;
+            if (startsWith(blankTrimmed(lines[i]), "BaseLanguage:")) collecting = true;
         } else if (startsWith(trimmed, "EndDataSection")) {
             collecting = false;
         } else if (collecting) {
@@ -99,7 +84,7 @@ void readBaseLanguageTexts(DesignModel& model, const std::vector<std::string_vie
 void readFonts(DesignModel& model, const std::vector<std::string_view>& lines) {
     model.fonts.clear();
     for (std::string_view text : lines) {
-        const std::string_view trimmed = trimmedView(text);
+        const std::string_view trimmed = blankTrimmed(text);
         std::size_t call = trimmed.find("LoadFont(");
         if (call == npos || !containsBeforeSemicolon(trimmed, "LoadFont(")) continue;
         FontEntry font;
@@ -107,7 +92,7 @@ void readFonts(DesignModel& model, const std::vector<std::string_view>& lines) {
         if (font.variable == "Global") font.variable = stringField(trimmed, 2, ' ');
         const std::vector<std::string_view> fields = splitArguments(codeText(trimmed.substr(call + 9)));
         for (std::size_t n = 0; n < fields.size() && n < 4; ++n) {
-            const std::string_view field = trimmedView(fields[n]);
+            const std::string_view field = blankTrimmed(fields[n]);
             if (field.empty()) break;
             switch (n) {
             case 0: font.number = readNumber(field); break;
@@ -246,9 +231,9 @@ void readLinesAndObjects(DesignModel& model, const std::vector<std::string_view>
         const std::string_view text = line.text;
         const std::string_view codeWithBlanks = codeText(text);
         if (text.substr(codeWithBlanks.size()).find(kLockMarker) != npos) line.locked = 1;
-        const std::string_view working = trimmedView(text);
+        const std::string_view working = blankTrimmed(text);
         if (startsWith(working, ";")) continue;
-        const std::string_view code = trimmedView(codeWithBlanks);
+        const std::string_view code = blankTrimmed(codeWithBlanks);
         if (code.find("OpenWindow(") != npos && readWindowLine(model, line, code)) {
             inWindowSection = true;
             decoder.noteName(line);
@@ -282,7 +267,7 @@ void readLinesAndObjects(DesignModel& model, const std::vector<std::string_view>
 // Lines the generator writes directly below an object's own line; a new
 // object must not come between them and their object.
 bool followsItsObject(const DesignLine& line) {
-    const std::string_view trimmed = trimmedView(line.text);
+    const std::string_view trimmed = blankTrimmed(line.text);
     return line.kind == GadgetKind::Plain &&
            (startsWith(trimmed, "SetGadgetFont(") || startsWith(trimmed, "RegisterGadgetEvent("));
 }
