@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace fw {
@@ -20,11 +21,20 @@ enum class Question {
     ChooseImage,
     ChooseProjectToOpen,
     ChooseProjectToSave,
+    ChooseFolder,
 };
 
 enum class Answer { Yes, No, Cancel, Ok };
 
 // A picture loaded by the toolkit for a preview; 0 is no picture.
+// A font as the font requester shows and returns it.
+struct FontChoice {
+    std::string name;   // "" is the default gadget font
+    int32_t size = 0;
+    uint32_t style = 0;  // 0x100 bold, 0x200 italic, 0x4 underline
+    uint32_t colour = 0; // 0x00BBGGRR
+};
+
 struct Picture {
     int32_t id = 0;
     int width = 0;
@@ -55,6 +65,10 @@ public:
     virtual Answer ask(Question question, const std::string& detail) = 0;
     // A file requester; returns "" when cancelled.
     virtual std::string requestFile(Question question, const std::string& suggestion) = 0;
+    // A folder requester starting in `suggestion`; returns "" when cancelled.
+    virtual std::string requestFolder(Question question, const std::string& suggestion) = 0;
+    // The font requester, starting from `current`; empty when cancelled.
+    virtual std::optional<FontChoice> requestFont(const FontChoice& current) = 0;
 };
 
 class ModelListener {
@@ -78,6 +92,25 @@ public:
     // An event procedure was written for an object.
     virtual void eventProcedureAdded(const std::string& name) = 0;
     virtual void windowTitleChanged() = 0;
+
+    // What the door of the open project (Project) announces besides the
+    // above. They have empty defaults so that listeners that show nothing
+    // need not care.
+
+    // Another project took the place of the open one (new, open, clear):
+    // rebuild every window, preview, the tree and the viewer.
+    virtual void projectReplaced() {}
+    // A design window joined the project; its preview canvas must be made.
+    virtual void windowAdded(int32_t windowNumber) {}
+    // A window's position or size changed.
+    virtual void windowGeometryChanged(int32_t windowNumber) {}
+    // An object moved or was resized without anything else changing: move
+    // its preview, do not make it again.
+    virtual void geometryChanged(std::size_t lineIndex) {}
+    // Which objects are selected (or the current window) changed.
+    virtual void selectionChanged() {}
+    // The project's changed flag took this value.
+    virtual void projectChanged(bool changed) {}
 };
 
 // A listener for callers that show nothing: the command line's checking commands.

@@ -1,6 +1,9 @@
 #include "gui/qt_toolkit.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDialog>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -67,5 +70,28 @@ int64_t QtToolkit::fileSize(const std::string& path) {
 }
 Answer QtToolkit::ask(Question, const std::string&) { return Answer::Cancel; }
 std::string QtToolkit::requestFile(Question, const std::string&) { return {}; }
+
+std::string QtToolkit::requestFolder(Question, const std::string& suggestion) {
+    const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(), QString(),
+                                                             QString::fromUtf8(cp1252ToUtf8(suggestion)));
+    return folder.isEmpty() ? std::string() : utf8ToCp1252(folder.toStdString());
+}
+
+std::optional<FontChoice> QtToolkit::requestFont(const FontChoice& current) {
+    QFont start(QString::fromUtf8(cp1252ToUtf8(current.name)));
+    if (current.size > 0) start.setPointSize(current.size);
+    start.setBold(current.style & 0x100);
+    start.setItalic(current.style & 0x200);
+    start.setUnderline(current.style & 0x4);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, start, QApplication::activeWindow());
+    if (!ok) return std::nullopt;
+    FontChoice choice;
+    choice.name = utf8ToCp1252(chosen.family().toStdString());
+    choice.size = chosen.pointSize();
+    choice.style = (chosen.bold() ? 0x100u : 0u) | (chosen.italic() ? 0x200u : 0u) | (chosen.underline() ? 0x4u : 0u);
+    choice.colour = current.colour;
+    return choice;
+}
 
 }  // namespace fw::gui

@@ -20,6 +20,8 @@ public:
     int64_t fileSize(const std::string& path) override;
     Answer ask(Question question, const std::string& detail) override;
     std::string requestFile(Question question, const std::string& suggestion) override;
+    std::string requestFolder(Question question, const std::string& suggestion) override;
+    std::optional<FontChoice> requestFont(const FontChoice& current) override;
 
     // The image behind a picture id, or nullptr.
     const QImage* picture(int32_t pictureId) const;

@@ -1,16 +1,10 @@
-// Builds whole projects the way the designer builds them, for golden files
-// and round trips.
+// Builds whole projects the way a user builds them in the designer, for
+// golden files and round trips.
 //
-// Every step calls the program's own operations in the order the designer
-// calls them: the project starts as the built-in template, taken line by
-// line and marked as opening it marks it (the window's open line, the end of
-// its gadget list, the last EndProcedure), the options block brought up to
-// date and the event support added when the option is on. Objects are
-// inserted at insertionPoint, get their event procedure, their closing line,
-// first tab or first column, are rendered with renderObjectLine and declared
-// with addEnumerationEntry or addGlobalName; fonts go through applyFont,
-// pictures through setImageFile, new windows through addWindowBlock. save()
-// re-indents, updates the options block and returns fileBody.
+// Every step goes through the program's own door (Project): the project
+// starts as the built-in template, objects are drawn with drawObject, tabs
+// and columns added, captions, fonts and pictures set, windows added and
+// moved. save() returns the bytes saving writes.
 //
 // Use:
 //     test::ProjectBuilder p(/*useAny=*/false);
@@ -20,71 +14,57 @@
 //            .caption = "Sound", .parent = page2->containerId});
 //     std::string bytes = p.save();   // compare with a golden file
 //
-// The model and the fake toolkit are public: a test may inspect them, or
-// read the saved bytes back and compare the two models.
+// The model (read-only) and the fake toolkit are public: a test may inspect
+// them, or read the saved bytes back and compare the two models.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
-#include "core/model/design_model.h"
+#include "core/design/project.h"
 #include "support/recording_toolkit.h"
 
 namespace fw::test {
 
-// What the user draws and types for one object. Positions are window
-// coordinates, as on the design surface; the source gets them relative to
-// the parent.
-struct ObjectSpec {
-    GadgetKind kind = GadgetKind::Button;
-    int16_t x = 0, y = 0, width = 0, height = 0;
-    std::string caption = {};      // empty: the kind's default caption
-    uint32_t flags = 0;
-    int32_t parent = 0;            // containerId of a tab, Container or ScrollArea
-    int32_t minimum = 0;
-    int32_t maximum = -1;          // -1: the kind's default (10 for Spin and the bars)
-    int32_t third = 0;             // ScrollBar page length
-    std::string splitFirst = {}, splitSecond = {};  // Splitter: the children; ScrollArea: inner width and height
-    uint32_t color = 0;            // HyperLink colour, 0x00BBGGRR
-};
-
 class ProjectBuilder {
 public:
-    using LineIter = DesignModel::LineIter;
+    using Line = Project::Line;
 
     // A new project of that form in the panel layout (window numbers from 1).
     explicit ProjectBuilder(bool useAny, bool eventProcedures = false);
     ProjectBuilder(const ProjectBuilder&) = delete;
     ProjectBuilder& operator=(const ProjectBuilder&) = delete;
 
-    DesignModel model;
     RecordingToolkit toolkit;
+    Project project{toolkit, toolkit};
+    const DesignModel& model = project.model();
 
-    // Draws an object on the current window; returns its line, which is the
-    // current line afterwards.
-    LineIter add(const ObjectSpec& drawn);
-    // A further tab of a panel, before the panel's CloseGadgetList line.
-    LineIter addTab(LineIter panel, const std::string& caption);
-    // A further column of a ListIcon, after its last column.
-    LineIter addColumn(LineIter listIcon, const std::string& title, int16_t width);
+    // Draws an object on the current window and leaves nothing selected;
+    // returns its line.
+    Line add(const DrawnObject& drawn);
+    Line addTab(Line panel, const std::string& caption);
+    Line addColumn(Line listIcon, const std::string& title, int16_t width);
     // The hidden first column of a ListIcon.
-    LineIter firstColumnOf(LineIter listIcon);
-    // Changes an object's caption (a first column's title reaches its ListIcon).
-    void setCaption(LineIter object, const std::string& caption);
-    // Applies a font to the object alone.
-    void setFont(LineIter object, const std::string& name, int32_t size, uint32_t style, uint32_t color = 0);
+    Line firstColumnOf(Line listIcon);
+    void setCaption(Line object, const std::string& caption);
+    void setFont(Line object, const std::string& name, int32_t size, uint32_t style, uint32_t color = 0);
     // Puts a picture of that size on the fake disk and gives it to the object.
-    void setImage(LineIter object, const std::string& file, int width = 32, int height = 32);
-    // Moves or resizes a window and renders its open line again.
+    void setImage(Line object, const std::string& file, int width = 32, int height = 32);
     void setWindowGeometry(int32_t windowNumber, int16_t x, int16_t y, int16_t width, int16_t height);
     // A new window with its procedure; it becomes the current window.
-    LineIter addWindow(const std::string& title, int16_t width, int16_t height, uint32_t flags);
+    // Returns its open line.
+    Line addWindow(const std::string& title, int16_t width, int16_t height, uint32_t flags);
+
+    bool setOptions(const ProjectOptions& options) { return project.setOptions(options); }
+    void setLock(Line object, bool locked) { project.setLock(object, locked); }
+
+    // The model as a user's own text editor sees the file: for tests that
+    // stand for lines typed by hand outside the designer. The designer
+    // itself never changes the model but through the project's door.
+    DesignModel& editedByHand() { return const_cast<DesignModel&>(model); }
 
     // The file as saving writes it.
     std::string save();
-
-private:
-    void render(LineIter line);
 };
 
 }  // namespace fw::test

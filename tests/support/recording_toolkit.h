@@ -73,6 +73,28 @@ public:
         return f;
     }
 
+    std::string requestFolder(Question question, const std::string& suggestion) override {
+        record("requestFolder " + std::to_string(int(question)) + " " + suggestion);
+        if (files.empty()) {
+            ADD_FAILURE() << "the core asked for a folder the test did not script";
+            return {};
+        }
+        std::string f = files.front();
+        files.pop_front();
+        return f;
+    }
+    std::deque<std::optional<FontChoice>> fonts;
+    std::optional<FontChoice> requestFont(const FontChoice& current) override {
+        record("requestFont " + current.name);
+        if (fonts.empty()) {
+            ADD_FAILURE() << "the core asked for a font the test did not script";
+            return std::nullopt;
+        }
+        std::optional<FontChoice> f = fonts.front();
+        fonts.pop_front();
+        return f;
+    }
+
     void lineTextChanged(std::size_t lineIndex) override { record("lineTextChanged " + std::to_string(lineIndex)); }
     void linesChanged() override { record("linesChanged"); }
     void objectTreeChanged() override { record("objectTreeChanged"); }
@@ -82,6 +104,12 @@ public:
     void fontAdded(int fontNumber) override { record("fontAdded " + std::to_string(fontNumber)); }
     void eventProcedureAdded(const std::string& name) override { record("eventProcedureAdded " + name); }
     void windowTitleChanged() override { record("windowTitleChanged"); }
+    void projectReplaced() override { record("projectReplaced"); }
+    void windowAdded(int32_t number) override { record("windowAdded " + std::to_string(number)); }
+    void windowGeometryChanged(int32_t number) override { record("windowGeometryChanged " + std::to_string(number)); }
+    void geometryChanged(std::size_t lineIndex) override { record("geometryChanged " + std::to_string(lineIndex)); }
+    void selectionChanged() override { record("selectionChanged"); }
+    void projectChanged(bool changed) override { record(changed ? "projectChanged 1" : "projectChanged 0"); }
 
     bool saw(const std::string& entry) const {
         for (const auto& e : transcript)

@@ -63,6 +63,8 @@ public:
     }
     void setCurrent(iterator it) { m_current = it; }
     void setCurrent(const_iterator it) { m_current = m_items.erase(it, it); }
+    // The changeable iterator to an element handed out read-only; O(1).
+    iterator mutableIterator(const_iterator it) { return m_items.erase(it, it); }
     std::size_t currentIndex() const {
         return hasCurrent() ? std::size_t(std::distance(m_items.begin(), const_iterator(m_current))) : size();
     }

@@ -57,6 +57,7 @@ struct Catalog {
 
 struct DesignModel {
     using LineIter = CurrentList<DesignLine>::iterator;
+    using ConstLineIter = CurrentList<DesignLine>::const_iterator;
 
     CurrentList<DesignWindow> windows;
     CurrentList<DesignLine> lines;
@@ -69,6 +70,8 @@ struct DesignModel {
     // Texts of the base-language data section of a read file, in order.
     std::vector<std::string> baseLanguageTexts;
     Catalog catalog = Catalog::builtIn();
+    // The user-interface word that titles new ListIcon columns ("Column1").
+    std::string columnWord = "Column";
 };
 
 struct Offset {

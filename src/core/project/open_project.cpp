@@ -80,14 +80,29 @@ void addFirstWindow(DesignModel& model, std::string_view windowWord) {
     addWindowBlock(model, window);
 }
 
-void openProject(DesignModel& model, const std::string& path, ToolkitServices& toolkit, ModelListener& listener,
-                 std::string_view windowWord) {
-    if (endsWith(lowerCase(path), ".kx"))
-        if (std::optional<std::string> bytes = readWholeFile(path)) readProjectSource(model, *bytes, toolkit);
+namespace {
+
+// What makes a read model a project the designer can show.
+void completeOpenedProject(DesignModel& model, ModelListener& listener, std::string_view windowWord) {
     if (model.windows.empty()) addFirstWindow(model, windowWord);
     writeIdeOptions(model);
     rebuildFontTable(model, listener);
     announceProject(model, listener);
+}
+
+}  // namespace
+
+void openProject(DesignModel& model, const std::string& path, ToolkitServices& toolkit, ModelListener& listener,
+                 std::string_view windowWord) {
+    if (endsWith(lowerCase(path), ".kx"))
+        if (std::optional<std::string> bytes = readWholeFile(path)) readProjectSource(model, *bytes, toolkit);
+    completeOpenedProject(model, listener, windowWord);
+}
+
+void openProjectBytes(DesignModel& model, std::string_view bytes, ToolkitServices& toolkit, ModelListener& listener,
+                      std::string_view windowWord) {
+    readProjectSource(model, bytes, toolkit);
+    completeOpenedProject(model, listener, windowWord);
 }
 
 }  // namespace fw

@@ -42,6 +42,11 @@ void readProjectSource(DesignModel& model, std::string_view bytes, ToolkitServic
 void openProject(DesignModel& model, const std::string& path, ToolkitServices& toolkit, ModelListener& listener,
                  std::string_view windowWord = "Window");
 
+// The same for source bytes in memory (a template, a recovery copy, a
+// clipboard), read whatever the name they came from.
+void openProjectBytes(DesignModel& model, std::string_view bytes, ToolkitServices& toolkit, ModelListener& listener,
+                      std::string_view windowWord = "Window");
+
 // Adds the first window of a project that has none: number 20 in the MDI
 // layout or 1 in the panel layout (one more than the highest number when
 // windows exist), titled windowWord, a blank and its ordinal, at (5, 5),

@@ -213,39 +213,44 @@ TEST(RemoveDeclaration, TakesTheEntryAndTheEmbeddedPicture) {
     test::ProjectBuilder p(false);
     test::buildEveryKindConstant(p);
     p.save();
-    auto logo = std::find_if(p.model.lines.begin(), p.model.lines.end(),
+    DesignModel m = p.model;
+    auto logo = std::find_if(m.lines.begin(), m.lines.end(),
                              [](const DesignLine& l) { return l.constant == "#Image_0"; });
-    p.model.lines.setCurrent(logo);
-    EXPECT_TRUE(removeDeclaration(p.model));
-    EXPECT_FALSE(hasLine(p.model, "  #Image_0"));
-    EXPECT_FALSE(hasLine(p.model, "Image2:"));
-    EXPECT_FALSE(hasLine(p.model, "Image2= CatchImage(#KX_Any, ?Image2)"));
-    EXPECT_TRUE(hasLine(p.model, "Global Image1"));
-    EXPECT_TRUE(hasLine(p.model, "Image1:")) << "the other picture keeps its lines";
-    EXPECT_EQ(p.model.lines.current(), logo);
+    m.lines.setCurrent(logo);
+    EXPECT_TRUE(removeDeclaration(m));
+    EXPECT_FALSE(hasLine(m, "  #Image_0"));
+    EXPECT_FALSE(hasLine(m, "Image2:"));
+    EXPECT_FALSE(hasLine(m, "Image2= CatchImage(#KX_Any, ?Image2)"));
+    EXPECT_TRUE(hasLine(m, "Global Image1"));
+    EXPECT_TRUE(hasLine(m, "Image1:")) << "the other picture keeps its lines";
+    EXPECT_EQ(m.lines.current(), logo);
 }
 
 TEST(RemoveDeclaration, TabsAndColumnsLeaveTheirOwnersDeclared) {
     test::ProjectBuilder p(false);
     auto panel = p.add({.kind = GadgetKind::Panel, .x = 0, .y = 0, .width = 100, .height = 100});
     auto list = p.add({.kind = GadgetKind::ListIcon, .x = 0, .y = 0, .width = 100, .height = 100});
-    auto tab = std::next(panel);
-    ASSERT_EQ(tab->kind, GadgetKind::PanelTab);
-    const auto before = lineTexts(p.model);
-    p.model.lines.setCurrent(tab);
-    EXPECT_FALSE(removeDeclaration(p.model));
-    p.model.lines.setCurrent(p.firstColumnOf(list));
-    EXPECT_FALSE(removeDeclaration(p.model));
-    EXPECT_EQ(lineTexts(p.model), before);
+    ASSERT_EQ(std::next(panel)->kind, GadgetKind::PanelTab);
+    const auto tabIndex = std::distance(p.model.lines.begin(), std::next(panel));
+    const auto columnIndex = std::distance(p.model.lines.begin(), p.firstColumnOf(list));
+    DesignModel m = p.model;
+    const auto before = lineTexts(m);
+    m.lines.setCurrent(std::next(m.lines.begin(), tabIndex));
+    EXPECT_FALSE(removeDeclaration(m));
+    m.lines.setCurrent(std::next(m.lines.begin(), columnIndex));
+    EXPECT_FALSE(removeDeclaration(m));
+    EXPECT_EQ(lineTexts(m), before);
 }
 
 TEST(RemoveDeclaration, AnyFormTakesTheGlobalName) {
     test::ProjectBuilder p(true);
     auto first = p.add({.kind = GadgetKind::Button, .x = 0, .y = 0, .width = 10, .height = 10});
     p.add({.kind = GadgetKind::Button, .x = 0, .y = 20, .width = 10, .height = 10});
-    p.model.lines.setCurrent(first);
-    EXPECT_TRUE(removeDeclaration(p.model));
-    EXPECT_TRUE(hasLine(p.model, "Global Window_0, Button_1"));
+    const auto firstIndex = std::distance(p.model.lines.begin(), first);
+    DesignModel m = p.model;
+    m.lines.setCurrent(std::next(m.lines.begin(), firstIndex));
+    EXPECT_TRUE(removeDeclaration(m));
+    EXPECT_TRUE(hasLine(m, "Global Window_0, Button_1"));
 }
 
 }  // namespace

@@ -38,7 +38,7 @@ namespace fw {
 namespace {
 
 using K = GadgetKind;
-using LineIter = DesignModel::LineIter;
+using LineIter = test::ProjectBuilder::Line;
 
 constexpr std::array<uint32_t, 48> kSeeds{
     1,      2,      3,      5,      8,      13,     21,     34,     55,     89,     144,    233,
@@ -160,7 +160,7 @@ private:
 
         const FlagTable& flags = m_p.model.catalog.flags;
         const Offset offset = containerOffset(m_p.model, place.containerId, m_p.toolkit);
-        test::ObjectSpec drawn;
+        DrawnObject drawn;
         drawn.kind = kind;
         drawn.parent = place.containerId;
         drawn.x = int16_t(offset.x + m_r.between(-20, 400));
@@ -245,7 +245,7 @@ private:
         if (kind == K::ListIcon) {
             const LineIter first = m_p.firstColumnOf(line);
             if (m_r.chance(70)) {
-                first->width = int16_t(m_r.between(20, 200));
+                m_p.project.setGeometry(first, 0, 0, int16_t(m_r.between(20, 200)), 0);
                 m_p.setCaption(first, randomCaption(m_r));
             }
             const int more = m_r.between(0, 3);
@@ -254,7 +254,11 @@ private:
         if ((kind == K::ButtonImage || kind == K::Image) && m_r.chance(75)) {
             // The project option may change between pictures; each object
             // keeps the form it was given.
-            if (m_r.chance(25)) m_p.model.options.includeBinaryBitmaps ^= 1;
+            if (m_r.chance(25)) {
+                ProjectOptions options = m_p.model.options;
+                options.includeBinaryBitmaps ^= 1;
+                m_p.setOptions(options);
+            }
             static const std::vector<std::string> files{"pics/open.bmp", "pics/logo.png", "pics/photo.jpg",
                                                         "pics/ICON.PNG", "pics/Caf\xE9.bmp"};
             m_p.setImage(line, m_r.pick(files), m_r.between(8, 64), m_r.between(8, 64));
@@ -336,7 +340,7 @@ private:
                                                        ";", "; Caf\xE9"};
         for (LineIter line : writtenObjectLines(true)) {
             if (!m_r.chance(15)) continue;
-            line->text += (m_r.chance(50) ? " " : "") + m_r.pick(comments);
+            m_p.editedByHand().lines.mutableIterator(line)->text += (m_r.chance(50) ? " " : "") + m_r.pick(comments);
             if (line->isObject && m_r.chance(50)) m_p.setCaption(line, line->caption);
         }
     }
@@ -344,9 +348,7 @@ private:
     void addLocks() {
         for (LineIter line : writtenObjectLines(false)) {
             if (!m_r.chance(15)) continue;
-            CurrentGuard<DesignLine> guard(m_p.model.lines);
-            m_p.model.lines.setCurrent(line);
-            setLineLocked(m_p.model, true);
+            m_p.setLock(line, true);
         }
     }
 
@@ -372,7 +374,8 @@ private:
             DesignLine line;
             line.text = hand.text;
             line.locked = hand.locked ? 1 : 0;
-            m_p.model.lines.insert(before, line);
+            DesignModel& file = m_p.editedByHand();
+            file.lines.insert(file.lines.mutableIterator(before), line);
         }
         // At the end of the program, above the options block: a label, or a
         // block left open, which indent what follows.
@@ -381,7 +384,8 @@ private:
                                         [](const DesignLine& l) { return l.optionLine == 1; });
             DesignLine line;
             line.text = m_r.pick(std::vector<std::string>{"Finish:", "If done", "Repeat"});
-            m_p.model.lines.insert(options, line);
+            DesignModel& file = m_p.editedByHand();
+            file.lines.insert(file.lines.mutableIterator(options), line);
         }
     }
 
@@ -526,8 +530,10 @@ TEST(RoundTripProperty, RandomDesignsSurviveSavingAndOpening) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         Random choice(seed ^ 0x5EEDu);
         test::ProjectBuilder p(/*useAny=*/choice.chance(50), /*eventProcedures=*/choice.chance(40));
-        p.model.options.includeBinaryBitmaps = choice.chance(50) ? 1 : 0;
-        p.model.options.includeXPSkins = choice.chance(30) ? 1 : 0;
+        ProjectOptions options = p.model.options;
+        options.includeBinaryBitmaps = choice.chance(50) ? 1 : 0;
+        options.includeXPSkins = choice.chance(30) ? 1 : 0;
+        p.setOptions(options);
         DesignGenerator(seed, p).build();
         coverage.add(p.model);
 
@@ -537,10 +543,11 @@ TEST(RoundTripProperty, RandomDesignsSurviveSavingAndOpening) {
         reopen(path, p.toolkit, opened);
 
         EXPECT_TRUE(test::sameBytes("second save", first, opened.bytes));
-        forgetNumbersOfMissingPictures(p.model);
-        renumberContainers(p.model);
+        DesignModel built = p.model;
+        forgetNumbersOfMissingPictures(built);
+        renumberContainers(built);
         renumberContainers(opened.model);
-        EXPECT_EQ(test::modelDifference(p.model, opened.model, compare), "");
+        EXPECT_EQ(test::modelDifference(built, opened.model, compare), "");
         if (::testing::Test::HasFailure()) {
             ADD_FAILURE() << "first failing seed " << seed << "; its file:\n" << first;
             return;

@@ -1,0 +1,255 @@
+#include "core/design/drawing.h"
+
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
+#include "core/codegen/events.h"
+#include "core/codegen/fonts_images.h"
+#include "core/codegen/object_line.h"
+#include "core/codegen/source_file.h"
+#include "core/model/kind_table.h"
+#include "core/model/kind_traits.h"
+#include "core/text.h"
+#include "core/toolkit.h"
+
+namespace fw {
+
+namespace {
+
+void renderAt(DesignModel& model, DesignModel::LineIter line, ToolkitServices& toolkit, ModelListener& listener) {
+    CurrentGuard<DesignLine> guard(model.lines);
+    model.lines.setCurrent(line);
+    renderObjectLine(model, toolkit, &listener);
+}
+
+bool isPlacedObject(const DesignLine& l, int32_t window) {
+    return l.isObject && l.windowNumber == window && l.kind != GadgetKind::PanelTab &&
+           l.kind != GadgetKind::ListIconColumn;
+}
+
+// The two children of a Splitter about to be drawn, first and second in line
+// order: the two selected objects of the window, or else the two objects
+// lying wholly inside the drawn rectangle (which are then selected). Empty
+// when there are not exactly two.
+std::vector<DesignModel::LineIter> splitterChildren(DesignModel& model, const DrawnObject& drawn) {
+    const int32_t window = model.currentWindowNumber;
+    std::vector<DesignModel::LineIter> chosen;
+    for (auto it = model.lines.begin(); it != model.lines.end(); ++it)
+        if (isPlacedObject(*it, window) && it->selected) chosen.push_back(it);
+    if (!chosen.empty()) return chosen.size() == 2 ? chosen : std::vector<DesignModel::LineIter>{};
+    for (auto it = model.lines.begin(); it != model.lines.end(); ++it)
+        if (isPlacedObject(*it, window) && !it->hidden && it->x >= drawn.x && it->y >= drawn.y &&
+            it->x + it->width <= drawn.x + drawn.width && it->y + it->height <= drawn.y + drawn.height)
+            chosen.push_back(it);
+    if (chosen.size() != 2) return {};
+    for (auto it : chosen) it->selected = 1;
+    return chosen;
+}
+
+}  // namespace
+
+std::optional<DesignModel::LineIter> createObject(DesignModel& model, const DrawnObject& drawn,
+                                                  ToolkitServices& toolkit, ModelListener& listener) {
+    const int32_t window = model.currentWindowNumber;
+    if (!findKind(drawn.kind) || sourceCommand(drawn.kind).empty() || drawn.kind == GadgetKind::Window ||
+        drawn.kind == GadgetKind::PanelTab || drawn.kind == GadgetKind::ListIconColumn)
+        return std::nullopt;
+    if (std::none_of(model.windows.begin(), model.windows.end(),
+                     [&](const DesignWindow& w) { return w.number == window; }))
+        return std::nullopt;
+
+    const NewObjectDefaults defaults = newObjectDefaults(drawn.kind);
+    const bool useAny = model.options.useAnyMode == 1;
+
+    DesignLine l;
+    l.kind = drawn.kind;
+    l.isObject = 1;
+    l.windowNumber = window;
+    l.parentId = drawn.parent;
+    l.x = drawn.x, l.y = drawn.y, l.width = drawn.width, l.height = drawn.height;
+    const Offset offset = containerOffset(model, drawn.parent, toolkit);
+    l.relX = int16_t(drawn.x - offset.x);
+    l.relY = int16_t(drawn.y - offset.y);
+    l.flagBits = drawn.flags;
+    if (drawn.flags == 0 && defaults.verticalFlag != 0 && drawn.width < drawn.height) l.flagBits = defaults.verticalFlag;
+    l.useAny = useAny ? 1 : 0;
+    l.traits = drawn.kind == GadgetKind::Panel ? kPanelTraitsWhileDrawn : traitsOf(drawn.kind);
+    l.caption = drawn.caption.empty() ? std::string(defaults.caption) : drawn.caption;
+    l.minimum = drawn.minimum;
+    l.maximum = drawn.maximum >= 0 ? drawn.maximum : defaults.maximum;
+    l.third = drawn.third;
+    l.splitFirst = drawn.splitFirst;
+    l.splitSecond = drawn.splitSecond;
+    l.fontColor = drawn.color;
+    if (defaults.picture) {
+        l.minimum = toolkit.placeholderPicture().id;
+        l.maximum = nextImageNumber(model);
+    }
+    if (defaults.needsTwoChildren) {
+        std::vector<DesignModel::LineIter> children;
+        if (drawn.splitFirst.empty() || drawn.splitSecond.empty()) {
+            children = splitterChildren(model, drawn);
+            if (children.size() != 2) return std::nullopt;
+            l.splitFirst = children[0]->constant;
+            l.splitSecond = children[1]->constant;
+        } else {
+            for (auto it = model.lines.begin(); it != model.lines.end(); ++it)
+                if (it->isObject && it->windowNumber == window &&
+                    (it->constant == drawn.splitFirst || it->constant == drawn.splitSecond))
+                    children.push_back(it);
+            if (children.empty()) return std::nullopt;
+        }
+        for (auto it : children) it->splitChild = 1;
+    }
+    // The name is drawn last: a clash test must see the lines as they stand.
+    l.constant = nextConstantName(model.catalog.entries, model.lines, drawn.kind, useAny);
+    if (defaults.newContainer) l.containerId = newContainerNumber(model);
+    if (drawn.kind == GadgetKind::Panel) l.activeTab = 1;
+
+    auto line = model.lines.insert(insertionPoint(model, window, drawn.parent), l);
+    if (model.options.eventProcedures && drawn.kind != GadgetKind::Scintilla)
+        addGadgetEvent(model, line->constant, &listener);
+
+    // The lines that come with the object stand directly below it.
+    if (defaults.closeGadgetList) {
+        DesignLine close;
+        close.kind = GadgetKind::CloseGadgetList;
+        close.windowNumber = window;
+        close.parentId = line->containerId;
+        close.traits = traitsOf(GadgetKind::CloseGadgetList);
+        close.text = "CloseGadgetList()";
+        close.viewerNote = std::string(kCloseGadgetListNotePrefix) + line->constant;
+        model.lines.insert(std::next(line), close);
+    }
+    if (defaults.firstColumn) {
+        DesignLine column;
+        column.kind = GadgetKind::ListIconColumn;
+        column.isObject = 1;
+        column.windowNumber = window;
+        column.parentId = line->containerId;
+        column.x = 1;
+        column.width = kFirstColumnWidth;
+        column.caption = model.columnWord + "1";
+        column.traits = traitsOf(GadgetKind::ListIconColumn);
+        column.firstColumn = 1;
+        column.viewerNote = std::string(kFirstColumnViewerNote);
+        renderAt(model, model.lines.insert(std::next(line), column), toolkit, listener);
+    }
+    if (defaults.scintillaSupport) addScintillaSupport(model, &listener);
+    model.lines.setCurrent(line);
+    renderObjectLine(model, toolkit, &listener);
+
+    model.lines.setCurrent(line);
+    if (useAny)
+        addGlobalName(model, line->constant);
+    else
+        addEnumerationEntry(model, 2);
+    model.lines.setCurrent(line);
+    listener.linesChanged();
+    listener.objectTreeChanged();
+    return line;
+}
+
+DesignModel::LineIter addPanelTab(DesignModel& model, DesignModel::LineIter panel, const std::string& caption,
+                                  ToolkitServices& toolkit, ModelListener& listener) {
+    int16_t tabs = 0;
+    auto close = model.lines.end();
+    std::vector<std::string> captions;
+    for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
+        if (it->kind == GadgetKind::PanelTab && it->parentId == panel->containerId) {
+            ++tabs;
+            captions.push_back(it->caption);
+        }
+        if (it->kind == GadgetKind::CloseGadgetList && it->parentId == panel->containerId) close = it;
+    }
+    if (close == model.lines.end()) close = std::next(panel);
+    DesignLine tab;
+    tab.kind = GadgetKind::PanelTab;
+    tab.isObject = 1;
+    tab.windowNumber = panel->windowNumber;
+    tab.parentId = panel->containerId;
+    tab.containerId = newContainerNumber(model);
+    tab.constant = panel->constant;
+    tab.useAny = panel->useAny;
+    tab.x = int16_t(tabs + 1);
+    tab.caption = caption;
+    if (caption.empty()) {
+        int number = tabs + 1;
+        auto taken = [&](int n) {
+            const std::string text = std::string(kFirstTabCaptionPrefix) + decimal(n);
+            return std::find(captions.begin(), captions.end(), text) != captions.end();
+        };
+        while (taken(number)) ++number;
+        tab.caption = std::string(kFirstTabCaptionPrefix) + decimal(number);
+    }
+    tab.activeTab = 1;
+    tab.traits = traitsOf(GadgetKind::PanelTab);
+    auto line = model.lines.insert(close, tab);
+    renderAt(model, line, toolkit, listener);
+    model.lines.setCurrent(line);
+    listener.linesChanged();
+    listener.objectTreeChanged();
+    return line;
+}
+
+DesignModel::LineIter addListIconColumn(DesignModel& model, DesignModel::LineIter listIcon, const std::string& title,
+                                        int16_t width, ToolkitServices& toolkit, ModelListener& listener) {
+    int16_t columns = 0;
+    auto last = listIcon;
+    for (auto it = model.lines.begin(); it != model.lines.end(); ++it)
+        if (it->kind == GadgetKind::ListIconColumn && it->parentId == listIcon->containerId) {
+            ++columns;
+            last = it;
+        }
+    DesignLine column;
+    column.kind = GadgetKind::ListIconColumn;
+    column.isObject = 1;
+    column.windowNumber = listIcon->windowNumber;
+    column.parentId = listIcon->containerId;
+    column.x = int16_t(columns + 1);
+    column.width = width;
+    column.caption = title.empty() ? model.columnWord + decimal(columns + 1) : title;
+    column.traits = traitsOf(GadgetKind::ListIconColumn);
+    auto line = model.lines.insert(std::next(last), column);
+    renderAt(model, line, toolkit, listener);
+    model.lines.setCurrent(line);
+    listener.previewNeeded(std::size_t(std::distance(model.lines.begin(), listIcon)));
+    listener.linesChanged();
+    listener.objectTreeChanged();
+    return line;
+}
+
+DesignModel::LineIter firstColumnOf(DesignModel& model, DesignModel::ConstLineIter listIcon) {
+    const int32_t id = listIcon->containerId;
+    return std::find_if(model.lines.begin(), model.lines.end(), [&](const DesignLine& l) {
+        return l.kind == GadgetKind::ListIconColumn && l.firstColumn && l.parentId == id;
+    });
+}
+
+bool preparePreview(DesignModel& model, DesignModel::LineIter line, ToolkitServices& toolkit,
+                    ModelListener& listener) {
+    if (!line->isObject || line->kind == GadgetKind::PanelTab || line->kind == GadgetKind::ListIconColumn)
+        return false;
+    line->traits = traitsOf(line->kind);
+    if (line->kind == GadgetKind::Splitter) {
+        for (DesignLine& other : model.lines)
+            if (other.isObject && other.windowNumber == line->windowNumber && !other.constant.empty() &&
+                (other.constant == line->splitFirst || other.constant == line->splitSecond)) {
+                other.selected = 0;
+                if (other.kind != GadgetKind::Splitter) other.splitChild = 1;
+            }
+        return false;
+    }
+    if (line->kind != GadgetKind::Panel) return false;
+    const bool hasTab = std::any_of(model.lines.begin(), model.lines.end(), [&](const DesignLine& l) {
+        return l.kind == GadgetKind::PanelTab && l.parentId == line->containerId &&
+               l.windowNumber == line->windowNumber;
+    });
+    if (hasTab) return false;
+    CurrentGuard<DesignLine> guard(model.lines);
+    addPanelTab(model, line, std::string(kFirstTabCaptionPrefix) + "1", toolkit, listener);
+    return true;
+}
+
+}  // namespace fw

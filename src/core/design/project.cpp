@@ -1,0 +1,352 @@
+#include "core/design/project.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "core/codegen/events.h"
+#include "core/codegen/fonts_images.h"
+#include "core/codegen/object_line.h"
+#include "core/codegen/source_file.h"
+#include "core/codegen/templates.h"
+#include "core/design/windows.h"
+#include "core/project/project_file.h"
+#include "core/project/source_reader.h"
+#include "core/toolkit.h"
+
+namespace fw {
+
+Project::Change::Change(Project& project) : m_project(project) { ++m_project.m_depth; }
+
+Project::Change::~Change() {
+    if (--m_project.m_depth != 0) return;
+    // Lines came or went: their indentation follows before anyone sees the
+    // text again.
+    if (m_project.m_batch.refreshesWholeText()) reindent(m_project.m_model);
+    m_project.m_batch.flush();
+}
+
+Project::Project(ToolkitServices& toolkit, ModelListener& listener)
+    : m_toolkit(toolkit), m_listener(listener), m_batch(listener) {}
+
+std::size_t Project::indexOf(Line line) const {
+    return std::size_t(std::distance(m_model.lines.begin(), line));
+}
+
+void Project::markChanged() {
+    if (m_changed) return;
+    m_changed = true;
+    m_batch.projectChanged(true);
+}
+
+void Project::markUnchanged() {
+    if (!m_changed) return;
+    m_changed = false;
+    m_batch.projectChanged(false);
+}
+
+// ---------------------------------------------------------------- start-up
+
+void Project::setCatalog(Catalog catalog) { m_model.catalog = std::move(catalog); }
+void Project::setMdiLayout(bool mdi) { m_model.mdiLayout = mdi; }
+void Project::setColumnWord(std::string word) { m_model.columnWord = std::move(word); }
+
+// ---------------------------------------------------------------- whole projects
+
+void Project::prepareAllPreviews() {
+    CurrentGuard<DesignLine> guard(m_model.lines);
+    for (auto it = m_model.lines.begin(); it != m_model.lines.end(); ++it)
+        if (it->isObject) preparePreview(m_model, it, m_toolkit, m_batch);
+}
+
+void Project::announceWholeProject() {
+    m_batch.projectReplaced();
+    markUnchanged();
+}
+
+void Project::clear() {
+    Change change(*this);
+    clearProject(m_model);
+    announceWholeProject();
+}
+
+void Project::newProject(const std::string& folder, const Settings& settings) {
+    Change change(*this);
+    fw::newProject(m_model, folder, settings, m_toolkit, m_batch);
+    prepareAllPreviews();
+    announceWholeProject();
+}
+
+void Project::newFromBuiltInTemplate(bool useAny, bool eventProcedures) {
+    Change change(*this);
+    m_model.options.useAnyMode = useAny ? 1 : 0;
+    m_model.options.eventProcedures = eventProcedures ? 1 : 0;
+    clearProject(m_model);
+    openProjectBytes(m_model, templateText(useAny), m_toolkit, m_batch);
+    addEventSupport(m_model, &m_batch);
+    prepareAllPreviews();
+    announceWholeProject();
+}
+
+void Project::open(const std::string& path, std::string_view windowWord) {
+    Change change(*this);
+    clearProject(m_model);
+    openProject(m_model, path, m_toolkit, m_batch, windowWord);
+    prepareAllPreviews();
+    announceWholeProject();
+}
+
+void Project::openBytes(std::string_view bytes, std::string_view windowWord) {
+    Change change(*this);
+    clearProject(m_model);
+    openProjectBytes(m_model, bytes, m_toolkit, m_batch, windowWord);
+    prepareAllPreviews();
+    announceWholeProject();
+}
+
+std::string Project::fileBytes() {
+    reindent(m_model);
+    return projectFileBytes(m_model);
+}
+
+bool Project::save(const std::string& path) {
+    Change change(*this);
+    reindent(m_model);
+    if (!saveProjectFile(m_model, path)) return false;
+    markUnchanged();
+    return true;
+}
+
+// ---------------------------------------------------------------- objects
+
+std::optional<Project::Line> Project::drawObject(const DrawnObject& drawn) {
+    Change change(*this);
+    if (drawn.kind != GadgetKind::Splitter) deselectAll();
+    std::optional<DesignModel::LineIter> line = createObject(m_model, drawn, m_toolkit, m_batch);
+    if (!line) return std::nullopt;
+    markChanged();
+    {
+        CurrentGuard<DesignLine> guard(m_model.lines);
+        preparePreview(m_model, *line, m_toolkit, m_batch);
+    }
+    m_batch.previewNeeded(indexOf(*line));
+    select(*line, true);
+    return *line;
+}
+
+std::optional<Project::Line> Project::addTab(Line panel, const std::string& caption) {
+    if (panel == m_model.lines.end() || panel->kind != GadgetKind::Panel) return std::nullopt;
+    Change change(*this);
+    auto line = addPanelTab(m_model, mutableLine(panel), caption, m_toolkit, m_batch);
+    markChanged();
+    m_batch.previewNeeded(indexOf(panel));
+    return line;
+}
+
+std::optional<Project::Line> Project::addColumn(Line listIcon, const std::string& title, int16_t width) {
+    if (listIcon == m_model.lines.end() || listIcon->kind != GadgetKind::ListIcon) return std::nullopt;
+    Change change(*this);
+    auto line = addListIconColumn(m_model, mutableLine(listIcon), title, width, m_toolkit, m_batch);
+    markChanged();
+    return line;
+}
+
+bool Project::setCaption(Line object, const std::string& caption) {
+    if (object == m_model.lines.end() || !object->isObject) return false;
+    if (object->caption == caption) return false;
+    Change change(*this);
+    auto line = mutableLine(object);
+    line->caption = caption;
+    CurrentGuard<DesignLine> guard(m_model.lines);
+    m_model.lines.setCurrent(line);
+    renderObjectLine(m_model, m_toolkit, &m_batch);
+    m_batch.previewNeeded(indexOf(object));
+    m_batch.objectTreeChanged();
+    markChanged();
+    return true;
+}
+
+bool Project::applyFont(const FontChoice& font) {
+    Change change(*this);
+    if (!fw::applyFont(m_model, font.name, font.size, font.style, font.colour, &m_batch)) return false;
+    markChanged();
+    return true;
+}
+
+bool Project::setFont(Line object, const FontChoice& font) {
+    if (object == m_model.lines.end() || !object->isObject) return false;
+    Change change(*this);
+    // The font goes to the selection of the object's window, so the object
+    // is that selection for the moment.
+    std::vector<std::pair<DesignLine*, uint8_t>> saved;
+    for (DesignLine& l : m_model.lines) {
+        saved.emplace_back(&l, l.selected);
+        l.selected = 0;
+    }
+    auto line = mutableLine(object);
+    line->selected = 1;
+    const int32_t window = m_model.currentWindowNumber;
+    m_model.currentWindowNumber = object->windowNumber;
+    bool done;
+    {
+        CurrentGuard<DesignLine> guard(m_model.lines);
+        m_model.lines.setCurrent(line);
+        done = fw::applyFont(m_model, font.name, font.size, font.style, font.colour, &m_batch);
+    }
+    m_model.currentWindowNumber = window;
+    for (auto [l, selected] : saved) l->selected = selected;
+    if (done) markChanged();
+    return done;
+}
+
+bool Project::setImage(Line object, const std::string& file) {
+    if (object == m_model.lines.end()) return false;
+    Change change(*this);
+    CurrentGuard<DesignLine> guard(m_model.lines);
+    m_model.lines.setCurrent(mutableLine(object));
+    if (!setImageFile(m_model, file, m_toolkit, &m_batch)) return false;
+    markChanged();
+    return true;
+}
+
+bool Project::setGeometry(Line object, int16_t x, int16_t y, int16_t width, int16_t height) {
+    if (object == m_model.lines.end() || !object->isObject) return false;
+    auto line = mutableLine(object);
+    const bool item = line->kind == GadgetKind::PanelTab || line->kind == GadgetKind::ListIconColumn;
+    if (item ? line->width == width
+             : line->x == x && line->y == y && line->width == width && line->height == height)
+        return false;
+    Change change(*this);
+    line->width = width;
+    if (!item) {
+        const Offset offset = containerOffset(m_model, line->parentId, m_toolkit);
+        line->x = x, line->y = y, line->height = height;
+        line->relX = int16_t(x - offset.x);
+        line->relY = int16_t(y - offset.y);
+    }
+    CurrentGuard<DesignLine> guard(m_model.lines);
+    m_model.lines.setCurrent(line);
+    renderObjectLine(m_model, m_toolkit, &m_batch);
+    if (item) {
+        // A column's width shows on its ListIcon's preview.
+        for (auto it = m_model.lines.begin(); it != m_model.lines.end(); ++it)
+            if (it->containerId == line->parentId && it->kind == GadgetKind::ListIcon) m_batch.previewNeeded(indexOf(it));
+    } else {
+        m_batch.geometryChanged(indexOf(object));
+    }
+    markChanged();
+    return true;
+}
+
+bool Project::setLock(Line object, bool locked) {
+    if (object == m_model.lines.end() || !object->isObject) return false;
+    if (bool(object->locked) == locked) return false;
+    Change change(*this);
+    CurrentGuard<DesignLine> guard(m_model.lines);
+    m_model.lines.setCurrent(mutableLine(object));
+    if (!setLineLocked(m_model, locked)) return false;
+    m_batch.lineTextChanged(indexOf(object));
+    m_batch.selectionChanged();  // handles show the lock
+    markChanged();
+    return true;
+}
+
+bool Project::setOptions(const ProjectOptions& options) {
+    ProjectOptions& now = m_model.options;
+    if (now.useAnyMode == options.useAnyMode && now.includeBinaryBitmaps == options.includeBinaryBitmaps &&
+        now.includeXPSkins == options.includeXPSkins && now.eventProcedures == options.eventProcedures &&
+        now.multiLanguage == options.multiLanguage && now.useBalloonTips == options.useBalloonTips)
+        return false;
+    Change change(*this);
+    const bool eventsSwitchedOn = !now.eventProcedures && options.eventProcedures;
+    now = options;
+    writeIdeOptions(m_model);
+    if (eventsSwitchedOn) addEventSupport(m_model, &m_batch);
+    m_batch.linesChanged();
+    markChanged();
+    return true;
+}
+
+// ---------------------------------------------------------------- windows
+
+int32_t Project::addWindow(const std::string& title, int16_t width, int16_t height, uint32_t flags) {
+    Change change(*this);
+    const int32_t number = addDesignWindow(m_model, title, 5, 5, width, height, flags, m_batch);
+    markChanged();
+    m_batch.selectionChanged();
+    return number;
+}
+
+bool Project::setWindowGeometry(int32_t windowNumber, int16_t x, int16_t y, int16_t width, int16_t height) {
+    Change change(*this);
+    if (!fw::setWindowGeometry(m_model, windowNumber, x, y, width, height, m_batch)) return false;
+    markChanged();
+    return true;
+}
+
+bool Project::setCurrentWindow(int32_t windowNumber) {
+    if (windowNumber == m_model.currentWindowNumber) return false;
+    if (std::none_of(m_model.windows.begin(), m_model.windows.end(),
+                     [&](const DesignWindow& w) { return w.number == windowNumber; }))
+        return false;
+    Change change(*this);
+    m_model.currentWindowNumber = windowNumber;
+    m_batch.selectionChanged();
+    return true;
+}
+
+// ---------------------------------------------------------------- selection
+
+bool Project::select(Line object, bool alone) {
+    if (object == m_model.lines.end() || !object->isObject) return false;
+    Change change(*this);
+    if (alone)
+        for (DesignLine& l : m_model.lines)
+            if (l.windowNumber == object->windowNumber) l.selected = 0;
+    auto line = mutableLine(object);
+    line->selected = 1;
+    m_model.lines.setCurrent(line);
+    m_batch.selectionChanged();
+    return true;
+}
+
+bool Project::deselect(Line object) {
+    if (object == m_model.lines.end() || !object->selected) return false;
+    Change change(*this);
+    mutableLine(object)->selected = 0;
+    m_batch.selectionChanged();
+    return true;
+}
+
+bool Project::deselectAll() {
+    bool any = false;
+    for (DesignLine& l : m_model.lines)
+        if (l.selected) {
+            l.selected = 0;
+            any = true;
+        }
+    if (!any) return false;
+    Change change(*this);
+    m_batch.selectionChanged();
+    return true;
+}
+
+// ---------------------------------------------------------------- GUI bookkeeping
+
+void Project::recordPreview(Line object, const PreviewNumbers& numbers) {
+    if (object == m_model.lines.end()) return;
+    auto line = mutableLine(object);
+    line->widget = numbers.widget;
+    line->hostWidget = numbers.hostWidget;
+    line->splitFirstWidget = numbers.splitFirstWidget;
+    line->splitSecondWidget = numbers.splitSecondWidget;
+}
+
+void Project::recordCanvas(int32_t windowNumber, int32_t canvas, int32_t scroller) {
+    for (DesignWindow& w : m_model.windows)
+        if (w.number == windowNumber) {
+            w.canvas = canvas;
+            w.scroller = scroller;
+        }
+}
+
+}  // namespace fw

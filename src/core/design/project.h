@@ -1,0 +1,152 @@
+// The open project and the one door through which it changes.
+//
+// Project owns the model and holds the toolkit services and the listener
+// the program runs with. Everything the user does to the design goes
+// through one of its operations: each changes the model, renders the lines
+// it touches, tells the listener once (the announcements of the steps it is
+// made of are batched and passed on when the model is whole again, see
+// ChangeBatch), keeps the changed flag, and reports whether it did
+// anything. Readers get the model read-only; no caller writes a field
+// itself. That is also where undo and recovery copies learn of each change.
+//
+// Lines are handed out as read-only iterators of the line list; they stay
+// valid until their line is removed, and the operations take them back.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/design/change_batch.h"
+#include "core/design/drawing.h"
+#include "core/model/design_model.h"
+
+namespace fw {
+
+class ToolkitServices;
+class ModelListener;
+struct Settings;
+
+// The widget numbers the GUI gave an object's preview.
+struct PreviewNumbers {
+    int32_t widget = 0;
+    int32_t hostWidget = 0;  // where the children's previews live (containers, scroll areas)
+    int32_t splitFirstWidget = 0, splitSecondWidget = 0;
+};
+
+class Project {
+public:
+    using Line = DesignModel::ConstLineIter;
+
+    Project(ToolkitServices& toolkit, ModelListener& listener);
+    Project(const Project&) = delete;
+    Project& operator=(const Project&) = delete;
+
+    const DesignModel& model() const { return m_model; }
+    ToolkitServices& toolkit() const { return m_toolkit; }
+    bool isChanged() const { return m_changed; }
+
+    // ------------------------------------------------------------ start-up
+    // Program-lifetime settings of the model, set before the first project.
+    void setCatalog(Catalog catalog);
+    void setMdiLayout(bool mdi);
+    void setColumnWord(std::string word);
+
+    // ------------------------------------------------------------ whole projects
+    // Empties the project (options stay).
+    void clear();
+    // A new project from the folder's template (written when missing), in
+    // the form and with the event choice of the settings.
+    void newProject(const std::string& folder, const Settings& settings);
+    // A new project from the built-in template text, without touching any
+    // file.
+    void newFromBuiltInTemplate(bool useAny, bool eventProcedures);
+    // Opens a project file in place of the open one; `windowWord` titles a
+    // window made for a file that has none.
+    void open(const std::string& path, std::string_view windowWord = "Window");
+    // Reads project source given as bytes, as opening a file holding them.
+    void openBytes(std::string_view bytes, std::string_view windowWord = "Window");
+    // The bytes saving writes now (brings the options block up to date).
+    std::string fileBytes();
+    // Saves to the path; on success the project counts as unchanged.
+    bool save(const std::string& path);
+
+    // ------------------------------------------------------------ objects
+    // Draws an object on the current window (see createObject), prepares
+    // its preview and selects it alone (a Splitter keeps its children's
+    // selection as it was until its preview is made).
+    std::optional<Line> drawObject(const DrawnObject& drawn);
+    // A further tab of a panel; "" gives the next free "Tab N" caption.
+    std::optional<Line> addTab(Line panel, const std::string& caption = {});
+    // A further column of a ListIcon; "" gives the column word and its index.
+    std::optional<Line> addColumn(Line listIcon, const std::string& title = {}, int16_t width = 100);
+    // Changes an object's caption (a first column's title reaches its ListIcon).
+    bool setCaption(Line object, const std::string& caption);
+    // Applies a font to the selected objects of the current window.
+    bool applyFont(const FontChoice& font);
+    // Applies a font to one object alone (the selection is left as it was).
+    bool setFont(Line object, const FontChoice& font);
+    // Gives an image object a picture file.
+    bool setImage(Line object, const std::string& file);
+    // Moves or resizes an object (window coordinates); a tab or column takes
+    // the width only. Its preview is moved, not made again.
+    bool setGeometry(Line object, int16_t x, int16_t y, int16_t width, int16_t height);
+    // Locks or unlocks an object as the Lock box does: the marker in its
+    // comment follows.
+    bool setLock(Line object, bool locked);
+
+    // ------------------------------------------------------------ options
+    // The project options; switching event procedures on writes the event
+    // support block.
+    bool setOptions(const ProjectOptions& options);
+
+    // ------------------------------------------------------------ windows
+    int32_t addWindow(const std::string& title, int16_t width, int16_t height, uint32_t flags);
+    bool setWindowGeometry(int32_t windowNumber, int16_t x, int16_t y, int16_t width, int16_t height);
+    // Makes another window the current one (not a change of the project).
+    bool setCurrentWindow(int32_t windowNumber);
+
+    // ------------------------------------------------------------ selection
+    // Selects one object; `alone` deselects the others of its window first.
+    // The object becomes the current line.
+    bool select(Line object, bool alone = true);
+    bool deselect(Line object);
+    // Deselects every object; false when none was selected.
+    bool deselectAll();
+
+    // ------------------------------------------------------------ GUI bookkeeping
+    // These record what the GUI made; they change nothing the file holds.
+    void recordPreview(Line object, const PreviewNumbers& numbers);
+    void recordCanvas(int32_t windowNumber, int32_t canvas, int32_t scroller);
+
+private:
+    // One user-level change: batches announcements, flushes at the end of
+    // the outermost change.
+    class Change {
+    public:
+        explicit Change(Project& project);
+        ~Change();
+        Change(const Change&) = delete;
+        Change& operator=(const Change&) = delete;
+
+    private:
+        Project& m_project;
+    };
+
+    DesignModel::LineIter mutableLine(Line line) { return m_model.lines.mutableIterator(line); }
+    std::size_t indexOf(Line line) const;
+    void markChanged();
+    void markUnchanged();
+    void announceWholeProject();
+    void prepareAllPreviews();
+
+    DesignModel m_model;
+    ToolkitServices& m_toolkit;
+    ModelListener& m_listener;
+    ChangeBatch m_batch;
+    int m_depth = 0;
+    bool m_changed = false;
+};
+
+}  // namespace fw
