@@ -59,8 +59,10 @@ void Project::prepareAllPreviews() {
 }
 
 void Project::announceWholeProject() {
+    // Another project is shown: its flag is announced whatever the old one was.
     m_batch.projectReplaced();
-    markUnchanged();
+    m_changed = false;
+    m_batch.projectChanged(false);
 }
 
 void Project::clear() {
