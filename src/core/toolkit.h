@@ -50,6 +50,9 @@ public:
     virtual int panelTabStripHeight() = 0;
     // Current page (0-based) of the panel preview with that widget number.
     virtual int panelCurrentPage(int32_t panelWidget) = 0;
+    // The page (0-based) whose tab lies under a point given relative to the
+    // panel preview's top left corner; -1 when no tab is there.
+    virtual int panelTabAt(int32_t panelWidget, int x, int y) { return -1; }
     // State of an Objects viewer item before a rebuild (2 = expanded).
     virtual uint8_t objectTreeItemState(int treeIndex) = 0;
 
@@ -109,6 +112,8 @@ public:
     virtual void geometryChanged(std::size_t lineIndex) {}
     // Which objects are selected (or the current window) changed.
     virtual void selectionChanged() {}
+    // A Panel shows another page (its activeTab changed).
+    virtual void panelPageChanged(std::size_t panelLineIndex) {}
     // The project's changed flag took this value.
     virtual void projectChanged(bool changed) {}
 };

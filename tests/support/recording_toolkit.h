@@ -109,6 +109,15 @@ public:
     void windowGeometryChanged(int32_t number) override { record("windowGeometryChanged " + std::to_string(number)); }
     void geometryChanged(std::size_t lineIndex) override { record("geometryChanged " + std::to_string(lineIndex)); }
     void selectionChanged() override { record("selectionChanged"); }
+    void panelPageChanged(std::size_t lineIndex) override { record("panelPageChanged " + std::to_string(lineIndex)); }
+    std::map<int32_t, std::vector<std::pair<int, int>>> panelTabs;  // panel widget -> tab strip spans (x from, x to)
+    int panelTabAt(int32_t panelWidget, int x, int y) override {
+        auto it = panelTabs.find(panelWidget);
+        if (it == panelTabs.end() || y < 0 || y >= tabStripHeight) return -1;
+        for (std::size_t i = 0; i < it->second.size(); ++i)
+            if (it->second[i].first <= x && x < it->second[i].second) return int(i);
+        return -1;
+    }
     void projectChanged(bool changed) override { record(changed ? "projectChanged 1" : "projectChanged 0"); }
 
     bool saw(const std::string& entry) const {

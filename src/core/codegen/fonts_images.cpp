@@ -276,6 +276,14 @@ bool applyFont(DesignModel& model, std::string_view name, int32_t size, uint32_t
     return true;
 }
 
+bool removeFontLine(DesignModel& model, std::string_view constant) {
+    if (trimBlanks(constant).empty()) return false;
+    const LineIter line = findFontLine(model, constant);
+    if (line == model.lines.end()) return false;
+    model.lines.erase(line);
+    return true;
+}
+
 // ---------------------------------------------------------------- images
 
 int32_t nextImageNumber(const DesignModel& model) {

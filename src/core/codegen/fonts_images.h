@@ -51,6 +51,11 @@ int addFont(DesignModel& model, std::string_view name, int32_t size, uint32_t st
 bool applyFont(DesignModel& model, std::string_view name, int32_t size, uint32_t style, uint32_t color,
                ModelListener* listener = nullptr);
 
+// Removes the SetGadgetFont line of a gadget that is being deleted, so the
+// program never sets the font of a gadget it no longer makes. Returns
+// whether a line went.
+bool removeFontLine(DesignModel& model, std::string_view constant);
+
 // ---------------------------------------------------------------- images
 
 // One more than the highest picture number of the project's ButtonImage and

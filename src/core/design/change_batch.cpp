@@ -1,56 +1,90 @@
 #include "core/design/change_batch.h"
 
 #include <algorithm>
+#include <iterator>
+#include <unordered_map>
 
 namespace fw {
 
-void ChangeBatch::previewRemoved(int32_t widget) {
-    if (widget != 0 && std::find(m_removed.begin(), m_removed.end(), widget) == m_removed.end())
-        m_removed.push_back(widget);
+namespace {
+
+template <class T>
+void addOnce(std::vector<T>& into, T value) {
+    if (std::find(into.begin(), into.end(), value) == into.end()) into.push_back(value);
 }
 
-bool ChangeBatch::isEmpty() const {
-    return m_lines.empty() && m_previews.empty() && m_fonts.empty() && m_geometry.empty() &&
-           m_windowGeometry.empty() && m_removed.empty() && m_windowsAdded.empty() && m_fontsAdded.empty() &&
-           m_procedures.empty() && !m_allLines && !m_tree && !m_title && !m_replaced && !m_selection &&
-           !m_changedFlag;
+}  // namespace
+
+void ChangeBatch::add(Lines& into, const DesignLine* line) {
+    // A replaced project is announced whole; single lines need no record.
+    if (!m_replaced) addOnce(into, line);
+}
+
+void ChangeBatch::note(Lines& into, std::size_t index) {
+    if (m_replaced || index >= m_list.size()) return;
+    add(into, &*std::next(m_list.begin(), std::ptrdiff_t(index)));
+}
+
+void ChangeBatch::previewRemoved(int32_t widget) {
+    if (widget != 0) addOnce(m_removed, widget);
 }
 
 void ChangeBatch::flush() {
     // Take everything out first: the listener may start another change.
-    auto lines = std::move(m_lines);
-    auto previews = std::move(m_previews);
-    auto fonts = std::move(m_fonts);
-    auto geometry = std::move(m_geometry);
-    auto windowGeometry = std::move(m_windowGeometry);
+    Lines lines = std::move(m_lines), previews = std::move(m_previews), fonts = std::move(m_fonts);
+    Lines geometry = std::move(m_geometry), pages = std::move(m_pages);
     auto removed = std::move(m_removed);
     auto windowsAdded = std::move(m_windowsAdded);
+    auto windowGeometry = std::move(m_windowGeometry);
     auto fontsAdded = std::move(m_fontsAdded);
     auto procedures = std::move(m_procedures);
     const bool allLines = m_allLines, tree = m_tree, title = m_title, replaced = m_replaced;
     const bool selection = m_selection, changedFlag = m_changedFlag, changed = m_changed;
-    m_lines.clear(), m_previews.clear(), m_fonts.clear(), m_geometry.clear(), m_windowGeometry.clear();
-    m_removed.clear(), m_windowsAdded.clear(), m_fontsAdded.clear(), m_procedures.clear();
+    m_lines.clear(), m_previews.clear(), m_fonts.clear(), m_geometry.clear(), m_pages.clear();
+    m_removed.clear(), m_windowsAdded.clear(), m_windowGeometry.clear(), m_fontsAdded.clear();
+    m_procedures.clear();
     m_allLines = m_tree = m_title = m_replaced = m_selection = m_changedFlag = m_changed = false;
 
     if (replaced) {
         m_target.projectReplaced();
     } else {
+        // The indexes of the lines announced, in one walk; lines removed
+        // since they were announced have none.
+        std::unordered_map<const DesignLine*, std::size_t> indexes;
+        for (const Lines* group : {&lines, &previews, &fonts, &geometry, &pages})
+            for (const DesignLine* l : *group) indexes.emplace(l, SIZE_MAX);
+        if (!indexes.empty()) {
+            std::size_t i = 0;
+            for (const DesignLine& l : m_list) {
+                if (auto it = indexes.find(&l); it != indexes.end()) it->second = i;
+                ++i;
+            }
+        }
+        auto ordered = [&](const Lines& group, const Lines* except = nullptr) {
+            std::vector<std::size_t> out;
+            for (const DesignLine* l : group) {
+                const std::size_t index = indexes[l];
+                if (index == SIZE_MAX) continue;
+                if (except && std::find(except->begin(), except->end(), l) != except->end()) continue;
+                out.push_back(index);
+            }
+            std::sort(out.begin(), out.end());
+            return out;
+        };
         for (int32_t widget : removed) m_target.previewRemoved(widget);
         for (int32_t number : windowsAdded) m_target.windowAdded(number);
         for (int32_t number : windowGeometry) m_target.windowGeometryChanged(number);
-        for (std::size_t index : previews) m_target.previewNeeded(index);
-        // A preview made again already carries its font and its place.
-        for (std::size_t index : fonts)
-            if (!previews.count(index)) m_target.previewFontChanged(index);
-        for (std::size_t index : geometry)
-            if (!previews.count(index)) m_target.geometryChanged(index);
+        for (std::size_t index : ordered(previews)) m_target.previewNeeded(index);
+        // A preview made again already carries its font, its place and its page.
+        for (std::size_t index : ordered(fonts, &previews)) m_target.previewFontChanged(index);
+        for (std::size_t index : ordered(geometry, &previews)) m_target.geometryChanged(index);
+        for (std::size_t index : ordered(pages, &previews)) m_target.panelPageChanged(index);
         for (int number : fontsAdded) m_target.fontAdded(number);
         for (const std::string& name : procedures) m_target.eventProcedureAdded(name);
         if (allLines)
             m_target.linesChanged();
         else
-            for (std::size_t index : lines) m_target.lineTextChanged(index);
+            for (std::size_t index : ordered(lines)) m_target.lineTextChanged(index);
         if (tree) m_target.objectTreeChanged();
     }
     if (selection) m_target.selectionChanged();

@@ -8,57 +8,74 @@
 // batch between the operations and the listener: repeated announcements
 // collapse, line refreshes are dropped when the whole viewer is refreshed
 // anyway, and everything is passed on in one fixed order at the end.
+//
+// Lines are remembered by record, not by index: a change may insert or
+// remove lines above one it announced. Their indexes are taken when the
+// batch is passed on, and a line removed meanwhile is not announced.
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
+#include "core/model/current_list.h"
+#include "core/model/design_line.h"
 #include "core/toolkit.h"
 
 namespace fw {
 
 class ChangeBatch : public ModelListener {
 public:
-    explicit ChangeBatch(ModelListener& target) : m_target(target) {}
+    ChangeBatch(ModelListener& target, const CurrentList<DesignLine>& lines) : m_target(target), m_list(lines) {}
 
-    void lineTextChanged(std::size_t lineIndex) override { m_lines.insert(lineIndex); }
+    // The announcements by index, as the generator's operations make them.
+    void lineTextChanged(std::size_t lineIndex) override { note(m_lines, lineIndex); }
     void linesChanged() override { m_allLines = true; }
     void objectTreeChanged() override { m_tree = true; }
-    void previewNeeded(std::size_t lineIndex) override { m_previews.insert(lineIndex); }
+    void previewNeeded(std::size_t lineIndex) override { note(m_previews, lineIndex); }
     void previewRemoved(int32_t widget) override;
-    void previewFontChanged(std::size_t lineIndex) override { m_fonts.insert(lineIndex); }
+    void previewFontChanged(std::size_t lineIndex) override { note(m_fonts, lineIndex); }
     void fontAdded(int fontNumber) override { m_fontsAdded.push_back(fontNumber); }
     void eventProcedureAdded(const std::string& name) override { m_procedures.push_back(name); }
     void windowTitleChanged() override { m_title = true; }
     void projectReplaced() override { m_replaced = true; }
     void windowAdded(int32_t windowNumber) override { m_windowsAdded.push_back(windowNumber); }
-    void windowGeometryChanged(int32_t windowNumber) override { m_windowGeometry.insert(windowNumber); }
-    void geometryChanged(std::size_t lineIndex) override { m_geometry.insert(lineIndex); }
+    void windowGeometryChanged(int32_t windowNumber) override { m_windowGeometry.push_back(windowNumber); }
+    void geometryChanged(std::size_t lineIndex) override { note(m_geometry, lineIndex); }
     void selectionChanged() override { m_selection = true; }
+    void panelPageChanged(std::size_t lineIndex) override { note(m_pages, lineIndex); }
     void projectChanged(bool changed) override {
         m_changedFlag = true;
         m_changed = changed;
     }
 
+    // The same by record, for the door, which holds the lines themselves.
+    void lineTextChanged(const DesignLine& line) { add(m_lines, &line); }
+    void previewNeeded(const DesignLine& line) { add(m_previews, &line); }
+    void geometryChanged(const DesignLine& line) { add(m_geometry, &line); }
+    void panelPageChanged(const DesignLine& line) { add(m_pages, &line); }
+
     // Whether the whole text is to be refreshed (lines came or went).
     bool refreshesWholeText() const { return m_allLines || m_replaced; }
-    // Whether anything was announced since the last flush.
-    bool isEmpty() const;
     // Passes everything on, in this order: a replaced project (which makes
     // every other fact about previews, lines and the tree redundant), then
     // removed previews, added windows, window geometry, needed previews,
-    // preview fonts, object geometry, fonts added, event procedures, line
-    // texts (unless the whole text is refreshed), the whole text, the tree,
-    // the selection, the title, the changed flag. Empties the batch.
+    // preview fonts, object geometry, shown panel pages, fonts added, event
+    // procedures, line texts (unless the whole text is refreshed), the whole
+    // text, the tree, the selection, the title, the changed flag. Empties
+    // the batch.
     void flush();
 
 private:
+    using Lines = std::vector<const DesignLine*>;
+    void note(Lines& into, std::size_t index);
+    void add(Lines& into, const DesignLine* line);
+
     ModelListener& m_target;
-    std::set<std::size_t> m_lines, m_previews, m_fonts, m_geometry;
-    std::set<int32_t> m_windowGeometry;
-    std::vector<int32_t> m_removed, m_windowsAdded;
+    const CurrentList<DesignLine>& m_list;
+    Lines m_lines, m_previews, m_fonts, m_geometry, m_pages;
+    std::vector<int32_t> m_removed, m_windowsAdded, m_windowGeometry;
     std::vector<int> m_fontsAdded;
     std::vector<std::string> m_procedures;
     bool m_allLines = false, m_tree = false, m_title = false, m_replaced = false, m_selection = false;

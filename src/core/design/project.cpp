@@ -26,7 +26,7 @@ Project::Change::~Change() {
 }
 
 Project::Project(ToolkitServices& toolkit, ModelListener& listener)
-    : m_toolkit(toolkit), m_listener(listener), m_batch(listener) {}
+    : m_toolkit(toolkit), m_listener(listener), m_batch(listener, m_model.lines) {}
 
 std::size_t Project::indexOf(Line line) const {
     return std::size_t(std::distance(m_model.lines.begin(), line));
@@ -67,42 +67,42 @@ void Project::announceWholeProject() {
 
 void Project::clear() {
     Change change(*this);
-    clearProject(m_model);
     announceWholeProject();
+    clearProject(m_model);
 }
 
 void Project::newProject(const std::string& folder, const Settings& settings) {
     Change change(*this);
+    announceWholeProject();
     fw::newProject(m_model, folder, settings, m_toolkit, m_batch);
     prepareAllPreviews();
-    announceWholeProject();
 }
 
 void Project::newFromBuiltInTemplate(bool useAny, bool eventProcedures) {
     Change change(*this);
+    announceWholeProject();
     m_model.options.useAnyMode = useAny ? 1 : 0;
     m_model.options.eventProcedures = eventProcedures ? 1 : 0;
     clearProject(m_model);
     openProjectBytes(m_model, templateText(useAny), m_toolkit, m_batch);
     addEventSupport(m_model, &m_batch);
     prepareAllPreviews();
-    announceWholeProject();
 }
 
 void Project::open(const std::string& path, std::string_view windowWord) {
     Change change(*this);
+    announceWholeProject();
     clearProject(m_model);
     openProject(m_model, path, m_toolkit, m_batch, windowWord);
     prepareAllPreviews();
-    announceWholeProject();
 }
 
 void Project::openBytes(std::string_view bytes, std::string_view windowWord) {
     Change change(*this);
+    announceWholeProject();
     clearProject(m_model);
     openProjectBytes(m_model, bytes, m_toolkit, m_batch, windowWord);
     prepareAllPreviews();
-    announceWholeProject();
 }
 
 std::string Project::fileBytes() {
@@ -130,7 +130,7 @@ std::optional<Project::Line> Project::drawObject(const DrawnObject& drawn) {
         CurrentGuard<DesignLine> guard(m_model.lines);
         preparePreview(m_model, *line, m_toolkit, m_batch);
     }
-    m_batch.previewNeeded(indexOf(*line));
+    m_batch.previewNeeded(**line);
     select(*line, true);
     return *line;
 }
@@ -140,7 +140,7 @@ std::optional<Project::Line> Project::addTab(Line panel, const std::string& capt
     Change change(*this);
     auto line = addPanelTab(m_model, mutableLine(panel), caption, m_toolkit, m_batch);
     markChanged();
-    m_batch.previewNeeded(indexOf(panel));
+    m_batch.previewNeeded(*panel);
     return line;
 }
 
@@ -161,7 +161,7 @@ bool Project::setCaption(Line object, const std::string& caption) {
     CurrentGuard<DesignLine> guard(m_model.lines);
     m_model.lines.setCurrent(line);
     renderObjectLine(m_model, m_toolkit, &m_batch);
-    m_batch.previewNeeded(indexOf(object));
+    m_batch.previewNeeded(*object);
     m_batch.objectTreeChanged();
     markChanged();
     return true;
@@ -231,9 +231,9 @@ bool Project::setGeometry(Line object, int16_t x, int16_t y, int16_t width, int1
     if (item) {
         // A column's width shows on its ListIcon's preview.
         for (auto it = m_model.lines.begin(); it != m_model.lines.end(); ++it)
-            if (it->containerId == line->parentId && it->kind == GadgetKind::ListIcon) m_batch.previewNeeded(indexOf(it));
+            if (it->containerId == line->parentId && it->kind == GadgetKind::ListIcon) m_batch.previewNeeded(*it);
     } else {
-        m_batch.geometryChanged(indexOf(object));
+        m_batch.geometryChanged(*object);
     }
     markChanged();
     return true;
@@ -246,7 +246,7 @@ bool Project::setLock(Line object, bool locked) {
     CurrentGuard<DesignLine> guard(m_model.lines);
     m_model.lines.setCurrent(mutableLine(object));
     if (!setLineLocked(m_model, locked)) return false;
-    m_batch.lineTextChanged(indexOf(object));
+    m_batch.lineTextChanged(*object);
     m_batch.selectionChanged();  // handles show the lock
     markChanged();
     return true;

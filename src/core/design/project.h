@@ -20,6 +20,7 @@
 
 #include "core/design/change_batch.h"
 #include "core/design/drawing.h"
+#include "core/design/surface.h"
 #include "core/model/design_model.h"
 
 namespace fw {
@@ -114,6 +115,48 @@ public:
     bool deselect(Line object);
     // Deselects every object; false when none was selected.
     bool deselectAll();
+
+    // ------------------------------------------------------------ the design surface
+    // What a press on an object did: the line a drag then acts on (the
+    // current line) and the container a drawing would now go into.
+    struct Press {
+        Line line;
+        int32_t dropTarget = 0;
+    };
+    // The selection rules of a press that hit an object (see objectAt):
+    // an unselected object is selected (alone without Ctrl), Ctrl on a
+    // selected one deselects it, a Panel's strip or a tab selects the panel
+    // (a tab also shows its page), a Container's band selects the container
+    // alone. The hit object becomes the current line.
+    Press pressObject(const Hit& hit, bool ctrl);
+    // A press on a handle: a current Container becomes the only selection.
+    void pressHandle();
+    // Gives the current object the rectangle (canvas coordinates) and every
+    // other selected, unlocked, movable object of the current window the
+    // same move and growth; a container's descendants follow it.
+    bool applyGeometry(const Rect& rect);
+    // The arrow keys: the current object's rectangle changed by the amounts
+    // (snapped when on), applied to the selection.
+    bool nudge(int dx, int dy, int dw, int dh, const SurfaceSettings& settings);
+    // Selects the objects of the current window lying wholly inside the
+    // rectangle, only the direct children of dropTarget when it is not 0.
+    // Returns how many were selected.
+    int selectInRect(const Rect& rect, int32_t dropTarget);
+    int selectAll();
+
+    // ------------------------------------------------------------ edit commands
+    // Deletes every selected, unlocked object with what it holds: a tab with
+    // its page, a Splitter releasing its children, a ListIcon column (the
+    // last one takes the ListIcon with it), a container with its
+    // descendants; declarations and event procedures go with them.
+    bool deleteSelection();
+    // Marks the selection locked or not, in memory only: the file keeps the
+    // lock state it had (the Lock box of the properties writes the marker).
+    bool lockSelection(bool locked);
+    // A further tab of the current Panel (or the panel of the current tab),
+    // or a further column of the current ListIcon (or of the current
+    // column's ListIcon). Returns the new line.
+    std::optional<Line> addItem();
 
     // ------------------------------------------------------------ GUI bookkeeping
     // These record what the GUI made; they change nothing the file holds.

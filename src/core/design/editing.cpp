@@ -1,0 +1,302 @@
+// The operations of the design surface and the edit commands, as members of
+// the project's door.
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <vector>
+
+#include "core/codegen/events.h"
+#include "core/codegen/fonts_images.h"
+#include "core/codegen/object_line.h"
+#include "core/codegen/source_file.h"
+#include "core/design/project.h"
+#include "core/model/kind_traits.h"
+#include "core/toolkit.h"
+
+namespace fw {
+
+namespace {
+
+using LineIter = DesignModel::LineIter;
+
+bool isItem(const DesignLine& l) { return l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn; }
+
+// The object's descendants, in list order: children follow their container
+// in the line list, so one forward walk finds every level without
+// recursion, however deep the nesting.
+std::vector<LineIter> descendantsOf(DesignModel& model, LineIter object) {
+    std::vector<LineIter> out;
+    if (object->containerId == 0) return out;
+    std::set<int32_t> containers{object->containerId};
+    for (auto it = std::next(object); it != model.lines.end(); ++it) {
+        if (it->windowNumber != object->windowNumber || it->parentId == 0 || !containers.count(it->parentId))
+            continue;
+        out.push_back(it);
+        if (it->containerId != 0 && it->kind != GadgetKind::CloseGadgetList) containers.insert(it->containerId);
+    }
+    return out;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- surface
+
+Project::Press Project::pressObject(const Hit& hit, bool ctrl) {
+    Press press{hit.line, 0};
+    if (hit.kind == HitKind::Nothing || hit.line == m_model.lines.end()) return press;
+    Change change(*this);
+    auto line = mutableLine(hit.line);
+    m_model.lines.setCurrent(line);
+    switch (hit.kind) {
+    case HitKind::Unselected:
+        if (!ctrl) deselectAll();
+        line->selected = 1;
+        break;
+    case HitKind::Selected:
+        if (ctrl) line->selected = 0;
+        break;
+    case HitKind::PanelTab:
+        if (hit.page >= 0 && line->activeTab != hit.page + 1) {
+            line->activeTab = int32_t(hit.page + 1);
+            m_batch.panelPageChanged(*hit.line);
+        }
+        deselectAll();
+        [[fallthrough]];
+    case HitKind::PanelFrame: {
+        // The shown page is where a drawing goes from now on.
+        for (const DesignLine& l : m_model.lines)
+            if (l.kind == GadgetKind::PanelTab && l.parentId == line->containerId && l.x == line->activeTab)
+                press.dropTarget = l.containerId;
+        if (!line->selected && !ctrl) deselectAll();
+        line->selected = 1;
+        break;
+    }
+    case HitKind::ContainerBand:
+        deselectAll();
+        line->selected = 1;
+        break;
+    case HitKind::Nothing: break;
+    }
+    m_batch.selectionChanged();
+    return press;
+}
+
+void Project::pressHandle() {
+    if (!m_model.lines.hasCurrent()) return;
+    auto current = m_model.lines.current();
+    if (current->kind != GadgetKind::Container) return;
+    Change change(*this);
+    deselectAll();
+    current->selected = 1;
+    m_batch.selectionChanged();
+}
+
+bool Project::applyGeometry(const Rect& rect) {
+    if (!m_model.lines.hasCurrent() || !m_model.lines.current()->isObject) return false;
+    const DesignLine& current = *m_model.lines.current();
+    const int dx = current.x - rect.x, dy = current.y - rect.y;
+    const int dw = rect.width - current.width, dh = rect.height - current.height;
+    if (dx == 0 && dy == 0 && dw == 0 && dh == 0) return false;
+    Change change(*this);
+    const int32_t window = m_model.currentWindowNumber;
+    std::vector<LineIter> movers;
+    for (auto it = m_model.lines.begin(); it != m_model.lines.end(); ++it)
+        if (it->isObject && it->windowNumber == window && it->selected && !it->locked &&
+            !(it->traits & KindTraits::FixedGeometry))
+            movers.push_back(it);
+    CurrentGuard<DesignLine> guard(m_model.lines);
+    for (LineIter it : movers) {
+        if (hasGadgetList(it->kind))
+            for (LineIter child : descendantsOf(m_model, it)) {
+                if (child->kind == GadgetKind::PanelTab || child->kind == GadgetKind::CloseGadgetList) continue;
+                child->x = int16_t(child->x - dx);
+                child->y = int16_t(child->y - dy);
+            }
+        it->x = int16_t(it->x - dx), it->y = int16_t(it->y - dy);
+        it->relX = int16_t(it->relX - dx), it->relY = int16_t(it->relY - dy);
+        it->width = int16_t(it->width + dw), it->height = int16_t(it->height + dh);
+        m_model.lines.setCurrent(it);
+        renderObjectLine(m_model, m_toolkit, &m_batch);
+        m_batch.geometryChanged(*it);
+    }
+    if (movers.empty()) return false;
+    m_batch.selectionChanged();  // the handles follow
+    markChanged();
+    return true;
+}
+
+bool Project::nudge(int dx, int dy, int dw, int dh, const SurfaceSettings& settings) {
+    if (!m_model.lines.hasCurrent() || !m_model.lines.current()->isObject) return false;
+    return applyGeometry(nudgedRect(rectOf(*m_model.lines.current()), dx, dy, dw, dh, settings));
+}
+
+int Project::selectInRect(const Rect& rect, int32_t dropTarget) {
+    Change change(*this);
+    int count = 0;
+    for (DesignLine& l : m_model.lines) {
+        if (!l.isObject || isItem(l) || l.windowNumber != m_model.currentWindowNumber) continue;
+        if (dropTarget != 0 && l.parentId != dropTarget) continue;
+        if (rect.x <= l.x && l.x + l.width <= rect.x + rect.width && rect.y <= l.y &&
+            l.y + l.height <= rect.y + rect.height) {
+            l.selected = 1;
+            ++count;
+        }
+    }
+    m_batch.selectionChanged();
+    return count;
+}
+
+int Project::selectAll() { return selectInRect(Rect{0, 0, 32767, 32767}, 0); }
+
+// ---------------------------------------------------------------- edit commands
+
+bool Project::deleteSelection() {
+    Change change(*this);
+    const int32_t window = m_model.currentWindowNumber;
+    std::vector<const DesignLine*> chosen;
+    for (const DesignLine& l : m_model.lines)
+        if (l.isObject && l.windowNumber == window && l.selected && !l.locked) chosen.push_back(&l);
+    if (chosen.empty()) return false;
+    std::set<const DesignLine*> gone;
+
+    auto find = [&](const DesignLine* l) {
+        for (auto it = m_model.lines.begin(); it != m_model.lines.end(); ++it)
+            if (&*it == l) return it;
+        return m_model.lines.end();
+    };
+    // Removes one line with its declaration, event procedure and preview.
+    auto removeLine = [&](LineIter it) {
+        if (it->isObject && !isItem(*it)) {
+            const std::string name = it->constant;
+            CurrentGuard<DesignLine> guard(m_model.lines);
+            m_model.lines.setCurrent(it);
+            removeDeclaration(m_model);
+            removeGadgetEvent(m_model, name);
+            removeFontLine(m_model, name);
+        }
+        m_batch.previewRemoved(it->widget);
+        gone.insert(&*it);
+        m_model.lines.erase(it);
+    };
+    // An object and everything it holds, the innermost first.
+    auto removeTree = [&](LineIter it) {
+        std::vector<LineIter> inside = descendantsOf(m_model, it);
+        for (auto child = inside.rbegin(); child != inside.rend(); ++child) removeLine(*child);
+        removeLine(it);
+    };
+    auto rebuildPreviewOf = [&](LineIter it) { m_batch.previewNeeded(*it); };
+
+    for (const DesignLine* target : chosen) {
+        if (gone.count(target)) continue;
+        LineIter it = find(target);
+        if (it == m_model.lines.end()) continue;
+        if (it->kind == GadgetKind::PanelTab) {
+            const int32_t panelId = it->parentId;
+            const int16_t index = it->x;
+            CurrentGuard<DesignLine> guard(m_model.lines);
+            for (auto other = m_model.lines.begin(); other != m_model.lines.end(); ++other)
+                if (other->kind == GadgetKind::PanelTab && other->parentId == panelId && other->x > index) {
+                    other->x = int16_t(other->x - 1);
+                    m_model.lines.setCurrent(other);
+                    renderObjectLine(m_model, m_toolkit, &m_batch);
+                }
+            removeTree(it);
+            if (LineIter panel = findContainerIter(m_model, panelId); panel != m_model.lines.end()) {
+                panel->activeTab = 1;
+                rebuildPreviewOf(panel);
+            }
+        } else if (it->kind == GadgetKind::ListIconColumn) {
+            const int32_t listId = it->parentId;
+            std::vector<LineIter> columns;
+            for (auto c = m_model.lines.begin(); c != m_model.lines.end(); ++c)
+                if (c->kind == GadgetKind::ListIconColumn && c->parentId == listId) columns.push_back(c);
+            std::sort(columns.begin(), columns.end(), [](LineIter a, LineIter b) { return a->x < b->x; });
+            LineIter list = findContainerIter(m_model, listId);
+            int c = it->x;
+            if (c == 1) {
+                if (columns.size() < 2) {
+                    // The only column goes with its ListIcon.
+                    if (list != m_model.lines.end()) removeTree(list);
+                    else removeLine(it);
+                    continue;
+                }
+                it->caption = columns[1]->caption;
+                it->width = columns[1]->width;
+                removeLine(columns[1]);
+                c = 2;
+                CurrentGuard<DesignLine> guard(m_model.lines);
+                m_model.lines.setCurrent(it);
+                renderObjectLine(m_model, m_toolkit, &m_batch);
+            } else {
+                removeLine(it);
+            }
+            CurrentGuard<DesignLine> guard(m_model.lines);
+            for (auto other = m_model.lines.begin(); other != m_model.lines.end(); ++other)
+                if (other->kind == GadgetKind::ListIconColumn && other->parentId == listId && other->x > c) {
+                    other->x = int16_t(other->x - 1);
+                    m_model.lines.setCurrent(other);
+                    renderObjectLine(m_model, m_toolkit, &m_batch);
+                }
+            if (list != m_model.lines.end()) rebuildPreviewOf(list);
+        } else {
+            if (it->kind == GadgetKind::Splitter) {
+                for (auto child = m_model.lines.begin(); child != m_model.lines.end(); ++child)
+                    if (child->isObject && child->windowNumber == it->windowNumber && child->splitChild &&
+                        !child->constant.empty() &&
+                        (child->constant == it->splitFirst || child->constant == it->splitSecond)) {
+                        child->splitChild = 0;
+                        rebuildPreviewOf(child);
+                    }
+            }
+            removeTree(it);
+        }
+    }
+    for (DesignLine& l : m_model.lines) l.selected = 0;
+    m_batch.linesChanged();
+    m_batch.objectTreeChanged();
+    m_batch.selectionChanged();
+    markChanged();
+    return true;
+}
+
+bool Project::lockSelection(bool locked) {
+    bool any = false;
+    for (DesignLine& l : m_model.lines)
+        if (l.isObject && l.selected && bool(l.locked) != locked) {
+            l.locked = locked ? 1 : 0;
+            any = true;
+        }
+    if (!any) return false;
+    Change change(*this);
+    m_batch.selectionChanged();
+    return true;
+}
+
+std::optional<Project::Line> Project::addItem() {
+    if (m_model.lines.empty() || !m_model.lines.hasCurrent()) return std::nullopt;
+    LineIter current = m_model.lines.current();
+    if (current->kind == GadgetKind::PanelTab || current->kind == GadgetKind::ListIconColumn) {
+        LineIter owner = findContainerIter(m_model, current->parentId);
+        if (owner == m_model.lines.end()) return std::nullopt;
+        current = owner;
+    }
+    Change change(*this);
+    if (current->kind == GadgetKind::ListIcon) {
+        LineIter column = addListIconColumn(m_model, current, {}, 100, m_toolkit, m_batch);
+        m_model.lines.setCurrent(column);
+        markChanged();
+        return column;
+    }
+    if (current->kind != GadgetKind::Panel) return std::nullopt;
+    deselectAll();
+    LineIter tab = addPanelTab(m_model, current, {}, m_toolkit, m_batch);
+    current->activeTab = tab->x;
+    current->selected = 1;
+    m_model.lines.setCurrent(current);
+    m_batch.previewNeeded(*current);
+    m_batch.selectionChanged();
+    markChanged();
+    return tab;
+}
+
+}  // namespace fw

@@ -1,0 +1,176 @@
+#include "core/design/surface.h"
+
+#include <iterator>
+
+#include "core/model/kind_traits.h"
+#include "core/toolkit.h"
+
+namespace fw {
+
+namespace {
+
+bool isOnCurrentWindow(const DesignModel& model, const DesignLine& l) {
+    return l.isObject && l.windowNumber == model.currentWindowNumber;
+}
+
+bool isComboKind(GadgetKind kind) { return kind == GadgetKind::ComboBox || kind == GadgetKind::ExplorerCombo; }
+
+// The band of a Container that takes clicks; its interior belongs to its
+// children and to drawing.
+bool inContainerBand(const DesignLine& l, int cx, int cy, int g) {
+    return cy < l.y + g - 2 || cx < l.x + g - 2 || cx > l.x + l.width - g - 2 || cy > l.y + l.height - g - 2;
+}
+
+bool inFrameEdges(const DesignLine& l, int cx, int cy) {
+    return cy < l.y + 8 || cx < l.x + 4 || cx > l.x + l.width - 4 || cy > l.y + l.height - 4;
+}
+
+bool inPanelFrame(const DesignLine& l, int cx, int cy, int tabHeight) {
+    return cy < l.y + tabHeight || cx < l.x + 4 || cx > l.x + l.width - 4 || cy > l.y + l.height - 4;
+}
+
+}  // namespace
+
+int snap(int v, Axis axis, const SurfaceSettings& settings) {
+    const int g = settings.grid > 0 ? settings.grid : 1;
+    const int r = v % g;
+    const int q = v / g;
+    const bool up = axis == Axis::Vertical && settings.panelLayout ? r >= g / 2 : r > g / 2;
+    if (r < 0) return q * g;
+    return up ? (q + 1) * g : q * g;
+}
+
+Rect rectOf(const DesignLine& line) { return Rect{line.x, line.y, line.width, line.height}; }
+
+Rect normalised(Rect r) {
+    if (r.width < 0) r.x += r.width, r.width = -r.width;
+    if (r.height < 0) r.y += r.height, r.height = -r.height;
+    return r;
+}
+
+int handleAt(const DesignModel& model, int cx, int cy) {
+    int found = 0;
+    for (const DesignLine& l : model.lines) {
+        if (!isOnCurrentWindow(model, l) || !l.selected || l.locked || l.hidden) continue;
+        if (l.traits & KindTraits::NoHandles) continue;
+        const int x = l.x, y = l.y, x2 = l.x + l.width, y2 = l.y + l.height;
+        const int mx = l.width / 2, my = l.height / 2;
+        auto in = [&](int left, int right, int top, int bottom) {
+            return left <= cx && cx <= right && top <= cy && cy <= bottom;
+        };
+        if (in(x - 8, x, y - 8, y)) found = 1;
+        if (in(x2, x2 + 8, y - 8, y)) found = 2;
+        if (in(x2, x2 + 8, y2, y2 + 8)) found = 3;
+        if (in(x - 8, x, y2, y2 + 8)) found = 4;
+        if (in(x + mx - 4, x + mx + 4, y - 8, y)) found = 5;
+        if (in(x2, x2 + 8, y + my - 4, y + my + 4)) found = 6;
+        if (in(x + mx - 4, x + mx + 4, y2, y2 + 8)) found = 7;
+        if (in(x - 8, x, y + my - 4, y + my + 4)) found = 8;
+    }
+    return found;
+}
+
+std::vector<Rect> handleRects(const DesignLine& l) {
+    if (l.traits & KindTraits::NoHandles) return {};
+    const int rx = l.relX, ry = l.relY, w = l.width, h = l.height;
+    return {
+        {rx - 7, ry - 7, 8, 8},          {rx + w - 1, ry - 7, 8, 8},          {rx + w - 1, ry + h - 1, 8, 8},
+        {rx - 7, ry + h - 1, 8, 8},      {rx + w / 2 - 4, ry - 7, 8, 8},      {rx + w - 1, ry + h / 2 - 3, 8, 8},
+        {rx + w / 2 - 4, ry + h - 1, 8, 8}, {rx - 7, ry + h / 2 - 3, 8, 8},
+    };
+}
+
+Hit objectAt(const DesignModel& model, int cx, int cy, const SurfaceSettings& settings, ToolkitServices& toolkit) {
+    // Walking forwards and keeping the first hit is what a backward walk
+    // that lets every hit overwrite the last gives.
+    const int tabHeight = toolkit.panelTabStripHeight();
+    for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
+        const DesignLine& l = *it;
+        if (!isOnCurrentWindow(model, l) || l.hidden || l.splitChild) continue;
+        if (l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn) continue;
+        if (!rectOf(l).contains(cx, cy)) continue;
+        const HitKind plain = l.selected ? HitKind::Selected : HitKind::Unselected;
+        switch (l.kind) {
+        case GadgetKind::Container:
+            if (inContainerBand(l, cx, cy, settings.grid)) return {HitKind::ContainerBand, it};
+            continue;
+        case GadgetKind::Frame3D:
+            if (inFrameEdges(l, cx, cy)) return {plain, it};
+            continue;
+        case GadgetKind::Panel: {
+            const int page = l.widget ? toolkit.panelTabAt(l.widget, cx - l.x, cy - l.y) : -1;
+            if (page >= 0) return {HitKind::PanelTab, it, page};
+            if (inPanelFrame(l, cx, cy, tabHeight)) return {HitKind::PanelFrame, it};
+            continue;
+        }
+        default:
+            if (isComboKind(l.kind) && cy > l.y + settings.comboClosedHeight) continue;
+            return {plain, it};
+        }
+    }
+    return {HitKind::Nothing, model.lines.end()};
+}
+
+std::optional<DropTarget> dropTargetAt(const DesignModel& model, int cx, int cy, ToolkitServices& toolkit) {
+    std::optional<DropTarget> found;
+    for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
+        const DesignLine& l = *it;
+        if (!isOnCurrentWindow(model, l) || l.hidden || !isDropTarget(l.traits)) continue;
+        if (!rectOf(l).contains(cx, cy)) continue;
+        int32_t target = l.containerId;
+        if (l.kind == GadgetKind::Panel) target = activeTabOf(model, l.containerId, toolkit);
+        if (target != 0) found = DropTarget{it, target};
+    }
+    return found;
+}
+
+Pointer pointerAt(const DesignModel& model, int cx, int cy, bool handlesShown, const SurfaceSettings& settings) {
+    if (handlesShown) {
+        switch (handleAt(model, cx, cy)) {
+        case 1:
+        case 3: return Pointer::SizeDiagonalDown;
+        case 2:
+        case 4: return Pointer::SizeDiagonalUp;
+        case 5:
+        case 7: return Pointer::SizeVertical;
+        case 6:
+        case 8: return Pointer::SizeHorizontal;
+        default: break;
+        }
+    }
+    for (const DesignLine& l : model.lines) {
+        if (!isOnCurrentWindow(model, l) || l.hidden) continue;
+        if (l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn) continue;
+        if (!rectOf(l).contains(cx, cy)) continue;
+        bool takes = true;
+        if (isComboKind(l.kind)) takes = cy <= l.y + settings.comboClosedHeight;
+        if (l.kind == GadgetKind::Panel) takes = inPanelFrame(l, cx, cy, settings.tabStripHeight);
+        if (l.kind == GadgetKind::Frame3D) takes = inFrameEdges(l, cx, cy);
+        if (l.kind == GadgetKind::Container) takes = inContainerBand(l, cx, cy, settings.grid);
+        if (takes) return l.locked ? Pointer::Hand : Pointer::Move;
+    }
+    return Pointer::Arrow;
+}
+
+Rect draggedRect(const Rect& o, int handle, int v, int u) {
+    if (handle == 0) return Rect{v, u, o.width, o.height};
+    Rect r;
+    r.x = (handle == 1 || handle == 4 || handle == 8) ? v : o.x;
+    r.y = (handle == 1 || handle == 2 || handle == 5) ? u : o.y;
+    r.width = (handle == 2 || handle == 3 || handle == 6) ? v + o.width - o.x : o.x + o.width - r.x;
+    r.height = (handle == 3 || handle == 4 || handle == 7) ? u + o.height - o.y : o.y + o.height - r.y;
+    return r;
+}
+
+Rect nudgedRect(const Rect& o, int dx, int dy, int dw, int dh, const SurfaceSettings& settings) {
+    Rect r{o.x + dx, o.y + dy, o.width + dw, o.height + dh};
+    if (settings.snap) {
+        r.x = snap(r.x, Axis::Horizontal, settings);
+        r.y = snap(r.y, Axis::Vertical, settings);
+        r.width = snap(r.width, Axis::Horizontal, settings);
+        r.height = snap(r.height, Axis::Vertical, settings);
+    }
+    return r;
+}
+
+}  // namespace fw
