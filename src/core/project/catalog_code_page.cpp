@@ -1,0 +1,66 @@
+#include "core/project/catalog_code_page.h"
+
+#include <array>
+#include <cstdint>
+
+#include "core/encoding.h"
+#include "core/text.h"
+
+namespace fw {
+
+namespace {
+
+constexpr uint32_t kReplacement = 0xFFFD;
+
+// Windows-1253, bytes 0x80 to 0xBF; 0 marks the undefined ones. From 0xC0
+// on the code page follows the Unicode Greek block in order, with one gap.
+constexpr std::array<uint16_t, 64> kGreekLow{
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,  // 0x80
+    0,      0x2030, 0,      0x2039, 0,      0,      0,      0,       // 0x88
+    0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,  // 0x90
+    0,      0x2122, 0,      0x203A, 0,      0,      0,      0,       // 0x98
+    0x00A0, 0x0385, 0x0386, 0x00A3, 0x00A4, 0x00A5, 0x00A6, 0x00A7,  // 0xA0
+    0x00A8, 0x00A9, 0,      0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x2015,  // 0xA8
+    0x00B0, 0x00B1, 0x00B2, 0x00B3, 0x0384, 0x00B5, 0x00B6, 0x00B7,  // 0xB0
+    0x0388, 0x0389, 0x038A, 0x00BB, 0x038C, 0x00BD, 0x038E, 0x038F,  // 0xB8
+};
+
+uint32_t greekCodePoint(unsigned char byte) {
+    if (byte < 0x80) return byte;
+    if (byte < 0xC0) {
+        uint16_t cp = kGreekLow[byte - 0x80];
+        return cp ? cp : kReplacement;
+    }
+    // 0xD2 would be the final sigma's capital, which does not exist; 0xFF is unused.
+    if (byte == 0xD2 || byte == 0xFF) return kReplacement;
+    return 0x0390 + (byte - 0xC0);
+}
+
+void appendUtf8(std::string& out, uint32_t cp) {
+    if (cp < 0x80) {
+        out += char(cp);
+    } else if (cp < 0x800) {
+        out += char(0xC0 | (cp >> 6));
+        out += char(0x80 | (cp & 0x3F));
+    } else {
+        out += char(0xE0 | (cp >> 12));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    }
+}
+
+}  // namespace
+
+CodePage catalogCodePage(std::string_view language) {
+    return equalsIgnoreCase(language, "Greek") ? CodePage::Windows1253 : CodePage::Windows1252;
+}
+
+std::string catalogTextToUtf8(std::string_view text, CodePage codePage) {
+    if (codePage == CodePage::Windows1252) return cp1252ToUtf8(text);
+    std::string out;
+    out.reserve(text.size() * 2);
+    for (char c : text) appendUtf8(out, greekCodePoint(static_cast<unsigned char>(c)));
+    return out;
+}
+
+}  // namespace fw
