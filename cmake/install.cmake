@@ -63,9 +63,11 @@ their properties; Formwright keeps the Korvex source that creates them up to dat
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 # The libraries the program links, by the Debian 12 packages that hold them
-# (dpkg -S on the linked .so files); libqt6gui6 also holds the display and
-# image-format plugins.
+# (dpkg -S on the linked .so files), with the lowest versions dpkg-shlibdeps
+# finds for the symbols used; libqt6gui6 also holds the display and
+# image-format plugins. The linker drops QScintilla while nothing calls it yet,
+# but the Scintilla gadget's preview is built on it, so it is declared anyway.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6 (>= 2.34), libstdc++6 (>= 12), libgcc-s1 (>= 3.0), libqt6core6 (>= 6.4.2), libqt6gui6 (>= 6.4.2), libqt6widgets6 (>= 6.4.2), libqscintilla2-qt6-15 (>= 2.13)")
+    "libc6 (>= 2.34), libstdc++6 (>= 11), libgcc-s1 (>= 3.0), libqt6core6 (>= 6.4.0), libqt6gui6 (>= 6.1.2), libqt6widgets6 (>= 6.1.2), libqscintilla2-qt6-15 (>= 2.13)")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, hicolor-icon-theme")
 include(CPack)
