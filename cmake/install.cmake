@@ -1,0 +1,73 @@
+# Installing Formwright as a desktop program, and its Debian package.
+#
+# The installed `formwright` command is a launcher script: the program reads
+# and writes its settings, catalogs and templates in its current folder, so
+# the command a user types (or the desktop entry runs) must always start it in
+# the user's working folder. The program itself goes to libexec, where nobody
+# starts it by accident in some other folder.
+include(GNUInstallDirs)
+
+set(FW_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/formwright)
+set(FW_HELP_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/formwright/help)
+set(FW_APP_ID org.formwright.Formwright)
+
+install(TARGETS formwright RUNTIME DESTINATION ${FW_PROGRAM_DIR})
+
+# Both paths are relative to the prefix, so an installation moved elsewhere
+# (or made with --prefix at install time) still finds its parts.
+file(RELATIVE_PATH FW_LAUNCHER_TO_PROGRAM
+     ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${FW_PROGRAM_DIR}/formwright)
+file(RELATIVE_PATH FW_PROGRAM_TO_HELP
+     ${CMAKE_INSTALL_PREFIX}/${FW_PROGRAM_DIR} ${CMAKE_INSTALL_PREFIX}/${FW_HELP_INSTALL_DIR})
+configure_file(${CMAKE_SOURCE_DIR}/data/launcher/formwright.in ${CMAKE_BINARY_DIR}/launcher/formwright @ONLY)
+install(PROGRAMS ${CMAKE_BINARY_DIR}/launcher/formwright DESTINATION ${CMAKE_INSTALL_BINDIR})
+
+# The Help command looks next to the installed program first, then in the
+# source tree (a program run from its build folder), then at the configured
+# prefix.
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/gui/workbench/help_location.cpp APPEND PROPERTY
+             COMPILE_DEFINITIONS
+             FW_PROGRAM_TO_HELP="${FW_PROGRAM_TO_HELP}"
+             FW_SOURCE_HELP_DIR="${CMAKE_SOURCE_DIR}/docs/help"
+             FW_HELP_DIR="${CMAKE_INSTALL_FULL_DATADIR}/formwright/help")
+
+# Help pages live with the program's data, not under doc/: Debian systems may
+# leave /usr/share/doc out of an installation, and Help needs these pages.
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/docs/help/ DESTINATION ${FW_HELP_INSTALL_DIR}
+        FILES_MATCHING PATTERN "*.html" PATTERN "*.css")
+
+install(FILES ${CMAKE_SOURCE_DIR}/data/desktop/${FW_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_SOURCE_DIR}/data/metainfo/${FW_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES ${CMAKE_SOURCE_DIR}/data/mime/formwright-korvex.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages)
+install(FILES ${CMAKE_SOURCE_DIR}/data/icons/${FW_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+foreach(size 48 128)
+  install(FILES ${CMAKE_SOURCE_DIR}/data/icons/formwright-${size}.png
+          DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+          RENAME ${FW_APP_ID}.png)
+endforeach()
+install(FILES ${CMAKE_SOURCE_DIR}/data/man/formwright.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# ---------------------------------------------------------------- package
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME formwright)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_CONTACT "The Formwright developers <formwright@localhost>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "window-layout designer for Korvex programs")
+set(CPACK_PACKAGE_DESCRIPTION "Draw the windows of a Korvex program (buttons, text fields, lists, \
+panels with tabs, containers, splitters and more), move and resize them on a grid and edit \
+their properties; Formwright keeps the Korvex source that creates them up to date.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION devel)
+# The libraries the program links, by the Debian 12 packages that hold them
+# (dpkg -S on the linked .so files), with the lowest versions dpkg-shlibdeps
+# finds for the symbols used; libqt6gui6 also holds the display and
+# image-format plugins. The linker drops QScintilla while nothing calls it yet,
+# but the Scintilla gadget's preview is built on it, so it is declared anyway.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libc6 (>= 2.34), libstdc++6 (>= 11), libgcc-s1 (>= 3.0), libqt6core6 (>= 6.4.0), libqt6gui6 (>= 6.1.2), libqt6widgets6 (>= 6.1.2), libqscintilla2-qt6-15 (>= 2.13)")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, hicolor-icon-theme")
+include(CPack)
