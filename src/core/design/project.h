@@ -158,6 +158,38 @@ public:
     // column's ListIcon). Returns the new line.
     std::optional<Line> addItem();
 
+    // ------------------------------------------------------------ properties
+    // The values of the properties panel's fields for an object.
+    struct ObjectFields {
+        bool useAny = false;
+        std::string name, text, toolTip, balloonTitle;
+        int x = 0, y = 0, width = 0, height = 0, minimum = 0, maximum = 0;
+        int balloonIcon = 0;
+    };
+    // What the panel must show afterwards: the Name field is rewritten when
+    // the name filter dropped characters (the caret then goes one to the
+    // left) or the form switched.
+    struct Applied {
+        bool changed = false;
+        bool rewriteName = false;
+        std::string name;
+    };
+    // Applies what differs from the object, in this order: the name filter,
+    // the form (#KX_Any or constant), the text (a picture file for image
+    // kinds), the name, the tips (kept in memory only), the geometry (an
+    // object in a container keeps its offset), the balloon icon.
+    Applied applyObjectProperties(Line object, const ObjectFields& fields);
+    struct WindowFields {
+        std::string name, title;
+        int x = 0, y = 0, width = 0, height = 0;
+    };
+    // A design window's name, title and geometry (MDI layout).
+    Applied applyWindowProperties(int32_t windowNumber, const WindowFields& fields);
+    // The flag value the flag list gives; a changed orientation flag swaps
+    // width and height.
+    bool setFlags(Line object, uint32_t flagBits);
+    bool setWindowFlags(int32_t windowNumber, uint32_t flagBits);
+
     // ------------------------------------------------------------ GUI bookkeeping
     // These record what the GUI made; they change nothing the file holds.
     void recordPreview(Line object, const PreviewNumbers& numbers);
