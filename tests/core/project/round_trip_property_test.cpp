@@ -304,18 +304,7 @@ private:
         }
     }
 
-    static bool fontCanGoOn(const DesignLine& l) {
-        switch (l.kind) {
-        case K::Web:
-        case K::ButtonImage:
-        case K::TrackBar:
-        case K::ProgressBar:
-        case K::Image:
-            return false;
-        default:
-            return true;
-        }
-    }
+    static bool fontCanGoOn(const DesignLine& l) { return takesFont(l.kind); }
 
     // Lines that stand for an object in the file (not a hidden first
     // column), plus the gadget-list closes and the windows' open lines.
