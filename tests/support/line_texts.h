@@ -25,6 +25,15 @@ inline std::vector<std::string> lineTexts(const DesignModel& m) {
     return out;
 }
 
+// The texts of the lines a save would write: no gadget-list ends, no hidden
+// first columns.
+inline std::vector<std::string> writtenTexts(const DesignModel& m) {
+    std::vector<std::string> out;
+    for (const DesignLine& l : m.lines)
+        if (l.kind != GadgetKind::GadgetListEnd && !l.firstColumn) out.push_back(l.text);
+    return out;
+}
+
 // The n-th line (0-based).
 inline DesignModel::LineIter lineAt(DesignModel& m, std::size_t n) {
     auto it = m.lines.begin();

@@ -2,6 +2,7 @@
 // the window or line (index and text) and the field, with both values.
 #pragma once
 
+#include <cstddef>
 #include <sstream>
 #include <string>
 
@@ -34,7 +35,48 @@ std::string show(const T& v) {
         os << v;
     return os.str();
 }
+
+// Converts to any member type, so that T{AnyField{}, ...} tells how many
+// members an aggregate has.
+struct AnyField {
+    template <class T>
+    constexpr operator T() const noexcept;
+};
+template <class T, class... Fields>
+constexpr std::size_t fieldCount() {
+    if constexpr (requires { T{Fields{}..., AnyField{}}; })
+        return fieldCount<T, Fields..., AnyField>();
+    else
+        return sizeof...(Fields);
+}
 }  // namespace detail
+
+// Every field of the two records, in the order differences are looked for.
+// A field added to a record and not to these lists stops the build below,
+// so no field goes uncompared unnoticed.
+#define FW_WINDOW_PROJECT_FIELDS(X) \
+    X(number) X(flagBits) X(extraArgs) X(title) X(constant) X(x) X(y) X(width) X(height) X(minimum) X(maximum) X(useAny)
+#define FW_WINDOW_RUNTIME_FIELDS(X) X(handle) X(canvas) X(scroller) X(gridBrush) X(treeIndex) X(treeState)
+#define FW_LINE_PROJECT_FIELDS(X)                                                                                  \
+    X(text) X(kind) X(containerId) X(windowNumber) X(parentId) X(flagBits) X(extraFlags) X(traits) X(fontStyle)    \
+    X(fontSize) X(fontColor) X(activeTab) X(fontName) X(constant) X(caption) X(indent) X(splitFirst) X(splitSecond) \
+    X(toolTip) X(balloonTitle) X(viewerNote) X(balloonIcon) X(relX) X(relY) X(x) X(y) X(width) X(height)           \
+    X(maximum) X(third) X(selected) X(splitChild) X(hidden) X(locked) X(isObject) X(windowLine) X(includeBinary)   \
+    X(globalLine) X(globalSlot) X(useAny) X(optionLine) X(firstColumn)
+// `minimum` holds a picture handle in image objects and a number elsewhere.
+#define FW_LINE_PICTURE_FIELDS(X) X(minimum)
+#define FW_LINE_RUNTIME_FIELDS(X) \
+    X(widget) X(hostWidget) X(splitFirstWidget) X(splitSecondWidget) X(treeIndex) X(treeState) X(visited)
+
+#define FW_COUNT_FIELD(f) +1
+static_assert(detail::fieldCount<DesignWindow>() ==
+                  0 FW_WINDOW_PROJECT_FIELDS(FW_COUNT_FIELD) FW_WINDOW_RUNTIME_FIELDS(FW_COUNT_FIELD),
+              "a DesignWindow field is missing from the comparison lists");
+static_assert(detail::fieldCount<DesignLine>() == 0 FW_LINE_PROJECT_FIELDS(FW_COUNT_FIELD)
+                                                     FW_LINE_PICTURE_FIELDS(FW_COUNT_FIELD)
+                                                         FW_LINE_RUNTIME_FIELDS(FW_COUNT_FIELD),
+              "a DesignLine field is missing from the comparison lists");
+#undef FW_COUNT_FIELD
 
 // "" when the models agree, else a description of the first difference.
 inline std::string modelDifference(const DesignModel& expected, const DesignModel& actual,
@@ -46,6 +88,7 @@ inline std::string modelDifference(const DesignModel& expected, const DesignMode
         out = where + ": field " + name + " expected " + detail::show(e) + ", got " + detail::show(a);
     };
 #define FW_FIELD(f) field(#f, e.f, a.f)
+#define FW_FIELD_OF(f) FW_FIELD(f);
 
     if (expected.windows.size() != actual.windows.size())
         return "window count expected " + std::to_string(expected.windows.size()) + ", got " +
@@ -56,25 +99,9 @@ inline std::string modelDifference(const DesignModel& expected, const DesignMode
         const DesignWindow& e = *ew;
         const DesignWindow& a = *aw;
         where = "window " + std::to_string(i) + " (" + e.constant + ")";
-        FW_FIELD(number);
-        FW_FIELD(flagBits);
-        FW_FIELD(extraArgs);
-        FW_FIELD(title);
-        FW_FIELD(constant);
-        FW_FIELD(x);
-        FW_FIELD(y);
-        FW_FIELD(width);
-        FW_FIELD(height);
-        FW_FIELD(minimum);
-        FW_FIELD(maximum);
-        FW_FIELD(useAny);
+        FW_WINDOW_PROJECT_FIELDS(FW_FIELD_OF)
         if (opt.runtimeFields) {
-            FW_FIELD(handle);
-            FW_FIELD(canvas);
-            FW_FIELD(scroller);
-            FW_FIELD(gridBrush);
-            FW_FIELD(treeIndex);
-            FW_FIELD(treeState);
+            FW_WINDOW_RUNTIME_FIELDS(FW_FIELD_OF)
         }
         if (!out.empty()) return out;
     }
@@ -85,58 +112,13 @@ inline std::string modelDifference(const DesignModel& expected, const DesignMode
         const DesignLine& e = *el;
         const DesignLine& a = *al;
         where = "line " + std::to_string(i) + " [" + e.text + "]";
-        FW_FIELD(text);
-        FW_FIELD(kind);
-        FW_FIELD(containerId);
-        FW_FIELD(windowNumber);
-        FW_FIELD(parentId);
-        FW_FIELD(flagBits);
-        FW_FIELD(extraFlags);
-        FW_FIELD(traits);
-        FW_FIELD(fontStyle);
-        FW_FIELD(fontSize);
-        FW_FIELD(fontColor);
-        FW_FIELD(activeTab);
-        FW_FIELD(fontName);
-        FW_FIELD(constant);
-        FW_FIELD(caption);
-        FW_FIELD(indent);
-        FW_FIELD(splitFirst);
-        FW_FIELD(splitSecond);
-        FW_FIELD(toolTip);
-        FW_FIELD(balloonTitle);
-        FW_FIELD(viewerNote);
-        FW_FIELD(balloonIcon);
-        FW_FIELD(relX);
-        FW_FIELD(relY);
-        FW_FIELD(x);
-        FW_FIELD(y);
-        FW_FIELD(width);
-        FW_FIELD(height);
+        FW_LINE_PROJECT_FIELDS(FW_FIELD_OF)
         const bool picture = e.kind == GadgetKind::ButtonImage || e.kind == GadgetKind::Image;
-        if (!picture || opt.pictures) FW_FIELD(minimum);
-        FW_FIELD(maximum);
-        FW_FIELD(third);
-        FW_FIELD(selected);
-        FW_FIELD(splitChild);
-        FW_FIELD(hidden);
-        FW_FIELD(locked);
-        FW_FIELD(isObject);
-        FW_FIELD(windowLine);
-        FW_FIELD(includeBinary);
-        FW_FIELD(globalLine);
-        FW_FIELD(globalSlot);
-        FW_FIELD(useAny);
-        FW_FIELD(optionLine);
-        FW_FIELD(firstColumn);
+        if (!picture || opt.pictures) {
+            FW_LINE_PICTURE_FIELDS(FW_FIELD_OF)
+        }
         if (opt.runtimeFields) {
-            FW_FIELD(widget);
-            FW_FIELD(hostWidget);
-            FW_FIELD(splitFirstWidget);
-            FW_FIELD(splitSecondWidget);
-            FW_FIELD(treeIndex);
-            FW_FIELD(treeState);
-            FW_FIELD(visited);
+            FW_LINE_RUNTIME_FIELDS(FW_FIELD_OF)
         }
         if (!out.empty()) return out;
     }
@@ -170,6 +152,7 @@ inline std::string modelDifference(const DesignModel& expected, const DesignMode
             if (!out.empty()) return out;
         }
     }
+#undef FW_FIELD_OF
 #undef FW_FIELD
     return out;
 }

@@ -8,6 +8,7 @@
 #include "core/codegen/object_line.h"
 #include "core/codegen/source_file.h"
 #include "core/model/design_model.h"
+#include "core/model/kind_table.h"
 #include "core/text.h"
 #include "core/toolkit.h"
 
@@ -37,30 +38,10 @@ LineIter insertAfter(DesignModel& model, LineIter pos, std::string text) {
 
 std::string trimmedText(const DesignLine& line) { return trimBlanks(line.text); }
 
-bool isImageKind(GadgetKind kind) { return kind == GadgetKind::ButtonImage || kind == GadgetKind::Image; }
-
-bool isImageObject(const DesignLine& line) { return line.isObject == 1 && isImageKind(line.kind); }
+bool isImageObject(const DesignLine& line) { return line.isObject == 1 && showsPicture(line.kind); }
 
 std::size_t indexOf(DesignModel& model, LineIter it) {
     return std::size_t(std::distance(model.lines.begin(), it));
-}
-
-// The gadgets a font can be set on. Tabs and columns are parts of another
-// gadget, and the picture, web, track and progress gadgets show no text.
-bool takesFont(GadgetKind kind) {
-    const int16_t c = code(kind);
-    if (c < code(GadgetKind::Button) || c > code(GadgetKind::Scintilla)) return false;
-    switch (kind) {
-    case GadgetKind::PanelTab:
-    case GadgetKind::Web:
-    case GadgetKind::ButtonImage:
-    case GadgetKind::TrackBar:
-    case GadgetKind::ProgressBar:
-    case GadgetKind::Image:
-        return false;
-    default:
-        return true;
-    }
 }
 
 // What a gadget's SetGadgetFont line starts with, blanks left out.
@@ -289,7 +270,7 @@ bool removeFontLine(DesignModel& model, std::string_view constant) {
 int32_t nextImageNumber(const DesignModel& model) {
     int32_t highest = 0;
     for (const DesignLine& l : model.lines)
-        if (isImageKind(l.kind) && l.maximum > highest) highest = l.maximum;
+        if (showsPicture(l.kind) && l.maximum > highest) highest = l.maximum;
     return highest + 1;
 }
 
@@ -471,7 +452,7 @@ bool setImageFile(DesignModel& model, std::string_view file, ToolkitServices& to
     } else if (const Picture picture = toolkit.loadPicture(std::string(file)); picture.isValid()) {
         object.minimum = picture.id;
         object.caption = std::string(file);
-        if (object.kind == GadgetKind::Image) {
+        if (const KindInfo* info = findKind(object.kind); info && info->sizedToPicture) {
             object.width = int16_t(picture.width);
             object.height = int16_t(picture.height);
         }

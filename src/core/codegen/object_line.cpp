@@ -12,10 +12,6 @@ namespace fw {
 
 namespace {
 
-// The lowest a combo box can be drawn in the program it ends up in: its
-// height includes the drop-down list.
-constexpr int16_t kMinimumComboHeight = 60;
-
 std::string quoted(std::string_view text) {
     std::string q;
     q.reserve(text.size() + 2);
@@ -50,24 +46,25 @@ const DesignLine* firstColumnOf(const DesignModel& model, const DesignLine& list
 // creation form.
 bool buildCode(const DesignModel& model, DesignLine& line, ToolkitServices& toolkit, std::string& code) {
     const GadgetKind kind = line.kind;
+    const KindInfo* info = findKind(kind);
+    if (!info) return false;
 
-    if (kind == GadgetKind::PanelTab) {
-        code = line.indent + "AddGadgetItem(" + line.constant + ", " + decimal(line.x) + ", " + quoted(line.caption) +
+    if (info->shape == LineShape::PanelItem) {
+        code = line.indent + std::string(info->command) + line.constant + ", " + decimal(line.x) + ", " + quoted(line.caption) +
                ")";
         return true;
     }
-    if (kind == GadgetKind::ListIconColumn) {
-        code = line.indent + "AddGadgetColumn(" + nameOf(model, line.parentId) + ", " + decimal(line.x) + ", " +
+    if (info->shape == LineShape::Column) {
+        code = line.indent + std::string(info->command) + nameOf(model, line.parentId) + ", " + decimal(line.x) + ", " +
                quoted(line.caption) + ", " + decimal(line.width) + ")";
         return true;
     }
 
-    const std::string_view command = sourceCommand(kind);
-    if (command.empty() || kind == GadgetKind::Window) return false;
+    if (info->shape != LineShape::Gadget) return false;
+    const std::string_view command = info->command;
 
-    if ((kind == GadgetKind::ComboBox || kind == GadgetKind::ExplorerCombo) && line.height < kMinimumComboHeight)
-        line.height = kMinimumComboHeight;
-    if (kind == GadgetKind::ScrollBar && line.third == 0) line.third = 1;
+    if (info->minimumHeight != 0 && line.height < info->minimumHeight) line.height = info->minimumHeight;
+    if (info->thirdInsteadOfZero != 0 && line.third == 0) line.third = info->thirdInsteadOfZero;
 
     const bool any = line.useAny == 1;
     std::string c = line.indent;
@@ -78,7 +75,7 @@ bool buildCode(const DesignModel& model, DesignLine& line, ToolkitServices& tool
     c += boxArguments(model, line, toolkit);
 
     const DesignLine* column = kind == GadgetKind::ListIcon ? firstColumnOf(model, line) : nullptr;
-    for (const Argument argument : creationArguments(kind)) {
+    for (const Argument argument : info->arguments) {
         switch (argument) {
         case Argument::Caption: c += ", " + quoted(line.caption); break;
         case Argument::Expression: c += ", " + line.caption; break;
@@ -154,23 +151,13 @@ std::string flagsText(const DesignLine& line, const FlagTable& flags) {
 }
 
 std::string windowFlagsText(uint32_t flagBits) {
-    struct WindowFlag {
-        uint32_t mask;
-        std::string_view constant;
-    };
-    // Composite masks: a flag counts only when all of its bits are set.
-    static constexpr WindowFlag kWindowFlags[] = {
-        {0xC80000u, "#KX_Window_SystemMenu"},   {0xCA0000u, "#KX_Window_MinimizeGadget"},
-        {0xC90000u, "#KX_Window_MaximizeGadget"}, {0xC40000u, "#KX_Window_SizeGadget"},
-        {0x10000000u, "#KX_Window_Invisible"},  {0xC00000u, "#KX_Window_TitleBar"},
-        {0x80000000u, "#KX_Window_BorderLess"}, {0x1u, "#KX_Window_ScreenCentered"},
-        {0x2u, "#KX_Window_WindowCentered"},
-    };
+    // Only the program's own window rows: rows the flag constants file adds
+    // are not written on an open line. Composite rows count only when all of
+    // their bits are set.
     std::string text;
-    for (const WindowFlag& f : kWindowFlags) {
-        if ((flagBits & f.mask) != f.mask) continue;
+    for (const FlagRow* row : builtInFlags().rowsSetIn(GadgetKind::Window, flagBits)) {
         text += ' ';
-        text += f.constant;
+        text += row->constant;
         text += " |";
     }
     if (text.empty()) return "0";

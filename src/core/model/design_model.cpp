@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/model/kind_table.h"
 #include "core/model/kind_traits.h"
 #include "core/model/source_line.h"
 #include "core/text.h"
@@ -43,26 +44,7 @@ DesignModel::LineIter findContainerIter(DesignModel& model, int32_t containerId)
                         [&](const DesignLine& l) { return l.containerId == containerId; });
 }
 
-int borderWidth(const DesignLine& line) {
-    if (line.kind == GadgetKind::Container) {
-        switch (line.flagBits) {
-        case 1: return 1;
-        case 2: return 3;
-        case 4: return 1;
-        case 8: return 2;
-        default: return 0;
-        }
-    }
-    if (line.kind == GadgetKind::ScrollArea) {
-        switch (line.flagBits) {
-        case 1: return 1;
-        case 2: return 3;
-        case 4: return 1;
-        default: return 0;
-        }
-    }
-    return 0;
-}
+int borderWidth(const DesignLine& line) { return borderWidthOf(line.kind, line.flagBits); }
 
 namespace {
 

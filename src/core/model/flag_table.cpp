@@ -185,6 +185,15 @@ std::vector<const FlagRow*> FlagTable::rowsSetIn(GadgetKind kind, uint32_t flagB
     return out;
 }
 
+const FlagTable& builtInFlags() {
+    static const FlagTable table = [] {
+        FlagTable t;
+        t.loadBuiltIn();
+        return t;
+    }();
+    return table;
+}
+
 std::size_t builtInFlagBlockSize() { return kPackedRows.size(); }
 std::size_t builtInFlagRowCount() { return sizeof(kRows) / sizeof(kRows[0]); }
 

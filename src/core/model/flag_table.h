@@ -44,6 +44,10 @@ private:
     std::vector<FlagRow> m_rows;
 };
 
+// The built-in rows alone, loaded once: what a window's open line is written
+// with, whatever the flag constants file adds.
+const FlagTable& builtInFlags();
+
 // Size in bytes of the packed block of built-in rows and the number of rows.
 std::size_t builtInFlagBlockSize();
 std::size_t builtInFlagRowCount();

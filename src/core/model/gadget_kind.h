@@ -57,15 +57,11 @@ constexpr int16_t code(GadgetKind kind) { return static_cast<int16_t>(kind); }
 constexpr char kindChar(GadgetKind kind) { return static_cast<char>(kind); }
 constexpr GadgetKind kindFromCode(int code) { return static_cast<GadgetKind>(static_cast<int16_t>(code)); }
 
+// Answered by the kind table (kind_table.cpp).
 // Kinds whose children follow them in the line list and end with a
 // "CloseGadgetList()" line.
-constexpr bool hasGadgetList(GadgetKind kind) {
-    return kind == GadgetKind::Panel || kind == GadgetKind::Container || kind == GadgetKind::ScrollArea;
-}
-
+bool hasGadgetList(GadgetKind kind);
 // Kinds that own a container number.
-constexpr bool ownsContainerNumber(GadgetKind kind) {
-    return hasGadgetList(kind) || kind == GadgetKind::PanelTab || kind == GadgetKind::ListIcon;
-}
+bool ownsContainerNumber(GadgetKind kind);
 
 }  // namespace fw

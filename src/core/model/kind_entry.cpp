@@ -1,6 +1,5 @@
 #include "core/model/kind_entry.h"
 
-#include <array>
 #include <unordered_set>
 
 #include "core/model/kind_table.h"
@@ -8,18 +7,13 @@
 
 namespace fw {
 
-namespace {
-constexpr std::array<int, 31> kEntryOrder{72, 74, 75, 76, 77, 79, 80, 81, 82,  83, 84,  85,  86,  87,  88, 89,
-                                          90, 91, 92, 93, 96, 97, 98, 99, 100, 94, 95, 101, 102, 103, 104};
-}
-
 std::vector<KindEntry> makeKindEntries(const std::function<std::string(std::string_view)>& label) {
     std::vector<KindEntry> entries;
-    entries.reserve(kEntryOrder.size());
-    for (int k : kEntryOrder) {
-        const KindInfo* info = findKind(kindFromCode(k));
+    entries.reserve(kindEntryOrder().size());
+    for (GadgetKind k : kindEntryOrder()) {
+        const KindInfo* info = findKind(k);
         KindEntry e;
-        e.kind = k;
+        e.kind = code(k);
         e.label = label ? label(info->label) : std::string(info->label);
         e.mask = std::string(info->defaultMask);
         entries.push_back(std::move(e));

@@ -1,7 +1,5 @@
 #include "core/model/kind_table.h"
 
-#include <array>
-
 #include "core/model/kind_traits.h"
 
 namespace fw {
@@ -9,62 +7,266 @@ namespace fw {
 namespace {
 
 using K = GadgetKind;
+using A = Argument;
+using S = LineShape;
+namespace T = KindTraits;
 
-constexpr std::array<KindInfo, 33> kKinds{{
-    {K::Window, "OpenWindow(", "Window", "#Window_*", false},
-    {K::Button, "ButtonGadget(", "ButtonGadget", "#Button_*", true},
-    {K::String, "StringGadget(", "StringGadget", "#String_*", true},
-    {K::CheckBox, "CheckBoxGadget(", "CheckBoxGadget", "#CheckBox_*", true},
-    {K::Panel, "PanelGadget(", "PanelGadget", "#Panel_*", true},
-    {K::PanelTab, "AddGadgetItem(", "", "", false},
-    {K::Frame3D, "Frame3DGadget(", "Frame3DGadget", "#Frame3D_*", true},
-    {K::Text, "TextGadget(", "TextGadget", "#Text_*", true},
-    {K::Option, "OptionGadget(", "OptionGadget", "#Radio_*", true},
-    {K::Web, "WebGadget(", "WebGadget", "#Web_*", true},
-    {K::ButtonImage, "ButtonImageGadget(", "ButtonImageGadget", "#ButtonImage_*", true},
-    {K::Tree, "TreeGadget(", "TreeGadget", "#Tree_*", true},
-    {K::ListView, "ListViewGadget(", "ListViewgadget", "#Listview_*", true},
-    {K::ListIcon, "ListIconGadget(", "ListIconGadget", "#ListIcon_*", true},
-    {K::ComboBox, "ComboBoxGadget(", "ComboBoxGadget", "#Combo_*", true},
-    {K::Spin, "SpinGadget(", "SpinGadget", "#Spin_*", true},
-    {K::TrackBar, "TrackBarGadget(", "TrackBarGadget", "#TrackBar_*", true},
-    {K::ProgressBar, "ProgressBarGadget(", "ProgressBarGadget", "#ProgressBar_*", true},
-    {K::Image, "ImageGadget(", "ImageGadget", "#Image_*", true},
-    {K::IPAddress, "IPAddressGadget(", "IPAddressGadget", "#IPAddress_*", true},
-    {K::ScrollBar, "ScrollBarGadget(", "ScrollBarGadget", "#ScrollBar_*", true},
-    {K::Splitter, "SplitterGadget(", "SplitterGadget", "#Splitter_*", true},
-    {K::ScrollArea, "ScrollAreaGadget(", "ScrollAreaGadget", "#ScrollArea_*", true},
-    {K::HyperLink, "HyperLinkGadget(", "HyperLinkGadget", "#Hyperlink_*", true},
-    {K::Editor, "EditorGadget(", "EditorGadget", "#Editor_*", true},
-    {K::Container, "ContainerGadget(", "ContainerGadget", "#Container_*", true},
-    {K::ExplorerTree, "ExplorerTreeGadget(", "ExplorerTreeGadget", "#ExplorerTree_*", true},
-    {K::ExplorerList, "ExplorerListGadget(", "ExplorerListGadget", "#ExplorerList_*", true},
-    {K::ExplorerCombo, "ExplorerComboGadget(", "ExplorerComboGadget", "#ExplorerCombo_*", true},
-    {K::Date, "DateGadget(", "DateGadget", "#Date_*", true},
-    {K::Calendar, "CalendarGadget(", "CalendarGadget", "#Calendar_*", true},
-    {K::Scintilla, "ScintillaGadget(", "ScintillaGadget", "#Scintilla_*", true},
-    {K::ListIconColumn, "AddGadgetColumn(", "Column", "", false},
-}};
+// Argument layouts shared by several rows.
+constexpr A kCaptionFlags[] = {A::Caption, A::Flags};
+constexpr A kImageFlags[] = {A::Image, A::Flags};
+constexpr A kFlags[] = {A::Flags};
+constexpr A kKnownFlags[] = {A::KnownFlags};
+constexpr A kListIcon[] = {A::ColumnTitle, A::ColumnWidth, A::Flags};
+constexpr A kRange[] = {A::Minimum, A::Maximum, A::Flags};
+constexpr A kScrollBar[] = {A::Minimum, A::Maximum, A::Third, A::Flags};
+constexpr A kSplitter[] = {A::SplitFirst, A::SplitSecond, A::Flags};
+constexpr A kScrollArea[] = {A::SplitFirst, A::SplitSecond, A::Maximum, A::Flags};
+constexpr A kHyperLink[] = {A::Caption, A::Colour};
+constexpr A kDate[] = {A::Caption, A::DateValue, A::Flags};
+constexpr A kCalendar[] = {A::Expression, A::Flags};
+constexpr A kScintilla[] = {A::Callback};
 
-constexpr std::array<std::string_view, 33> kCommands{
-    "ButtonGadget",      "StringGadget",       "CheckBoxGadget",   "Frame3DGadget",     "TextGadget",
-    "OptionGadget",      "WebGadget",          "ButtonImageGadget", "ExplorerTreeGadget", "ListViewGadget",
-    "ListIconGadget",    "AddGadgetColumn",    "PanelGadget",      "AddGadgetItem",     "ComboBoxGadget",
-    "SpinGadget",        "TrackBarGadget",     "ProgressBarGadget", "ImageGadget",       "IPAddressGadget",
-    "ScrollBarGadget",   "HyperLinkGadget",    "EditorGadget",     "ContainerGadget",   "TreeGadget",
-    "ExplorerListGadget", "SplitterGadget",    "ScrollAreaGadget", "ExplorerComboGadget", "DateGadget",
-    "CloseGadgetList",   "CalendarGadget",     "ScintillaGadget",
+// Trait sets. A box with a gadget list of its own takes drawn objects in; a
+// tab page does too and is otherwise managed by its panel; a column is part
+// of its ListIcon.
+constexpr uint32_t kListBox = T::DropTarget | T::OpensList | T::Unconsulted8;
+constexpr uint32_t kPartOfOwner = T::FixedGeometry | T::NoHandles | T::Unconsulted80 | T::NoName | T::Unconsulted200;
+constexpr uint32_t kTabPage = T::DropTarget | T::OpensList | kPartOfOwner;
+constexpr uint32_t kListClose = T::DropTarget | T::OpensList | T::NoHandles;
+
+constexpr BorderWidths kContainerBorders{1, 3, 1, 2};   // flat, raised, single, double
+constexpr BorderWidths kScrollAreaBorders{1, 3, 1, 0};  // flat, raised, single; borderless
+
+constexpr int16_t kComboHeight = 60;  // its height includes the drop-down list
+
+// One gadget row: the fields every gadget sets, the rest left at their defaults.
+constexpr KindInfo gadget(K kind, std::string_view command, std::string_view label, std::string_view mask,
+                          std::span<const Argument> arguments, int8_t entryOrder, int8_t commandOrder) {
+    KindInfo row{.kind = kind, .command = command, .label = label, .defaultMask = mask};
+    row.onToolbox = true;
+    row.shape = S::Gadget;
+    row.arguments = arguments;
+    row.takesFont = true;
+    row.entryOrder = entryOrder;
+    row.commandOrder = commandOrder;
+    return row;
+}
+
+// Small modifiers, so that each row reads as one statement.
+constexpr KindInfo noFont(KindInfo row) {
+    row.takesFont = false;
+    return row;
+}
+constexpr KindInfo withDefaults(KindInfo row, NewObjectDefaults defaults) {
+    row.defaults = defaults;
+    return row;
+}
+constexpr KindInfo box(KindInfo row, BorderWidths borders) {
+    row.traits = kListBox;
+    row.gadgetList = row.containerNumber = true;
+    row.borders = borders;
+    row.defaults.newContainer = row.defaults.closeGadgetList = true;
+    return row;
+}
+constexpr KindInfo picture(KindInfo row) {
+    row.showsPicture = true;
+    row.takesFont = false;
+    row.defaults.picture = true;
+    return row;
+}
+constexpr KindInfo range(KindInfo row, uint32_t verticalFlag) {
+    row.defaults.maximum = 10;
+    row.defaults.verticalFlag = verticalFlag;
+    return row;
+}
+
+constexpr KindInfo panelRow() {
+    KindInfo row = gadget(K::Panel, "PanelGadget(", "PanelGadget", "#Panel_*", {}, 4, 12);
+    row.traits = kListBox;
+    row.traitsWhileDrawn = kPanelTraitsWhileDrawn;
+    row.gadgetList = row.containerNumber = true;
+    row.defaults.newContainer = row.defaults.closeGadgetList = row.defaults.firstTab = true;
+    return row;
+}
+
+constexpr KindInfo listIconRow() {
+    KindInfo row = gadget(K::ListIcon, "ListIconGadget(", "ListIconGadget", "#ListIcon_*", kListIcon, 12, 10);
+    row.traits = T::DropTarget;
+    row.containerNumber = true;
+    row.defaults.newContainer = row.defaults.firstColumn = true;
+    return row;
+}
+
+constexpr KindInfo comboRow(K kind, std::string_view command, std::string_view label, std::string_view mask,
+                            std::span<const Argument> arguments, int8_t entryOrder, int8_t commandOrder) {
+    KindInfo row = gadget(kind, command, label, mask, arguments, entryOrder, commandOrder);
+    row.minimumHeight = kComboHeight;
+    return row;
+}
+
+constexpr KindInfo windowRow() {
+    KindInfo row{.kind = K::Window, .command = "OpenWindow(", .label = "Window", .defaultMask = "#Window_*"};
+    row.shape = S::Window;
+    row.entryOrder = 0;
+    return row;
+}
+
+constexpr KindInfo panelTabRow() {
+    KindInfo row{.kind = K::PanelTab, .command = "AddGadgetItem("};
+    row.shape = S::PanelItem;
+    row.traits = kTabPage;
+    row.containerNumber = true;
+    row.commandOrder = 13;
+    return row;
+}
+
+constexpr KindInfo columnRow() {
+    KindInfo row{.kind = K::ListIconColumn, .command = "AddGadgetColumn(", .label = "Column"};
+    row.shape = S::Column;
+    row.traits = kPartOfOwner;
+    row.commandOrder = 11;
+    return row;
+}
+
+constexpr KindInfo scrollBarRow() {
+    KindInfo row = range(gadget(K::ScrollBar, "ScrollBarGadget(", "ScrollBarGadget", "#ScrollBar_*", kScrollBar, 19, 20), 1);
+    row.thirdInsteadOfZero = 1;  // a page length of 0 would make the bar unusable
+    return row;
+}
+
+constexpr KindInfo imageRow() {
+    KindInfo row = picture(gadget(K::Image, "ImageGadget(", "ImageGadget", "#Image_*", kImageFlags, 17, 18));
+    row.sizedToPicture = true;
+    return row;
+}
+
+constexpr KindInfo scintillaRow() {
+    KindInfo row = withDefaults(gadget(K::Scintilla, "ScintillaGadget(", "ScintillaGadget", "#Scintilla_*", kScintilla, 30, 32),
+                                {.caption = "@ScintillaCallBack()", .scintillaSupport = true});
+    row.captionNamesIt = false;  // its caption is the callback
+    return row;
+}
+
+// clang-format off
+constexpr KindInfo kKinds[] = {
+    windowRow(),
+    gadget(K::Button, "ButtonGadget(", "ButtonGadget", "#Button_*", kCaptionFlags, 1, 0),
+    gadget(K::String, "StringGadget(", "StringGadget", "#String_*", kCaptionFlags, 2, 1),
+    gadget(K::CheckBox, "CheckBoxGadget(", "CheckBoxGadget", "#CheckBox_*", kCaptionFlags, 3, 2),
+    panelRow(),
+    panelTabRow(),
+    gadget(K::Frame3D, "Frame3DGadget(", "Frame3DGadget", "#Frame3D_*", kCaptionFlags, 5, 3),
+    gadget(K::Text, "TextGadget(", "TextGadget", "#Text_*", kCaptionFlags, 6, 4),
+    gadget(K::Option, "OptionGadget(", "OptionGadget", "#Radio_*", kCaptionFlags, 7, 5),
+    noFont(withDefaults(gadget(K::Web, "WebGadget(", "WebGadget", "#Web_*", kCaptionFlags, 8, 6), {.caption = "about:blank"})),
+    picture(gadget(K::ButtonImage, "ButtonImageGadget(", "ButtonImageGadget", "#ButtonImage_*", kImageFlags, 9, 7)),
+    gadget(K::Tree, "TreeGadget(", "TreeGadget", "#Tree_*", kKnownFlags, 10, 24),
+    gadget(K::ListView, "ListViewGadget(", "ListViewgadget", "#Listview_*", kFlags, 11, 9),
+    listIconRow(),
+    comboRow(K::ComboBox, "ComboBoxGadget(", "ComboBoxGadget", "#Combo_*", kFlags, 13, 14),
+    range(gadget(K::Spin, "SpinGadget(", "SpinGadget", "#Spin_*", kRange, 14, 15), 0),
+    noFont(range(gadget(K::TrackBar, "TrackBarGadget(", "TrackBarGadget", "#TrackBar_*", kRange, 15, 16), 2)),
+    noFont(range(gadget(K::ProgressBar, "ProgressBarGadget(", "ProgressBarGadget", "#ProgressBar_*", kRange, 16, 17), 4)),
+    imageRow(),
+    gadget(K::IPAddress, "IPAddressGadget(", "IPAddressGadget", "#IPAddress_*", kFlags, 18, 19),
+    scrollBarRow(),
+    withDefaults(gadget(K::Splitter, "SplitterGadget(", "SplitterGadget", "#Splitter_*", kSplitter, 25, 26), {.needsTwoChildren = true}),
+    box(gadget(K::ScrollArea, "ScrollAreaGadget(", "ScrollAreaGadget", "#ScrollArea_*", kScrollArea, 26, 27), kScrollAreaBorders),
+    gadget(K::HyperLink, "HyperLinkGadget(", "HyperLinkGadget", "#Hyperlink_*", kHyperLink, 20, 21),
+    gadget(K::Editor, "EditorGadget(", "EditorGadget", "#Editor_*", kFlags, 21, 22),
+    box(gadget(K::Container, "ContainerGadget(", "ContainerGadget", "#Container_*", kFlags, 22, 23), kContainerBorders),
+    gadget(K::ExplorerTree, "ExplorerTreeGadget(", "ExplorerTreeGadget", "#ExplorerTree_*", kCaptionFlags, 23, 8),
+    gadget(K::ExplorerList, "ExplorerListGadget(", "ExplorerListGadget", "#ExplorerList_*", kCaptionFlags, 24, 25),
+    comboRow(K::ExplorerCombo, "ExplorerComboGadget(", "ExplorerComboGadget", "#ExplorerCombo_*", kCaptionFlags, 27, 28),
+    withDefaults(gadget(K::Date, "DateGadget(", "DateGadget", "#Date_*", kDate, 28, 29), {.caption = "Date: %mm/%dd/%yyyy Time: %hh:%ii"}),
+    withDefaults(gadget(K::Calendar, "CalendarGadget(", "CalendarGadget", "#Calendar_*", kCalendar, 29, 31), {.caption = "Date()"}),
+    scintillaRow(),
+    columnRow(),
 };
 
-constexpr std::array<GadgetKind, 33> kCommandKinds{
-    K::Button,      K::String,     K::CheckBox,    K::Frame3D,      K::Text,
-    K::Option,      K::Web,        K::ButtonImage, K::ExplorerTree, K::ListView,
-    K::ListIcon,    K::ListIconColumn, K::Panel,   K::PanelTab,     K::ComboBox,
-    K::Spin,        K::TrackBar,   K::ProgressBar, K::Image,        K::IPAddress,
-    K::ScrollBar,   K::HyperLink,  K::Editor,      K::Container,    K::Tree,
-    K::ExplorerList, K::Splitter,  K::ScrollArea,  K::ExplorerCombo, K::Date,
-    K::CloseGadgetList, K::Calendar, K::Scintilla,
+// Lines and reserved kinds that are no object kinds but carry knowledge of
+// their own.
+constexpr KindInfo kMarks[] = {
+    KindInfo{.kind = K::CloseGadgetList, .command = "CloseGadgetList(", .shape = S::CloseList, .traits = kListClose,
+             .commandOrder = 30},
+    KindInfo{.kind = K::StatusBarField, .label = "StatusBarField", .traits = kPartOfOwner},
 };
+// clang-format on
+
+template <class F>
+constexpr void forEachRow(F&& f) {
+    for (const KindInfo& row : kKinds) f(row);
+    for (const KindInfo& row : kMarks) f(row);
+}
+
+template <auto Order>
+constexpr std::size_t countPlaced() {
+    std::size_t n = 0;
+    forEachRow([&](const KindInfo& row) { n += row.*Order >= 0; });
+    return n;
+}
+
+// The rows in the order a field gives them; every place from 0 up must be
+// taken by exactly one row.
+template <auto Order, std::size_t N>
+constexpr std::array<const KindInfo*, N> rowsInOrder() {
+    std::array<const KindInfo*, N> out{};
+    forEachRow([&](const KindInfo& row) {
+        if (row.*Order >= 0 && std::size_t(row.*Order) < N) out[std::size_t(row.*Order)] = &row;
+    });
+    return out;
+}
+
+template <auto Order, std::size_t N>
+constexpr bool eachPlaceTakenOnce() {
+    std::array<int, N> taken{};
+    bool inRange = true;
+    forEachRow([&](const KindInfo& row) {
+        if (row.*Order < 0) return;
+        if (std::size_t(row.*Order) >= N)
+            inRange = false;
+        else
+            ++taken[std::size_t(row.*Order)];
+    });
+    for (int t : taken)
+        if (t != 1) return false;
+    return inRange;
+}
+
+constexpr std::size_t kCommandCount = countPlaced<&KindInfo::commandOrder>();
+constexpr std::size_t kEntryCount = countPlaced<&KindInfo::entryOrder>();
+static_assert(eachPlaceTakenOnce<&KindInfo::commandOrder, kCommandCount>(), "command places are 0, 1, ... once each");
+static_assert(eachPlaceTakenOnce<&KindInfo::entryOrder, kEntryCount>(), "entry places are 0, 1, ... once each");
+
+constexpr auto kCommandRows = rowsInOrder<&KindInfo::commandOrder, kCommandCount>();
+
+constexpr std::array<std::string_view, kCommandCount> commandNames() {
+    std::array<std::string_view, kCommandCount> out{};
+    for (std::size_t i = 0; i < kCommandCount; ++i) {
+        std::string_view command = kCommandRows[i]->command;
+        out[i] = command.substr(0, command.size() - 1);  // without the parenthesis
+    }
+    return out;
+}
+constexpr auto kCommands = commandNames();
+
+// The reader takes the first command a line holds, so a name that holds
+// another name must be tested before it.
+constexpr bool containingNamesComeFirst() {
+    for (std::size_t i = 0; i < kCommands.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (kCommands[i].find(kCommands[j]) != std::string_view::npos) return false;
+    return true;
+}
+static_assert(containingNamesComeFirst(), "a command holding another command's name stands before it");
+
+constexpr std::array<GadgetKind, kEntryCount> entryKinds() {
+    const auto rows = rowsInOrder<&KindInfo::entryOrder, kEntryCount>();
+    std::array<GadgetKind, kEntryCount> out{};
+    for (std::size_t i = 0; i < kEntryCount; ++i) out[i] = rows[i]->kind;
+    return out;
+}
+constexpr auto kEntryKinds = entryKinds();
 
 }  // namespace
 
@@ -76,136 +278,70 @@ const KindInfo* findKind(GadgetKind kind) {
     return nullptr;
 }
 
+const KindInfo* findKindRow(GadgetKind kind) {
+    if (const KindInfo* info = findKind(kind)) return info;
+    for (const KindInfo& info : kMarks)
+        if (info.kind == kind) return &info;
+    return nullptr;
+}
+
 std::string_view sourceCommand(GadgetKind kind) {
     const KindInfo* info = findKind(kind);
     return info ? info->command : std::string_view{};
 }
 
-std::span<const std::string_view> commandTable() { return kCommands; }
-
-GadgetKind commandKind(std::size_t index) { return index < kCommandKinds.size() ? kCommandKinds[index] : K::Plain; }
-
-std::span<const Argument> creationArguments(GadgetKind kind) {
-    using A = Argument;
-    static constexpr A captionFlags[] = {A::Caption, A::Flags};
-    static constexpr A imageFlags[] = {A::Image, A::Flags};
-    static constexpr A flags[] = {A::Flags};
-    static constexpr A knownFlags[] = {A::KnownFlags};
-    static constexpr A listIcon[] = {A::ColumnTitle, A::ColumnWidth, A::Flags};
-    static constexpr A range[] = {A::Minimum, A::Maximum, A::Flags};
-    static constexpr A scrollBar[] = {A::Minimum, A::Maximum, A::Third, A::Flags};
-    static constexpr A splitter[] = {A::SplitFirst, A::SplitSecond, A::Flags};
-    static constexpr A scrollArea[] = {A::SplitFirst, A::SplitSecond, A::Maximum, A::Flags};
-    static constexpr A hyperLink[] = {A::Caption, A::Colour};
-    static constexpr A date[] = {A::Caption, A::DateValue, A::Flags};
-    static constexpr A calendar[] = {A::Expression, A::Flags};
-    static constexpr A scintilla[] = {A::Callback};
-    switch (kind) {
-    case K::Button:
-    case K::String:
-    case K::CheckBox:
-    case K::Frame3D:
-    case K::Text:
-    case K::Option:
-    case K::Web:
-    case K::ExplorerTree:
-    case K::ExplorerList:
-    case K::ExplorerCombo: return captionFlags;
-    case K::ButtonImage:
-    case K::Image: return imageFlags;
-    case K::ListView:
-    case K::ComboBox:
-    case K::IPAddress:
-    case K::Editor:
-    case K::Container: return flags;
-    case K::Tree: return knownFlags;
-    case K::ListIcon: return listIcon;
-    case K::Spin:
-    case K::TrackBar:
-    case K::ProgressBar: return range;
-    case K::ScrollBar: return scrollBar;
-    case K::Splitter: return splitter;
-    case K::ScrollArea: return scrollArea;
-    case K::HyperLink: return hyperLink;
-    case K::Date: return date;
-    case K::Calendar: return calendar;
-    case K::Scintilla: return scintilla;
-    default: return {};  // Panel: nothing after the box
-    }
+LineShape lineShape(GadgetKind kind) {
+    const KindInfo* info = findKindRow(kind);
+    return info ? info->shape : LineShape::None;
 }
 
+std::span<const Argument> creationArguments(GadgetKind kind) {
+    const KindInfo* info = findKind(kind);
+    return info ? info->arguments : std::span<const Argument>{};
+}
+
+std::span<const std::string_view> commandTable() { return kCommands; }
+
+GadgetKind commandKind(std::size_t index) { return index < kCommandRows.size() ? kCommandRows[index]->kind : K::Plain; }
+
+std::span<const GadgetKind> kindEntryOrder() { return kEntryKinds; }
+
 uint32_t traitsOf(GadgetKind kind) {
-    switch (kind) {
-    case K::Panel:
-    case K::Container:
-    case K::ScrollArea:
-        return 11;
-    case K::ListIcon:
-        return 1;
-    case K::PanelTab:
-        return 0x3A7;
-    case K::ListIconColumn:
-    case K::StatusBarField:
-        return 0x3A4;
-    case K::CloseGadgetList:
-        return 0x23;
-    default:
-        return 0;
-    }
+    const KindInfo* info = findKindRow(kind);
+    return info ? info->traits : 0;
 }
 
 NewObjectDefaults newObjectDefaults(GadgetKind kind) {
-    NewObjectDefaults d;
-    switch (kind) {
-    case K::Panel:
-        d.newContainer = d.closeGadgetList = d.firstTab = true;
-        break;
-    case K::Container:
-    case K::ScrollArea:
-        d.newContainer = d.closeGadgetList = true;
-        break;
-    case K::ListIcon:
-        d.newContainer = d.firstColumn = true;
-        break;
-    case K::Web:
-        d.caption = "about:blank";
-        break;
-    case K::ButtonImage:
-    case K::Image:
-        d.picture = true;
-        break;
-    case K::Date:
-        d.caption = "Date: %mm/%dd/%yyyy Time: %hh:%ii";
-        break;
-    case K::Calendar:
-        d.caption = "Date()";
-        break;
-    case K::Scintilla:
-        d.caption = "@ScintillaCallBack()";
-        d.scintillaSupport = true;
-        break;
-    case K::Spin:
-        d.maximum = 10;
-        break;
-    case K::TrackBar:
-        d.maximum = 10;
-        d.verticalFlag = 2;
-        break;
-    case K::ProgressBar:
-        d.maximum = 10;
-        d.verticalFlag = 4;
-        break;
-    case K::ScrollBar:
-        d.maximum = 10;
-        d.verticalFlag = 1;
-        break;
-    case K::Splitter:
-        d.needsTwoChildren = true;
-        break;
-    default:
-        break;
-    }
-    return d;
+    const KindInfo* info = findKind(kind);
+    return info ? info->defaults : NewObjectDefaults{};
+}
+
+bool takesFont(GadgetKind kind) {
+    const KindInfo* info = findKind(kind);
+    return info && info->takesFont;
+}
+
+bool showsPicture(GadgetKind kind) {
+    const KindInfo* info = findKind(kind);
+    return info && info->showsPicture;
+}
+
+int borderWidthOf(GadgetKind kind, uint32_t flagBits) {
+    const KindInfo* info = findKind(kind);
+    if (!info) return 0;
+    for (std::size_t i = 0; i < info->borders.size(); ++i)
+        if (flagBits == 1u << i) return info->borders[i];
+    return 0;
+}
+
+bool hasGadgetList(GadgetKind kind) {
+    const KindInfo* info = findKind(kind);
+    return info && info->gadgetList;
+}
+
+bool ownsContainerNumber(GadgetKind kind) {
+    const KindInfo* info = findKind(kind);
+    return info && info->containerNumber;
 }
 
 }  // namespace fw

@@ -1,10 +1,13 @@
-// The catalog of kinds: one row per object kind with everything the rest of
-// the program needs to know about it (source command, label, default name
-// mask, toolbox membership, traits, defaults of a newly drawn object).
-// The line renderer, the reader, the toolbox, the properties panel and the
-// preview factory all read this one table.
+// The catalog of kinds: one row per kind with everything the rest of the
+// program needs to know about it (source command, label, default name mask,
+// toolbox membership, traits, defaults of a newly drawn object, the shape of
+// its source line, fonts, pictures, sizes, its place among the kind entries
+// and in the reader's command table). The line renderer, the reader, the
+// toolbox, the properties panel and the preview factory all read this one
+// table; adding a kind is adding a row.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -13,20 +16,6 @@
 #include "core/model/gadget_kind.h"
 
 namespace fw {
-
-struct KindInfo {
-    GadgetKind kind;
-    std::string_view command;      // "ButtonGadget(", with the parenthesis
-    std::string_view label;        // English label, also the catalog key in group "Gadgets"
-    std::string_view defaultMask;  // "#Button_*"; empty for kinds drawn by nobody
-    bool onToolbox;
-};
-
-// Every object kind, in code order (Window, the gadget kinds, tab item, column).
-std::span<const KindInfo> kindCatalog();
-// nullptr for codes that are not object kinds (structural marks, reserved codes).
-const KindInfo* findKind(GadgetKind kind);
-std::string_view sourceCommand(GadgetKind kind);  // "" when the kind has none
 
 // What the arguments of a kind's creation call hold after the five every
 // call starts with (name, x, y, width, height), in order. The line renderer
@@ -49,25 +38,23 @@ enum class Argument : uint8_t {
     Colour,       // RGB(red, green, blue): three arguments when read
     DateValue,    // "Date()": written, never read back
 };
-// Empty for kinds without a creation call of that shape (Window, tab, column).
-std::span<const Argument> creationArguments(GadgetKind kind);
 // How many comma-separated arguments one of them spans in the source.
 constexpr std::size_t argumentWidth(Argument a) { return a == Argument::Colour ? 3 : 1; }
 
-// The source commands the reader tests each line against, first match wins.
-// The names carry no parenthesis.
-std::span<const std::string_view> commandTable();
-// The kind each command table entry makes (the tab item entry makes a tab only
-// when its target is a Panel; the closing entry makes a CloseGadgetList line).
-GadgetKind commandKind(std::size_t index);
-constexpr std::size_t kColumnCommandIndex = 11;
-constexpr std::size_t kPanelItemCommandIndex = 13;
-constexpr std::size_t kCloseGadgetListCommandIndex = 30;
+// The shape of the source line a kind is written as.
+enum class LineShape : uint8_t {
+    None,       // no line the designer writes or reads (reserved kinds)
+    Window,     // "OpenWindow(": the window's own line, written by the window code
+    Gadget,     // name, box, then the kind's creation arguments
+    PanelItem,  // "AddGadgetItem(panel, index, caption)": a page, when the target is a Panel
+    Column,     // "AddGadgetColumn(listIcon, index, title, width)", when the target is a ListIcon
+    CloseList,  // "CloseGadgetList()"
+};
 
 // What a newly drawn object of a kind starts with, beyond the drawn rectangle,
 // the kind, flag value 0, the project's #KX_Any choice and its new name.
 struct NewObjectDefaults {
-    std::string_view caption;        // initial caption
+    std::string_view caption{};      // initial caption
     int32_t maximum = 0;             // initial maximum
     bool newContainer = false;       // gets a new container number
     bool closeGadgetList = false;    // a CloseGadgetList line follows it
@@ -78,7 +65,64 @@ struct NewObjectDefaults {
     bool scintillaSupport = false;   // adds the Scintilla start-up lines
     bool needsTwoChildren = false;   // Splitter: made only over exactly two objects
 };
+
+// Border width of a bordered box for each single border flag (1, 2, 4, 8);
+// any other flag value draws no border.
+using BorderWidths = std::array<int8_t, 4>;
+
+struct KindInfo {
+    GadgetKind kind = GadgetKind::Plain;
+    std::string_view command{};      // "ButtonGadget(", with the parenthesis
+    std::string_view label{};        // English label, also the catalog key in group "Gadgets"
+    std::string_view defaultMask{};  // "#Button_*"; empty for kinds drawn by nobody
+    bool onToolbox = false;
+    LineShape shape = LineShape::None;
+    std::span<const Argument> arguments{};  // Gadget shape: what follows the box
+    uint32_t traits = 0;                  // KindTraits once the object's preview exists
+    uint32_t traitsWhileDrawn = 0;        // KindTraits a read object holds before its preview exists
+    NewObjectDefaults defaults{};
+    bool takesFont = false;               // a SetGadgetFont line may name it
+    bool showsPicture = false;            // carries a picture (file in the caption, number in maximum)
+    bool sizedToPicture = false;          // takes the size of the picture it is given
+    bool captionNamesIt = true;           // the Objects viewer shows the caption rather than the name
+    bool gadgetList = false;              // children follow it and a CloseGadgetList line ends them
+    bool containerNumber = false;         // owns a container number
+    int16_t minimumHeight = 0;            // rendering raises a lower height to this; 0: none
+    int32_t thirdInsteadOfZero = 0;       // rendering writes a third value of 0 as this
+    BorderWidths borders{};               // by border flag; all 0 for kinds without a border
+    int8_t entryOrder = -1;               // place among the kind entries; -1: none
+    int8_t commandOrder = -1;             // place in the reader's command table; -1: none
+};
+
+// Every object kind, in code order (Window, the gadget kinds, tab item, column).
+std::span<const KindInfo> kindCatalog();
+// nullptr for codes that are not object kinds (structural marks, reserved codes).
+const KindInfo* findKind(GadgetKind kind);
+// Like findKind, but also the rows of the structural lines and reserved kinds
+// that carry knowledge of their own (CloseGadgetList, the status bar field).
+const KindInfo* findKindRow(GadgetKind kind);
+std::string_view sourceCommand(GadgetKind kind);  // "" when the kind has none
+LineShape lineShape(GadgetKind kind);             // None for codes without a row
+
+// Empty for kinds without a creation call of the Gadget shape (Window, tab, column).
+std::span<const Argument> creationArguments(GadgetKind kind);
+
+// The source commands the reader tests each line against, first match wins.
+// The names carry no parenthesis.
+std::span<const std::string_view> commandTable();
+// The kind each command table entry makes (the tab item entry makes a tab only
+// when its target is a Panel; the closing entry makes a CloseGadgetList line).
+GadgetKind commandKind(std::size_t index);
+
+// The kinds of the kind entries, in their fixed order.
+std::span<const GadgetKind> kindEntryOrder();
+
 NewObjectDefaults newObjectDefaults(GadgetKind kind);
+
+bool takesFont(GadgetKind kind);
+bool showsPicture(GadgetKind kind);
+// Border width of a box of the kind with that flag value.
+int borderWidthOf(GadgetKind kind, uint32_t flagBits);
 
 // Sizes and texts of the parts that drawing adds with an object.
 constexpr int kMinimumDrawnSize = 9;

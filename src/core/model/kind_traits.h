@@ -21,6 +21,11 @@ constexpr uint32_t FixedGeometry = 0x4;
 constexpr uint32_t NoHandles = 0x20;
 // The properties panel reads no constant or variable name for it.
 constexpr uint32_t NoName = 0x100;
+// Bits some kinds carry that nothing consults; they stay so that a record's
+// trait value is what it has always been.
+constexpr uint32_t Unconsulted8 = 0x8;
+constexpr uint32_t Unconsulted80 = 0x80;
+constexpr uint32_t Unconsulted200 = 0x200;
 }  // namespace KindTraits
 
 // True only when every bit of the composite trait is set.
@@ -32,6 +37,6 @@ constexpr bool isDropTarget(uint32_t traits) {
 // Traits of a kind once its preview exists.
 uint32_t traitsOf(GadgetKind kind);
 // A Panel carries fewer traits while it is first drawn, before its preview exists.
-constexpr uint32_t kPanelTraitsWhileDrawn = 3;
+constexpr uint32_t kPanelTraitsWhileDrawn = KindTraits::DropTarget | KindTraits::OpensList;
 
 }  // namespace fw

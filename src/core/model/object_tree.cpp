@@ -3,6 +3,7 @@
 #include <map>
 #include <utility>
 
+#include "core/model/kind_table.h"
 #include "core/toolkit.h"
 
 namespace fw {
@@ -10,11 +11,6 @@ namespace fw {
 namespace {
 
 constexpr uint8_t kExpandedState = 2;
-
-bool listsChildren(GadgetKind kind) {
-    return kind == GadgetKind::Panel || kind == GadgetKind::PanelTab || kind == GadgetKind::ListIcon ||
-           kind == GadgetKind::Container || kind == GadgetKind::ScrollArea;
-}
 
 struct TreeBuilder {
     // Object lines by (window, parent), in list order, so that each level is
@@ -32,12 +28,14 @@ struct TreeBuilder {
             line->treeIndex = counter++;
             TreeEntry e;
             e.depth = depth;
-            e.text = (line->caption.empty() || line->kind == GadgetKind::Scintilla) ? line->constant : line->caption;
+            const KindInfo* info = findKind(line->kind);
+            const bool captionNamesIt = !info || info->captionNamesIt;
+            e.text = (line->caption.empty() || !captionNamesIt) ? line->constant : line->caption;
             e.kind = line->kind;
             e.treeIndex = line->treeIndex;
             e.expanded = (line->treeState & kExpandedState) != 0;
             entries.push_back(std::move(e));
-            if (listsChildren(line->kind)) addObjects(window, line->containerId, depth + 1);
+            if (ownsContainerNumber(line->kind)) addObjects(window, line->containerId, depth + 1);
         }
     }
 };

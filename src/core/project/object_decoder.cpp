@@ -16,6 +16,7 @@ using K = GadgetKind;
 struct ObjectDecoder::Call {
     DesignModel::LineIter line;
     GadgetKind kind;
+    LineShape shape = LineShape::None;
     CallForm form;
     std::size_t argumentCount = 0;  // comma fields of the call text
     std::string imageNumberText;    // number of a LoadImage( argument, pulled out before decoding
@@ -55,7 +56,8 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
     call.line = it;
     call.kind = commandKind(entry);
     call.form = form;
-    if (entry == kCloseGadgetListCommandIndex) {
+    call.shape = lineShape(call.kind);
+    if (call.shape == LineShape::CloseList) {
         closeGadgetList(*it);
         return;
     }
@@ -90,17 +92,21 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
         if (argument.empty()) break;
         if (!decodeArgument(call, n, argument)) break;
         const DesignLine& line = *call.line;
-        if (line.isObject && (hasGadgetList(line.kind) || line.kind == K::PanelTab))
+        if (line.isObject && (hasGadgetList(line.kind) || lineShape(line.kind) == LineShape::PanelItem))
             m_currentParent = line.containerId;
     }
 }
 
 bool ObjectDecoder::decodeArgument(Call& call, std::size_t n, const std::string& argument) {
-    switch (call.kind) {
-    case K::ListIconColumn: return decodeColumn(call, n, argument);
-    case K::PanelTab: return decodeTab(call, n, argument);
-    default: return decodeCommon(call, n, argument);
+    switch (call.shape) {
+    case LineShape::Column: return decodeColumn(call, n, argument);
+    case LineShape::PanelItem: return decodeTab(call, n, argument);
+    case LineShape::Gadget: return decodeCommon(call, n, argument);
+    case LineShape::None:
+    case LineShape::Window:
+    case LineShape::CloseList: return false;  // never in the command table's object entries
     }
+    return false;
 }
 
 bool ObjectDecoder::decodeCommon(Call& call, std::size_t n, const std::string& argument) {
@@ -114,12 +120,13 @@ bool ObjectDecoder::decodeCommon(Call& call, std::size_t n, const std::string& a
         line.isObject = 1;
         line.hidden = 0;
         if (call.form == CallForm::Variable) line.useAny = 1;
-        if (hasGadgetList(call.kind) || call.kind == K::ListIcon) allocateContainer(line);
-        if (call.kind == K::Panel) {
-            line.traits = kPanelTraitsWhileDrawn;
-            line.activeTab = 1;
+        if (ownsContainerNumber(call.kind)) allocateContainer(line);
+        if (const KindInfo* info = findKind(call.kind)) {
+            line.traits = info->traitsWhileDrawn;
+            // A panel shows its first page until the user picks another.
+            if (info->defaults.firstTab) line.activeTab = 1;
         }
-        if (call.kind == K::ButtonImage || call.kind == K::Image) line.maximum = readNumber(call.imageNumberText);
+        if (showsPicture(call.kind)) line.maximum = readNumber(call.imageNumberText);
         noteName(line);
         return true;
     case 2:

@@ -85,8 +85,11 @@ TEST(Reindent, OptionsBlockStaysAtTheMarginBelowAnOpenBlock) {
     }
     reindent(m);
     EXPECT_EQ(test::lineTexts(m), (Texts{"Quit:", "  End", "; IDE Options = Korvex Formwright", "; FW_UseKX_Any = 1", ""}));
-    for (const DesignLine& l : m.lines)
-        if (l.optionLine) EXPECT_EQ(l.indent, "");
+    for (const DesignLine& l : m.lines) {
+        if (l.optionLine) {
+            EXPECT_EQ(l.indent, "");
+        }
+    }
 }
 
 // An indented options heading is no heading; re-indenting must not move it

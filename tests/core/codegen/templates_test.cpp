@@ -4,7 +4,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <optional>
+#include <string>
 
 #include "support/golden_check.h"
 #include "support/scratch_folder.h"
@@ -13,13 +14,6 @@ namespace fw {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string readFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 TEST(Templates, MatchTheirGoldenFilesByteForByte) {
     EXPECT_TRUE(test::matchesGolden(FW_GOLDEN_DIR "/codegen/NewFWFileKX_Any.kx", templateText(true)));
@@ -35,12 +29,12 @@ protected:
 TEST_F(TemplateFolder, MissingTemplateIsWrittenAndAnEditedOneKept) {
     EXPECT_EQ(writeMissingTemplate(folder.string(), false), TemplateWrite::Written);
     const fs::path path = folder / "NewFWFileConstant.kx";
-    EXPECT_EQ(readFile(path), templateText(false));
+    EXPECT_EQ(test::readBytes(path), std::optional<std::string>(templateText(false)));
     EXPECT_FALSE(fs::exists(folder / "NewFWFileKX_Any.kx")) << "only the form asked for";
 
     std::ofstream(path, std::ios::binary) << "edited";
     EXPECT_EQ(writeMissingTemplate(folder.string(), false), TemplateWrite::Existing);
-    EXPECT_EQ(readFile(path), "edited");
+    EXPECT_EQ(test::readBytes(path), std::optional<std::string>("edited"));
 
     std::ofstream(path, std::ios::binary | std::ios::trunc).close();
     EXPECT_EQ(writeMissingTemplate(folder.string(), false), TemplateWrite::Existing) << "an empty file is the user's";
@@ -48,7 +42,7 @@ TEST_F(TemplateFolder, MissingTemplateIsWrittenAndAnEditedOneKept) {
 
     fs::remove(path);
     EXPECT_EQ(writeMissingTemplate(folder.string() + "/", false), TemplateWrite::Written) << "deleted, written again";
-    EXPECT_EQ(readFile(path), templateText(false));
+    EXPECT_EQ(test::readBytes(path), std::optional<std::string>(templateText(false)));
 }
 
 TEST_F(TemplateFolder, UnwritableFolderWritesNothing) {

@@ -56,26 +56,27 @@ TEST(FlagTable, AppendedRowsJoinTheirKind) {
     EXPECT_EQ(rows[1]->constant, "#My_Flag");
 }
 
-TEST(CommandTable, LongerNamesStandBeforeTheNamesTheyContain) {
-    auto commands = commandTable();
-    ASSERT_EQ(commands.size(), 33u);
-    // For every pair where one name contains another, the containing name comes first,
-    // so a first-match search finds a line's own command.
+// The reader takes the first command of this list that a line holds; a
+// caption naming another call ("ButtonGadget") decides by this order.
+TEST(CommandTable, ReaderTestsTheCommandsInTheirFixedOrder) {
+    const std::vector<std::string_view> expected{
+        "ButtonGadget",       "StringGadget",     "CheckBoxGadget",      "Frame3DGadget",    "TextGadget",
+        "OptionGadget",       "WebGadget",        "ButtonImageGadget",   "ExplorerTreeGadget", "ListViewGadget",
+        "ListIconGadget",     "AddGadgetColumn",  "PanelGadget",         "AddGadgetItem",    "ComboBoxGadget",
+        "SpinGadget",         "TrackBarGadget",   "ProgressBarGadget",   "ImageGadget",      "IPAddressGadget",
+        "ScrollBarGadget",    "HyperLinkGadget",  "EditorGadget",        "ContainerGadget",  "TreeGadget",
+        "ExplorerListGadget", "SplitterGadget",   "ScrollAreaGadget",    "ExplorerComboGadget", "DateGadget",
+        "CloseGadgetList",    "CalendarGadget",   "ScintillaGadget"};
+    const auto commands = commandTable();
+    EXPECT_EQ(std::vector<std::string_view>(commands.begin(), commands.end()), expected);
+    // Each entry makes the kind whose own line starts with that command.
     for (std::size_t i = 0; i < commands.size(); ++i) {
-        for (std::size_t j = 0; j < commands.size(); ++j) {
-            if (i != j && commands[i].find(commands[j]) != std::string_view::npos) {
-                EXPECT_LT(i, j) << commands[i] << " must stand before " << commands[j];
-            }
-        }
+        const GadgetKind kind = commandKind(i);
+        if (lineShape(kind) == LineShape::CloseList) continue;
+        EXPECT_EQ(std::string(sourceCommand(kind)), std::string(commands[i]) + "(") << commands[i];
     }
-    EXPECT_EQ(commandKind(kCloseGadgetListCommandIndex), GadgetKind::CloseGadgetList);
-    EXPECT_EQ(commandKind(kColumnCommandIndex), GadgetKind::ListIconColumn);
-    EXPECT_EQ(commandKind(kPanelItemCommandIndex), GadgetKind::PanelTab);
-    // Every command names a kind whose own source command it is.
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        if (i == kCloseGadgetListCommandIndex) continue;
-        EXPECT_EQ(std::string(sourceCommand(commandKind(i))), std::string(commands[i]) + "(") << commands[i];
-    }
+    EXPECT_EQ(lineShape(commandKind(30)), LineShape::CloseList);
+    EXPECT_EQ(commandKind(commands.size()), GadgetKind::Plain);
 }
 
 }  // namespace

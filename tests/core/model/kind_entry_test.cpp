@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/model/kind_table.h"
 #include "support/model_builder.h"
 
 namespace fw {
@@ -68,16 +69,21 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
-TEST(KindEntries, FixedOrderAndDefaults) {
-    std::vector<KindEntry> e = makeKindEntries();
-    ASSERT_EQ(e.size(), 31u);
-    EXPECT_EQ(e.front().kind, 72);
-    EXPECT_EQ(e[25].kind, 94);  // the splitter and scroll area stand after the explorer list
-    EXPECT_EQ(e[26].kind, 95);
-    EXPECT_EQ(e.back().kind, 104);
-    EXPECT_EQ(findKindEntry(e, GadgetKind::Option)->mask, "#Radio_*");
-    EXPECT_EQ(findKindEntry(e, GadgetKind::ListView)->label, "ListViewgadget");
-    EXPECT_EQ(findKindEntry(e, GadgetKind::PanelTab), nullptr);
+// The entries' order, labels and masks are what the settings file is written
+// with (its golden file shows them); here: the parts of an object that are
+// drawn with it get no name of their own.
+TEST(KindEntries, PartsOfAnotherObjectDrawNoName) {
+    DesignModel m;
+    for (GadgetKind part : {GadgetKind::PanelTab, GadgetKind::ListIconColumn, GadgetKind::CloseGadgetList}) {
+        EXPECT_EQ(findKindEntry(m.catalog.entries, part), nullptr) << code(part);
+        EXPECT_EQ(nextConstantName(m.catalog.entries, m.lines, part, false), "") << code(part);
+    }
+    // Every kind of the toolbox has a name to draw.
+    for (const KindInfo& info : kindCatalog()) {
+        if (info.onToolbox) {
+            EXPECT_NE(nextConstantName(m.catalog.entries, m.lines, info.kind, false), "") << code(info.kind);
+        }
+    }
 }
 
 TEST(KindEntries, LabelsComeFromTheLanguage) {

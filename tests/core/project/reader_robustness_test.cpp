@@ -14,6 +14,7 @@
 #include "core/project/line_splitter.h"
 #include "core/project/source_reader.h"
 #include "support/golden_check.h"
+#include "support/line_texts.h"
 #include "support/recording_toolkit.h"
 
 namespace fw {
@@ -46,14 +47,6 @@ struct Mutator {
     }
 };
 
-// The texts the file would be written with: every line but the model's own.
-std::vector<std::string> writtenTexts(const DesignModel& m) {
-    std::vector<std::string> out;
-    for (const DesignLine& l : m.lines)
-        if (l.kind != GadgetKind::GadgetListEnd && !l.firstColumn) out.push_back(l.text);
-    return out;
-}
-
 TEST(ReaderRobustness, DamagedFilesKeepEveryLine) {
     const auto fixtures = test::filesWithExtension(std::filesystem::path(FW_FIXTURES_DIR) / "reader", ".kx");
     ASSERT_FALSE(fixtures.empty());
@@ -70,7 +63,7 @@ TEST(ReaderRobustness, DamagedFilesKeepEveryLine) {
             ++reads;
             std::vector<std::string> expected;
             for (std::string_view line : splitSourceLines(bytes)) expected.emplace_back(line);
-            ASSERT_EQ(writtenTexts(m), expected) << path.filename() << " round " << round;
+            ASSERT_EQ(test::writtenTexts(m), expected) << path.filename() << " round " << round;
             for (const DesignLine& l : m.lines) {
                 // Objects belong to a window that exists.
                 if (!l.isObject) continue;

@@ -23,7 +23,6 @@
 #include "core/codegen/source_file.h"
 #include "core/model/design_model.h"
 #include "core/model/kind_table.h"
-#include "core/model/kind_traits.h"
 #include "core/model/source_line.h"
 #include "core/project/project_file.h"
 #include "core/project/source_reader.h"
@@ -31,6 +30,7 @@
 #include "core/toolkit.h"
 #include "support/golden_check.h"
 #include "support/model_compare.h"
+#include "support/previews_built.h"
 #include "support/project_builder.h"
 #include "support/scratch_folder.h"
 
@@ -308,18 +308,7 @@ private:
         }
     }
 
-    static bool fontCanGoOn(const DesignLine& l) {
-        switch (l.kind) {
-        case K::Web:
-        case K::ButtonImage:
-        case K::TrackBar:
-        case K::ProgressBar:
-        case K::Image:
-            return false;
-        default:
-            return true;
-        }
-    }
+    static bool fontCanGoOn(const DesignLine& l) { return takesFont(l.kind); }
 
     // Lines that stand for an object in the file (not a hidden first
     // column), plus the gadget-list closes and the windows' open lines.
@@ -466,21 +455,9 @@ void reopen(const std::string& path, const test::RecordingToolkit& built, Reopen
     // Opening ends with a refresh of the Code Viewer, which re-indents.
     reindent(out.model);
     out.bytes = projectFileBytes(out.model);
-    // A running designer then builds a preview for every object, which sets
-    // the object's traits from its kind (a Panel holds the value of a panel
-    // being drawn until its preview exists) and marks the two children of a
-    // Splitter. Without a toolkit that step is done here.
-    std::map<std::string, DesignLine*> byName;
-    for (DesignLine& line : out.model.lines)
-        if (line.isObject && line.kind != K::PanelTab && line.kind != K::ListIconColumn) {
-            line.traits = traitsOf(line.kind);
-            byName.try_emplace(line.constant, &line);
-        }
-    for (const DesignLine& line : out.model.lines)
-        if (line.isObject && line.kind == K::Splitter)
-            for (const std::string& child : {line.splitFirst, line.splitSecond})
-                if (auto it = byName.find(child); it != byName.end() && it->second->kind != K::Splitter)
-                    it->second->splitChild = 1;
+    // A running designer then builds the previews; without a toolkit that
+    // step is done here.
+    test::markPreviewsBuilt(out.model);
 }
 
 // Container numbers only link children to parents. The designer hands them
@@ -554,8 +531,11 @@ TEST(RoundTripProperty, RandomDesignsSurviveSavingAndOpening) {
         }
     }
 
-    for (const KindInfo& info : kindCatalog())
-        if (info.kind != K::Window) EXPECT_TRUE(coverage.kinds.count(code(info.kind))) << "kind " << code(info.kind);
+    for (const KindInfo& info : kindCatalog()) {
+        if (info.kind != K::Window) {
+            EXPECT_TRUE(coverage.kinds.count(code(info.kind))) << "kind " << code(info.kind);
+        }
+    }
     EXPECT_GE(coverage.deepestNesting, 4);  // a page, in a Container, in a ScrollArea, ...
     EXPECT_GE(coverage.panelsWithSeveralPages, 10);
     for (uint32_t border : {0u, 1u, 2u, 4u, 8u}) EXPECT_TRUE(coverage.borderFlags.count(border)) << border;

@@ -27,40 +27,35 @@ std::string document(const std::string& pieces, int codePage = 1252) {
            "}\\b0\\cf1 " + pieces + "}";
 }
 
-TEST(RtfDocument, IfLineWithDefaultColours) {
-    EXPECT_EQ(rtfDocument("If a = 1 ; note", ViewerColours{}),
-              document("\\cf3\\b If \\cf1\\b0 \\cf2 a \\cf9 =\\cf11  1 \\cf4 ; note"));
-}
-
-TEST(RtfDocument, KeywordShownInCanonicalCase) {
-    EXPECT_EQ(rtfDocument("  endif", ViewerColours{}), document("\\cf3\\b   EndIf\\cf1\\b0 "));
-}
-
-TEST(RtfDocument, BoldEditorFontStaysBoldAfterKeywords) {
-    ViewerColours colours;
-    colours.editorFontStyle = ViewerColours::BoldStyle;
-    EXPECT_EQ(rtfDocument("If x", colours), document("\\cf3\\b If \\cf1\\b \\cf2 x"));
-}
-
-TEST(RtfDocument, BracesAndBackslashAreEscaped) {
-    // Every byte is still there, each special one behind a backslash.
-    EXPECT_EQ(rtfDocument("s = \"{C:\\x}\" ; {\\}", ViewerColours{}),
-              document("\\cf2 s \\cf9 =\\cf11  \\cf6 \"\\{C:\\\\x\\}\"\\cf11  \\cf4 ; \\{\\\\\\}"));
-}
-
-TEST(RtfDocument, EachLineBreakIsOneLineCommand) {
-    // CR LF and LF CR are single breaks; CR CR and LF LF are two.
-    EXPECT_EQ(rtfDocument("a\r\nb\n\rc\n\nd\r\re", ViewerColours{}),
-              document("\\cf2 a\\line \\cf2 b\\line \\cf2 c\\line \\cf11 \\line \\cf2 d\\line \\cf11 \\line "
-                       "\\cf2 e"));
-}
-
-TEST(RtfDocument, HighBytesPassUnchanged) {
-    EXPECT_EQ(rtfDocument("\"Gr\xF6\xDF" "e\"", ViewerColours{}), document("\\cf11 \\cf6 \"Gr\xF6\xDF" "e\""));
-}
-
-TEST(RtfDocument, EmptyTextIsHeaderAndClosingBrace) {
-    EXPECT_EQ(rtfDocument("", ViewerColours{}), document(""));
+// One source text each, with the editor's colours (or a bold editor font)
+// and the document it becomes.
+TEST(RtfDocument, TextsBecomeTheirDocuments) {
+    struct Case {
+        const char* situation;
+        std::string text;
+        uint32_t fontStyle;
+        std::string pieces;
+    };
+    const Case cases[] = {
+        {"if-line-with-default-colours", "If a = 1 ; note", 0,
+         "\\cf3\\b If \\cf1\\b0 \\cf2 a \\cf9 =\\cf11  1 \\cf4 ; note"},
+        {"keyword-shown-in-canonical-case", "  endif", 0, "\\cf3\\b   EndIf\\cf1\\b0 "},
+        {"bold-editor-font-stays-bold-after-keywords", "If x", ViewerColours::BoldStyle,
+         "\\cf3\\b If \\cf1\\b \\cf2 x"},
+        // Every byte is still there, each special one behind a backslash.
+        {"braces-and-backslash-escaped", "s = \"{C:\\x}\" ; {\\}", 0,
+         "\\cf2 s \\cf9 =\\cf11  \\cf6 \"\\{C:\\\\x\\}\"\\cf11  \\cf4 ; \\{\\\\\\}"},
+        // CR LF and LF CR are single breaks; CR CR and LF LF are two.
+        {"each-line-break-is-one-line-command", "a\r\nb\n\rc\n\nd\r\re", 0,
+         "\\cf2 a\\line \\cf2 b\\line \\cf2 c\\line \\cf11 \\line \\cf2 d\\line \\cf11 \\line \\cf2 e"},
+        {"high-bytes-pass-unchanged", "\"Gr\xF6\xDF" "e\"", 0, "\\cf11 \\cf6 \"Gr\xF6\xDF" "e\""},
+        {"empty-text-is-header-and-closing-brace", "", 0, ""},
+    };
+    for (const Case& c : cases) {
+        ViewerColours colours;
+        if (c.fontStyle) colours.editorFontStyle = c.fontStyle;
+        EXPECT_EQ(rtfDocument(c.text, colours), document(c.pieces)) << c.situation;
+    }
 }
 
 TEST(RtfHeader, CodePageAndColourBytes) {

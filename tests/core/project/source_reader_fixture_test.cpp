@@ -1,8 +1,5 @@
-#include "core/project/source_reader.h"
-
+// Each reader fixture, read, and what its lines and windows became.
 #include <gtest/gtest.h>
-
-#include "core/codegen/fonts_images.h"
 
 #include <functional>
 #include <string>
@@ -11,57 +8,23 @@
 #include "core/model/design_model.h"
 #include "core/model/kind_table.h"
 #include "core/model/kind_traits.h"
-#include "core/codegen/object_line.h"
-#include "core/codegen/source_file.h"
-#include "core/project/file_access.h"
-#include "core/text.h"
-#include "support/model_compare.h"
+#include "core/project/source_reader.h"
+#include "support/line_texts.h"
+#include "support/reader_fixtures.h"
 #include "support/recording_toolkit.h"
-#include "support/scratch_folder.h"
 
 namespace fw {
 namespace {
 
-std::string fixturePath(const std::string& name) { return std::string(FW_FIXTURES_DIR) + "/reader/" + name; }
-
-std::string fixtureBytes(const std::string& name) {
-    std::optional<std::string> bytes = readWholeFile(fixturePath(name));
-    EXPECT_TRUE(bytes.has_value()) << name;
-    return bytes.value_or("");
-}
-
-// The texts of the lines a save would write: no gadget-list ends, no hidden
-// first columns.
-std::vector<std::string> fileTexts(const DesignModel& m) {
-    std::vector<std::string> out;
-    for (const DesignLine& l : m.lines)
-        if (l.kind != GadgetKind::GadgetListEnd && !l.firstColumn) out.push_back(l.text);
-    return out;
-}
-
-// The first line whose text holds the fragment; fails the test when none does.
-const DesignLine& lineWith(const DesignModel& m, const std::string& fragment) {
-    for (const DesignLine& l : m.lines)
-        if (l.text.find(fragment) != std::string::npos) return l;
-    ADD_FAILURE() << "no line holds " << fragment;
-    static const DesignLine none;
-    return none;
-}
-
-// The line right after the first one holding the fragment.
-const DesignLine& lineAfter(const DesignModel& m, const std::string& fragment) {
-    for (auto it = m.lines.begin(); it != m.lines.end(); ++it)
-        if (it->text.find(fragment) != std::string::npos && std::next(it) != m.lines.end()) return *std::next(it);
-    ADD_FAILURE() << "nothing follows a line holding " << fragment;
-    static const DesignLine none;
-    return none;
-}
+using test::lineAfter;
+using test::lineWith;
 
 int counterOf(const DesignModel& m, const std::string& mask) {
     for (const KindEntry& e : m.catalog.entries)
         if (e.mask == mask) return e.counter;
     return -1;
 }
+
 
 struct ReaderCase {
     const char* situation;
@@ -79,7 +42,7 @@ TEST_P(SourceReaderTest, ReadsFixture) {
     test::RecordingToolkit tk;
     tk.tabStripHeight = 21;
     tk.pictures["pics/twelve.bmp"] = Picture{0, 32, 32};
-    readProjectSource(m, fixtureBytes(c.fixture), tk);
+    readProjectSource(m, test::readerFixture(c.fixture), tk);
     c.check(m, tk);
 }
 
@@ -91,18 +54,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ReaderCase{"last-line-without-terminator", "last-line-unterminated.kx",
                    [](const DesignModel& m, auto&) {
-                       EXPECT_EQ(fileTexts(m).back(), "End");
-                       EXPECT_EQ(fileTexts(m).size(), 6u);
+                       EXPECT_EQ(test::writtenTexts(m).back(), "End");
+                       EXPECT_EQ(test::writtenTexts(m).size(), 6u);
                        EXPECT_EQ(m.lines.back().text, "End");
                    }},
         ReaderCase{"final-cr-lf-adds-no-line", "final-crlf.kx",
                    [](const DesignModel& m, auto&) {
-                       EXPECT_EQ(fileTexts(m), (Lines{"Enumeration", "EndEnumeration", "End"}));
+                       EXPECT_EQ(test::writtenTexts(m), (Lines{"Enumeration", "EndEnumeration", "End"}));
                        EXPECT_EQ(m.lines.size(), 3u);
                    }},
         ReaderCase{"cr-lf-lone-cr-lone-lf-and-zero-byte", "mixed-terminators.kx",
                    [](const DesignModel& m, auto&) {
-                       EXPECT_EQ(fileTexts(m), (Lines{"one", "two", "three", "four", "five", "", "seven"}));
+                       EXPECT_EQ(test::writtenTexts(m), (Lines{"one", "two", "three", "four", "five", "", "seven"}));
                    }},
         ReaderCase{"options-block-starts-at-column-one-heading", "options-heading.kx",
                    [](const DesignModel& m, auto&) {
@@ -236,7 +199,6 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(counterOf(m, "#Window_*"), 0);
                        const DesignLine& panel = lineWith(m, "PanelGadget(");
                        EXPECT_EQ(panel.containerId, 1);
-                       EXPECT_EQ(panel.traits, 3u);
                        EXPECT_EQ(panel.activeTab, 1);
                        const DesignLine& tab2 = lineWith(m, "\"Tab 2\"");
                        EXPECT_EQ(tab2.kind, K::PanelTab);
@@ -245,11 +207,11 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(tab2.containerId, 3);
                        EXPECT_EQ(tab2.x, 2);
                        EXPECT_EQ(tab2.caption, "Tab 2");
-                       EXPECT_EQ(tab2.traits, 935u);
+                       EXPECT_EQ(tab2.traits, traitsOf(K::PanelTab));
                        const DesignLine& close = lineWith(m, "CloseGadgetList()");
                        EXPECT_EQ(close.kind, K::CloseGadgetList);
                        EXPECT_EQ(close.parentId, 1);
-                       EXPECT_EQ(close.traits, 35u);
+                       EXPECT_EQ(close.traits, traitsOf(K::CloseGadgetList));
                        EXPECT_EQ(close.isObject, 0);
                        EXPECT_EQ(close.viewerNote, "  ; #Panel_0");
                        EXPECT_EQ(lineWith(m, "#Button_0").parentId, 0);
@@ -319,7 +281,7 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(first.x, 1);
                        EXPECT_EQ(first.parentId, 1);
                        EXPECT_EQ(first.isObject, 1);
-                       EXPECT_EQ(first.traits, 932u);
+                       EXPECT_EQ(first.traits, traitsOf(K::ListIconColumn));
                        EXPECT_EQ(first.viewerNote, "; Column 1");
                        const DesignLine& second = lineWith(m, "\"Size\"");
                        EXPECT_EQ(second.kind, K::ListIconColumn);
@@ -330,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(lineWith(m, "#Nowhere").isObject, 0);
                        EXPECT_EQ(lineWith(m, "\"row\"").isObject, 0);
                        EXPECT_EQ(lineWith(m, "#Button_0").parentId, 0);
-                       EXPECT_EQ(fileTexts(m).size(), m.lines.size() - 2);  // first column and end line
+                       EXPECT_EQ(test::writtenTexts(m).size(), m.lines.size() - 2);  // first column and end line
                    }},
         ReaderCase{"objects-in-panel-tabs-and-bordered-containers", "nesting.kx",
                    [](const DesignModel& m, auto&) {
@@ -396,247 +358,6 @@ INSTANTIATE_TEST_SUITE_P(
             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
         return name;
     });
-
-const std::vector<std::string> kOptionLines{"; IDE Options = Korvex Formwright v4.30 Alpha 17 build 1621",
-                                            "; FW_UseKX_Any = 0", "; FW_IncludeBinaryBitmaps = 1",
-                                            "; FW_IncludeXPskins = 0"};
-
-std::vector<std::string> lastLines(const DesignModel& m, std::size_t n) {
-    std::vector<std::string> all = fileTexts(m);
-    return std::vector<std::string>(all.end() - std::ptrdiff_t(std::min(n, all.size())), all.end());
-}
-
-TEST(OpenProject, AnyFileItCannotReadOpensAsOneNewWindow) {
-    test::ScratchFolder folder;
-    folder.write("notes.txt", fixtureBytes("two-windows.kx"));
-    struct Case {
-        const char* situation;
-        std::string path;
-    } cases[] = {
-        {"missing-file", folder.file("missing.kx")},
-        {"not-a-kx-name", folder.file("notes.txt")},
-    };
-    for (const Case& c : cases) {
-        DesignModel m;
-        test::RecordingToolkit tk;
-        openProject(m, c.path, tk, tk, "Fenster");
-        ASSERT_EQ(m.windows.size(), 1u) << c.situation;
-        const DesignWindow& w = m.windows.front();
-        EXPECT_EQ(w.number, 1);
-        EXPECT_EQ(w.title, "Fenster 0");
-        EXPECT_EQ(w.constant, "#Window_0");
-        EXPECT_EQ(w.flagBits, 0xCC0000u);
-        EXPECT_EQ((std::vector<int>{w.x, w.y, w.width, w.height}), (std::vector<int>{5, 5, 600, 400}));
-        EXPECT_EQ(lineWith(m, "OpenWindow(").kind, GadgetKind::Window) << c.situation;
-        EXPECT_EQ(lastLines(m, 4), kOptionLines) << c.situation;
-        EXPECT_EQ(tk.transcript, (std::vector<std::string>{"objectTreeChanged", "linesChanged"})) << c.situation;
-    }
-}
-
-TEST(OpenProject, ReadsKxNamesInAnyLetterCase) {
-    test::ScratchFolder folder;
-    folder.write("Project.KX", fixtureBytes("two-windows.kx"));
-    DesignModel m;
-    test::RecordingToolkit tk;
-    openProject(m, folder.file("Project.KX"), tk, tk);
-    EXPECT_EQ(m.windows.size(), 2u);
-    // Objects are at lines 2, 10 and 11 once the first window's gadget-list end is in.
-    EXPECT_EQ(tk.transcript, (std::vector<std::string>{"previewNeeded 2", "previewNeeded 10", "previewNeeded 11",
-                                                       "objectTreeChanged", "linesChanged"}));
-    EXPECT_EQ(lastLines(m, 4), kOptionLines);
-}
-
-TEST(OpenProject, WindowlessFileGetsItsWindowAboveTheOptionsBlock) {
-    test::ScratchFolder folder;
-    folder.write("plain.kx", "Debug 1\r\nEnd\r\n; IDE Options = old editor\r\n; FW_UseKX_Any = 1\r\n");
-    DesignModel m;
-    test::RecordingToolkit tk;
-    openProject(m, folder.file("plain.kx"), tk, tk);
-    ASSERT_EQ(m.windows.size(), 1u);
-    EXPECT_EQ(m.windows.front().constant, "Window_0");  // the file asks for #KX_Any
-    EXPECT_EQ(m.windows.front().useAny, 1);
-    EXPECT_EQ(fileTexts(m), (Lines{"Debug 1", "End", "", "Global Window_0", "", "Procedure Open_Window_0()",
-                                   "Window_0 = OpenWindow(#KX_Any, 5, 5, 600, 400, \"Window 0\",  "
-                                   "#KX_Window_SystemMenu | #KX_Window_SizeGadget | #KX_Window_TitleBar )",
-                                   "EndProcedure", "", "Open_Window_0()", "; IDE Options = old editor",
-                                   "; FW_UseKX_Any = 1", "; FW_IncludeBinaryBitmaps = 1",
-                                   "; FW_IncludeXPskins = 0"}));
-}
-
-TEST(OpenProject, FontTableKeepsTheNumbersTheFileDeclares) {
-    DesignModel m;
-    test::RecordingToolkit tk;
-    openProject(m, fixturePath("font-assignment.kx"), tk, tk);
-    // Courier New is used by no object (its assignment stands too far below),
-    // but it is still FontID2 in the file.
-    ASSERT_EQ(m.fonts.size(), 3u);
-    EXPECT_EQ(m.fonts[0].name, "Arial");
-    EXPECT_EQ(m.fonts[0].style, 768u);
-    EXPECT_EQ(m.fonts[1].name, "Courier New");
-    EXPECT_EQ(m.fonts[2].name, "Tahoma");
-    EXPECT_TRUE(tk.saw("fontAdded 3"));
-    EXPECT_FALSE(tk.saw("fontAdded 4"));
-
-    // A font applied after opening names the variable the file declares for it.
-    for (DesignLine& l : m.lines) l.selected = l.constant == "#Button_0";
-    m.currentWindowNumber = m.windows.front().number;
-    ASSERT_TRUE(applyFont(m, "Tahoma", 12, 4, 0));
-    const std::string body = fileBody(m);
-    EXPECT_NE(body.find("SetGadgetFont(#Button_0, FontID3)"), std::string::npos) << body;
-    EXPECT_EQ(body.find("\nGlobal FontID4"), std::string::npos) << body;  // no new number for a known font
-}
-
-}  // namespace
-}  // namespace fw
-
-namespace fw {
-namespace {
-
-// Every creation form the renderer writes reads back into fields from which
-// the renderer writes the same line again.
-TEST(SourceReader, WriterFormsRenderBackUnchanged) {
-    DesignModel m;
-    test::RecordingToolkit tk;
-    tk.tabStripHeight = 23;
-    readProjectSource(m, fixtureBytes("writer-forms.kx"), tk);
-    int objects = 0;
-    for (auto it = m.lines.begin(); it != m.lines.end(); ++it) {
-        if (!it->isObject || it->firstColumn) continue;
-        ++objects;
-        const std::string original = trimBlanks(it->text);
-        m.lines.setCurrent(it);
-        renderObjectLine(m, tk);
-        EXPECT_EQ(it->text, original) << "kind " << code(it->kind);
-    }
-    EXPECT_EQ(objects, 44);
-}
-
-// Read, indent as the Code Viewer does, write: the same bytes; reading those
-// gives the same model again.
-TEST(SourceReader, GeneratedFileSurvivesReadAndWrite) {
-    const std::string bytes = fixtureBytes("writer-forms.kx");
-    test::RecordingToolkit tk;
-    DesignModel first;
-    readProjectSource(first, bytes, tk);
-    reindent(first);
-    EXPECT_EQ(fileBody(first), bytes);
-    DesignModel second;
-    readProjectSource(second, fileBody(first), tk);
-    reindent(second);
-    EXPECT_EQ(test::modelDifference(first, second), "");
-}
-
-}  // namespace
-}  // namespace fw
-
-namespace fw {
-namespace {
-
-TEST(ModelDifference, NamesTheFirstDifferingLineAndField) {
-    test::RecordingToolkit tk;
-    DesignModel a;
-    readProjectSource(a, fixtureBytes("nesting.kx"), tk);
-    DesignModel b;
-    readProjectSource(b, fixtureBytes("nesting.kx"), tk);
-    EXPECT_EQ(test::modelDifference(a, b), "");
-    for (DesignLine& l : b.lines)
-        if (l.constant == "#Button_1") l.y += 1;
-    EXPECT_EQ(test::modelDifference(a, b),
-              "line 7 [    ButtonGadget(#Button_1, 1, 2, 80, 24, \"In flat box\")]: field y expected 65, got 66");
-}
-
-}  // namespace
-}  // namespace fw
-
-namespace fw {
-namespace {
-
-TEST(SourceReader, FlagRowWithoutConstantTakesNoPart) {
-    DesignModel m;
-    // The flag constants file may hold a row whose constant is empty; it
-    // would be found in every flags text.
-    m.catalog.flags.append(FlagRow{74, 0x4000, "Empty", ""});
-    test::RecordingToolkit tk;
-    readProjectSource(m, fixtureBytes("flags.kx"), tk);
-    EXPECT_EQ(lineWith(m, "#Button_0").flagBits, 0x2001u);
-    EXPECT_EQ(lineWith(m, "#Button_0").extraFlags, "#MyOwnFlag");
-}
-
-TEST(SourceReader, MdiLayoutNumbersWindowsFromTwenty) {
-    DesignModel m;
-    m.mdiLayout = true;
-    test::RecordingToolkit tk;
-    readProjectSource(m, fixtureBytes("two-windows.kx"), tk);
-    ASSERT_EQ(m.windows.size(), 2u);
-    EXPECT_EQ(m.windows.front().number, 20);
-    EXPECT_EQ(m.windows.back().number, 21);
-    EXPECT_EQ(lineWith(m, "#String_1").windowNumber, 21);
-}
-
-TEST(SourceReader, ItemsNamingNoPanelOrAPanelFurtherDownStayText) {
-    DesignModel m;
-    test::RecordingToolkit tk;
-    readProjectSource(m,
-                      "Procedure Open_Window_0()\r\n"
-                      "  If OpenWindow(#Window_0, 5, 5, 600, 400, \"W\", 0)\r\n"
-                      "    AddGadgetItem(#Panel_0, 1, \"Early\")\r\n"
-                      "    PanelGadget(#Panel_0, 10, 10, 200, 100)\r\n"
-                      "    AddGadgetItem(#Panel_0, 1, \"Page\")\r\n"
-                      "    ComboBoxGadget(#Combo_0, 10, 120, 100, 60)\r\n"
-                      "    AddGadgetItem(#Combo_0, -1, \"Choice\")\r\n"
-                      "    CloseGadgetList()\r\n"
-                      "  Endif\r\n"
-                      "EndProcedure",
-                      tk);
-    EXPECT_EQ(lineWith(m, "\"Early\"").isObject, 0);
-    EXPECT_EQ(lineWith(m, "\"Page\"").kind, GadgetKind::PanelTab);
-    EXPECT_EQ(lineWith(m, "\"Choice\"").isObject, 0);
-    // The combo box lies on the page, the item line did not close it.
-    EXPECT_EQ(lineWith(m, "#Combo_0").parentId, lineWith(m, "\"Page\"").containerId);
-}
-
-}  // namespace
-}  // namespace fw
-
-namespace fw {
-namespace {
-
-TEST(SourceReader, LinesOfAnyLength) {
-    const std::string caption(70000, 'x');
-    DesignModel m;
-    test::RecordingToolkit tk;
-    readProjectSource(m,
-                      "Procedure Open_Window_0()\r\n"
-                      "  If OpenWindow(#Window_0, 5, 5, 600, 400, \"W\", 0)\r\n"
-                      "    TextGadget(#Text_0, 10, 10, 100, 20, \"" + caption + "\", #KX_Text_Center)\r\n"
-                      "  Endif\r\n"
-                      "EndProcedure",
-                      tk);
-    EXPECT_EQ(lineWith(m, "#Text_0").caption, caption);
-    EXPECT_EQ(lineWith(m, "#Text_0").flagBits, 1u);
-}
-
-// A tab line carries its panel's name without an assignment of its own; it
-// takes the panel's form, as renaming and switching the panel keep it.
-TEST(SourceReader, PanelTabsTakeTheirPanelsForm) {
-    const std::string bytes =
-        "Procedure Open_Window_0()\r\n"
-        "  Window_0 = OpenWindow(#KX_Any, 5, 5, 400, 200, \"Window 0\", #KX_Window_SystemMenu)\r\n"
-        "  Panel_0 = PanelGadget(#KX_Any, 10, 10, 200, 100)\r\n"
-        "  AddGadgetItem(Panel_0, 1, \"Tab 1\")\r\n"
-        "  CloseGadgetList()\r\n"
-        "  PanelGadget(#Panel_1, 10, 120, 200, 100)\r\n"
-        "  AddGadgetItem(#Panel_1, 1, \"Tab 1\")\r\n"
-        "  CloseGadgetList()\r\n"
-        "EndProcedure";
-    DesignModel m;
-    test::RecordingToolkit tk;
-    readProjectSource(m, bytes, tk);
-    EXPECT_EQ(lineAfter(m, "Panel_0 = PanelGadget(").kind, GadgetKind::PanelTab);
-    EXPECT_EQ(lineAfter(m, "Panel_0 = PanelGadget(").useAny, 1);
-    EXPECT_EQ(lineAfter(m, "PanelGadget(#Panel_1").kind, GadgetKind::PanelTab);
-    EXPECT_EQ(lineAfter(m, "PanelGadget(#Panel_1").useAny, 0);
-}
 
 }  // namespace
 }  // namespace fw

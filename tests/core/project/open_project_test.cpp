@@ -1,0 +1,113 @@
+// Opening a project file: what is read, what takes the place of a file that
+// cannot be read, and what the listener hears.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/codegen/fonts_images.h"
+#include "core/codegen/source_file.h"
+#include "core/model/design_model.h"
+#include "core/project/source_reader.h"
+#include "support/line_texts.h"
+#include "support/reader_fixtures.h"
+#include "support/recording_toolkit.h"
+#include "support/scratch_folder.h"
+
+namespace fw {
+namespace {
+
+using test::lineWith;
+using Lines = std::vector<std::string>;
+
+const std::vector<std::string> kOptionLines{"; IDE Options = Korvex Formwright v4.30 Alpha 17 build 1621",
+                                            "; FW_UseKX_Any = 0", "; FW_IncludeBinaryBitmaps = 1",
+                                            "; FW_IncludeXPskins = 0"};
+
+std::vector<std::string> lastLines(const DesignModel& m, std::size_t n) {
+    std::vector<std::string> all = test::writtenTexts(m);
+    return std::vector<std::string>(all.end() - std::ptrdiff_t(std::min(n, all.size())), all.end());
+}
+
+TEST(OpenProject, AnyFileItCannotReadOpensAsOneNewWindow) {
+    test::ScratchFolder folder;
+    folder.write("notes.txt", test::readerFixture("two-windows.kx"));
+    struct Case {
+        const char* situation;
+        std::string path;
+    } cases[] = {
+        {"missing-file", folder.file("missing.kx")},
+        {"not-a-kx-name", folder.file("notes.txt")},
+    };
+    for (const Case& c : cases) {
+        DesignModel m;
+        test::RecordingToolkit tk;
+        openProject(m, c.path, tk, tk, "Fenster");
+        ASSERT_EQ(m.windows.size(), 1u) << c.situation;
+        const DesignWindow& w = m.windows.front();
+        EXPECT_EQ(w.number, 1);
+        EXPECT_EQ(w.title, "Fenster 0");
+        EXPECT_EQ(w.constant, "#Window_0");
+        EXPECT_EQ(w.flagBits, 0xCC0000u);
+        EXPECT_EQ((std::vector<int>{w.x, w.y, w.width, w.height}), (std::vector<int>{5, 5, 600, 400}));
+        EXPECT_EQ(lineWith(m, "OpenWindow(").kind, GadgetKind::Window) << c.situation;
+        EXPECT_EQ(lastLines(m, 4), kOptionLines) << c.situation;
+        EXPECT_EQ(tk.transcript, (std::vector<std::string>{"objectTreeChanged", "linesChanged"})) << c.situation;
+    }
+}
+
+TEST(OpenProject, ReadsKxNamesInAnyLetterCase) {
+    test::ScratchFolder folder;
+    folder.write("Project.KX", test::readerFixture("two-windows.kx"));
+    DesignModel m;
+    test::RecordingToolkit tk;
+    openProject(m, folder.file("Project.KX"), tk, tk);
+    EXPECT_EQ(m.windows.size(), 2u);
+    // Objects are at lines 2, 10 and 11 once the first window's gadget-list end is in.
+    EXPECT_EQ(tk.transcript, (std::vector<std::string>{"previewNeeded 2", "previewNeeded 10", "previewNeeded 11",
+                                                       "objectTreeChanged", "linesChanged"}));
+    EXPECT_EQ(lastLines(m, 4), kOptionLines);
+}
+
+TEST(OpenProject, WindowlessFileGetsItsWindowAboveTheOptionsBlock) {
+    test::ScratchFolder folder;
+    folder.write("plain.kx", "Debug 1\r\nEnd\r\n; IDE Options = old editor\r\n; FW_UseKX_Any = 1\r\n");
+    DesignModel m;
+    test::RecordingToolkit tk;
+    openProject(m, folder.file("plain.kx"), tk, tk);
+    ASSERT_EQ(m.windows.size(), 1u);
+    EXPECT_EQ(m.windows.front().constant, "Window_0");  // the file asks for #KX_Any
+    EXPECT_EQ(m.windows.front().useAny, 1);
+    EXPECT_EQ(test::writtenTexts(m), (Lines{"Debug 1", "End", "", "Global Window_0", "", "Procedure Open_Window_0()",
+                                   "Window_0 = OpenWindow(#KX_Any, 5, 5, 600, 400, \"Window 0\",  "
+                                   "#KX_Window_SystemMenu | #KX_Window_SizeGadget | #KX_Window_TitleBar )",
+                                   "EndProcedure", "", "Open_Window_0()", "; IDE Options = old editor",
+                                   "; FW_UseKX_Any = 1", "; FW_IncludeBinaryBitmaps = 1",
+                                   "; FW_IncludeXPskins = 0"}));
+}
+
+TEST(OpenProject, FontTableKeepsTheNumbersTheFileDeclares) {
+    DesignModel m;
+    test::RecordingToolkit tk;
+    openProject(m, test::readerFixturePath("font-assignment.kx"), tk, tk);
+    // Courier New is used by no object (its assignment stands too far below),
+    // but it is still FontID2 in the file.
+    ASSERT_EQ(m.fonts.size(), 3u);
+    EXPECT_EQ(m.fonts[0].name, "Arial");
+    EXPECT_EQ(m.fonts[0].style, 768u);
+    EXPECT_EQ(m.fonts[1].name, "Courier New");
+    EXPECT_EQ(m.fonts[2].name, "Tahoma");
+    EXPECT_TRUE(tk.saw("fontAdded 3"));
+    EXPECT_FALSE(tk.saw("fontAdded 4"));
+
+    // A font applied after opening names the variable the file declares for it.
+    for (DesignLine& l : m.lines) l.selected = l.constant == "#Button_0";
+    m.currentWindowNumber = m.windows.front().number;
+    ASSERT_TRUE(applyFont(m, "Tahoma", 12, 4, 0));
+    const std::string body = fileBody(m);
+    EXPECT_NE(body.find("SetGadgetFont(#Button_0, FontID3)"), std::string::npos) << body;
+    EXPECT_EQ(body.find("\nGlobal FontID4"), std::string::npos) << body;  // no new number for a known font
+}
+
+}  // namespace
+}  // namespace fw

@@ -1,0 +1,130 @@
+// Lines the reader meets in files written by hand or by other tools: flag
+// rows without a constant, item lines of other gadgets, very long lines, the
+// MDI numbering and the form a tab takes from its panel.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/model/design_model.h"
+#include "core/project/source_reader.h"
+#include "support/reader_fixtures.h"
+#include "support/recording_toolkit.h"
+
+namespace fw {
+namespace {
+
+using test::lineAfter;
+using test::lineWith;
+
+TEST(SourceReader, FlagRowWithoutConstantTakesNoPart) {
+    DesignModel m;
+    // The flag constants file may hold a row whose constant is empty; it
+    // would be found in every flags text.
+    m.catalog.flags.append(FlagRow{74, 0x4000, "Empty", ""});
+    test::RecordingToolkit tk;
+    readProjectSource(m, test::readerFixture("flags.kx"), tk);
+    EXPECT_EQ(lineWith(m, "#Button_0").flagBits, 0x2001u);
+    EXPECT_EQ(lineWith(m, "#Button_0").extraFlags, "#MyOwnFlag");
+}
+
+TEST(SourceReader, MdiLayoutNumbersWindowsFromTwenty) {
+    DesignModel m;
+    m.mdiLayout = true;
+    test::RecordingToolkit tk;
+    readProjectSource(m, test::readerFixture("two-windows.kx"), tk);
+    ASSERT_EQ(m.windows.size(), 2u);
+    EXPECT_EQ(m.windows.front().number, 20);
+    EXPECT_EQ(m.windows.back().number, 21);
+    EXPECT_EQ(lineWith(m, "#String_1").windowNumber, 21);
+}
+
+TEST(SourceReader, ItemsNamingNoPanelOrAPanelFurtherDownStayText) {
+    DesignModel m;
+    test::RecordingToolkit tk;
+    readProjectSource(m,
+                      "Procedure Open_Window_0()\r\n"
+                      "  If OpenWindow(#Window_0, 5, 5, 600, 400, \"W\", 0)\r\n"
+                      "    AddGadgetItem(#Panel_0, 1, \"Early\")\r\n"
+                      "    PanelGadget(#Panel_0, 10, 10, 200, 100)\r\n"
+                      "    AddGadgetItem(#Panel_0, 1, \"Page\")\r\n"
+                      "    ComboBoxGadget(#Combo_0, 10, 120, 100, 60)\r\n"
+                      "    AddGadgetItem(#Combo_0, -1, \"Choice\")\r\n"
+                      "    CloseGadgetList()\r\n"
+                      "  Endif\r\n"
+                      "EndProcedure",
+                      tk);
+    EXPECT_EQ(lineWith(m, "\"Early\"").isObject, 0);
+    EXPECT_EQ(lineWith(m, "\"Page\"").kind, GadgetKind::PanelTab);
+    EXPECT_EQ(lineWith(m, "\"Choice\"").isObject, 0);
+    // The combo box lies on the page, the item line did not close it.
+    EXPECT_EQ(lineWith(m, "#Combo_0").parentId, lineWith(m, "\"Page\"").containerId);
+}
+
+TEST(SourceReader, LinesOfAnyLength) {
+    const std::string caption(70000, 'x');
+    DesignModel m;
+    test::RecordingToolkit tk;
+    readProjectSource(m,
+                      "Procedure Open_Window_0()\r\n"
+                      "  If OpenWindow(#Window_0, 5, 5, 600, 400, \"W\", 0)\r\n"
+                      "    TextGadget(#Text_0, 10, 10, 100, 20, \"" + caption + "\", #KX_Text_Center)\r\n"
+                      "  Endif\r\n"
+                      "EndProcedure",
+                      tk);
+    EXPECT_EQ(lineWith(m, "#Text_0").caption, caption);
+    EXPECT_EQ(lineWith(m, "#Text_0").flagBits, 1u);
+}
+
+// A tab line carries its panel's name without an assignment of its own; it
+// takes the panel's form, as renaming and switching the panel keep it.
+TEST(SourceReader, PanelTabsTakeTheirPanelsForm) {
+    const std::string bytes =
+        "Procedure Open_Window_0()\r\n"
+        "  Window_0 = OpenWindow(#KX_Any, 5, 5, 400, 200, \"Window 0\", #KX_Window_SystemMenu)\r\n"
+        "  Panel_0 = PanelGadget(#KX_Any, 10, 10, 200, 100)\r\n"
+        "  AddGadgetItem(Panel_0, 1, \"Tab 1\")\r\n"
+        "  CloseGadgetList()\r\n"
+        "  PanelGadget(#Panel_1, 10, 120, 200, 100)\r\n"
+        "  AddGadgetItem(#Panel_1, 1, \"Tab 1\")\r\n"
+        "  CloseGadgetList()\r\n"
+        "EndProcedure";
+    DesignModel m;
+    test::RecordingToolkit tk;
+    readProjectSource(m, bytes, tk);
+    EXPECT_EQ(lineAfter(m, "Panel_0 = PanelGadget(").kind, GadgetKind::PanelTab);
+    EXPECT_EQ(lineAfter(m, "Panel_0 = PanelGadget(").useAny, 1);
+    EXPECT_EQ(lineAfter(m, "PanelGadget(#Panel_1").kind, GadgetKind::PanelTab);
+    EXPECT_EQ(lineAfter(m, "PanelGadget(#Panel_1").useAny, 0);
+}
+
+
+// A read Panel opens a gadget list before its preview exists: an object
+// drawn next to it in a Container goes before the Panel, never between the
+// Panel and its pages; one drawn on a page goes after the page's last child.
+TEST(SourceReader, ReadPanelsKeepNewObjectsOutOfTheirPages) {
+    DesignModel m;
+    test::RecordingToolkit tk;
+    readProjectSource(m,
+                      "Procedure Open_Window_0()\r\n"
+                      "  If OpenWindow(#Window_0, 5, 5, 600, 400, \"W\", 0)\r\n"
+                      "    ContainerGadget(#Container_0, 10, 10, 300, 300)\r\n"
+                      "      ButtonGadget(#Button_0, 5, 5, 80, 24, \"In box\")\r\n"
+                      "      PanelGadget(#Panel_0, 5, 40, 200, 150)\r\n"
+                      "        AddGadgetItem(#Panel_0, 1, \"Page\")\r\n"
+                      "        ButtonGadget(#Button_1, 5, 5, 80, 24, \"On page\")\r\n"
+                      "      CloseGadgetList()\r\n"
+                      "    CloseGadgetList()\r\n"
+                      "  EndIf\r\n"
+                      "EndProcedure",
+                      tk);
+    const int32_t window = m.windows.front().number;
+    const int32_t box = lineWith(m, "#Container_0").containerId;
+    const int32_t page = lineWith(m, "\"Page\"").containerId;
+    ASSERT_NE(box, 0);
+    ASSERT_NE(page, 0);
+    EXPECT_EQ(insertionPoint(m, window, box)->text, "      PanelGadget(#Panel_0, 5, 40, 200, 150)");
+    EXPECT_EQ(insertionPoint(m, window, page)->text, "      CloseGadgetList()");
+}
+
+}  // namespace
+}  // namespace fw
