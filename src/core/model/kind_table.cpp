@@ -37,6 +37,45 @@ constexpr uint32_t kListClose = T::DropTarget | T::OpensList | T::NoHandles;
 constexpr BorderWidths kContainerBorders{1, 3, 1, 2};   // flat, raised, single, double
 constexpr BorderWidths kScrollAreaBorders{1, 3, 1, 0};  // flat, raised, single; borderless
 
+// The properties panel fields each family cannot edit.
+namespace F = PropertyField;
+constexpr uint32_t kNoTextFont = F::Text | F::Font;
+constexpr uint32_t kListFields = F::Text | F::Range;
+constexpr uint32_t kItemFields = F::Any | F::Lock | F::Name | F::Flags | F::Range | F::Tips | F::Font;
+constexpr uint32_t kTabFields = kItemFields | F::Geometry;
+constexpr uint32_t kColumnFields = kItemFields | F::Position | F::Height;
+constexpr uint32_t kStatusFieldFields = (kItemFields & ~F::Flags) | F::Position | F::Height;
+
+// Flag items of which one may be ticked.
+constexpr std::string_view kRightLeft[] = {"Right", "Left"};
+constexpr std::string_view kRightCenter[] = {"Right", "Center"};
+constexpr std::string_view kSingleDouble[] = {"Single", "Double"};
+constexpr std::string_view kLowerUpper[] = {"LowerCase", "UpperCase"};
+constexpr std::string_view kStringCase[] = {"Numeric", "LowerCase", "UpperCase"};
+constexpr std::string_view kFixedSide[] = {"FirstFixed", "SecondFixed"};
+constexpr std::string_view kScrollAreaStyles[] = {"BorderLess", "Flat", "Raised", "Single"};
+constexpr std::string_view kContainerStyles[] = {"Flat", "Raised", "Single", "Double"};
+constexpr std::string_view kBorderLessRaised[] = {"BorderLess", "Raised"};
+using X = ExclusiveFlags;
+constexpr X kButtonExclusive[] = {{X::Rule::Bits, kRightLeft}};
+constexpr X kRightCenterExclusive[] = {{X::Rule::Bits, kRightCenter}};
+constexpr X kFrameExclusive[] = {{X::Rule::Bits, kSingleDouble}};
+constexpr X kComboExclusive[] = {{X::Rule::Bits, kLowerUpper}};
+constexpr X kStringExclusive[] = {{X::Rule::Bits, kStringCase}};
+constexpr X kSplitterExclusive[] = {{X::Rule::Bits, kFixedSide}};
+constexpr X kScrollAreaExclusive[] = {{X::Rule::Border, kScrollAreaStyles}};
+constexpr X kContainerExclusive[] = {{X::Rule::Border, kContainerStyles}};
+constexpr X kStatusFieldExclusive[] = {{X::Rule::Bits, kRightCenter}, {X::Rule::Bits, kBorderLessRaised}};
+
+constexpr KindInfo fields(KindInfo row, uint32_t locked) {
+    row.lockedFields = locked;
+    return row;
+}
+constexpr KindInfo exclusive(KindInfo row, std::span<const ExclusiveFlags> groups) {
+    row.exclusiveFlags = groups;
+    return row;
+}
+
 constexpr int16_t kComboHeight = 60;  // its height includes the drop-down list
 
 // One gadget row: the fields every gadget sets, the rest left at their defaults.
@@ -84,6 +123,7 @@ constexpr KindInfo panelRow() {
     KindInfo row = gadget(K::Panel, "PanelGadget(", "PanelGadget", "#Panel_*", {}, 4, 12);
     row.traits = kListBox;
     row.traitsWhileDrawn = kPanelTraitsWhileDrawn;
+    row.lockedFields = F::Text | F::Flags | F::Range;
     row.gadgetList = row.containerNumber = true;
     row.defaults.newContainer = row.defaults.closeGadgetList = row.defaults.firstTab = true;
     return row;
@@ -92,6 +132,7 @@ constexpr KindInfo panelRow() {
 constexpr KindInfo listIconRow() {
     KindInfo row = gadget(K::ListIcon, "ListIconGadget(", "ListIconGadget", "#ListIcon_*", kListIcon, 12, 10);
     row.traits = T::DropTarget;
+    row.lockedFields = kListFields;
     row.containerNumber = true;
     row.defaults.newContainer = row.defaults.firstColumn = true;
     return row;
@@ -115,6 +156,7 @@ constexpr KindInfo panelTabRow() {
     KindInfo row{.kind = K::PanelTab, .command = "AddGadgetItem("};
     row.shape = S::PanelItem;
     row.traits = kTabPage;
+    row.lockedFields = kTabFields;
     row.containerNumber = true;
     row.commandOrder = 13;
     return row;
@@ -124,18 +166,21 @@ constexpr KindInfo columnRow() {
     KindInfo row{.kind = K::ListIconColumn, .command = "AddGadgetColumn(", .label = "Column"};
     row.shape = S::Column;
     row.traits = kPartOfOwner;
+    row.lockedFields = kColumnFields;
     row.commandOrder = 11;
     return row;
 }
 
 constexpr KindInfo scrollBarRow() {
     KindInfo row = range(gadget(K::ScrollBar, "ScrollBarGadget(", "ScrollBarGadget", "#ScrollBar_*", kScrollBar, 19, 20), 1);
+    row.lockedFields = kNoTextFont;
     row.thirdInsteadOfZero = 1;  // a page length of 0 would make the bar unusable
     return row;
 }
 
 constexpr KindInfo imageRow() {
     KindInfo row = picture(gadget(K::Image, "ImageGadget(", "ImageGadget", "#Image_*", kImageFlags, 17, 18));
+    row.lockedFields = F::Range | F::Tips | F::Font;
     row.sizedToPicture = true;
     return row;
 }
@@ -150,36 +195,45 @@ constexpr KindInfo scintillaRow() {
 // clang-format off
 constexpr KindInfo kKinds[] = {
     windowRow(),
-    gadget(K::Button, "ButtonGadget(", "ButtonGadget", "#Button_*", kCaptionFlags, 1, 0),
-    gadget(K::String, "StringGadget(", "StringGadget", "#String_*", kCaptionFlags, 2, 1),
-    gadget(K::CheckBox, "CheckBoxGadget(", "CheckBoxGadget", "#CheckBox_*", kCaptionFlags, 3, 2),
+    exclusive(gadget(K::Button, "ButtonGadget(", "ButtonGadget", "#Button_*", kCaptionFlags, 1, 0), kButtonExclusive),
+    exclusive(fields(gadget(K::String, "StringGadget(", "StringGadget", "#String_*", kCaptionFlags, 2, 1), F::Min), kStringExclusive),
+    exclusive(gadget(K::CheckBox, "CheckBoxGadget(", "CheckBoxGadget", "#CheckBox_*", kCaptionFlags, 3, 2), kRightCenterExclusive),
     panelRow(),
     panelTabRow(),
-    gadget(K::Frame3D, "Frame3DGadget(", "Frame3DGadget", "#Frame3D_*", kCaptionFlags, 5, 3),
-    gadget(K::Text, "TextGadget(", "TextGadget", "#Text_*", kCaptionFlags, 6, 4),
-    gadget(K::Option, "OptionGadget(", "OptionGadget", "#Radio_*", kCaptionFlags, 7, 5),
-    noFont(withDefaults(gadget(K::Web, "WebGadget(", "WebGadget", "#Web_*", kCaptionFlags, 8, 6), {.caption = "about:blank"})),
-    picture(gadget(K::ButtonImage, "ButtonImageGadget(", "ButtonImageGadget", "#ButtonImage_*", kImageFlags, 9, 7)),
-    gadget(K::Tree, "TreeGadget(", "TreeGadget", "#Tree_*", kKnownFlags, 10, 24),
-    gadget(K::ListView, "ListViewGadget(", "ListViewgadget", "#Listview_*", kFlags, 11, 9),
+    exclusive(fields(gadget(K::Frame3D, "Frame3DGadget(", "Frame3DGadget", "#Frame3D_*", kCaptionFlags, 5, 3), F::Range | F::Tips), kFrameExclusive),
+    exclusive(gadget(K::Text, "TextGadget(", "TextGadget", "#Text_*", kCaptionFlags, 6, 4), kRightCenterExclusive),
+    fields(gadget(K::Option, "OptionGadget(", "OptionGadget", "#Radio_*", kCaptionFlags, 7, 5), F::Range | F::Flags),
+    fields(noFont(withDefaults(gadget(K::Web, "WebGadget(", "WebGadget", "#Web_*", kCaptionFlags, 8, 6), {.caption = "about:blank"})),
+           F::Range | F::Tips | F::Font),
+    fields(picture(gadget(K::ButtonImage, "ButtonImageGadget(", "ButtonImageGadget", "#ButtonImage_*", kImageFlags, 9, 7)),
+           F::Range | F::Flags | F::Font),
+    fields(gadget(K::Tree, "TreeGadget(", "TreeGadget", "#Tree_*", kKnownFlags, 10, 24), kListFields),
+    fields(gadget(K::ListView, "ListViewGadget(", "ListViewgadget", "#Listview_*", kFlags, 11, 9), kListFields),
     listIconRow(),
-    comboRow(K::ComboBox, "ComboBoxGadget(", "ComboBoxGadget", "#Combo_*", kFlags, 13, 14),
-    range(gadget(K::Spin, "SpinGadget(", "SpinGadget", "#Spin_*", kRange, 14, 15), 0),
-    noFont(range(gadget(K::TrackBar, "TrackBarGadget(", "TrackBarGadget", "#TrackBar_*", kRange, 15, 16), 2)),
-    noFont(range(gadget(K::ProgressBar, "ProgressBarGadget(", "ProgressBarGadget", "#ProgressBar_*", kRange, 16, 17), 4)),
+    exclusive(fields(comboRow(K::ComboBox, "ComboBoxGadget(", "ComboBoxGadget", "#Combo_*", kFlags, 13, 14), kListFields),
+              kComboExclusive),
+    fields(range(gadget(K::Spin, "SpinGadget(", "SpinGadget", "#Spin_*", kRange, 14, 15), 0), F::Text | F::Flags),
+    fields(noFont(range(gadget(K::TrackBar, "TrackBarGadget(", "TrackBarGadget", "#TrackBar_*", kRange, 15, 16), 2)), kNoTextFont),
+    fields(noFont(range(gadget(K::ProgressBar, "ProgressBarGadget(", "ProgressBarGadget", "#ProgressBar_*", kRange, 16, 17), 4)),
+           kNoTextFont),
     imageRow(),
-    gadget(K::IPAddress, "IPAddressGadget(", "IPAddressGadget", "#IPAddress_*", kFlags, 18, 19),
+    fields(gadget(K::IPAddress, "IPAddressGadget(", "IPAddressGadget", "#IPAddress_*", kFlags, 18, 19), F::Text | F::Flags | F::Range),
     scrollBarRow(),
-    withDefaults(gadget(K::Splitter, "SplitterGadget(", "SplitterGadget", "#Splitter_*", kSplitter, 25, 26), {.needsTwoChildren = true}),
-    box(gadget(K::ScrollArea, "ScrollAreaGadget(", "ScrollAreaGadget", "#ScrollArea_*", kScrollArea, 26, 27), kScrollAreaBorders),
+    exclusive(withDefaults(gadget(K::Splitter, "SplitterGadget(", "SplitterGadget", "#Splitter_*", kSplitter, 25, 26),
+                           {.needsTwoChildren = true}),
+              kSplitterExclusive),
+    exclusive(box(gadget(K::ScrollArea, "ScrollAreaGadget(", "ScrollAreaGadget", "#ScrollArea_*", kScrollArea, 26, 27), kScrollAreaBorders),
+              kScrollAreaExclusive),
     gadget(K::HyperLink, "HyperLinkGadget(", "HyperLinkGadget", "#Hyperlink_*", kHyperLink, 20, 21),
-    gadget(K::Editor, "EditorGadget(", "EditorGadget", "#Editor_*", kFlags, 21, 22),
-    box(gadget(K::Container, "ContainerGadget(", "ContainerGadget", "#Container_*", kFlags, 22, 23), kContainerBorders),
+    fields(gadget(K::Editor, "EditorGadget(", "EditorGadget", "#Editor_*", kFlags, 21, 22), kListFields),
+    exclusive(box(gadget(K::Container, "ContainerGadget(", "ContainerGadget", "#Container_*", kFlags, 22, 23), kContainerBorders),
+              kContainerExclusive),
     gadget(K::ExplorerTree, "ExplorerTreeGadget(", "ExplorerTreeGadget", "#ExplorerTree_*", kCaptionFlags, 23, 8),
     gadget(K::ExplorerList, "ExplorerListGadget(", "ExplorerListGadget", "#ExplorerList_*", kCaptionFlags, 24, 25),
     comboRow(K::ExplorerCombo, "ExplorerComboGadget(", "ExplorerComboGadget", "#ExplorerCombo_*", kCaptionFlags, 27, 28),
     withDefaults(gadget(K::Date, "DateGadget(", "DateGadget", "#Date_*", kDate, 28, 29), {.caption = "Date: %mm/%dd/%yyyy Time: %hh:%ii"}),
-    withDefaults(gadget(K::Calendar, "CalendarGadget(", "CalendarGadget", "#Calendar_*", kCalendar, 29, 31), {.caption = "Date()"}),
+    fields(withDefaults(gadget(K::Calendar, "CalendarGadget(", "CalendarGadget", "#Calendar_*", kCalendar, 29, 31), {.caption = "Date()"}),
+           kListFields),
     scintillaRow(),
     columnRow(),
 };
@@ -189,7 +243,8 @@ constexpr KindInfo kKinds[] = {
 constexpr KindInfo kMarks[] = {
     KindInfo{.kind = K::CloseGadgetList, .command = "CloseGadgetList(", .shape = S::CloseList, .traits = kListClose,
              .commandOrder = 30},
-    KindInfo{.kind = K::StatusBarField, .label = "StatusBarField", .traits = kPartOfOwner},
+    KindInfo{.kind = K::StatusBarField, .label = "StatusBarField", .traits = kPartOfOwner,
+             .lockedFields = kStatusFieldFields, .exclusiveFlags = kStatusFieldExclusive},
 };
 // clang-format on
 
@@ -342,6 +397,17 @@ bool hasGadgetList(GadgetKind kind) {
 bool ownsContainerNumber(GadgetKind kind) {
     const KindInfo* info = findKind(kind);
     return info && info->containerNumber;
+}
+
+uint32_t propertyFieldsLockedBy(GadgetKind kind) {
+    if (const KindInfo* info = findKindRow(kind)) return info->lockedFields;
+    namespace F = PropertyField;
+    return F::All & ~(F::Name | F::Text | F::EventProcedure);
+}
+
+std::span<const ExclusiveFlags> exclusiveFlagsOf(GadgetKind kind) {
+    const KindInfo* info = findKindRow(kind);
+    return info ? info->exclusiveFlags : std::span<const ExclusiveFlags>{};
 }
 
 }  // namespace fw

@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "core/model/gadget_kind.h"
+#include "core/model/property_field.h"
 
 namespace fw {
 
@@ -70,6 +71,18 @@ struct NewObjectDefaults {
 // any other flag value draws no border.
 using BorderWidths = std::array<int8_t, 4>;
 
+// Flag items of which the user may tick one: ticking one unticks the
+// others. Items are named by the last part of their list label
+// ("KX_Button_Left" is "Left").
+struct ExclusiveFlags {
+    enum class Rule : uint8_t {
+        Bits,    // a newly ticked item unticks the others that were set
+        Border,  // border styles are one value: the first ticked style that is not the old value wins
+    };
+    Rule rule = Rule::Bits;
+    std::span<const std::string_view> items{};
+};
+
 struct KindInfo {
     GadgetKind kind = GadgetKind::Plain;
     std::string_view command{};      // "ButtonGadget(", with the parenthesis
@@ -90,6 +103,9 @@ struct KindInfo {
     int16_t minimumHeight = 0;            // rendering raises a lower height to this; 0: none
     int32_t thirdInsteadOfZero = 0;       // rendering writes a third value of 0 as this
     BorderWidths borders{};               // by border flag; all 0 for kinds without a border
+    // Properties panel fields the kind cannot edit (PropertyField bits).
+    uint32_t lockedFields = PropertyField::Range;
+    std::span<const ExclusiveFlags> exclusiveFlags{};
     int8_t entryOrder = -1;               // place among the kind entries; -1: none
     int8_t commandOrder = -1;             // place in the reader's command table; -1: none
 };
@@ -120,6 +136,10 @@ std::span<const GadgetKind> kindEntryOrder();
 NewObjectDefaults newObjectDefaults(GadgetKind kind);
 
 bool takesFont(GadgetKind kind);
+// Properties panel fields the kind cannot edit; a code without a row (a
+// reserved kind) may edit its name and text only.
+uint32_t propertyFieldsLockedBy(GadgetKind kind);
+std::span<const ExclusiveFlags> exclusiveFlagsOf(GadgetKind kind);
 bool showsPicture(GadgetKind kind);
 // Border width of a box of the kind with that flag value.
 int borderWidthOf(GadgetKind kind, uint32_t flagBits);

@@ -1,0 +1,88 @@
+#include "core/design/properties.h"
+
+#include <algorithm>
+
+#include "core/model/kind_table.h"
+#include "core/text.h"
+
+namespace fw {
+
+std::string filterName(std::string_view text, bool useAny) {
+    std::string out = useAny ? "" : "#";
+    bool letterSeen = false;
+    for (char c : text) {
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+        const bool digit = c >= '0' && c <= '9';
+        if (letter) {
+            letterSeen = true;
+            out += c;
+        } else if ((digit || c == '_') && letterSeen) {
+            out += c;
+        }
+    }
+    return out;
+}
+
+uint32_t enabledPropertyFields(const DesignLine& object, bool balloonTips) {
+    namespace F = PropertyField;
+    uint32_t fields = F::All & ~propertyFieldsLockedBy(object.kind);
+    if (!balloonTips) fields &= ~F::Balloon;
+    if (object.locked) fields &= F::Lock;
+    return fields;
+}
+
+uint32_t enabledWindowFields() {
+    namespace F = PropertyField;
+    return F::Name | F::Text | F::Geometry | F::Flags | F::Lock | F::EventProcedure;
+}
+
+bool showsPictureBrowse(GadgetKind kind) { return showsPicture(kind); }
+
+namespace {
+
+// Whether the label ends in "_<part>", the way the flag list's items are
+// told apart.
+bool labelIs(const std::string& label, std::string_view part) {
+    return label.size() > part.size() && endsWith(label, part) && label[label.size() - part.size() - 1] == '_';
+}
+
+}  // namespace
+
+uint32_t flagsFromTicks(const FlagTable& table, GadgetKind kind, uint32_t oldFlags, std::vector<bool>& ticks) {
+    const std::vector<const FlagRow*> rows = table.rowsOf(kind);
+    ticks.resize(rows.size(), false);
+    auto indexOf = [&](std::string_view part) -> int {
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (labelIs(rows[i]->label, part)) return int(i);
+        return -1;
+    };
+    for (const ExclusiveFlags& group : exclusiveFlagsOf(kind)) {
+        std::vector<int> items;
+        for (std::string_view part : group.items)
+            if (int i = indexOf(part); i >= 0) items.push_back(i);
+        if (group.rule == ExclusiveFlags::Rule::Border) {
+            // A border style is one value, not bits: the first ticked style
+            // that is not the old value wins.
+            for (int i : items)
+                if (ticks[std::size_t(i)] && rows[std::size_t(i)]->value != oldFlags) {
+                    for (int other : items)
+                        if (other != i) ticks[std::size_t(other)] = false;
+                    break;
+                }
+        } else {
+            for (int i : items) {
+                const bool newlyTicked = ticks[std::size_t(i)] && !isFlagSet(oldFlags, rows[std::size_t(i)]->value);
+                if (!newlyTicked) continue;
+                for (int other : items)
+                    if (other != i && isFlagSet(oldFlags, rows[std::size_t(other)]->value))
+                        ticks[std::size_t(other)] = false;
+            }
+        }
+    }
+    uint32_t flags = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (ticks[i]) flags |= rows[i]->value;
+    return flags;
+}
+
+}  // namespace fw
