@@ -1,0 +1,170 @@
+#include "gui/workbench/mdi_design_area.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+
+#include "core/project/settings.h"
+
+namespace fw::gui {
+
+DesignSubWindow::DesignSubWindow(int number, MdiDesignArea& area) : m_number(number), m_area(area) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+}
+
+void DesignSubWindow::closeEvent(QCloseEvent* event) {
+    event->ignore();
+    m_area.closeRequested(this);
+}
+
+void DesignSubWindow::moveEvent(QMoveEvent* event) {
+    QMdiSubWindow::moveEvent(event);
+    m_area.frameChanged(this);
+}
+
+void DesignSubWindow::resizeEvent(QResizeEvent* event) {
+    QMdiSubWindow::resizeEvent(event);
+    m_area.frameChanged(this);
+}
+
+MdiDesignArea::MdiDesignArea(QWidget* parent) : DesignArea(parent), m_mdi(new QMdiArea(this)) {
+    connect(m_mdi, &QMdiArea::subWindowActivated, this, &MdiDesignArea::activated);
+}
+
+void MdiDesignArea::resizeEvent(QResizeEvent*) { m_mdi->setGeometry(rect()); }
+
+void MdiDesignArea::setCodeViewer(QWidget* viewer, const QRect& geometry) {
+    if (!m_viewerWindow) {
+        m_viewerWindow = new DesignSubWindow(kCodeViewerWindowNumber, *this);
+        ++m_quiet;
+        m_mdi->addSubWindow(m_viewerWindow);
+        --m_quiet;
+    }
+    m_viewerWindow->setWidget(viewer);  // deletes a viewer set before
+    m_viewerWindow->resize(geometry.width(), geometry.height());
+    if (geometry.x() != kUnsetPosition && geometry.y() != kUnsetPosition) m_viewerWindow->move(geometry.topLeft());
+    ++m_quiet;
+    m_viewerWindow->show();
+    --m_quiet;
+}
+
+QWidget* MdiDesignArea::codeViewer() const { return m_viewerWindow ? m_viewerWindow->widget() : nullptr; }
+
+void MdiDesignArea::setCodeViewerTitle(const QString& title) {
+    if (m_viewerWindow) m_viewerWindow->setWindowTitle(title);
+}
+
+DesignSubWindow* MdiDesignArea::findWindow(int number) const {
+    for (const Child& child : m_children)
+        if (child.window->number() == number) return child.window;
+    return nullptr;
+}
+
+void MdiDesignArea::fitToClient(DesignSubWindow* window, int width, int height) {
+    // The child's frame and title bar are the style's; what is fixed is
+    // the client area, which is the canvas.
+    window->widget()->resize(width, height);
+    const QMargins frame = window->contentsMargins();
+    window->resize(width + frame.left() + frame.right(), height + frame.top() + frame.bottom());
+}
+
+Canvas* MdiDesignArea::addWindow(int number, const QString& title, int x, int y, int width, int height) {
+    removeWindow(number);
+    auto* window = new DesignSubWindow(number, *this);
+    auto* canvas = new Canvas(number, m_grid, nullptr);
+    canvas->resize(width, height);
+    window->setWidget(canvas);
+    window->setWindowTitle(title);
+    m_children.push_back(Child{window, QRect(x, y, width, height)});
+    ++m_quiet;
+    m_mdi->addSubWindow(window);
+    window->move(x, y);
+    window->show();
+    // The frame's margins are known once the window is shown in the area.
+    fitToClient(window, width, height);
+    --m_quiet;
+    rememberCanvas(number, canvas);
+    return canvas;
+}
+
+bool MdiDesignArea::removeWindow(int number) {
+    for (auto it = m_children.begin(); it != m_children.end(); ++it) {
+        if (it->window->number() != number) continue;
+        DesignSubWindow* window = it->window;
+        m_children.erase(it);
+        forgetCanvas(number);
+        ++m_quiet;
+        m_mdi->removeSubWindow(window);
+        delete window;
+        --m_quiet;
+        return true;
+    }
+    return false;
+}
+
+void MdiDesignArea::setWindowTitle(int number, const QString& title) {
+    if (DesignSubWindow* window = findWindow(number)) window->setWindowTitle(title);
+}
+
+void MdiDesignArea::setWindowGeometry(int number, int x, int y, int width, int height) {
+    for (Child& child : m_children) {
+        if (child.window->number() != number) continue;
+        child.reported = QRect(x, y, width, height);
+        ++m_quiet;
+        child.window->move(x, y);
+        fitToClient(child.window, width, height);
+        --m_quiet;
+    }
+}
+
+void MdiDesignArea::showWindow(int number) {
+    DesignSubWindow* window = number == kCodeViewerWindowNumber ? m_viewerWindow : findWindow(number);
+    if (!window) return;
+    ++m_quiet;
+    if (window->isMinimized()) window->showNormal();
+    m_mdi->setActiveSubWindow(window);
+    --m_quiet;
+}
+
+int MdiDesignArea::currentWindowNumber() const {
+    auto* active = qobject_cast<DesignSubWindow*>(m_mdi->activeSubWindow());
+    return active && active != m_viewerWindow ? active->number() : 0;
+}
+
+QWidget* MdiDesignArea::windowFrame(int number) const {
+    if (number == kCodeViewerWindowNumber) return m_viewerWindow;
+    return findWindow(number);
+}
+
+QRect MdiDesignArea::clientGeometry(int number) const {
+    const DesignSubWindow* window = findWindow(number);
+    if (!window) return {};
+    return QRect(window->pos(), window->widget()->size());
+}
+
+void MdiDesignArea::frameChanged(DesignSubWindow* window) {
+    if (m_quiet || window == m_viewerWindow || !window->widget() || window->isMinimized()) return;
+    for (Child& child : m_children) {
+        if (child.window != window) continue;
+        const QRect now = clientGeometry(window->number());
+        // Events that only catch up with what the program set are no news.
+        if (now == child.reported) return;
+        child.reported = now;
+        emit windowGeometryChanged(window->number(), now);
+    }
+}
+
+void MdiDesignArea::closeRequested(DesignSubWindow* window) {
+    if (window != m_viewerWindow) emit windowCloseRequested(window->number());
+    window->showMinimized();
+}
+
+void MdiDesignArea::activated(QMdiSubWindow* window) {
+    if (m_quiet || !window) return;
+    if (window == m_viewerWindow) {
+        emit codeViewerActivated();
+        return;
+    }
+    if (auto* design = qobject_cast<DesignSubWindow*>(window)) emit windowActivated(design->number());
+}
+
+}  // namespace fw::gui
