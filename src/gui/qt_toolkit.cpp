@@ -7,7 +7,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 
+#include <algorithm>
+
 #include "core/encoding.h"
+#include "gui/design/preview_registry.h"
 
 namespace fw::gui {
 
@@ -21,9 +24,13 @@ int QtToolkit::panelTabStripHeight() {
     return m_tabStripHeight;
 }
 
-// Previews, the Objects viewer and requesters arrive with the main window;
-// until then these answer as for a project without previews.
-int QtToolkit::panelCurrentPage(int32_t) { return 0; }
+int QtToolkit::panelCurrentPage(int32_t panelWidget) {
+    const auto* panel = m_previews ? qobject_cast<const QTabWidget*>(m_previews->widget(panelWidget)) : nullptr;
+    return panel ? std::max(0, panel->currentIndex()) : 0;
+}
+
+// The Objects viewer and requesters arrive with the main window; until then
+// these answer as for a project without them.
 uint8_t QtToolkit::objectTreeItemState(int) { return 0; }
 
 Picture QtToolkit::loadPicture(const std::string& path) {

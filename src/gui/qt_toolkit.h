@@ -9,6 +9,8 @@
 
 namespace fw::gui {
 
+class PreviewRegistry;
+
 class QtToolkit : public ToolkitServices {
 public:
     int panelTabStripHeight() override;
@@ -23,10 +25,15 @@ public:
     std::string requestFolder(Question question, const std::string& suggestion) override;
     std::optional<FontChoice> requestFont(const FontChoice& current) override;
 
+    // Where panel previews are looked up by their widget numbers; without
+    // it every panel shows its first page.
+    void setPreviews(const PreviewRegistry* previews) { m_previews = previews; }
+
     // The image behind a picture id, or nullptr.
     const QImage* picture(int32_t pictureId) const;
 
 private:
+    const PreviewRegistry* m_previews = nullptr;
     int m_tabStripHeight = -1;  // measured once; the style does not change while running
     std::map<int32_t, QImage> m_pictures;
     int32_t m_nextPicture = 2;  // 1 is the placeholder

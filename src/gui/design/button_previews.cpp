@@ -1,0 +1,99 @@
+// Buttons and texts: the kinds that show a caption and little else.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "gui/design/preview_kinds.h"
+
+namespace fw::gui {
+
+namespace {
+
+// Flag values of these kinds, as the flag table lists them.
+constexpr uint32_t kButtonDefault = 0x1;
+constexpr uint32_t kButtonToggle = 0x1003;
+constexpr uint32_t kStringPassword = 0x20;
+constexpr uint32_t kStringReadOnly = 0x800;
+constexpr uint32_t kStringBorderLess = 0x20000;
+constexpr uint32_t kCheckBoxRight = 0x200;
+constexpr uint32_t kCheckBoxCenter = 0x300;
+constexpr uint32_t kTextCenter = 0x1;
+constexpr uint32_t kTextRight = 0x2;
+constexpr uint32_t kTextBorder = 0x20000;
+
+bool has(uint32_t flags, uint32_t flag) { return (flags & flag) == flag; }
+
+}  // namespace
+
+QWidget* makeButton(PreviewRequest& r) {
+    auto* button = new QPushButton(qtText(r.line.caption), r.parent);
+    const uint32_t flags = r.line.flagBits;
+    if (has(flags, kButtonToggle)) button->setCheckable(true);
+    else if (has(flags, kButtonDefault)) button->setDefault(true);
+    // A push button aligns its caption only through a style sheet, which
+    // costs too much for thousands of previews: left and right alignment
+    // keep the caption centred.
+    return button;
+}
+
+QWidget* makeString(PreviewRequest& r) {
+    auto* edit = new QLineEdit(qtText(r.line.caption), r.parent);
+    const uint32_t flags = r.line.flagBits;
+    if (has(flags, kStringPassword)) edit->setEchoMode(QLineEdit::Password);
+    if (has(flags, kStringReadOnly)) edit->setReadOnly(true);
+    if (has(flags, kStringBorderLess)) edit->setFrame(false);
+    edit->setCursorPosition(0);
+    return edit;
+}
+
+QWidget* makeCheckBox(PreviewRequest& r) {
+    auto* box = new QCheckBox(qtText(r.line.caption), r.parent);
+    // The box goes to the right of its caption.
+    if ((r.line.flagBits & kCheckBoxCenter) == kCheckBoxRight) box->setLayoutDirection(Qt::RightToLeft);
+    return box;
+}
+
+QWidget* makeOption(PreviewRequest& r) {
+    // An option gadget takes no flags.
+    return new QRadioButton(qtText(r.line.caption), r.parent);
+}
+
+QWidget* makeText(PreviewRequest& r) {
+    auto* label = new QLabel(qtText(r.line.caption), r.parent);
+    const uint32_t flags = r.line.flagBits;
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (has(flags, kTextCenter)) horizontal = Qt::AlignHCenter;
+    else if (has(flags, kTextRight)) horizontal = Qt::AlignRight;
+    label->setAlignment(horizontal | Qt::AlignTop);
+    label->setWordWrap(true);
+    if (has(flags, kTextBorder)) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+QWidget* makeHyperLink(PreviewRequest& r) {
+    auto* label = new QLabel(qtText(r.line.caption), r.parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // fontColor is 0x00BBGGRR, as RGB() writes it.
+    const uint32_t c = r.line.fontColor;
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(int(c & 0xff), int((c >> 8) & 0xff), int((c >> 16) & 0xff)));
+    label->setPalette(palette);
+    QFont font = label->font();
+    font.setUnderline(true);
+    label->setFont(font);
+    return label;
+}
+
+QWidget* makeIPAddress(PreviewRequest& r) {
+    // Four empty fields of up to three digits between dots.
+    auto* edit = new QLineEdit(r.parent);
+    edit->setInputMask(QStringLiteral("000.000.000.000; "));
+    edit->setAlignment(Qt::AlignHCenter);
+    return edit;
+}
+
+}  // namespace fw::gui

@@ -1,0 +1,96 @@
+// Editors and the rest: the multi-line editors, the web gadget, the date
+// and calendar gadgets.
+#include <QCalendarWidget>
+#include <QDateTime>
+#include <QDateTimeEdit>
+#include <QTextEdit>
+
+#include <Qsci/qsciscintilla.h>
+
+#include <string_view>
+
+#include "gui/design/preview_kinds.h"
+#include "gui/design/preview_widgets.h"
+
+namespace fw::gui {
+
+namespace {
+
+constexpr uint32_t kEditorReadOnly = 0x800;
+constexpr uint32_t kDateUpDown = 0x1;
+
+struct DateToken {
+    std::string_view mask;
+    const char* format;
+};
+
+// Longest tokens first, so that "%yyyy" is not read as "%yy" and "yy".
+constexpr DateToken kDateTokens[] = {
+    {"%yyyy", "yyyy"}, {"%yy", "yy"}, {"%mm", "MM"}, {"%dd", "dd"}, {"%hh", "HH"}, {"%ii", "mm"}, {"%ss", "ss"},
+};
+
+}  // namespace
+
+QString dateDisplayFormat(const std::string& mask) {
+    // Everything but the tokens is shown as written: quoted, since letters
+    // would otherwise be read as fields.
+    QString format;
+    QString literal;
+    auto flush = [&] {
+        if (literal.isEmpty()) return;
+        format += QLatin1Char('\'') + QString(literal).replace(QLatin1String("'"), QLatin1String("''")) +
+                  QLatin1Char('\'');
+        literal.clear();
+    };
+    const std::string_view text(mask);
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const DateToken* found = nullptr;
+        for (const DateToken& token : kDateTokens)
+            if (text.substr(at, token.mask.size()) == token.mask) {
+                found = &token;
+                break;
+            }
+        if (found) {
+            flush();
+            format += QLatin1String(found->format);
+            at += found->mask.size();
+        } else {
+            literal += qtText(std::string(1, text[at]));
+            ++at;
+        }
+    }
+    flush();
+    return format;
+}
+
+QWidget* makeEditor(PreviewRequest& r) {
+    auto* editor = new QTextEdit(r.parent);
+    editor->setAcceptRichText(false);
+    if (!r.line.caption.empty()) editor->setPlainText(qtText(r.line.caption));
+    if (r.line.flagBits & kEditorReadOnly) editor->setReadOnly(true);
+    return editor;
+}
+
+QWidget* makeScintilla(PreviewRequest& r) {
+    // It stands in for the source-code editor component: empty.
+    return new QsciScintilla(r.parent);
+}
+
+QWidget* makeWeb(PreviewRequest& r) { return new AddressView(qtText(r.line.caption), r.parent); }
+
+QWidget* makeDate(PreviewRequest& r) {
+    auto* date = new QDateTimeEdit(QDateTime::currentDateTime(), r.parent);
+    if (!r.line.caption.empty()) date->setDisplayFormat(dateDisplayFormat(r.line.caption));
+    // Without the up-down flag the date drops a calendar down.
+    date->setCalendarPopup(!(r.line.flagBits & kDateUpDown));
+    return date;
+}
+
+QWidget* makeCalendar(PreviewRequest& r) {
+    auto* calendar = new QCalendarWidget(r.parent);
+    calendar->setSelectedDate(QDate::currentDate());
+    return calendar;
+}
+
+}  // namespace fw::gui

@@ -1,0 +1,165 @@
+// Lists: the kinds that show items, each with the fixed sample items.
+//
+// The Explorer kinds show a couple of sample entries instead of the file
+// system: a view over the real disk costs far too much per preview and
+// would show the designer's machine, not the user's.
+#include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QStyle>
+#include <QTreeWidget>
+
+#include <map>
+
+#include "core/model/kind_table.h"
+#include "core/project/language_text.h"
+#include "gui/design/preview_kinds.h"
+
+namespace fw::gui {
+
+namespace {
+
+using K = GadgetKind;
+
+constexpr uint32_t kTreeNoButtons = 0x1;
+constexpr uint32_t kTreeCheckBoxes = 0x100;
+constexpr uint32_t kListViewMultiSelect = 0x800;
+constexpr uint32_t kListIconCheckBoxes = 0x1;
+constexpr uint32_t kListIconMultiSelect = 0x4;
+constexpr uint32_t kListIconHeaderDragDrop = 0x10000000;
+constexpr uint32_t kComboEditable = 0x42;
+constexpr uint32_t kExplorerComboEditable = 0x100;
+
+// An item's state values: 1 selected, 2 expanded.
+constexpr int kStateSelected = 1;
+constexpr int kStateExpanded = 2;
+constexpr int kFirstTreeItemState = 3;
+constexpr int kSecondListIconRowState = 1;
+
+bool has(uint32_t flags, uint32_t flag) { return (flags & flag) == flag; }
+
+struct SampleItems {
+    QString first, second;
+};
+
+SampleItems samples(const PreviewRequest& r) {
+    static const int first = catalogIndex("Gadgets", "TestItem1").value_or(-1);
+    static const int second = catalogIndex("Gadgets", "TestItem2").value_or(-1);
+    return {qtText(r.factory.texts()[first]), qtText(r.factory.texts()[second])};
+}
+
+QIcon folderIcon() {
+    static const QIcon icon = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+    return icon;
+}
+
+void applyState(QTreeWidget* tree, QTreeWidgetItem* item, int state) {
+    if (state & kStateSelected) tree->setCurrentItem(item);
+    if (state & kStateExpanded) item->setExpanded(true);
+}
+
+}  // namespace
+
+QWidget* makeTree(PreviewRequest& r) {
+    auto* tree = new QTreeWidget(r.parent);
+    tree->setHeaderHidden(true);
+    const uint32_t flags = r.line.flagBits;
+    if (has(flags, kTreeNoButtons)) tree->setRootIsDecorated(false);
+    const SampleItems s = samples(r);
+    auto* first = new QTreeWidgetItem(tree, QStringList{s.first});
+    auto* second = new QTreeWidgetItem(tree, QStringList{s.second});
+    if (has(flags, kTreeCheckBoxes)) {
+        first->setCheckState(0, Qt::Unchecked);
+        second->setCheckState(0, Qt::Unchecked);
+    }
+    applyState(tree, first, kFirstTreeItemState);
+    return tree;
+}
+
+QWidget* makeListView(PreviewRequest& r) {
+    auto* list = new QListWidget(r.parent);
+    if (has(r.line.flagBits, kListViewMultiSelect)) list->setSelectionMode(QAbstractItemView::MultiSelection);
+    const SampleItems s = samples(r);
+    list->addItem(s.first);
+    list->addItem(s.second);
+    return list;
+}
+
+QWidget* makeListIcon(PreviewRequest& r) {
+    // Columns by their index; the first line found with an index wins.
+    std::map<int, const DesignLine*> columns;
+    if (r.line.containerId != 0)
+        for (const DesignLine& line : r.model.lines)
+            if (line.kind == K::ListIconColumn && line.parentId == r.line.containerId &&
+                line.windowNumber == r.line.windowNumber)
+                columns.emplace(line.x, &line);
+
+    QStringList titles;
+    std::vector<int> widths;
+    auto first = columns.find(1);
+    titles << qtText(first != columns.end() ? first->second->caption : r.line.caption);
+    widths.push_back(first != columns.end() ? first->second->width : kFirstColumnWidth);
+    for (int index = 2;; ++index) {
+        auto column = columns.find(index);
+        if (column == columns.end()) break;
+        titles << qtText(column->second->caption);
+        widths.push_back(column->second->width);
+    }
+
+    auto* view = new QTreeWidget(r.parent);
+    view->setRootIsDecorated(false);
+    view->setColumnCount(int(titles.size()));
+    view->setHeaderLabels(titles);
+    for (std::size_t i = 0; i < widths.size(); ++i) view->setColumnWidth(int(i), widths[i]);
+    const uint32_t flags = r.line.flagBits;
+    if (has(flags, kListIconMultiSelect)) view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    if (has(flags, kListIconHeaderDragDrop)) view->header()->setSectionsMovable(true);
+    else view->header()->setSectionsMovable(false);
+
+    const SampleItems s = samples(r);
+    auto* row1 = new QTreeWidgetItem(view, QStringList(QList<QString>(titles.size(), s.first)));
+    auto* row2 = new QTreeWidgetItem(view, QStringList(QList<QString>(titles.size(), s.second)));
+    if (has(flags, kListIconCheckBoxes)) {
+        row1->setCheckState(0, Qt::Unchecked);
+        row2->setCheckState(0, Qt::Unchecked);
+    }
+    applyState(view, row2, kSecondListIconRowState);
+    return view;
+}
+
+QWidget* makeComboBox(PreviewRequest& r) {
+    auto* combo = new QComboBox(r.parent);
+    if (has(r.line.flagBits, kComboEditable)) combo->setEditable(true);
+    combo->addItem(samples(r).first);
+    combo->setCurrentIndex(0);
+    return combo;
+}
+
+QWidget* makeExplorerTree(PreviewRequest& r) {
+    auto* tree = new QTreeWidget(r.parent);
+    tree->setHeaderHidden(true);
+    auto* root = new QTreeWidgetItem(tree, QStringList{qtText(r.line.caption)});
+    root->setIcon(0, folderIcon());
+    const SampleItems s = samples(r);
+    for (const QString& name : {s.first, s.second}) (new QTreeWidgetItem(root, QStringList{name}))->setIcon(0, folderIcon());
+    root->setExpanded(true);
+    return tree;
+}
+
+QWidget* makeExplorerList(PreviewRequest& r) {
+    auto* list = new QListWidget(r.parent);
+    const SampleItems s = samples(r);
+    for (const QString& name : {s.first, s.second}) list->addItem(new QListWidgetItem(folderIcon(), name));
+    return list;
+}
+
+QWidget* makeExplorerCombo(PreviewRequest& r) {
+    auto* combo = new QComboBox(r.parent);
+    if (has(r.line.flagBits, kExplorerComboEditable)) combo->setEditable(true);
+    combo->addItem(folderIcon(), qtText(r.line.caption));
+    combo->setCurrentIndex(0);
+    return combo;
+}
+
+}  // namespace fw::gui

@@ -1,0 +1,31 @@
+// Pictures: the kinds that show an image, their own or the placeholder.
+#include <QLabel>
+#include <QPushButton>
+
+#include "gui/design/preview_kinds.h"
+
+namespace fw::gui {
+
+namespace {
+
+constexpr uint32_t kImageBorder = 0x200;
+
+}  // namespace
+
+QWidget* makeButtonImage(PreviewRequest& r) {
+    auto* button = new QPushButton(r.parent);
+    const QPixmap picture = r.factory.pictureOf(r.line.minimum);
+    button->setIcon(QIcon(picture));
+    button->setIconSize(picture.size());
+    return button;
+}
+
+QWidget* makeImage(PreviewRequest& r) {
+    auto* label = new QLabel(r.parent);
+    label->setPixmap(r.factory.pictureOf(r.line.minimum));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (r.line.flagBits & kImageBorder) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return label;
+}
+
+}  // namespace fw::gui
