@@ -1,0 +1,34 @@
+#include "gui/text_convert.h"
+
+#include "core/encoding.h"
+
+namespace fw::gui {
+
+QString toQString(std::string_view text) {
+    QString out(qsizetype(text.size()), Qt::Uninitialized);
+    QChar* to = out.data();
+    for (char c : text) *to++ = QChar(cp1252CodePoint(static_cast<unsigned char>(c)));
+    return out;
+}
+
+std::string fromQString(const QString& text) {
+    std::string out;
+    out.resize(std::size_t(text.size()));
+    std::size_t n = 0;
+    const QChar* from = text.constData();
+    const QChar* const end = from + text.size();
+    while (from < end) {
+        char32_t cp = from->unicode();
+        // A pair of surrogates is one character the code page has no byte for.
+        if (from->isHighSurrogate() && from + 1 < end && from[1].isLowSurrogate()) {
+            cp = QChar::surrogateToUcs4(*from, from[1]);
+            ++from;
+        }
+        ++from;
+        out[n++] = cp < 0x80 ? char(cp) : cp1252Byte(cp);
+    }
+    out.resize(n);
+    return out;
+}
+
+}  // namespace fw::gui
