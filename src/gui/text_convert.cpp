@@ -7,7 +7,10 @@ namespace fw::gui {
 QString toQString(std::string_view text) {
     QString out(qsizetype(text.size()), Qt::Uninitialized);
     QChar* to = out.data();
-    for (char c : text) *to++ = QChar(cp1252CodePoint(static_cast<unsigned char>(c)));
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        *to++ = QChar(byte < 0x80 ? char16_t(byte) : cp1252CodePoint(byte));
+    }
     return out;
 }
 

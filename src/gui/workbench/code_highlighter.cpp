@@ -45,7 +45,6 @@ bool CodeHighlighter::ensureHighlighted(const QTextBlock& block) {
 }
 
 void CodeHighlighter::highlightBlock(const QString& text) {
-    if (m_suspended) return;
     const int n = currentBlock().blockNumber();
     if (n >= 0) {
         if (std::size_t(n) >= m_highlighted.size()) m_highlighted.resize(std::size_t(n) + 1, false);

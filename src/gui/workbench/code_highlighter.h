@@ -6,10 +6,10 @@
 //
 // Blocks are coloured on demand. QSyntaxHighlighter would colour every block
 // as soon as the text is set, which for a project of 100,000 lines costs
-// far more than showing them; so while the viewer replaces its text the
-// highlighter is suspended, and afterwards the viewer asks for the blocks it
-// is about to paint. Which blocks are done is kept by block number: only a
-// full refresh changes the number of blocks, and it starts the record again.
+// seconds; so the viewer keeps the highlighter out of its text replacements
+// and asks it for the blocks it is about to paint. Which blocks are done is
+// kept by block number: only a full refresh changes the number of blocks,
+// and it starts the record again.
 #pragma once
 
 #include <QSyntaxHighlighter>
@@ -34,10 +34,6 @@ public:
     // The format a piece of that class gets.
     const QTextCharFormat& format(ColourClass colour, bool bold) const;
 
-    // While suspended, blocks are left as they are, however the text changes.
-    void setSuspended(bool suspended) { m_suspended = suspended; }
-    bool isSuspended() const { return m_suspended; }
-
     // After the whole text was replaced: no block is coloured yet.
     void forgetBlocks(int blockCount);
     bool isHighlighted(const QTextBlock& block) const;
@@ -55,7 +51,6 @@ private:
     std::array<QTextCharFormat, LastColourIndex + 1> m_bold;
     std::vector<bool> m_highlighted;
     int m_highlightedCount = 0;
-    bool m_suspended = false;
 };
 
 }  // namespace fw::gui

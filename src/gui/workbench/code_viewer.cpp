@@ -140,6 +140,7 @@ void CodeViewer::refreshViewer(const CurrentList<DesignLine>& lines) {
     // The whole text is built as bytes and set at once: one layout of the
     // document instead of one per line.
     std::string shown;
+    shown.reserve(m_lastTextSize + m_lastTextSize / 8);  // sizing it would take a walk of its own
     std::string item;
     std::size_t count = 0;
     for (const DesignLine& line : lines) {
@@ -153,35 +154,50 @@ void CodeViewer::refreshViewer(const CurrentList<DesignLine>& lines) {
         }
     }
     m_itemCount = count;
+    m_lastTextSize = shown.size();
 
-    m_highlighter->setSuspended(true);
-    setPlainText(toQString(shown));
-    m_highlighter->setSuspended(false);
+    {
+        // Left to itself the highlighter would colour every line as the text
+        // goes in, seconds on a large project; the lines are coloured as
+        // they come into view instead (paintEvent).
+        const QSignalBlocker quiet(document());
+        document()->setPlainText(toQString(shown));
+    }
     m_highlighter->forgetBlocks(document()->blockCount());
     selectCurrentLine(lines);
     viewport()->update();
 }
 
 void CodeViewer::refreshViewerLine(const CurrentList<DesignLine>& lines, std::size_t lineIndex) {
-    if (lineIndex < m_itemCount && lineIndex < lines.size()) {
-        const DesignLine& line = *std::next(lines.begin(), std::ptrdiff_t(lineIndex));
-        const QString text = toQString(viewerShownText(viewerItemText(line)));
-        QTextBlock block = document()->findBlockByNumber(int(lineIndex));
-        if (block.isValid() && block.text() != text) {
-            {
-                // The highlighter answers any removal of text by colouring the
-                // following line as well, laying it out again; the viewer
-                // colours the one line it replaces itself.
-                const QSignalBlocker quiet(document());
-                block.layout()->clearFormats();
-                QTextCursor cursor(block);
-                cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-                cursor.insertText(text);
-            }
-            m_highlighter->rehighlightBlock(block);
-        }
+    if (lineIndex >= m_itemCount || lineIndex >= lines.size()) {
+        selectCurrentLine(lines);
+        return;
     }
-    selectCurrentLine(lines);
+    // The list is walked from its nearer end: on a large project the walk
+    // is what this costs most.
+    const std::size_t size = lines.size();
+    const auto line = lineIndex <= size / 2 ? std::next(lines.begin(), std::ptrdiff_t(lineIndex))
+                                            : std::prev(lines.end(), std::ptrdiff_t(size - lineIndex));
+    const QString text = toQString(viewerShownText(viewerItemText(*line)));
+    QTextBlock block = document()->findBlockByNumber(int(lineIndex));
+    if (block.isValid() && block.text() != text) {
+        {
+            // The highlighter answers any removal of text by colouring the
+            // following line as well, laying it out again; the viewer
+            // colours the one line it replaces itself.
+            const QSignalBlocker quiet(document());
+            block.layout()->clearFormats();
+            QTextCursor cursor(block);
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            cursor.insertText(text);
+        }
+        m_highlighter->rehighlightBlock(block);
+    }
+    // Mostly the changed line is the current one, and then its index is known.
+    if (lines.hasCurrent() && lines.current() == line)
+        selectItem(lineIndex);
+    else
+        selectCurrentLine(lines);
 }
 
 void CodeViewer::selectCurrentLine(const CurrentList<DesignLine>& lines) {

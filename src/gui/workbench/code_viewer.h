@@ -72,6 +72,7 @@ private:
     CodeHighlighter* m_highlighter = nullptr;
     SelectionBar* m_selectionBar = nullptr;
     std::size_t m_itemCount = 0;
+    std::size_t m_lastTextSize = 0;
 };
 
 }  // namespace fw::gui

@@ -21,7 +21,8 @@ private:
 
 void appendViewerShownText(std::string& out, std::string_view item) {
     ShownText sink(out);
-    if (item.find_first_of("\r\n") == std::string_view::npos) {
+    // A plain loop: find_first_of looks up each byte in the set with a call.
+    if (std::none_of(item.begin(), item.end(), [](char c) { return c == '\r' || c == '\n'; })) {
         tokenize(item, sink);
         return;
     }
