@@ -255,6 +255,8 @@ QMimeData* CodeViewer::createMimeDataFromSelection() const {
 }
 
 int CodeViewer::highlightVisibleBlocks() {
+    // Colouring changes no text: nobody is told the contents changed.
+    const QSignalBlocker quiet(document());
     int coloured = 0;
     const QPointF offset = contentOffset();
     const qreal bottom = viewport()->height();
