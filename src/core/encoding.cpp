@@ -14,14 +14,6 @@ constexpr std::array<uint16_t, 32> kHighControls{
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
 };
 
-uint32_t codePointOf(unsigned char byte) {
-    if (byte >= 0x80 && byte <= 0x9F) {
-        uint16_t cp = kHighControls[byte - 0x80];
-        return cp ? cp : byte;
-    }
-    return byte;
-}
-
 void appendUtf8(std::string& out, uint32_t cp) {
     if (cp < 0x80) {
         out += char(cp);
@@ -40,7 +32,7 @@ void appendUtf8(std::string& out, uint32_t cp) {
 std::string cp1252ToUtf8(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) appendUtf8(out, codePointOf(static_cast<unsigned char>(c)));
+    for (char c : text) appendUtf8(out, cp1252CodePoint(static_cast<unsigned char>(c)));
     return out;
 }
 
@@ -83,16 +75,24 @@ std::string utf8ToCp1252(std::string_view text) {
             out += '?';
             continue;
         }
-        char mapped = '?';
-        if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) {
-            mapped = char(cp);
-        } else {
-            for (int k = 0; k < 32; ++k)
-                if (kHighControls[k] == cp || (kHighControls[k] == 0 && cp == uint32_t(0x80 + k))) mapped = char(0x80 + k);
-        }
-        out += mapped;
+        out += cp1252Byte(cp);
     }
     return out;
+}
+
+char16_t cp1252CodePoint(unsigned char byte) {
+    if (byte >= 0x80 && byte <= 0x9F) {
+        uint16_t cp = kHighControls[byte - 0x80];
+        return cp ? cp : byte;
+    }
+    return byte;
+}
+
+char cp1252Byte(char32_t cp) {
+    if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return char(cp);
+    for (int k = 0; k < 32; ++k)
+        if (kHighControls[k] == cp || (kHighControls[k] == 0 && cp == char32_t(0x80 + k))) return char(0x80 + k);
+    return '?';
 }
 
 }  // namespace fw

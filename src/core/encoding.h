@@ -14,4 +14,10 @@ std::string cp1252ToUtf8(std::string_view text);
 // The reverse; code points the code page cannot hold become "?".
 std::string utf8ToCp1252(std::string_view text);
 
+// The same mapping one character at a time, for code that fills a string of
+// another kind directly (the widgets' UTF-16 text). Every code point of the
+// code page lies in the 16-bit range.
+char16_t cp1252CodePoint(unsigned char byte);
+char cp1252Byte(char32_t codePoint);
+
 }  // namespace fw

@@ -1,6 +1,7 @@
-// The one crossing between the model's bytes (Windows-1252) and Qt's text.
-// Widgets show QString; the model keeps every byte as read, so text goes
-// through these two functions at the widget boundary and nowhere else.
+// Where the project's 8-bit text (Windows-1252) meets Qt's strings. Every
+// widget takes and gives text through this pair, so the model never holds
+// anything but the bytes of the file. Each byte is one character of the
+// QString, so positions carry over unchanged.
 #pragma once
 
 #include <QString>
@@ -10,7 +11,7 @@
 
 namespace fw::gui {
 
-QString toQString(std::string_view bytes);
+QString toQString(std::string_view text);
 // Characters the code page cannot hold become "?".
 std::string fromQString(const QString& text);
 

@@ -41,5 +41,18 @@ TEST(Encoding, RoundTripOfEveryByte) {
     EXPECT_EQ(utf8ToCp1252("\xe4\xb8\xad"), "?");  // not in the code page
 }
 
+TEST(Encoding, OneCharacterAtATimeAgreesWithTheStrings) {
+    for (int b = 0; b < 256; ++b) {
+        const char byte = char(b);
+        const char16_t cp = cp1252CodePoint(static_cast<unsigned char>(b));
+        EXPECT_EQ(cp1252Byte(cp), byte) << b;
+        EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(std::string_view(&byte, 1))), std::string(1, byte)) << b;
+    }
+    EXPECT_EQ(cp1252CodePoint(0x80), u'\u20AC');
+    EXPECT_EQ(cp1252CodePoint(0x81), u'\u0081');  // undefined: the C1 control of the same value
+    EXPECT_EQ(cp1252Byte(U'\u20AC'), '\x80');
+    EXPECT_EQ(cp1252Byte(U'\u4E2D'), '?');
+}
+
 }  // namespace
 }  // namespace fw

@@ -1,6 +1,42 @@
 #include "core/codegen/viewer/viewer_content.h"
 
+#include <algorithm>
+
+#include "core/codegen/viewer/tokenizer.h"
+
 namespace fw {
+
+namespace {
+
+class ShownText final : public TokenSink {
+public:
+    explicit ShownText(std::string& out) : m_out(out) {}
+    void piece(std::string_view text, ColourClass, bool) override { m_out += text; }
+
+private:
+    std::string& m_out;
+};
+
+}  // namespace
+
+void appendViewerShownText(std::string& out, std::string_view item) {
+    ShownText sink(out);
+    // A plain loop: find_first_of looks up each byte in the set with a call.
+    if (std::none_of(item.begin(), item.end(), [](char c) { return c == '\r' || c == '\n'; })) {
+        tokenize(item, sink);
+        return;
+    }
+    std::string oneLine(item);
+    std::replace_if(oneLine.begin(), oneLine.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    tokenize(oneLine, sink);
+}
+
+std::string viewerShownText(std::string_view item) {
+    std::string out;
+    out.reserve(item.size());
+    appendViewerShownText(out, item);
+    return out;
+}
 
 std::size_t viewerItemCount(const CurrentList<DesignLine>& lines) {
     std::size_t count = 0;

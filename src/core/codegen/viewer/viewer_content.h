@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/model/current_list.h"
@@ -25,6 +26,15 @@ std::size_t viewerItemCount(const CurrentList<DesignLine>& lines);
 std::string viewerItemText(const DesignLine& line);
 
 std::vector<std::string> viewerItems(const CurrentList<DesignLine>& lines);
+
+// What the viewer shows of one item: the tokenizer's pieces put together, so
+// keywords come in their canonical letter case and the bytes the tokenizer
+// drops are gone. The viewer shows one item per line, so a line break inside
+// an item is shown as a blank; a zero byte ends the item. Tokenizing the
+// shown text again gives it back unchanged, so a widget can colour it piece
+// by piece at the same positions.
+std::string viewerShownText(std::string_view item);
+void appendViewerShownText(std::string& out, std::string_view item);
 
 // All items joined by ViewerLineBreak (none after the last): the text the
 // whole-viewer colouring works on.

@@ -1,0 +1,282 @@
+#include "gui/workbench/code_viewer.h"
+
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QSignalBlocker>
+#include <QPlainTextDocumentLayout>
+#include <QTextBlock>
+
+#include "core/codegen/viewer/rtf_document.h"
+#include "core/codegen/viewer/viewer_content.h"
+#include "gui/text_convert.h"
+#include "gui/workbench/code_highlighter.h"
+
+namespace fw::gui {
+
+namespace {
+
+// Pointing into the text from the left, as over a selection margin: the
+// usual arrow, mirrored.
+QCursor selectionBarCursor() {
+    QPixmap picture(16, 16);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath arrow;
+    arrow.moveTo(14.5, 0.5);
+    arrow.lineTo(14.5, 13.5);
+    arrow.lineTo(11.5, 10.5);
+    arrow.lineTo(9.0, 15.0);
+    arrow.lineTo(7.0, 14.0);
+    arrow.lineTo(9.0, 9.5);
+    arrow.lineTo(4.5, 9.5);
+    arrow.closeSubpath();
+    painter.setPen(QPen(Qt::black, 1.0));
+    painter.setBrush(Qt::white);
+    painter.drawPath(arrow);
+    painter.end();
+    return QCursor(picture, 14, 0);
+}
+
+QFont editorFont(const ViewerColours& colours) {
+    QFont font(toQString(colours.editorFontName));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPointSize(colours.editorFontSize > 0 ? colours.editorFontSize : 10);
+    font.setBold(colours.boldFont());
+    return font;
+}
+
+// The bytes of a cursor's selection, lines joined by CR LF.
+std::string bytesOf(const QTextCursor& cursor) {
+    QString text = cursor.selectedText();  // paragraph separators between blocks
+    text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+    return fromQString(text);
+}
+
+// The plain-text layout takes a change to reach from its start over the
+// removed and the added length together, so replacing one line (or
+// recolouring it, which the document reports as the line removed and added
+// again) would throw away the layout of the lines after it as well. After a
+// change only the new text needs laying out: [from, from + added).
+class ViewerLayout : public QPlainTextDocumentLayout {
+public:
+    using QPlainTextDocumentLayout::QPlainTextDocumentLayout;
+
+protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override {
+        QPlainTextDocumentLayout::documentChanged(from, 0, charsAdded);
+    }
+};
+
+}  // namespace
+
+// The margin down the viewer's left edge: a press selects the line beside
+// it, a drag extends the selection line by line, Shift extends it from where
+// it was anchored.
+class SelectionBar : public QWidget {
+public:
+    explicit SelectionBar(CodeViewer& viewer) : QWidget(&viewer), m_viewer(viewer) {
+        setCursor(selectionBarCursor());
+        setAutoFillBackground(false);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QPainter painter(this);
+        painter.fillRect(event->rect(), m_viewer.viewport()->palette().color(QPalette::Base));
+    }
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+        const int y = viewportY(event);
+        if (event->modifiers() & Qt::ShiftModifier)
+            m_anchor = m_viewer.document()->findBlock(m_viewer.textCursor().anchor()).blockNumber();
+        else
+            m_anchor = m_viewer.cursorForPosition(QPoint(0, y)).blockNumber();
+        m_viewer.selectLinesTo(m_anchor, y);
+        m_dragging = true;
+    }
+    void mouseMoveEvent(QMouseEvent* event) override {
+        if (m_dragging && (event->buttons() & Qt::LeftButton)) m_viewer.selectLinesTo(m_anchor, viewportY(event));
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton) m_dragging = false;
+    }
+
+private:
+    int viewportY(QMouseEvent* event) const {
+        return m_viewer.viewport()->mapFromGlobal(event->globalPosition().toPoint()).y();
+    }
+
+    CodeViewer& m_viewer;
+    int m_anchor = 0;
+    bool m_dragging = false;
+};
+
+CodeViewer::CodeViewer(const ViewerColours& colours, QWidget* parent) : QPlainTextEdit(parent), m_colours(colours) {
+    setReadOnly(true);
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    auto* text = new QTextDocument(this);
+    text->setDocumentLayout(new ViewerLayout(text));
+    setDocument(text);
+    setUndoRedoEnabled(false);  // nothing to undo, and no copy of every replaced text
+    setFont(editorFont(colours));
+    QPalette colourSet = palette();
+    colourSet.setColor(QPalette::Base, colourOf(colours.backgroundColor));
+    colourSet.setColor(QPalette::Text, colourOf(colours.normalTextColor));
+    setPalette(colourSet);
+
+    m_highlighter = new CodeHighlighter(colours, document());
+    m_selectionBar = new SelectionBar(*this);
+    setViewportMargins(std::max(8, fontMetrics().averageCharWidth()), 0, 0, 0);
+}
+
+CodeViewer::~CodeViewer() = default;
+
+void CodeViewer::refreshViewer(const CurrentList<DesignLine>& lines) {
+    // The whole text is built as bytes and set at once: one layout of the
+    // document instead of one per line.
+    std::string shown;
+    shown.reserve(m_lastTextSize + m_lastTextSize / 8);  // sizing it would take a walk of its own
+    std::string item;
+    std::size_t count = 0;
+    for (const DesignLine& line : lines) {
+        if (line.optionLine == 1) break;
+        if (count++ > 0) shown += '\n';
+        if (line.viewerNote.empty()) {
+            appendViewerShownText(shown, line.text);
+        } else {
+            item.assign(line.text).append(line.viewerNote);
+            appendViewerShownText(shown, item);
+        }
+    }
+    m_itemCount = count;
+    m_lastTextSize = shown.size();
+
+    {
+        // Left to itself the highlighter would colour every line as the text
+        // goes in, seconds on a large project; the lines are coloured as
+        // they come into view instead (paintEvent).
+        const QSignalBlocker quiet(document());
+        document()->setPlainText(toQString(shown));
+    }
+    m_highlighter->forgetBlocks(document()->blockCount());
+    selectCurrentLine(lines);
+    viewport()->update();
+}
+
+void CodeViewer::refreshViewerLine(const CurrentList<DesignLine>& lines, std::size_t lineIndex) {
+    if (lineIndex >= m_itemCount || lineIndex >= lines.size()) {
+        selectCurrentLine(lines);
+        return;
+    }
+    // The list is walked from its nearer end: on a large project the walk
+    // is what this costs most.
+    const std::size_t size = lines.size();
+    const auto line = lineIndex <= size / 2 ? std::next(lines.begin(), std::ptrdiff_t(lineIndex))
+                                            : std::prev(lines.end(), std::ptrdiff_t(size - lineIndex));
+    const QString text = toQString(viewerShownText(viewerItemText(*line)));
+    QTextBlock block = document()->findBlockByNumber(int(lineIndex));
+    if (block.isValid() && block.text() != text) {
+        {
+            // The highlighter answers any removal of text by colouring the
+            // following line as well, laying it out again; the viewer
+            // colours the one line it replaces itself.
+            const QSignalBlocker quiet(document());
+            block.layout()->clearFormats();
+            QTextCursor cursor(block);
+            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            cursor.insertText(text);
+        }
+        m_highlighter->rehighlightBlock(block);
+    }
+    // Mostly the changed line is the current one, and then its index is known.
+    if (lines.hasCurrent() && lines.current() == line)
+        selectItem(lineIndex);
+    else
+        selectCurrentLine(lines);
+}
+
+void CodeViewer::selectCurrentLine(const CurrentList<DesignLine>& lines) {
+    const std::size_t index = lines.currentIndex();  // the size when there is none
+    if (index < m_itemCount) {
+        selectItem(index);
+        return;
+    }
+    QTextCursor cursor = textCursor();
+    cursor.clearSelection();
+    setTextCursor(cursor);
+}
+
+void CodeViewer::selectItem(std::size_t item) {
+    const QTextBlock block = document()->findBlockByNumber(int(item));
+    if (!block.isValid()) return;
+    // Anchored at the line's end with the caret at its start, so bringing it
+    // into view leaves the text scrolled to the left edge.
+    QTextCursor cursor(block);
+    cursor.movePosition(QTextCursor::EndOfBlock);
+    cursor.setPosition(block.position(), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+void CodeViewer::selectLinesTo(int anchorBlock, int y) {
+    QTextBlock from = document()->findBlockByNumber(anchorBlock);
+    QTextBlock to = cursorForPosition(QPoint(0, y)).block();
+    if (!from.isValid() || !to.isValid()) return;
+    QTextCursor cursor(document());
+    if (to.blockNumber() >= from.blockNumber()) {
+        cursor.setPosition(from.position());
+        cursor.setPosition(to.position() + to.length() - 1, QTextCursor::KeepAnchor);
+    } else {
+        cursor.setPosition(from.position() + from.length() - 1);
+        cursor.setPosition(to.position(), QTextCursor::KeepAnchor);
+    }
+    setTextCursor(cursor);
+    ensureCursorVisible();
+}
+
+std::string CodeViewer::selectedBytes() const { return bytesOf(textCursor()); }
+
+std::string CodeViewer::selectedRtf() const { return rtfDocument(selectedBytes(), m_colours); }
+
+QMimeData* CodeViewer::createMimeDataFromSelection() const {
+    auto* data = new QMimeData;
+    const std::string bytes = selectedBytes();
+    QString plain = toQString(bytes);
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    data->setText(plain);
+    const std::string rtf = rtfDocument(bytes, m_colours);
+    data->setData(QStringLiteral("text/rtf"), QByteArray(rtf.data(), qsizetype(rtf.size())));
+    return data;
+}
+
+int CodeViewer::highlightVisibleBlocks() {
+    // Colouring changes no text: nobody is told the contents changed.
+    const QSignalBlocker quiet(document());
+    int coloured = 0;
+    const QPointF offset = contentOffset();
+    const qreal bottom = viewport()->height();
+    for (QTextBlock block = firstVisibleBlock(); block.isValid(); block = block.next()) {
+        if (blockBoundingGeometry(block).translated(offset).top() > bottom) break;
+        if (m_highlighter->ensureHighlighted(block)) ++coloured;
+    }
+    return coloured;
+}
+
+void CodeViewer::paintEvent(QPaintEvent* event) {
+    // Colour what is about to be painted before painting it.
+    highlightVisibleBlocks();
+    QPlainTextEdit::paintEvent(event);
+}
+
+void CodeViewer::resizeEvent(QResizeEvent* event) {
+    QPlainTextEdit::resizeEvent(event);
+    const QRect area = viewport()->geometry();
+    m_selectionBar->setGeometry(area.left() - viewportMargins().left(), area.top(), viewportMargins().left(), area.height());
+}
+
+}  // namespace fw::gui

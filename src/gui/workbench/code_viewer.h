@@ -1,0 +1,78 @@
+// The Code Viewer: the project's source as the designer keeps it, one line
+// per line of the line list up to the options block, coloured as the Korvex
+// editor colours it, with the current object's line selected.
+//
+// It is a read-only plain-text view in the editor's font and background,
+// with a selection bar down its left edge (a click there selects a whole
+// line, a drag selects lines). Copy puts the selection on the clipboard as
+// plain text and as rich text with the colours, so a word processor keeps
+// them.
+//
+// The viewer reads the line list and never changes it: re-indenting before
+// a full refresh is the caller's part.
+#pragma once
+
+#include <QPlainTextEdit>
+
+#include <cstddef>
+#include <string>
+
+#include "core/codegen/viewer/viewer_colours.h"
+#include "core/model/current_list.h"
+#include "core/model/design_line.h"
+
+namespace fw::gui {
+
+class CodeHighlighter;
+class SelectionBar;
+
+class CodeViewer : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    explicit CodeViewer(const ViewerColours& colours, QWidget* parent = nullptr);
+    ~CodeViewer() override;
+
+    // Shows every item again (built in one piece and set at once), then
+    // selects the current line. An empty list empties the viewer.
+    void refreshViewer(const CurrentList<DesignLine>& lines);
+    // Shows the item of that line again, replacing its block alone and
+    // leaving every other block as it is, then selects the current line.
+    // A line the viewer does not show (in or after the options block) only
+    // moves the selection.
+    void refreshViewerLine(const CurrentList<DesignLine>& lines, std::size_t lineIndex);
+    // Selects the whole item of the current line and scrolls it into view;
+    // with no current line shown, nothing is selected.
+    void selectCurrentLine(const CurrentList<DesignLine>& lines);
+
+    // Number of items shown.
+    std::size_t itemCount() const { return m_itemCount; }
+    // The selection as Copy hands it out: its bytes with CR LF between
+    // lines, and the rich-text document of those bytes.
+    std::string selectedBytes() const;
+    std::string selectedRtf() const;
+
+    const ViewerColours& colours() const { return m_colours; }
+    CodeHighlighter& highlighter() { return *m_highlighter; }
+    // Colours the blocks in view that are not coloured yet (painting does it
+    // too); returns how many it coloured.
+    int highlightVisibleBlocks();
+
+protected:
+    QMimeData* createMimeDataFromSelection() const override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    friend class SelectionBar;
+    void selectItem(std::size_t item);
+    // Selects the lines from the anchor's line to the line at y (viewport coordinates).
+    void selectLinesTo(int anchorBlock, int y);
+
+    ViewerColours m_colours;
+    CodeHighlighter* m_highlighter = nullptr;
+    SelectionBar* m_selectionBar = nullptr;
+    std::size_t m_itemCount = 0;
+    std::size_t m_lastTextSize = 0;
+};
+
+}  // namespace fw::gui
