@@ -25,6 +25,8 @@ public:
     int64_t fileSize(const std::string&) override { return -1; }
     fw::Answer ask(fw::Question, const std::string&) override { return fw::Answer::Ok; }
     std::string requestFile(fw::Question, const std::string&) override { return {}; }
+    std::string requestFolder(fw::Question, const std::string&) override { return {}; }
+    std::optional<fw::FontChoice> requestFont(const fw::FontChoice&) override { return std::nullopt; }
 };
 
 // A constant-form project laid out as the designer writes it: declarations,
