@@ -188,6 +188,11 @@ bool isSettingsFileOutdated(std::string_view folder) {
     return versionOf(settingsPath(folder)) == SettingsVersion::MovedAside;
 }
 
+SettingsVersion readSettingsVersion(std::string_view folder) {
+    const SettingsVersion version = versionOf(settingsPath(folder));
+    return version == SettingsVersion::MovedAside ? SettingsVersion::Outdated : version;
+}
+
 SettingsVersion checkSettingsVersion(std::string_view folder) {
     const std::string path = settingsPath(folder);
     SettingsVersion version = versionOf(path);

@@ -91,6 +91,7 @@ enum class SettingsVersion {
     Current,        // version 400 or later
     MovedAside,     // older: now "Formwright.OLDprefs"; tell the user
     MoveFailed,     // older, but could not be moved; it is read as usual
+    Outdated,       // older, and nothing may be moved: left where it is, unread
 };
 
 // Sets an outdated settings file aside. On MovedAside the caller shows
@@ -99,6 +100,8 @@ SettingsVersion checkSettingsVersion(std::string_view folder);
 // True when a settings file is there but older than this program's; it is
 // then not read. Moves nothing.
 bool isSettingsFileOutdated(std::string_view folder);
+// NoFile, Current or Outdated, without moving anything.
+SettingsVersion readSettingsVersion(std::string_view folder);
 
 struct SettingsLoad {
     bool fileRead = false;       // the file existed, was not empty and opened

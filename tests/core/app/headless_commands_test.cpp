@@ -98,18 +98,24 @@ TEST(HeadlessCommands, ErrorsSayWhatIsWrongAndWriteNothing) {
         {"output-folder-missing", "--new -o no/such/x.kx", "formwright: cannot write 'no/such/x.kx': no folder 'no/such'\n"},
         {"output-is-a-folder", "--resave p.kx -o sub", "formwright: cannot write 'sub': it is a folder\n"},
         {"two-inputs", "--resave p.kx q.kx", "formwright: unexpected argument 'q.kx' for --resave\n"},
+        {"resave-of-another-file", "--resave notes.txt",
+         "formwright: cannot read 'notes.txt': not a project file (the name must end in \".kx\")\n"},
+        {"dump-of-another-file", "--dump notes.txt",
+         "formwright: cannot read 'notes.txt': not a project file (the name must end in \".kx\")\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.situation);
         test::ScratchFolder dir;
         std::filesystem::create_directory(dir.file("sub"));
         dir.write("p.kx", "Global Window_0\r\n");
+        dir.write("notes.txt", "Global Window_0\r\n");
         const auto before = filesIn(dir);
         auto r = test::runFormwright(std::string(c.arguments) + " 2>&1 >/dev/null", dir.path());
         EXPECT_NE(r.exitCode, 0);
         EXPECT_EQ(r.out, c.message);
         EXPECT_EQ(filesIn(dir), before);
         EXPECT_EQ(dir.read("p.kx"), "Global Window_0\r\n");
+        EXPECT_EQ(dir.read("notes.txt"), "Global Window_0\r\n");
     }
 }
 
