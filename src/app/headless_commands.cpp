@@ -9,6 +9,7 @@
 
 #include "core/codegen/source_file.h"
 #include "core/model/design_model.h"
+#include "core/project/file_access.h"
 #include "core/project/model_json.h"
 #include "core/project/project_file.h"
 #include "core/project/source_reader.h"
@@ -74,6 +75,10 @@ std::optional<HeadlessOutcome> checkReadable(const std::string& path) {
 std::optional<HeadlessOutcome> checkWritable(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return failure(1, "cannot write '" + path + "': it is a folder");
+    if (isReadOnlyFile(path)) return failure(1, "cannot write '" + path + "': it is read-only");
+    // A file that is there may be written in place even where its folder
+    // takes no new files.
+    if (std::filesystem::is_regular_file(path, ec)) return std::nullopt;
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (folder.empty()) folder = ".";
     if (!std::filesystem::is_directory(folder, ec))
@@ -120,8 +125,8 @@ HeadlessOutcome runHeadlessCommand(const std::vector<std::string>& args, const s
         outcome.out = modelToJson(model);
     } else if (target.empty()) {
         outcome.out = projectFileBytes(model);
-    } else if (!saveProjectFile(model, target)) {
-        return failure(1, "cannot write '" + target + "'");
+    } else if (const WriteResult written = saveProjectFile(model, target); !written) {
+        return failure(1, "cannot write '" + target + "': " + writeFailureText(written));
     }
     return outcome;
 }

@@ -157,7 +157,7 @@ void PrefsWriter::key(std::string_view key, std::string_view value) {
 
 void PrefsWriter::key(std::string_view key, int64_t value) { this->key(key, std::string_view(decimal(value))); }
 
-bool PrefsWriter::writeTo(const std::string& path) const { return replaceFile(path, m_bytes); }
+WriteResult PrefsWriter::writeTo(const std::string& path) const { return replaceFile(path, m_bytes); }
 
 std::string padKey(std::string_view key, std::size_t width) {
     std::string out(key);

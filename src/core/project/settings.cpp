@@ -235,8 +235,8 @@ SettingsLoad loadSettings(std::string_view folder, Settings& settings, std::vect
     return SettingsLoad{true, settings.windowMaximized != 0};
 }
 
-bool saveSettings(std::string_view folder, const Settings& settings, const std::vector<KindEntry>& entries,
-                  const LiveWindows& live) {
+WriteResult saveSettings(std::string_view folder, const Settings& settings, const std::vector<KindEntry>& entries,
+                         const LiveWindows& live) {
     return replaceFile(settingsPath(folder), settingsFileText(settingsToWrite(folder, settings, live), entries));
 }
 

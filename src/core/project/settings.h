@@ -13,6 +13,7 @@
 
 #include "core/codegen/viewer/viewer_colours.h"
 #include "core/model/kind_entry.h"
+#include "core/project/file_access.h"
 
 namespace fw {
 
@@ -112,10 +113,10 @@ struct SettingsLoad {
 // and "RecentFiles" over the defaults already in `settings` and `entries`.
 SettingsLoad loadSettings(std::string_view folder, Settings& settings, std::vector<KindEntry>& entries);
 
-// Writes the whole settings file. False, with the old file untouched, when
-// it could not be written.
-bool saveSettings(std::string_view folder, const Settings& settings, const std::vector<KindEntry>& entries,
-                  const LiveWindows& live);
+// Writes the whole settings file, as replaceFile writes: when it fails, the
+// old file is untouched.
+WriteResult saveSettings(std::string_view folder, const Settings& settings, const std::vector<KindEntry>& entries,
+                         const LiveWindows& live);
 
 // Group "Editor" of "Korvex.prefs"; the defaults when the file is missing.
 ViewerColours loadIdeColours(std::string_view folder);

@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <set>
 
+#include <sys/stat.h>
+
 #include "support/golden_check.h"
 #include "support/run_program.h"
 #include "support/scratch_folder.h"
@@ -15,7 +17,7 @@ namespace {
 std::set<std::string> filesIn(const test::ScratchFolder& dir) {
     std::set<std::string> names;
     for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path()))
-        names.insert(std::filesystem::relative(e.path(), dir.path()).string());
+        names.insert(e.path().lexically_relative(dir.path()).string());
     return names;
 }
 
@@ -82,6 +84,30 @@ TEST(HeadlessResave, SecondResaveChangesNothingAndDumpWritesNothing) {
     EXPECT_EQ(dump.out.rfind("{\"windows\":[\n{\"number\":1,\"constant\":\"Window_0\"", 0), 0u) << dump.out.substr(0, 200);
     EXPECT_NE(dump.out.find("\"options\":{\"useAnyMode\":1,"), std::string::npos);
     EXPECT_EQ(filesIn(dir), before);
+}
+
+TEST(HeadlessResave, KeepsWhatTheUserSetOnTheFileAndRefusesAReadOnlyOne) {
+    test::ScratchFolder dir;
+    dir.write("p.kx", "Global Window_0\r\n");
+    ASSERT_EQ(::chmod(dir.file("p.kx").c_str(), 0600), 0);
+    std::filesystem::create_symlink("p.kx", dir.file("link.kx"));
+    ASSERT_EQ(test::runFormwright("--resave link.kx", dir.path()).exitCode, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.kx")));
+    EXPECT_NE(dir.read("p.kx").find("OpenWindow("), std::string::npos);  // the real file was saved
+    EXPECT_EQ(std::filesystem::status(dir.file("p.kx")).permissions(), std::filesystem::perms(0600));
+
+    const std::string saved = dir.read("p.kx");
+    ASSERT_EQ(::chmod(dir.file("p.kx").c_str(), 0444), 0);
+    for (const char* arguments : {"--resave p.kx", "--resave link.kx", "--new -o p.kx"}) {
+        SCOPED_TRACE(arguments);
+        const auto before = filesIn(dir);
+        auto r = test::runFormwright(std::string(arguments) + " 2>&1 >/dev/null", dir.path());
+        EXPECT_EQ(r.exitCode, 1);
+        const std::string named = std::string(arguments).substr(std::string(arguments).rfind(' ') + 1);
+        EXPECT_EQ(r.out, "formwright: cannot write '" + named + "': it is read-only\n");
+        EXPECT_EQ(dir.read("p.kx"), saved);
+        EXPECT_EQ(filesIn(dir), before);
+    }
 }
 
 TEST(HeadlessCommands, ErrorsSayWhatIsWrongAndWriteNothing) {

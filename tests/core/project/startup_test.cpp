@@ -16,7 +16,7 @@ namespace {
 std::set<std::string> filesIn(const test::ScratchFolder& dir) {
     std::set<std::string> names;
     for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path()))
-        names.insert(std::filesystem::relative(e.path(), dir.path()).string());
+        names.insert(e.path().lexically_relative(dir.path()).string());
     return names;
 }
 
