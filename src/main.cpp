@@ -5,30 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "core/project/headless_commands.h"
-#include "core/version.h"
+#include "app/command_line.h"
+#include "app/headless_commands.h"
 #include "gui/qt_toolkit.h"
 
 namespace {
-
-void printUsage(std::FILE* out) {
-    std::fprintf(out,
-                 "Usage: formwright [FILE.kx]\n"
-                 "       formwright --dump FILE.kx\n"
-                 "       formwright --resave FILE.kx [-o OUT.kx]\n"
-                 "       formwright --new [-o OUT.kx]\n"
-                 "       formwright --version | --help\n"
-                 "\n"
-                 "  FILE.kx    a Korvex project to open\n"
-                 "  --dump     print the model of the opened project as JSON\n"
-                 "  --resave   open the project and save it again, to OUT.kx or back to FILE.kx\n"
-                 "  --new      make a new project from the template and write it to OUT.kx\n"
-                 "             or to standard output\n"
-                 "  --version  print the version and exit\n"
-                 "  --help     print this help and exit\n"
-                 "\n"
-                 "Settings, templates and catalogs are those of the current folder.\n");
-}
 
 void writeAll(std::FILE* to, const std::string& bytes) {
     std::fwrite(bytes.data(), 1, bytes.size(), to);
@@ -47,7 +28,7 @@ int runHeadless(int argc, char** argv, const std::vector<std::string>& args) {
     qInstallMessageHandler(keepToolkitQuiet);
     QApplication app(argc, argv);
     fw::gui::QtToolkit toolkit;
-    fw::HeadlessOutcome outcome = fw::runHeadlessCommand(args, "", toolkit);
+    fw::app::HeadlessOutcome outcome = fw::app::runHeadlessCommand(args, "", toolkit);
     writeAll(stdout, outcome.out);
     writeAll(stderr, outcome.err);
     return outcome.exitCode;
@@ -56,20 +37,22 @@ int runHeadless(int argc, char** argv, const std::vector<std::string>& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    if (!args.empty() && args[0] == "--version") {
-        std::printf("%.*s\n", int(fw::kVersionText.size()), fw::kVersionText.data());
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const fw::app::LaunchRequest request = fw::app::readCommandLine(args);
+    switch (request.launch) {
+    case fw::app::Launch::Version:
+        writeAll(stdout, fw::app::versionLine());
         return 0;
-    }
-    if (!args.empty() && args[0] == "--help") {
-        printUsage(stdout);
+    case fw::app::Launch::Help:
+        writeAll(stdout, fw::app::usageText());
         return 0;
-    }
-    if (fw::isHeadlessCommand(args)) return runHeadless(argc, argv, args);
-    if (args.size() > 1 || (args.size() == 1 && !args[0].empty() && args[0][0] == '-')) {
-        std::fprintf(stderr, "formwright: unexpected argument '%s'\n", args.back().c_str());
-        printUsage(stderr);
+    case fw::app::Launch::ProjectCommand:
+        return runHeadless(argc, argv, args);
+    case fw::app::Launch::Misused:
+        writeAll(stderr, request.message + fw::app::usageText());
         return 2;
+    case fw::app::Launch::Designer:
+        break;
     }
     std::fprintf(stderr, "formwright: the designer window is not built yet; see --help for what works.\n");
     return 1;

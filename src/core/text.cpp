@@ -149,8 +149,10 @@ int64_t leadingInteger(std::string_view text) {
     } else {
         for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + uint64_t(text[i] - '0');
     }
-    int64_t v = int64_t(value);
-    return negative ? -v : v;
+    // Digits beyond 64 bits wrap, as they do in the compiled program; the
+    // sign is applied in unsigned arithmetic, so that the smallest value
+    // ("-$8000000000000000") reads as itself.
+    return int64_t(negative ? 0 - value : value);
 }
 
 std::string decimal(int64_t value) { return std::to_string(value); }

@@ -44,7 +44,10 @@ int countFields(std::string_view text, char separator);
 
 // The integer a text starts with after leading blanks and tabs: an optional sign
 // and decimal digits, or "$" and hex digits, or "%" and binary digits; 0 when
-// there is none. Stops at the first byte that does not fit.
+// there is none. Stops at the first byte that does not fit. A value beyond
+// 64 bits keeps its low 64 bits (two's complement), so every text reads as a
+// defined number: "$FFFFFFFFFFFFFFFF" is -1, "9223372036854775808" the
+// smallest value.
 int64_t leadingInteger(std::string_view text);
 
 std::string decimal(int64_t value);

@@ -32,6 +32,13 @@ std::string joinNames(const std::vector<std::string>& names) {
     return out;
 }
 
+// "Global" as a keyword: alone, or followed by a blank or a tab.
+bool isGlobalDeclaration(std::string_view trimmed) {
+    constexpr std::string_view kKeyword = "Global";
+    return startsWith(trimmed, kKeyword) &&
+           (trimmed.size() == kKeyword.size() || trimmed[kKeyword.size()] == ' ' || trimmed[kKeyword.size()] == '\t');
+}
+
 // Collapses every run of blanks to one blank.
 std::string collapseBlanks(std::string_view text) {
     std::string out;
@@ -57,7 +64,9 @@ void addEnumerationEntry(DesignModel& model, int block, std::string_view name) {
     if (block < 1) block = 1;
     auto anchor = lines.end();
     int seen = 0;
-    for (auto it = lines.begin(); it != lines.end(); ++it)
+    // The declarations the designer adds belong to the program, above the
+    // options block, whatever that block holds.
+    for (auto it = lines.begin(); it != lines.end() && !it->optionLine; ++it)
         if (startsWith(blankTrimmed(it->text), "EndEnumeration") && ++seen == block) {
             anchor = it;
             break;
@@ -108,9 +117,9 @@ void addGlobalName(DesignModel& model, std::string_view name) {
         bool seen = false;
         bool newLineNeeded = false;
         bool found = false;
-        for (auto it = lines.begin(); it != lines.end(); ++it) {
+        for (auto it = lines.begin(); it != lines.end() && !it->optionLine; ++it) {
             std::string_view t = blankTrimmed(it->text);
-            if (startsWith(t, "Global") && !startsWith(t, "Global NewList")) {
+            if (isGlobalDeclaration(t) && !startsWith(t, "Global NewList")) {
                 anchor = it;
                 seen = found = true;
             } else if (startsWith(t, "Procedure")) {
@@ -131,15 +140,19 @@ void addGlobalName(DesignModel& model, std::string_view name) {
         } else if (!newLineNeeded && globalNames(codePart(anchor->text)).size() < kNamesPerGlobalLine) {
             std::string& text = anchor->text;
             const std::string comment = trailingComment(text);
+            // A "Global" that declares nothing yet takes the name as its first.
+            const bool bare = blankTrimmed(codePart(text)) == "Global";
+            const std::string joint = bare ? " " : ", ";
             if (comment.empty()) {
-                text += ", " + std::string(name);
+                while (bare && text.back() == ' ') text.pop_back();
+                text += joint + std::string(name);
             } else {
                 // The name goes before the comment, or it would be commented out.
                 std::string code = text.substr(0, text.size() - comment.size());
                 std::string_view kept = code;
                 while (!kept.empty() && kept.back() == ' ') kept.remove_suffix(1);
                 std::string gap = code.substr(kept.size());
-                text = std::string(kept) + ", " + std::string(name) + gap + comment;
+                text = std::string(kept) + joint + std::string(name) + gap + comment;
             }
         } else {
             lines.insert(std::next(anchor), plainLine(declaration));

@@ -69,15 +69,23 @@ Word classify(std::string_view firstWord) {
     return Word::Other;
 }
 
-// A block keyword opens a block unless a ":" outside double quotes comes
-// before the comment: then the block is opened and closed on this line.
+// Only a ":" standing alone separates statements; "::" belongs to a name
+// ("App::Ready()").
+bool separatesStatements(std::string_view t, std::size_t i) {
+    return t[i] == ':' && (i == 0 || t[i - 1] != ':') && (i + 1 == t.size() || t[i + 1] != ':');
+}
+
+// A block keyword opens a block unless a statement separator outside double
+// quotes comes before the comment: then the block is opened and closed on
+// this line.
 bool opensOnItsOwn(std::string_view t) {
     bool inString = false;
-    for (char c : t) {
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        const char c = t[i];
         if (c == '"') {
             inString = !inString;
         } else if (!inString) {
-            if (c == ':') return false;
+            if (separatesStatements(t, i)) return false;
             if (c == ';') return true;
         }
     }
@@ -138,7 +146,7 @@ void reindent(DesignModel& model) {
                     const char c = i < t.size() ? t[i] : ';';
                     if (c == '"') {
                         inString = !inString;
-                    } else if (!inString && c == ':') {
+                    } else if (!inString && i < t.size() && separatesStatements(t, i)) {
                         if (tokenStart == 0 && i + 1 == t.size()) {
                             level = 0;
                             pending = 1;

@@ -28,15 +28,23 @@ std::string fileBody(const DesignModel& model) {
     out.reserve(model.lines.size() * kRoomPerLine);
     const std::size_t last = model.lines.size() - 1;
     std::size_t index = 0;
+    bool endsOpen = false;  // the last line written has no line break yet
+    bool lastWrittenEmpty = false;
     for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
         linetext::prefetchAhead(model.lines, it);
         const DesignLine& line = *it;
         if (isWritten(line)) {
             out += line.text;
-            if (index != last) out += "\r\n";
+            endsOpen = index == last;
+            if (!endsOpen) out += "\r\n";
+            lastWrittenEmpty = line.text.empty();
         }
         ++index;
     }
+    // Reading takes a line break at the very end for the end of the last
+    // line, not for the start of an empty one; an empty last line must
+    // therefore be ended, or the next reading would lose it.
+    if (endsOpen && lastWrittenEmpty) out += "\r\n";
     return out;
 }
 

@@ -31,8 +31,9 @@ class ModelListener;
 // ---------------------------------------------------------------- the file
 
 // The text written on save and run: every line's text followed by CR LF,
-// except the last element of the list, which gets no line break. The end of
-// a window's gadget list and a ListIcon's hidden first column are skipped.
+// except the last element of the list, which gets no line break unless it is
+// empty (so that reading the text gives back the same lines). The end of a
+// window's gadget list and a ListIcon's hidden first column are skipped.
 std::string fileBody(const DesignModel& model);
 
 // Brings the three option lines of the trailing options block up to date

@@ -1,7 +1,6 @@
 #include "core/codegen/templates.h"
 
-#include <cerrno>
-#include <cstdio>
+#include "core/project/file_access.h"
 
 namespace fw {
 
@@ -89,17 +88,13 @@ std::string templatePath(const std::string& folder, bool useAny) {
 }
 
 TemplateWrite writeMissingTemplate(const std::string& folder, bool useAny) {
-    const std::string path = templatePath(folder, useAny);
-    // "x": create only; an existing file, whatever it holds, stays as it is.
-    std::FILE* file = std::fopen(path.c_str(), "wbx");
-    if (!file) return errno == EEXIST ? TemplateWrite::Existing : TemplateWrite::Failed;
-    const std::string text = templateText(useAny);
-    const bool complete = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    const bool closed = std::fclose(file) == 0;
-    if (complete && closed) return TemplateWrite::Written;
-    // A half-written template would be read as the user's own next time.
-    std::remove(path.c_str());
-    return TemplateWrite::Failed;
+    // An existing file, whatever it holds, stays as it is; a half-written
+    // template would be read as the user's own next time.
+    switch (createNewFile(templatePath(folder, useAny), templateText(useAny)).status) {
+    case WriteStatus::Written: return TemplateWrite::Written;
+    case WriteStatus::Existing: return TemplateWrite::Existing;
+    default: return TemplateWrite::Failed;
+    }
 }
 
 }  // namespace fw

@@ -6,6 +6,39 @@ namespace fw {
 
 int32_t readNumber(std::string_view text) { return static_cast<int32_t>(leadingInteger(text)); }
 
+bool isName(std::string_view text) {
+    if (!text.empty() && text.front() == '#') text.remove_prefix(1);
+    if (text.empty()) return false;
+    for (char c : text) {
+        const unsigned char u = static_cast<unsigned char>(c);
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || u >= 0x80;
+        if (!letter && !(c >= '0' && c <= '9') && c != '_') return false;
+    }
+    return true;
+}
+
+bool isPlainInteger(std::string_view text, int64_t least, int64_t most, bool lastArgument) {
+    text = blankTrimmed(text);
+    if (lastArgument && !text.empty() && text.back() == ')') text = blankTrimmed(text.substr(0, text.size() - 1));
+    std::string_view digits = text;
+    if (!digits.empty() && digits.front() == '-') digits.remove_prefix(1);
+    // More digits than any value in range would need cannot be in range.
+    if (digits.empty() || digits.size() > 18) return false;
+    for (char c : digits)
+        if (c < '0' || c > '9') return false;
+    const int64_t value = leadingInteger(text);
+    return value >= least && value <= most;
+}
+
+std::string declaredName(std::string_view text) {
+    std::string name = trimWhitespace(text);
+    constexpr std::string_view kKeyword = "Global";
+    if (name.size() > kKeyword.size() && startsWith(name, kKeyword) &&
+        (name[kKeyword.size()] == ' ' || name[kKeyword.size()] == '\t'))
+        name = trimWhitespace(std::string_view(name).substr(kKeyword.size()));
+    return name;
+}
+
 std::string_view codeText(std::string_view text) { return text.substr(0, findOutsideQuotes(text, ';')); }
 
 std::vector<std::string_view> splitArguments(std::string_view text) {

@@ -16,6 +16,21 @@ namespace fw {
 // The number a text starts with (leadingInteger), cut to 32 bits.
 int32_t readNumber(std::string_view text);
 
+// The fields of an object call as the designer writes them: a hand-written
+// line whose fields read otherwise is no object of the designer's, since
+// taking it for one would read wrong values and a later edit would rewrite
+// the line into something else.
+//
+// A name: an optional "#" and then letters, digits, "_" and the letters of
+// the code page.
+bool isName(std::string_view text);
+// Decimal digits after an optional "-", within [least, most]. As the call's
+// last argument the number may carry the call's closing parenthesis.
+bool isPlainInteger(std::string_view text, int64_t least, int64_t most, bool lastArgument);
+// An object's name as a hand-written declaration gives it: without the
+// blanks and tabs around it and without a leading "Global" keyword.
+std::string declaredName(std::string_view text);
+
 // The text before the first ";" outside double quotes, untouched; the whole
 // text when there is none.
 std::string_view codeText(std::string_view text);

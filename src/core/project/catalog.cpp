@@ -97,8 +97,8 @@ bool loadCatalog(std::string_view folder, std::string_view language, LanguageTex
     return true;
 }
 
-bool writeCatalog(std::string_view folder, std::string_view language, const LanguageText& texts,
-                  const CatalogInfo& info) {
+WriteResult writeCatalog(std::string_view folder, std::string_view language, const LanguageText& texts,
+                         const CatalogInfo& info) {
     return replaceFile(catalogPath(folder, language), catalogFileText(texts, info));
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/project/file_access.h"
 #include "core/project/language_text.h"
 
 namespace fw {
@@ -34,10 +35,10 @@ bool loadCatalog(std::string_view folder, std::string_view language, LanguageTex
                  CatalogMissing missing = CatalogMissing::Create);
 
 // Writes the whole catalog of `language` from `texts` and `info`. Keys and
-// groups of other names that the file held are not kept. Returns false, with
-// the old file untouched, when it cannot be written.
-bool writeCatalog(std::string_view folder, std::string_view language, const LanguageText& texts,
-                  const CatalogInfo& info);
+// groups of other names that the file held are not kept. Written as
+// replaceFile writes: when it fails, the old file is untouched.
+WriteResult writeCatalog(std::string_view folder, std::string_view language, const LanguageText& texts,
+                         const CatalogInfo& info);
 
 // The "LanguageInfo" of another language's catalog; "No Language Catalog
 // Found" and empty texts when it cannot be opened. Creates nothing.

@@ -9,7 +9,7 @@ std::vector<std::string_view> splitSourceLines(std::string_view bytes) {
     const std::size_t n = bytes.size();
     while (i < n) {
         const char c = bytes[i];
-        if (c != '\r' && c != '\n' && c != '\0') {
+        if (c != '\r' && c != '\n') {
             ++i;
             continue;
         }

@@ -7,7 +7,8 @@
 namespace fw {
 
 // The lines of a file, without their terminators. A line ends at CR LF, at a
-// lone CR, at a lone LF or at a zero byte; the last line needs no terminator,
+// lone CR or at a lone LF; any other byte, a zero byte too, belongs to its
+// line and is written back with it. The last line needs no terminator,
 // and a terminator at the very end starts no further (empty) line. The views
 // point into `bytes`.
 std::vector<std::string_view> splitSourceLines(std::string_view bytes);

@@ -1,6 +1,8 @@
 #include "core/project/object_decoder.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "core/model/kind_table.h"
@@ -12,6 +14,36 @@
 namespace fw {
 
 using K = GadgetKind;
+
+namespace {
+
+constexpr int64_t kShortLeast = INT16_MIN, kShortMost = INT16_MAX;
+constexpr int64_t kIntLeast = INT32_MIN, kIntMost = INT32_MAX;
+
+struct Meaning {
+    Argument argument;
+    std::size_t part;  // within an argument that spans several
+};
+
+// What argument n (6 onwards) of a kind's creation call holds.
+std::optional<Meaning> meaningOf(GadgetKind kind, std::size_t n) {
+    std::size_t position = 6;
+    for (const Argument meaning : creationArguments(kind)) {
+        const std::size_t width = argumentWidth(meaning);
+        if (n < position + width) return Meaning{meaning, n - position};
+        position += width;
+    }
+    return std::nullopt;
+}
+
+// A caption written as a variable or an expression that the texts cannot
+// answer: as the last argument it would keep the call's closing parenthesis.
+bool keepsCallEnd(const std::string& argument, const std::vector<std::string>& texts) {
+    return argument.find('"') == std::string::npos && !argument.empty() && argument.back() == ')' &&
+           decodeCaption(argument, texts) == argument;
+}
+
+}  // namespace
 
 struct ObjectDecoder::Call {
     DesignModel::LineIter line;
@@ -82,11 +114,12 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
         }
     }
     call.argumentCount = fields.size();
+    if (!takesFieldsAsWritten(call, text, fields)) return;
 
     for (std::size_t n = 1;; ++n) {
         std::string argument;
         if (n == 1 && form == CallForm::Variable)
-            argument = trimBlanks(stringField(text, 1, '='));
+            argument = declaredName(stringField(text, 1, '='));
         else if (n <= fields.size())
             argument = trimBlanks(fields[n - 1]);
         if (argument.empty()) break;
@@ -94,6 +127,49 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
         const DesignLine& line = *call.line;
         if (line.isObject && (hasGadgetList(line.kind) || lineShape(line.kind) == LineShape::PanelItem))
             m_currentParent = line.containerId;
+    }
+}
+
+// Checks each argument that decoding will take (up to the first empty one)
+// against what the designer writes in that place.
+bool ObjectDecoder::takesFieldsAsWritten(const Call& call, const std::string& text,
+                                         const std::vector<std::string_view>& fields) const {
+    const auto& texts = m_model.baseLanguageTexts;
+    for (std::size_t n = 1;; ++n) {
+        std::string argument;
+        if (n == 1 && call.form == CallForm::Variable)
+            argument = declaredName(stringField(text, 1, '='));
+        else if (n <= fields.size())
+            argument = trimBlanks(fields[n - 1]);
+        if (argument.empty()) return true;
+        const bool last = call.isLast(n);
+        bool fits = true;
+        switch (call.kind) {
+        case K::ListIconColumn:
+            if (n == 2 || n == 4) fits = isPlainInteger(argument, kShortLeast, kShortMost, last);
+            break;
+        case K::PanelTab:
+            if (n == 2) fits = isPlainInteger(argument, kShortLeast, kShortMost, last);
+            if (n == 3 && last) fits = !keepsCallEnd(argument, texts);
+            break;
+        default:
+            if (n == 1) {
+                fits = isName(argument);
+            } else if (n <= 5) {
+                fits = isPlainInteger(argument, kShortLeast, kShortMost, last);
+            } else if (const std::optional<Meaning> meaning = meaningOf(call.kind, n)) {
+                switch (meaning->argument) {
+                case Argument::Minimum:
+                case Argument::Maximum:
+                case Argument::Third: fits = isPlainInteger(argument, kIntLeast, kIntMost, last); break;
+                case Argument::ColumnWidth: fits = isPlainInteger(argument, kShortLeast, kShortMost, last); break;
+                case Argument::Caption: fits = !(last && keepsCallEnd(argument, texts)); break;
+                default: break;
+                }
+            }
+            break;
+        }
+        if (!fits) return false;
     }
 }
 
@@ -151,15 +227,8 @@ void ObjectDecoder::applyFlags(DesignLine& line, const std::string& argument) {
 
 void ObjectDecoder::decodeKindArgument(Call& call, std::size_t n, const std::string& argument) {
     // Arguments 6 onwards hold what the kind's creation call writes there.
-    std::size_t position = 6;
-    for (const Argument meaning : creationArguments(call.kind)) {
-        const std::size_t width = argumentWidth(meaning);
-        if (n < position + width) {
-            decodeMeaning(call, meaning, n - position, n, argument);
-            return;
-        }
-        position += width;
-    }
+    if (const std::optional<Meaning> meaning = meaningOf(call.kind, n))
+        decodeMeaning(call, meaning->argument, meaning->part, n, argument);
 }
 
 void ObjectDecoder::decodeMeaning(Call& call, Argument meaning, std::size_t part, std::size_t n,

@@ -47,6 +47,8 @@ public:
 
 private:
     struct Call;
+    bool takesFieldsAsWritten(const Call& call, const std::string& text,
+                              const std::vector<std::string_view>& fields) const;
     bool decodeArgument(Call& call, std::size_t n, const std::string& argument);
     bool decodeCommon(Call& call, std::size_t n, const std::string& argument);
     void decodeKindArgument(Call& call, std::size_t n, const std::string& argument);

@@ -31,18 +31,20 @@ int64_t leadingDecimal(std::string_view text) {
         negative = text.front() == '-';
         text.remove_prefix(1);
     }
-    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
-    int64_t value = 0;
+    // Beyond the range the nearest end is taken; the magnitude of the
+    // smallest value is one more than that of the largest.
+    const uint64_t limit = negative ? uint64_t(1) << 63 : uint64_t(std::numeric_limits<int64_t>::max());
+    uint64_t value = 0;
     for (char c : text) {
         if (c < '0' || c > '9') break;
-        int digit = c - '0';
-        if (value > (kMax - digit) / 10) {
-            value = kMax;
+        const unsigned digit = unsigned(c - '0');
+        if (value > (limit - digit) / 10) {
+            value = limit;
             break;
         }
         value = value * 10 + digit;
     }
-    return negative ? -value : value;
+    return int64_t(negative ? 0 - value : value);
 }
 
 PrefsReader::PrefsReader(std::string_view bytes) {
@@ -157,7 +159,7 @@ void PrefsWriter::key(std::string_view key, std::string_view value) {
 
 void PrefsWriter::key(std::string_view key, int64_t value) { this->key(key, std::string_view(decimal(value))); }
 
-bool PrefsWriter::writeTo(const std::string& path) const { return replaceFile(path, m_bytes); }
+WriteResult PrefsWriter::writeTo(const std::string& path) const { return replaceFile(path, m_bytes); }
 
 std::string padKey(std::string_view key, std::size_t width) {
     std::string out(key);

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/project/file_access.h"
+
 namespace fw {
 
 class PrefsReader {
@@ -77,7 +79,7 @@ public:
 
     const std::string& bytes() const { return m_bytes; }
     // Replaces the file at `path` with what was built (see replaceFile).
-    bool writeTo(const std::string& path) const;
+    WriteResult writeTo(const std::string& path) const;
 
 private:
     void line(std::string_view text);

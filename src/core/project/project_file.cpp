@@ -37,7 +37,7 @@ std::string projectFileBytes(DesignModel& model) {
     return fileBody(model);
 }
 
-bool saveProjectFile(DesignModel& model, const std::string& path) {
+WriteResult saveProjectFile(DesignModel& model, const std::string& path) {
     return replaceFile(path, projectFileBytes(model));
 }
 

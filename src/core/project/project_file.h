@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/project/file_access.h"
+
 namespace fw {
 
 struct DesignModel;
@@ -30,7 +32,8 @@ std::string projectFileBytes(DesignModel& model);
 
 // Writes the project to the path. The new text goes to a temporary file next
 // to it first and replaces the old file only when complete, so a failed save
-// never leaves a half-written project. False when nothing could be written.
-bool saveProjectFile(DesignModel& model, const std::string& path);
+// never leaves a half-written project (see replaceFile). The result says
+// whether the file was written, and why not.
+WriteResult saveProjectFile(DesignModel& model, const std::string& path);
 
 }  // namespace fw

@@ -188,6 +188,11 @@ bool isSettingsFileOutdated(std::string_view folder) {
     return versionOf(settingsPath(folder)) == SettingsVersion::MovedAside;
 }
 
+SettingsVersion readSettingsVersion(std::string_view folder) {
+    const SettingsVersion version = versionOf(settingsPath(folder));
+    return version == SettingsVersion::MovedAside ? SettingsVersion::Outdated : version;
+}
+
 SettingsVersion checkSettingsVersion(std::string_view folder) {
     const std::string path = settingsPath(folder);
     SettingsVersion version = versionOf(path);
@@ -230,8 +235,8 @@ SettingsLoad loadSettings(std::string_view folder, Settings& settings, std::vect
     return SettingsLoad{true, settings.windowMaximized != 0};
 }
 
-bool saveSettings(std::string_view folder, const Settings& settings, const std::vector<KindEntry>& entries,
-                  const LiveWindows& live) {
+WriteResult saveSettings(std::string_view folder, const Settings& settings, const std::vector<KindEntry>& entries,
+                         const LiveWindows& live) {
     return replaceFile(settingsPath(folder), settingsFileText(settingsToWrite(folder, settings, live), entries));
 }
 

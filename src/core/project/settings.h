@@ -13,6 +13,7 @@
 
 #include "core/codegen/viewer/viewer_colours.h"
 #include "core/model/kind_entry.h"
+#include "core/project/file_access.h"
 
 namespace fw {
 
@@ -91,6 +92,7 @@ enum class SettingsVersion {
     Current,        // version 400 or later
     MovedAside,     // older: now "Formwright.OLDprefs"; tell the user
     MoveFailed,     // older, but could not be moved; it is read as usual
+    Outdated,       // older, and nothing may be moved: left where it is, unread
 };
 
 // Sets an outdated settings file aside. On MovedAside the caller shows
@@ -99,6 +101,8 @@ SettingsVersion checkSettingsVersion(std::string_view folder);
 // True when a settings file is there but older than this program's; it is
 // then not read. Moves nothing.
 bool isSettingsFileOutdated(std::string_view folder);
+// NoFile, Current or Outdated, without moving anything.
+SettingsVersion readSettingsVersion(std::string_view folder);
 
 struct SettingsLoad {
     bool fileRead = false;       // the file existed, was not empty and opened
@@ -109,10 +113,10 @@ struct SettingsLoad {
 // and "RecentFiles" over the defaults already in `settings` and `entries`.
 SettingsLoad loadSettings(std::string_view folder, Settings& settings, std::vector<KindEntry>& entries);
 
-// Writes the whole settings file. False, with the old file untouched, when
-// it could not be written.
-bool saveSettings(std::string_view folder, const Settings& settings, const std::vector<KindEntry>& entries,
-                  const LiveWindows& live);
+// Writes the whole settings file, as replaceFile writes: when it fails, the
+// old file is untouched.
+WriteResult saveSettings(std::string_view folder, const Settings& settings, const std::vector<KindEntry>& entries,
+                         const LiveWindows& live);
 
 // Group "Editor" of "Korvex.prefs"; the defaults when the file is missing.
 ViewerColours loadIdeColours(std::string_view folder);

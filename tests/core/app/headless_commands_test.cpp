@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <set>
 
+#include <sys/stat.h>
+
 #include "support/golden_check.h"
 #include "support/run_program.h"
 #include "support/scratch_folder.h"
@@ -15,7 +17,7 @@ namespace {
 std::set<std::string> filesIn(const test::ScratchFolder& dir) {
     std::set<std::string> names;
     for (const auto& e : std::filesystem::recursive_directory_iterator(dir.path()))
-        names.insert(std::filesystem::relative(e.path(), dir.path()).string());
+        names.insert(e.path().lexically_relative(dir.path()).string());
     return names;
 }
 
@@ -84,6 +86,30 @@ TEST(HeadlessResave, SecondResaveChangesNothingAndDumpWritesNothing) {
     EXPECT_EQ(filesIn(dir), before);
 }
 
+TEST(HeadlessResave, KeepsWhatTheUserSetOnTheFileAndRefusesAReadOnlyOne) {
+    test::ScratchFolder dir;
+    dir.write("p.kx", "Global Window_0\r\n");
+    ASSERT_EQ(::chmod(dir.file("p.kx").c_str(), 0600), 0);
+    std::filesystem::create_symlink("p.kx", dir.file("link.kx"));
+    ASSERT_EQ(test::runFormwright("--resave link.kx", dir.path()).exitCode, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.file("link.kx")));
+    EXPECT_NE(dir.read("p.kx").find("OpenWindow("), std::string::npos);  // the real file was saved
+    EXPECT_EQ(std::filesystem::status(dir.file("p.kx")).permissions(), std::filesystem::perms(0600));
+
+    const std::string saved = dir.read("p.kx");
+    ASSERT_EQ(::chmod(dir.file("p.kx").c_str(), 0444), 0);
+    for (const char* arguments : {"--resave p.kx", "--resave link.kx", "--new -o p.kx"}) {
+        SCOPED_TRACE(arguments);
+        const auto before = filesIn(dir);
+        auto r = test::runFormwright(std::string(arguments) + " 2>&1 >/dev/null", dir.path());
+        EXPECT_EQ(r.exitCode, 1);
+        const std::string named = std::string(arguments).substr(std::string(arguments).rfind(' ') + 1);
+        EXPECT_EQ(r.out, "formwright: cannot write '" + named + "': it is read-only\n");
+        EXPECT_EQ(dir.read("p.kx"), saved);
+        EXPECT_EQ(filesIn(dir), before);
+    }
+}
+
 TEST(HeadlessCommands, ErrorsSayWhatIsWrongAndWriteNothing) {
     struct Case {
         const char* situation;
@@ -98,18 +124,24 @@ TEST(HeadlessCommands, ErrorsSayWhatIsWrongAndWriteNothing) {
         {"output-folder-missing", "--new -o no/such/x.kx", "formwright: cannot write 'no/such/x.kx': no folder 'no/such'\n"},
         {"output-is-a-folder", "--resave p.kx -o sub", "formwright: cannot write 'sub': it is a folder\n"},
         {"two-inputs", "--resave p.kx q.kx", "formwright: unexpected argument 'q.kx' for --resave\n"},
+        {"resave-of-another-file", "--resave notes.txt",
+         "formwright: cannot read 'notes.txt': not a project file (the name must end in \".kx\")\n"},
+        {"dump-of-another-file", "--dump notes.txt",
+         "formwright: cannot read 'notes.txt': not a project file (the name must end in \".kx\")\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.situation);
         test::ScratchFolder dir;
         std::filesystem::create_directory(dir.file("sub"));
         dir.write("p.kx", "Global Window_0\r\n");
+        dir.write("notes.txt", "Global Window_0\r\n");
         const auto before = filesIn(dir);
         auto r = test::runFormwright(std::string(c.arguments) + " 2>&1 >/dev/null", dir.path());
         EXPECT_NE(r.exitCode, 0);
         EXPECT_EQ(r.out, c.message);
         EXPECT_EQ(filesIn(dir), before);
         EXPECT_EQ(dir.read("p.kx"), "Global Window_0\r\n");
+        EXPECT_EQ(dir.read("notes.txt"), "Global Window_0\r\n");
     }
 }
 

@@ -69,6 +69,13 @@ TEST(Reindent, GivesEachLineItsBlockLevel) {
         {"blanks-go-tabs-stay", {"   If a   ", "\tx", "EndIf  "}, {"If a", "  \tx", "EndIf"}},
         {"procedure-resets-level", {"If a", "Procedure P()", "x", "EndProcedure"},
          {"If a", "Procedure P()", "  x", "EndProcedure"}},
+        {"double-colon-belongs-to-a-name",
+         {"Procedure P()", "If App::Ready()", "x", "EndIf", "y", "EndProcedure"},
+         {"Procedure P()", "  If App::Ready()", "    x", "  EndIf", "  y", "EndProcedure"}},
+        {"double-colon-in-a-statement-list", {"If a", "App::Close() : EndIf", "c"},
+         {"If a", "App::Close() : EndIf", "c"}},
+        {"double-colon-is-no-label", {"Procedure P()", "App::", "x", "EndProcedure"},
+         {"Procedure P()", "  App::", "  x", "EndProcedure"}},
     };
     for (const Case& c : cases) EXPECT_EQ(reindented(c.input), c.expected) << c.situation;
 }

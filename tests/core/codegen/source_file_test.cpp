@@ -25,7 +25,9 @@ TEST(FileBody, WritesEveryLineButMarkersAndHiddenColumns) {
         {"empty-list", {}, ""},
         {"one-line", {{"End", plain}}, "End"},
         {"last-line-without-break", {{"a", plain}, {"b", plain}}, "a\r\nb"},
-        {"last-line-empty", {{"End", plain}, {"", plain}}, "End\r\n"},
+        // An empty last line is ended, so that reading the text gives it back.
+        {"last-line-empty", {{"End", plain}, {"", plain}}, "End\r\n\r\n"},
+        {"only-an-empty-line", {{"", plain}}, "\r\n"},
         {"marker-skipped", {{"a", plain}, {"", GadgetKind::GadgetListEnd}, {"b", plain}}, "a\r\nb"},
         {"marker-last", {{"a", plain}, {"", GadgetKind::GadgetListEnd}}, "a\r\n"},
         {"bytes-kept", {{"  \x93T\xE9st\x94\t;", plain}, {"x", plain}}, "  \x93T\xE9st\x94\t;\r\nx"},

@@ -4,6 +4,7 @@
 
 #include "core/model/kind_entry.h"
 #include "core/project/prefs_file.h"
+#include "support/file_size_limit.h"
 #include "support/golden_check.h"
 #include "support/scratch_folder.h"
 
@@ -139,9 +140,11 @@ TEST(Catalog, AFailedWriteLeavesTheOldCatalog) {
     CatalogInfo info;
     loadCatalog(dir.path(), "English", texts, info);
     const std::string before = dir.read(kEnglishCatalog);
-    dir.makeFolder(std::string(kEnglishCatalog) + ".new");
     texts.set(0, "Changed");
-    EXPECT_FALSE(writeCatalog(dir.path(), "English", texts, info));
+    {
+        test::FileSizeLimit fullDisk(100);
+        EXPECT_FALSE(writeCatalog(dir.path(), "English", texts, info));
+    }
     EXPECT_EQ(dir.read(kEnglishCatalog), before);
 }
 

@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 #include "core/project/file_access.h"
 #include "support/scratch_folder.h"
 
@@ -109,43 +106,6 @@ TEST(PrefsWriter, WritesEachItemOnACrLfLine) {
     r.selectGroup("Global");
     EXPECT_EQ(r.readText("Key", ""), "value");
     EXPECT_EQ(r.readNumber("LongerKey", 0), -65535);
-}
-
-TEST(ReplaceFile, ReplacesWholeAndLeavesNoTemporaryFile) {
-    test::ScratchFolder dir;
-    dir.write("f.prefs", "old contents that are longer\r\n");
-    ASSERT_TRUE(replaceFile(dir.file("f.prefs"), "new\r\n"));
-    EXPECT_EQ(dir.read("f.prefs"), "new\r\n");
-    EXPECT_FALSE(dir.exists("f.prefs.new"));
-    EXPECT_EQ(temporaryNameFor(dir.file("f.prefs")), dir.file("f.prefs.new"));
-}
-
-TEST(ReplaceFile, FailingToCreateTheTemporaryFileKeepsTheOldFile) {
-    test::ScratchFolder dir;
-    dir.write("f.prefs", "precious\r\n");
-    dir.makeFolder("f.prefs.new");  // in the way of the temporary file
-    EXPECT_FALSE(replaceFile(dir.file("f.prefs"), "new\r\n"));
-    EXPECT_EQ(dir.read("f.prefs"), "precious\r\n");
-    EXPECT_TRUE(dir.isFolder("f.prefs.new"));  // not ours to remove
-}
-
-TEST(ReplaceFile, FailingPartWayThroughKeepsTheOldFile) {
-    test::ScratchFolder dir;
-    dir.write("f.prefs", "precious\r\n");
-    // Let the write stop after 100 bytes, as a full disk would.
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 100;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    bool written = replaceFile(dir.file("f.prefs"), std::string(5000, 'x'));
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, previousHandler);
-
-    EXPECT_FALSE(written);
-    EXPECT_EQ(dir.read("f.prefs"), "precious\r\n");
-    EXPECT_FALSE(dir.exists("f.prefs.new"));
 }
 
 TEST(FileAccess, SizeTellsMissingFromEmptyAndFolders) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/project/prefs_file.h"
+#include "support/file_size_limit.h"
 #include "support/golden_check.h"
 #include "support/scratch_folder.h"
 
@@ -297,7 +298,7 @@ TEST(SettingsFile, AFailedWriteLeavesTheOldFile) {
     test::ScratchFolder dir;
     const std::string old = "PreferenceVersion = 400\r\n[Global]\r\nUseMDI = 1\r\n";
     dir.write("Formwright.prefs", old);
-    dir.makeFolder("Formwright.prefs.new");
+    test::FileSizeLimit fullDisk(100);
     EXPECT_FALSE(saveSettings(dir.path(), defaultSettings(800, 600), makeKindEntries(), LiveWindows{}));
     EXPECT_EQ(dir.read("Formwright.prefs"), old);
 }

@@ -65,7 +65,9 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         ReaderCase{"cr-lf-lone-cr-lone-lf-and-zero-byte", "mixed-terminators.kx",
                    [](const DesignModel& m, auto&) {
-                       EXPECT_EQ(test::writtenTexts(m), (Lines{"one", "two", "three", "four", "five", "", "seven"}));
+                       // A zero byte ends no line: it stays in its line.
+                       EXPECT_EQ(test::writtenTexts(m),
+                                 (Lines{"one", "two", "three", std::string("four\0five", 9), "", "seven"}));
                    }},
         ReaderCase{"options-block-starts-at-column-one-heading", "options-heading.kx",
                    [](const DesignModel& m, auto&) {
@@ -130,10 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         ReaderCase{"caption-naming-an-earlier-call", "caption-names-earlier-call.kx",
                    [](const DesignModel& m, auto&) {
+                       // Taken for a Button call in variable form, its "name"
+                       // would be the text before the call: no object.
                        const DesignLine& odd = lineWith(m, "#Text_0");
-                       EXPECT_EQ(odd.kind, K::Button);
-                       EXPECT_EQ(odd.useAny, 1);
-                       EXPECT_EQ(odd.caption, "ButtonGadget");
+                       EXPECT_EQ(odd.kind, K::Plain);
+                       EXPECT_FALSE(odd.isObject);
                        const DesignLine& text = lineWith(m, "#Text_1");
                        EXPECT_EQ(text.kind, K::Text);
                        EXPECT_EQ(text.constant, "#Text_1");
@@ -223,13 +226,14 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(lineWith(m, "#Button_1").caption, "");
                        EXPECT_EQ(lineWith(m, "#Button_1").flagBits, 1u);
                        EXPECT_EQ(lineWith(m, "#Button_2").caption, "Label$");
-                       // As the last argument a variable keeps the call's parenthesis.
-                       EXPECT_EQ(lineWith(m, "#Button_3").caption, "Label$)");
+                       // As the last argument a variable would keep the call's
+                       // parenthesis: the line stays plain text.
+                       EXPECT_FALSE(lineWith(m, "#Button_3").isObject);
                        EXPECT_EQ(lineWith(m, "#Button_4").caption, "Yes, no");
                        EXPECT_EQ(lineWith(m, "#Button_5").caption, "Go");
                        EXPECT_EQ(lineWith(m, "#Button_5").extraFlags, "");
                        EXPECT_EQ(lineWith(m, "#Button_6").caption, "One");
-                       EXPECT_EQ(lineWith(m, "#Button_7").caption, "Language$(7))");
+                       EXPECT_FALSE(lineWith(m, "#Button_7").isObject);
                    }},
         ReaderCase{"flags-known-unknown-and-wrong-case", "flags.kx",
                    [](const DesignModel& m, auto&) {

@@ -13,8 +13,10 @@
 #include <vector>
 
 namespace fw {
-
 class ToolkitServices;
+}
+
+namespace fw::app {
 
 struct HeadlessOutcome {
     int exitCode = 0;
@@ -29,4 +31,4 @@ bool isHeadlessCommand(const std::vector<std::string>& args);
 HeadlessOutcome runHeadlessCommand(const std::vector<std::string>& args, const std::string& folder,
                                    ToolkitServices& toolkit);
 
-}  // namespace fw
+}  // namespace fw::app

@@ -1,4 +1,4 @@
-#include "core/project/headless_commands.h"
+#include "app/headless_commands.h"
 
 #include <unistd.h>
 
@@ -9,17 +9,15 @@
 
 #include "core/codegen/source_file.h"
 #include "core/model/design_model.h"
-#include "core/project/catalog.h"
 #include "core/project/file_access.h"
-#include "core/project/flag_constants.h"
-#include "core/project/language_text.h"
 #include "core/project/model_json.h"
 #include "core/project/project_file.h"
-#include "core/project/settings.h"
 #include "core/project/source_reader.h"
+#include "core/project/startup.h"
+#include "core/text.h"
 #include "core/toolkit.h"
 
-namespace fw {
+namespace fw::app {
 
 namespace {
 
@@ -64,6 +62,10 @@ std::optional<HeadlessOutcome> checkReadable(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return failure(1, "cannot read '" + path + "': no such file");
     if (std::filesystem::is_directory(path, ec)) return failure(1, "cannot read '" + path + "': it is a folder");
+    // The designer opens no other file as a project; it would start a new
+    // one in its place, and a resave would put that over the user's file.
+    if (!endsWith(lowerCase(path), ".kx"))
+        return failure(1, "cannot read '" + path + "': not a project file (the name must end in \".kx\")");
     std::ifstream in(path, std::ios::binary);
     if (!in) return failure(1, "cannot read '" + path + "': " + std::strerror(errno));
     return std::nullopt;
@@ -73,6 +75,10 @@ std::optional<HeadlessOutcome> checkReadable(const std::string& path) {
 std::optional<HeadlessOutcome> checkWritable(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return failure(1, "cannot write '" + path + "': it is a folder");
+    if (isReadOnlyFile(path)) return failure(1, "cannot write '" + path + "': it is read-only");
+    // A file that is there may be written in place even where its folder
+    // takes no new files.
+    if (std::filesystem::is_regular_file(path, ec)) return std::nullopt;
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (folder.empty()) folder = ".";
     if (!std::filesystem::is_directory(folder, ec))
@@ -80,28 +86,6 @@ std::optional<HeadlessOutcome> checkWritable(const std::string& path) {
     if (access(folder.c_str(), W_OK) != 0)
         return failure(1, "cannot write '" + path + "': " + std::strerror(errno));
     return std::nullopt;
-}
-
-// What a designer just started in the folder knows before it opens a
-// project: the texts of its language (for the kind labels that key the name
-// masks), the extra flag constants, the settings.
-Settings startUp(DesignModel& model, const std::string& folder) {
-    LanguageText texts;
-    CatalogInfo info;
-    loadCatalog(folder, readCurrentLanguage(folder), texts, info, CatalogMissing::Keep);
-    model.catalog.flags.loadBuiltIn();
-    loadExtraFlags(folder, model.catalog.flags);
-    model.catalog.entries = makeKindEntries(kindLabels(texts));
-
-    // The desktop size only matters for a main window, which this never opens.
-    Settings settings = defaultSettings(1024, 768);
-    // An outdated settings file would be set aside unread at start; here it
-    // is only left unread.
-    if (!isSettingsFileOutdated(folder)) loadSettings(folder, settings, model.catalog.entries);
-    model.mdiLayout = settings.useMDI != 0;
-    model.options.useAnyMode = settings.useKXAny != 0 ? 1 : 0;
-    model.options.eventProcedures = settings.useEventProcNew != 0 ? 1 : 0;
-    return settings;
 }
 
 }  // namespace
@@ -120,8 +104,11 @@ HeadlessOutcome runHeadlessCommand(const std::vector<std::string>& args, const s
     if (!target.empty())
         if (auto bad = checkWritable(target)) return *bad;
 
+    // The desktop size only matters for a main window, which this never opens.
+    const StartUp start = startUp(folder, StartUpWrites::None, 1024, 768);
     DesignModel model;
-    const Settings settings = startUp(model, folder);
+    applyStartUp(start, model);
+    const Settings& settings = start.settings;
     SilentListener listener;
     if (r.command == "--new") {
         newProject(model, folder, settings, toolkit, listener);
@@ -138,10 +125,10 @@ HeadlessOutcome runHeadlessCommand(const std::vector<std::string>& args, const s
         outcome.out = modelToJson(model);
     } else if (target.empty()) {
         outcome.out = projectFileBytes(model);
-    } else if (!saveProjectFile(model, target)) {
-        return failure(1, "cannot write '" + target + "'");
+    } else if (const WriteResult written = saveProjectFile(model, target); !written) {
+        return failure(1, "cannot write '" + target + "': " + writeFailureText(written));
     }
     return outcome;
 }
 
-}  // namespace fw
+}  // namespace fw::app

@@ -1,0 +1,37 @@
+#include "core/project/startup.h"
+
+#include "core/model/kind_entry.h"
+#include "core/project/flag_constants.h"
+
+namespace fw {
+
+StartUp startUp(std::string_view folder, StartUpWrites writes, int32_t desktopWidth, int32_t desktopHeight) {
+    const bool mayWrite = writes == StartUpWrites::Allowed;
+    StartUp start;
+    start.catalogRead = loadCatalog(folder, readCurrentLanguage(folder), start.texts, start.catalogInfo,
+                                    mayWrite ? CatalogMissing::Create : CatalogMissing::Keep);
+    start.settings = defaultSettings(desktopWidth, desktopHeight);
+
+    start.catalog.flags.loadBuiltIn();
+    loadExtraFlags(folder, start.catalog.flags);
+    // The labels key the name masks in the settings file, so they must be
+    // the language's before the settings are read.
+    start.catalog.entries = makeKindEntries(kindLabels(start.texts));
+    start.ideColours = loadIdeColours(folder);
+
+    start.settingsVersion = mayWrite ? checkSettingsVersion(folder) : readSettingsVersion(folder);
+    // An outdated file that was set aside is no longer there; one that may
+    // not be moved is left unread.
+    if (start.settingsVersion != SettingsVersion::Outdated)
+        start.settingsLoad = loadSettings(folder, start.settings, start.catalog.entries);
+    return start;
+}
+
+void applyStartUp(const StartUp& start, DesignModel& model) {
+    model.catalog = start.catalog;
+    model.mdiLayout = start.settings.useMDI != 0;
+    model.options.useAnyMode = start.settings.useKXAny != 0 ? 1 : 0;
+    model.options.eventProcedures = start.settings.useEventProcNew != 0 ? 1 : 0;
+}
+
+}  // namespace fw

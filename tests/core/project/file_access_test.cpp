@@ -1,0 +1,258 @@
+// Writing the program's files: a failure part way leaves the old file, and a
+// save keeps what the user set on the file (its permissions, its owner, the
+// symbolic link that leads to it, its other hard links).
+#include "core/project/file_access.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/codegen/templates.h"
+#include "core/model/kind_entry.h"
+#include "core/project/catalog.h"
+#include "core/project/settings.h"
+#include "support/file_size_limit.h"
+#include "support/scratch_folder.h"
+
+namespace fw {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::set<std::string> filesIn(const std::string& folder) {
+    std::set<std::string> names;
+    // Lexically: a symbolic link is listed under its own name.
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        names.insert(e.path().lexically_relative(folder).string());
+    return names;
+}
+
+struct stat statOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st;
+}
+
+mode_t modeOf(const std::string& path) { return statOf(path).st_mode & 07777; }
+
+bool isLink(const std::string& path) {
+    std::error_code ec;
+    return fs::is_symlink(path, ec);
+}
+
+// Sets the process's umask for one scope.
+struct Umask {
+    mode_t saved;
+    explicit Umask(mode_t mask) : saved(::umask(mask)) {}
+    ~Umask() { ::umask(saved); }
+};
+
+TEST(ReplaceFile, ReplacesTheWholeFileAndLeavesNothingBesideIt) {
+    test::ScratchFolder dir;
+    dir.write("f.prefs", "old contents that are longer\r\n");
+    // A file of the user's that an older save would have taken for its own.
+    dir.write("f.prefs.new", "the user's own\r\n");
+    ASSERT_TRUE(replaceFile(dir.file("f.prefs"), "new\r\n"));
+    EXPECT_EQ(dir.read("f.prefs"), "new\r\n");
+    EXPECT_EQ(dir.read("f.prefs.new"), "the user's own\r\n");
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"f.prefs", "f.prefs.new"}));
+
+    // A file made anew gets the ordinary permissions.
+    Umask mask(022);
+    ASSERT_TRUE(replaceFile(dir.file("made.kx"), "x"));
+    EXPECT_EQ(modeOf(dir.file("made.kx")), 0644u);
+}
+
+TEST(ReplaceFile, TheNewFileKeepsTheOldOnesPermissionsAndOwner) {
+    for (mode_t mode : {0600, 0640, 0604, 0755, 0200}) {
+        SCOPED_TRACE(mode);
+        test::ScratchFolder dir;
+        dir.write("p.kx", "old\r\n");
+        ASSERT_EQ(::chmod(dir.file("p.kx").c_str(), mode), 0);
+        // Only a privileged process can give a file to someone else.
+        const bool canChown = ::geteuid() == 0 && ::chown(dir.file("p.kx").c_str(), 65534, 65534) == 0;
+        ASSERT_TRUE(replaceFile(dir.file("p.kx"), "new\r\n"));
+        EXPECT_EQ(dir.read("p.kx"), "new\r\n");
+        EXPECT_EQ(modeOf(dir.file("p.kx")), mode);
+        if (canChown) {
+            EXPECT_EQ(statOf(dir.file("p.kx")).st_uid, 65534u);
+            EXPECT_EQ(statOf(dir.file("p.kx")).st_gid, 65534u);
+        }
+        EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{"p.kx"});
+    }
+}
+
+TEST(ReplaceFile, WritesTheFileThatSymbolicLinksName) {
+    test::ScratchFolder dir;
+    dir.makeFolder("real");
+    dir.write("real/p.kx", "old\r\n");
+    ASSERT_EQ(::chmod(dir.file("real/p.kx").c_str(), 0600), 0);
+    fs::create_symlink("real/p.kx", dir.file("link.kx"));  // relative to the link's folder
+    fs::create_symlink(dir.file("link.kx"), dir.file("link-to-link.kx"));
+    fs::create_symlink("real/missing.kx", dir.file("dangling.kx"));
+    const auto before = filesIn(dir.path());
+
+    ASSERT_TRUE(replaceFile(dir.file("link-to-link.kx"), "new\r\n"));
+    EXPECT_TRUE(isLink(dir.file("link.kx")));
+    EXPECT_TRUE(isLink(dir.file("link-to-link.kx")));
+    EXPECT_EQ(dir.read("real/p.kx"), "new\r\n");
+    EXPECT_EQ(modeOf(dir.file("real/p.kx")), 0600u);
+    EXPECT_EQ(filesIn(dir.path()), before);
+
+    // A link to a file not made yet makes that file.
+    ASSERT_TRUE(replaceFile(dir.file("dangling.kx"), "made\r\n"));
+    EXPECT_TRUE(isLink(dir.file("dangling.kx")));
+    EXPECT_EQ(dir.read("real/missing.kx"), "made\r\n");
+}
+
+TEST(ReplaceFile, ARefusedTargetStaysAsItWasAndTheResultSaysWhy) {
+    struct Case {
+        const char* situation;
+        const char* target;
+        WriteStatus status;
+        const char* text;
+    } cases[] = {
+        {"read-only-file", "ro.kx", WriteStatus::ReadOnly, "it is read-only"},
+        {"read-only-through-a-link", "link.kx", WriteStatus::ReadOnly, "it is read-only"},
+        {"folder", "sub", WriteStatus::NotAFile, "it is a folder"},
+        {"in-a-missing-folder", "no/such/p.kx", WriteStatus::Failed, "No such file or directory"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        test::ScratchFolder dir;
+        dir.write("ro.kx", "precious\r\n");
+        ASSERT_EQ(::chmod(dir.file("ro.kx").c_str(), 0444), 0);
+        fs::create_symlink("ro.kx", dir.file("link.kx"));
+        dir.makeFolder("sub");
+        const auto before = filesIn(dir.path());
+        const WriteResult r = replaceFile(dir.file(c.target), "new\r\n");
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_FALSE(r);
+        EXPECT_EQ(writeFailureText(r), c.text);
+        EXPECT_EQ(dir.read("ro.kx"), "precious\r\n");
+        EXPECT_EQ(modeOf(dir.file("ro.kx")), 0444u);
+        EXPECT_EQ(filesIn(dir.path()), before);
+    }
+}
+
+TEST(ReplaceFile, AFileWithSeveralHardLinksIsWrittenInPlace) {
+    test::ScratchFolder dir;
+    dir.write("a.kx", "old contents, longer than the new\r\n");
+    fs::create_hard_link(dir.file("a.kx"), dir.file("b.kx"));
+    const ino_t inode = statOf(dir.file("a.kx")).st_ino;
+    ASSERT_TRUE(replaceFile(dir.file("a.kx"), "new\r\n"));
+    EXPECT_EQ(dir.read("b.kx"), "new\r\n");
+    EXPECT_EQ(statOf(dir.file("a.kx")).st_ino, inode);
+    EXPECT_EQ(statOf(dir.file("a.kx")).st_nlink, 2u);
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"a.kx", "b.kx"}));
+}
+
+// Runs `body` as a process without privileges, so that folder permissions
+// hold: in a child that gives up root when the tests run as root. Returns
+// what the body returns.
+template <typename Body>
+int runUnprivileged(Body body) {
+    if (::geteuid() != 0) return body();
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
+        ::_exit(body());
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status)) return -1;
+    return WEXITSTATUS(status);
+}
+
+TEST(ReplaceFile, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
+    test::ScratchFolder dir;
+    dir.makeFolder("locked");
+    dir.write("locked/p.kx", "old contents, longer than the new\r\n");
+    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(dir.file("locked/p.kx").c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(dir.file("locked").c_str(), 0555), 0);
+    const std::string target = dir.file("locked/p.kx");
+    const std::string missing = dir.file("locked/new.kx");
+    const int outcome = runUnprivileged([&] {
+        const WriteResult existing = replaceFile(target, "new\r\n");
+        const WriteResult made = replaceFile(missing, "new\r\n");
+        if (!existing) return 10 + int(existing.status);
+        if (made.status != WriteStatus::Failed || made.error != EACCES) return 20 + int(made.status);
+        return 0;
+    });
+    ASSERT_EQ(::chmod(dir.file("locked").c_str(), 0755), 0);
+    EXPECT_EQ(outcome, 0);
+    EXPECT_EQ(dir.read("locked/p.kx"), "new\r\n");
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"locked", "locked/p.kx"}));
+}
+
+TEST(ReplaceFile, FailingPartWayKeepsTheOldFileAndRemovesTheTemporaryOne) {
+    test::ScratchFolder dir;
+    dir.write("f.prefs", "precious\r\n");
+    WriteResult written, created;
+    {
+        test::FileSizeLimit limit(100);
+        written = replaceFile(dir.file("f.prefs"), std::string(5000, 'x'));
+        created = createNewFile(dir.file("g.kx"), std::string(5000, 'x'));
+    }
+
+    EXPECT_EQ(written.status, WriteStatus::Failed);
+    EXPECT_EQ(written.error, EFBIG);
+    EXPECT_EQ(created.status, WriteStatus::Failed);
+    EXPECT_EQ(dir.read("f.prefs"), "precious\r\n");
+    EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{"f.prefs"});
+}
+
+TEST(CreateNewFile, MakesAMissingFileWholeAndLeavesAnythingThereAlone) {
+    test::ScratchFolder dir;
+    Umask mask(027);
+    ASSERT_TRUE(createNewFile(dir.file("t.kx"), "template\r\n"));
+    EXPECT_EQ(dir.read("t.kx"), "template\r\n");
+    EXPECT_EQ(modeOf(dir.file("t.kx")), 0640u);
+
+    dir.write("mine.kx", "the user's\r\n");
+    fs::create_symlink("nowhere.kx", dir.file("dangling.kx"));
+    dir.makeFolder("sub");
+    for (const char* name : {"t.kx", "mine.kx", "dangling.kx", "sub"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(createNewFile(dir.file(name), "other\r\n").status, WriteStatus::Existing);
+    }
+    EXPECT_EQ(dir.read("t.kx"), "template\r\n");
+    EXPECT_EQ(dir.read("mine.kx"), "the user's\r\n");
+    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"t.kx", "mine.kx", "dangling.kx", "sub"}));
+}
+
+// Settings, catalogs and templates go through the same writes.
+TEST(ReplaceFile, SettingsCatalogsAndTemplatesAreWrittenTheSameWay) {
+    test::ScratchFolder dir;
+    dir.makeFolder("elsewhere");
+    dir.write("elsewhere/Formwright.prefs", "PreferenceVersion = 400\r\n");
+    ASSERT_EQ(::chmod(dir.file("elsewhere/Formwright.prefs").c_str(), 0600), 0);
+    fs::create_symlink("elsewhere/Formwright.prefs", dir.file("Formwright.prefs"));
+    ASSERT_TRUE(saveSettings(dir.path(), defaultSettings(800, 600), makeKindEntries(), LiveWindows{}));
+    EXPECT_TRUE(isLink(dir.file("Formwright.prefs")));
+    EXPECT_NE(dir.read("elsewhere/Formwright.prefs").find("[Global]"), std::string::npos);
+    EXPECT_EQ(modeOf(dir.file("elsewhere/Formwright.prefs")), 0600u);
+
+    const std::string catalog = catalogPath(dir.path(), "English");
+    fs::create_directories(fs::path(catalog).parent_path());
+    std::filesystem::copy_file(dir.file("elsewhere/Formwright.prefs"), catalog);
+    ASSERT_EQ(::chmod(catalog.c_str(), 0444), 0);
+    EXPECT_EQ(writeCatalog(dir.path(), "English", LanguageText::english(), CatalogInfo{}).status,
+              WriteStatus::ReadOnly);
+
+    EXPECT_EQ(writeMissingTemplate(dir.path(), true), TemplateWrite::Written);
+    EXPECT_EQ(writeMissingTemplate(dir.path(), true), TemplateWrite::Existing);
+    EXPECT_EQ(filesIn(dir.path()),
+              (std::set<std::string>{"elsewhere", "elsewhere/Formwright.prefs", "Formwright.prefs", "Catalogs",
+                                     "Catalogs/English", "Catalogs/English/Formwright Language.Catalog",
+                                     "NewFWFileKX_Any.kx"}));
+}
+
+}  // namespace
+}  // namespace fw
