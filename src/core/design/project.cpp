@@ -11,6 +11,7 @@
 #include "core/design/windows.h"
 #include "core/project/project_file.h"
 #include "core/project/source_reader.h"
+#include "core/project/startup.h"
 #include "core/toolkit.h"
 
 namespace fw {
@@ -49,6 +50,11 @@ void Project::markUnchanged() {
 void Project::setCatalog(Catalog catalog) { m_model.catalog = std::move(catalog); }
 void Project::setMdiLayout(bool mdi) { m_model.mdiLayout = mdi; }
 void Project::setColumnWord(std::string word) { m_model.columnWord = std::move(word); }
+
+void Project::applyStartUp(const StartUp& start, bool mdiLayout) {
+    fw::applyStartUp(start, m_model);
+    m_model.mdiLayout = mdiLayout;
+}
 
 // ---------------------------------------------------------------- whole projects
 
@@ -336,7 +342,12 @@ bool Project::deselectAll() {
 
 void Project::recordPreview(Line object, const PreviewNumbers& numbers) {
     if (object == m_model.lines.end()) return;
-    auto line = mutableLine(object);
+    recordPreview(*object, numbers);
+}
+
+void Project::recordPreview(const DesignLine& object, const PreviewNumbers& numbers) {
+    // The line is one of this project's records, handed out read-only.
+    DesignLine* line = const_cast<DesignLine*>(&object);
     line->widget = numbers.widget;
     line->hostWidget = numbers.hostWidget;
     line->splitFirstWidget = numbers.splitFirstWidget;

@@ -28,6 +28,7 @@ namespace fw {
 class ToolkitServices;
 class ModelListener;
 struct Settings;
+struct StartUp;
 
 // The widget numbers the GUI gave an object's preview.
 struct PreviewNumbers {
@@ -53,6 +54,9 @@ public:
     void setCatalog(Catalog catalog);
     void setMdiLayout(bool mdi);
     void setColumnWord(std::string word);
+    // All of the above from what start-up read: the catalog, the layout and
+    // the options a new project takes from the settings.
+    void applyStartUp(const StartUp& start, bool mdiLayout);
 
     // ------------------------------------------------------------ whole projects
     // Empties the project (options stay).
@@ -193,6 +197,9 @@ public:
     // ------------------------------------------------------------ GUI bookkeeping
     // These record what the GUI made; they change nothing the file holds.
     void recordPreview(Line object, const PreviewNumbers& numbers);
+    // The same for a line the GUI holds by reference; it must be a line of
+    // this project.
+    void recordPreview(const DesignLine& object, const PreviewNumbers& numbers);
     void recordCanvas(int32_t windowNumber, int32_t canvas, int32_t scroller);
 
 private:
