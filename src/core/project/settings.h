@@ -60,6 +60,7 @@ struct Settings {
     WindowRect editorWindow{kUnsetPosition, kUnsetPosition, 200, 300};        // Code Viewer window
     WindowRect objectViewerWindow{kUnsetPosition, kUnsetPosition, 200, 300};  // Objects viewer window
     std::vector<std::string> recentFiles;  // newest first
+    bool operator==(const Settings&) const = default;
 };
 
 // The defaults with the main window as large as the desktop.

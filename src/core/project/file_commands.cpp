@@ -1,0 +1,134 @@
+#include "core/project/file_commands.h"
+
+#include <optional>
+
+#include "core/design/project.h"
+#include "core/project/file_access.h"
+#include "core/project/recent_files.h"
+#include "core/project/save_names.h"
+#include "core/project/settings.h"
+#include "core/text.h"
+
+namespace fw {
+
+namespace {
+
+// Every write of the project file goes through here, and the project's door
+// writes through the crash-safe saveProjectFile.
+bool writeProjectFile(Project& project, const std::string& path) { return bool(project.save(path)); }
+
+}  // namespace
+
+QuitDecision decideQuit(bool projectAtRisk, const std::function<Answer()>& askSaveBeforeQuit,
+                        const std::function<bool()>& save) {
+    if (!projectAtRisk) return QuitDecision::Quit;
+    for (;;) {
+        switch (askSaveBeforeQuit()) {
+            case Answer::No:
+                return QuitDecision::Quit;
+            case Answer::Yes:
+                if (save()) return QuitDecision::Quit;
+                break;
+            default:
+                return QuitDecision::Stay;
+        }
+    }
+}
+
+FileCommands::FileCommands(Project& project, Settings& settings, FileCommandsListener* listener)
+    : m_project(project), m_settings(settings), m_listener(listener) {}
+
+std::string FileCommands::title() const { return mainWindowTitle(m_currentFileName); }
+
+void FileCommands::setFileName(std::string path) {
+    m_currentFileName = std::move(path);
+    if (m_listener) m_listener->titleChanged(title());
+}
+
+bool FileCommands::openProjectFile(const std::string& path) {
+    std::optional<std::string> bytes;
+    if (endsWith(lowerCase(path), ".kx")) bytes = readWholeFile(path);
+    if (bytes) {
+        m_project.openBytes(*bytes, m_windowWord);
+        setFileName(path);
+        return true;
+    }
+    // Opening the path reads nothing and makes the one-window project.
+    m_project.open(path, m_windowWord);
+    setFileName({});
+    return false;
+}
+
+bool FileCommands::openProjectCommand(const std::string& path) {
+    std::string chosen = path;
+    if (chosen.empty()) {
+        chosen = m_project.toolkit().requestFile(Question::ChooseProjectToOpen, m_settings.sourceDirectory);
+        if (chosen.empty()) return false;
+    }
+    if (discardProject(true) != Answer::Yes) return false;
+    openProjectFile(chosen);
+    return true;
+}
+
+bool FileCommands::openRecentFile(int itemId) {
+    std::optional<std::string> path = recentFileForItem(m_settings.recentFiles, itemId);
+    return path && openProjectCommand(*path);
+}
+
+bool FileCommands::saveProject(const std::string& path) {
+    if (!hasFilePart(path)) return saveProjectAs();
+    if (!writeProjectFile(m_project, path)) {
+        m_project.toolkit().ask(Question::SaveFailed, path);
+        return false;
+    }
+    setFileName(path);
+    noteRecentFile(path);
+    return true;
+}
+
+bool FileCommands::saveProjectAs() {
+    const std::string answer = m_project.toolkit().requestFile(
+        Question::ChooseProjectToSave, saveAsStartPath(m_currentFileName, m_settings.sourceDirectory));
+    if (answer.empty()) return false;
+    const std::string name = saveAsFileName(answer);
+    if (needsOverwriteQuestion(name) && m_project.toolkit().ask(Question::ConfirmReplace, name) != Answer::Yes)
+        return false;
+    return saveProject(name);
+}
+
+bool FileCommands::noteRecentFile(const std::string& path) {
+    if (!fw::noteRecentFile(m_settings.recentFiles, path)) return false;
+    if (m_listener) m_listener->recentFilesChanged();
+    return true;
+}
+
+Answer FileCommands::discardProject(bool ask) {
+    if (ask && m_project.isChanged()) {
+        const Answer answer = m_project.toolkit().ask(Question::ConfirmDiscard, {});
+        if (answer != Answer::Yes) return answer;
+    }
+    m_project.clear();
+    setFileName({});
+    return Answer::Yes;
+}
+
+bool FileCommands::newProjectCommand(const std::string& folder) {
+    if (discardProject(true) != Answer::Yes) return false;
+    m_project.newProject(folder, m_settings);
+    setFileName({});
+    return true;
+}
+
+bool FileCommands::isQuitQuestionNeeded() const {
+    if (!m_project.isChanged()) return false;
+    const DesignModel& model = m_project.model();
+    for (const DesignLine& line : model.lines)
+        if (line.windowNumber == model.currentWindowNumber) return true;
+    return false;
+}
+
+QuitDecision FileCommands::quitQuestion(const std::function<Answer()>& askSaveBeforeQuit) {
+    return decideQuit(isQuitQuestionNeeded(), askSaveBeforeQuit, [this] { return save(); });
+}
+
+}  // namespace fw

@@ -1,0 +1,107 @@
+// The commands that move the open project between memory and its file:
+// Open, Save, Save as, the Recent Files items, New project and the question
+// asked at quit. They keep the project's file name, the main window's title
+// and the recent-files list (which lives in the settings), and ask the user
+// through the toolkit:
+//   requestFile(ChooseProjectToOpen, projects folder)   the Open requester
+//   requestFile(ChooseProjectToSave, starting folder)   the Save-as requester
+//   ask(ConfirmDiscard, "")      "New project destroy all gadgets..." (Yes/No)
+//   ask(ConfirmReplace, path)    "This file already exists..." (Yes/No)
+//   ask(SaveFailed, path)        "Can't save the file..." followed by the path
+// The quit question's own box is asked through the function given to
+// quitQuestion.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/toolkit.h"
+
+namespace fw {
+
+class Project;
+struct Settings;
+
+// What the main window shows of the commands' state.
+class FileCommandsListener {
+public:
+    virtual ~FileCommandsListener() = default;
+    virtual void titleChanged(const std::string& title) {}
+    // The Recent Files submenu must be built again.
+    virtual void recentFilesChanged() {}
+};
+
+enum class QuitDecision { Quit, Stay };
+
+// The loop of the quit question. With nothing to lose it quits without
+// asking. Otherwise it asks: No quits, Yes saves and quits once the file is
+// written (a failed or cancelled save asks again), anything else stays.
+QuitDecision decideQuit(bool projectAtRisk, const std::function<Answer()>& askSaveBeforeQuit,
+                        const std::function<bool()>& save);
+
+class FileCommands {
+public:
+    // `settings` holds the projects folder and the recent-files list; both
+    // must outlive the commands.
+    FileCommands(Project& project, Settings& settings, FileCommandsListener* listener = nullptr);
+
+    const std::string& currentFileName() const { return m_currentFileName; }
+    std::string title() const;
+
+    // The word that titles the window made for a file without windows.
+    void setWindowWord(std::string word) { m_windowWord = std::move(word); }
+
+    // Opens the file in place of the project without asking: the command
+    // line's file at start, and the last step of Open. A file that cannot be
+    // read or does not end in ".kx" gives a new project that has no name,
+    // so that the next Save asks for one instead of writing over a file
+    // that was never read. Returns whether the file was read.
+    bool openProjectFile(const std::string& path);
+
+    // Open (an empty path shows the requester) and the Recent Files items
+    // (their path): asks before discarding changes. Returns true when
+    // another project took the open one's place.
+    bool openProjectCommand(const std::string& path);
+    // A Recent Files item, 56 for the newest. The list keeps its order.
+    bool openRecentFile(int itemId);
+
+    // Writes the project to the path, or asks for a name first when the path
+    // has none. On success the path becomes the project's name and the
+    // newest recent file; on failure the user is told, and the old file, the
+    // name and the changed flag stay as they were.
+    bool saveProject(const std::string& path);
+    // The Save command.
+    bool save() { return saveProject(m_currentFileName); }
+    // The Save-as command: the requester, the ".kx" rule, the overwrite
+    // question, then saveProject.
+    bool saveProjectAs();
+
+    bool noteRecentFile(const std::string& path);
+
+    // Empties the project, first asking when it has changes and `ask` is
+    // set. Returns the answer: anything but Yes left everything as it was.
+    Answer discardProject(bool ask);
+
+    // The New-project command: a new project from the folder's template,
+    // without a name, once discarding is agreed to.
+    bool newProjectCommand(const std::string& folder);
+
+    // True when quitting would lose changes: the project is changed and its
+    // current window has a line.
+    bool isQuitQuestionNeeded() const;
+    // The quit question; `askSaveBeforeQuit` shows "The project is
+    // changed... Save before Quit ?" with Yes, No and Cancel (the default).
+    QuitDecision quitQuestion(const std::function<Answer()>& askSaveBeforeQuit);
+
+private:
+    void setFileName(std::string path);
+
+    Project& m_project;
+    Settings& m_settings;
+    FileCommandsListener* m_listener;
+    std::string m_currentFileName;
+    std::string m_windowWord = "Window";
+};
+
+}  // namespace fw

@@ -1,0 +1,418 @@
+#include "core/project/file_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <signal.h>
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+
+#include "core/project/save_names.h"
+#include "core/project/settings.h"
+#include "support/project_builder.h"
+#include "support/scratch_folder.h"
+
+namespace fw {
+namespace {
+
+// The names in a folder, sorted: what a failed save left behind.
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string asked(Question question, const std::string& detail = {}) {
+    return "ask " + std::to_string(int(question)) + " " + detail;
+}
+std::string requested(Question question, const std::string& suggestion) {
+    return "requestFile " + std::to_string(int(question)) + " " + suggestion;
+}
+
+struct CountingListener : FileCommandsListener {
+    std::vector<std::string> titles;
+    int recentRebuilds = 0;
+    void titleChanged(const std::string& title) override { titles.push_back(title); }
+    void recentFilesChanged() override { ++recentRebuilds; }
+};
+
+// A designer with a changed one-button project, its settings and file commands.
+struct Session {
+    test::ScratchFolder dir;
+    test::ProjectBuilder builder{false};
+    Settings settings = defaultSettings(1024, 768);
+    CountingListener shown;
+    FileCommands files{builder.project, settings, &shown};
+    test::RecordingToolkit& toolkit = builder.toolkit;
+
+    Session() {
+        settings.sourceDirectory = dir.path() + "/";
+        builder.add({.kind = GadgetKind::Button, .x = 10, .y = 10, .width = 80, .height = 24});
+        clearTranscript();
+    }
+    void draw() { builder.add({.kind = GadgetKind::CheckBox, .x = 10, .y = 50, .width = 80, .height = 20}); }
+    bool changed() const { return builder.project.isChanged(); }
+    void clearTranscript() { toolkit.transcript.clear(); }
+};
+
+// Answers the quit question's box from a list; running out fails the test.
+struct QuitBox {
+    std::deque<Answer> answers;
+    int asked = 0;
+    std::function<Answer()> fn() {
+        return [this] {
+            ++asked;
+            if (answers.empty()) {
+                ADD_FAILURE() << "the quit question was asked more often than scripted";
+                return Answer::Cancel;
+            }
+            Answer a = answers.front();
+            answers.pop_front();
+            return a;
+        };
+    }
+};
+
+TEST(FileCommands, SaveAsAppliesTheExtensionRuleAndNamesTheProject) {
+    struct Case {
+        const char* situation;
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"no-extension", "first", "first.kx"},
+        {"lower-case-extension", "second.kx", "second.kx"},
+        {"upper-case-extension", "third.KX", "third.KX"},
+        {"mixed-case-extension", "fourth.kX", "fourth.kX"},
+        {"other-extension", "fifth.txt", "fifth.txt.kx"},
+        {"extension-inside-name", "sixth.kxs", "sixth.kxs.kx"},
+        {"bare-kx-word", "kx", "kx.kx"},
+    };
+    for (const Case& c : cases) {
+        Session s;
+        s.toolkit.files.push_back(s.dir.file(c.typed));
+        ASSERT_TRUE(s.files.saveProjectAs()) << c.situation;
+        const std::string stored = s.dir.file(c.stored);
+        EXPECT_EQ(s.files.currentFileName(), stored) << c.situation;
+        EXPECT_EQ(s.dir.read(c.stored), s.builder.project.fileBytes()) << c.situation;
+        EXPECT_FALSE(s.changed()) << c.situation;
+        EXPECT_EQ(s.files.title(), "Korvex Formwright - " + stored) << c.situation;
+        EXPECT_EQ(s.settings.recentFiles, std::vector<std::string>{stored}) << c.situation;
+        // A never-saved project's requester starts in the projects folder.
+        EXPECT_EQ(s.toolkit.transcript.front(), requested(Question::ChooseProjectToSave, s.settings.sourceDirectory))
+            << c.situation;
+        if (std::string(c.typed) != c.stored) {
+            EXPECT_FALSE(s.dir.exists(c.typed)) << c.situation;
+        }
+    }
+}
+
+TEST(FileCommands, OverwriteQuestionAnsweredNoKeepsTheOldNameAndTheOtherFile) {
+    Session s;
+    s.toolkit.files.push_back(s.dir.file("mine"));
+    ASSERT_TRUE(s.files.saveProjectAs());
+    s.dir.write("theirs.kx", "their bytes");
+    s.draw();
+
+    // Save as onto the existing file: the requester starts in the project's
+    // folder, the question names the file, No ends it.
+    s.clearTranscript();
+    s.toolkit.files.push_back(s.dir.file("theirs"));
+    s.toolkit.answers.push_back(Answer::No);
+    EXPECT_FALSE(s.files.saveProjectAs());
+    EXPECT_EQ(s.toolkit.transcript, (std::vector<std::string>{
+                                        requested(Question::ChooseProjectToSave, s.dir.path() + "/"),
+                                        asked(Question::ConfirmReplace, s.dir.file("theirs.kx")),
+                                    }));
+    EXPECT_EQ(s.files.currentFileName(), s.dir.file("mine.kx"));
+    EXPECT_TRUE(s.changed());
+
+    // The next Save goes to the old name and leaves the other file alone.
+    ASSERT_TRUE(s.files.save());
+    EXPECT_EQ(s.dir.read("theirs.kx"), "their bytes");
+    EXPECT_EQ(s.dir.read("mine.kx"), s.builder.project.fileBytes());
+
+    // Yes replaces it.
+    s.toolkit.files.push_back(s.dir.file("theirs.kx"));
+    s.toolkit.answers.push_back(Answer::Yes);
+    ASSERT_TRUE(s.files.saveProjectAs());
+    EXPECT_EQ(s.dir.read("theirs.kx"), s.builder.project.fileBytes());
+    EXPECT_EQ(s.files.currentFileName(), s.dir.file("theirs.kx"));
+}
+
+TEST(FileCommands, AFolderOfTheNameIsNotOverwrittenNorAskedAbout) {
+    Session s;
+    s.dir.makeFolder("folder.kx");
+    s.toolkit.files.push_back(s.dir.file("folder.kx"));
+    s.toolkit.answers.push_back(Answer::Ok);  // the "Can't save" box
+    EXPECT_FALSE(s.files.saveProjectAs());
+    EXPECT_EQ(s.toolkit.transcript.back(), asked(Question::SaveFailed, s.dir.file("folder.kx")));
+    EXPECT_FALSE(s.toolkit.saw(asked(Question::ConfirmReplace, s.dir.file("folder.kx"))));
+    EXPECT_TRUE(s.dir.isFolder("folder.kx"));
+    EXPECT_EQ(s.files.currentFileName(), "");
+    EXPECT_TRUE(s.settings.recentFiles.empty());
+}
+
+TEST(FileCommands, SaveWithoutANameAsksForOne) {
+    for (std::string path : {std::string(), std::string("/some/folder/")}) {
+        Session s;
+        s.toolkit.files.push_back("");  // cancelled
+        EXPECT_FALSE(s.files.saveProject(path)) << path;
+        EXPECT_EQ(s.toolkit.transcript.front(), requested(Question::ChooseProjectToSave, s.settings.sourceDirectory))
+            << path;
+        EXPECT_TRUE(s.changed()) << path;
+        EXPECT_EQ(s.files.currentFileName(), "") << path;
+    }
+}
+
+// Saving fails part way or cannot start: the user is told with the path,
+// and the old file, the name and the changed flag are as before.
+TEST(FileCommands, AFailedSaveLeavesTheOldFileTheNameAndTheFlag) {
+    Session s;
+    s.toolkit.files.push_back(s.dir.file("kept.kx"));
+    ASSERT_TRUE(s.files.saveProjectAs());
+    const std::string before = s.dir.read("kept.kx");
+    for (int i = 0; i < 20; ++i)
+        s.builder.add({.kind = GadgetKind::String, .x = 10, .y = int16_t(40 + 25 * i), .width = 80, .height = 20});
+    ASSERT_GT(s.builder.project.fileBytes().size(), before.size());
+    const std::vector<std::string> recentBefore = s.settings.recentFiles;
+
+    auto expectNothingChanged = [&](const std::string& target, const char* situation) {
+        EXPECT_EQ(s.toolkit.transcript.back(), asked(Question::SaveFailed, target)) << situation;
+        EXPECT_EQ(s.dir.read("kept.kx"), before) << situation;
+        EXPECT_EQ(namesIn(s.dir.path()), (std::vector<std::string>{"kept.kx", "plain-file"})) << situation;
+        EXPECT_EQ(s.files.currentFileName(), s.dir.file("kept.kx")) << situation;
+        EXPECT_EQ(s.files.title(), "Korvex Formwright - " + s.dir.file("kept.kx")) << situation;
+        EXPECT_TRUE(s.changed()) << situation;
+        EXPECT_EQ(s.settings.recentFiles, recentBefore) << situation;
+    };
+
+    // A folder that is not there, and one whose name is taken by a file.
+    s.dir.write("plain-file", "x");
+    for (const std::string& target : {s.dir.file("missing/p.kx"), s.dir.file("plain-file/p.kx")}) {
+        s.toolkit.answers.push_back(Answer::Ok);
+        EXPECT_FALSE(s.files.saveProject(target)) << target;
+        expectNothingChanged(target, target.c_str());
+    }
+
+    // The disk fills up half way: a file size limit below the new text's size.
+    {
+        struct rlimit old {};
+        ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+        auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = old;
+        small.rlim_cur = before.size() + 16;
+        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        s.toolkit.answers.push_back(Answer::Ok);
+        const bool saved = s.files.save();
+        setrlimit(RLIMIT_FSIZE, &old);
+        signal(SIGXFSZ, oldHandler);
+        EXPECT_FALSE(saved);
+        expectNothingChanged(s.dir.file("kept.kx"), "file-size-limit");
+    }
+
+    // Once there is room again the same Save writes the whole project.
+    ASSERT_TRUE(s.files.save());
+    EXPECT_EQ(s.dir.read("kept.kx"), s.builder.project.fileBytes());
+    EXPECT_FALSE(s.changed());
+}
+
+TEST(FileCommands, RecentFilesKeepTheTenNewestDistinctPaths) {
+    Session s;
+    auto saveAs = [&](const std::string& name) {
+        s.toolkit.files.push_back(s.dir.file(name));
+        if (s.dir.exists(name)) s.toolkit.answers.push_back(Answer::Yes);
+        ASSERT_TRUE(s.files.saveProjectAs()) << name;
+    };
+
+    // The same file twice: one entry, and no second rebuild of the menu.
+    saveAs("a.kx");
+    saveAs("a.kx");
+    ASSERT_TRUE(s.files.save());
+    EXPECT_EQ(s.settings.recentFiles, std::vector<std::string>{s.dir.file("a.kx")});
+    EXPECT_EQ(s.shown.recentRebuilds, 1);
+
+    // A name differing only in letter case is another file.
+    saveAs("A.kx");
+    EXPECT_EQ(s.settings.recentFiles, (std::vector<std::string>{s.dir.file("A.kx"), s.dir.file("a.kx")}));
+
+    // Saving an older entry again moves it to the front.
+    saveAs("a.kx");
+    EXPECT_EQ(s.settings.recentFiles, (std::vector<std::string>{s.dir.file("a.kx"), s.dir.file("A.kx")}));
+
+    // Eleven files: the ten newest stay, newest first.
+    for (int i = 1; i <= 11; ++i) saveAs("f" + std::to_string(i) + ".kx");
+    ASSERT_EQ(s.settings.recentFiles.size(), 10u);
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(s.settings.recentFiles[std::size_t(i)], s.dir.file("f" + std::to_string(11 - i) + ".kx"));
+}
+
+TEST(FileCommands, ARecentFileOpensWithoutMovingInTheList) {
+    Session s;
+    for (const char* name : {"one.kx", "two.kx", "three.kx"}) {
+        s.toolkit.files.push_back(s.dir.file(name));
+        ASSERT_TRUE(s.files.saveProjectAs());
+    }
+    const std::vector<std::string> list = s.settings.recentFiles;
+    // Item 58 is the third newest; the project is saved, so nothing is asked.
+    s.clearTranscript();
+    ASSERT_TRUE(s.files.openRecentFile(58));
+    EXPECT_EQ(s.files.currentFileName(), s.dir.file("one.kx"));
+    EXPECT_EQ(s.settings.recentFiles, list);
+    EXPECT_FALSE(s.toolkit.saw(asked(Question::ConfirmDiscard)));
+    // Past the end of the list, and below the first item: nothing happens.
+    EXPECT_FALSE(s.files.openRecentFile(59));
+    EXPECT_FALSE(s.files.openRecentFile(55));
+    EXPECT_EQ(s.files.currentFileName(), s.dir.file("one.kx"));
+}
+
+TEST(FileCommands, OpenAsksBeforeDiscardingAndCancellingKeepsEverything) {
+    Session s;
+    s.dir.write("other.kx", "; another project\r\n");
+    const std::string bytesBefore = s.builder.project.fileBytes();
+
+    // The requester cancelled: nothing asked, nothing changed.
+    s.toolkit.files.push_back("");
+    EXPECT_FALSE(s.files.openProjectCommand(""));
+    EXPECT_EQ(s.toolkit.transcript, std::vector<std::string>{requested(Question::ChooseProjectToOpen,
+                                                                       s.settings.sourceDirectory)});
+    EXPECT_TRUE(s.changed());
+    EXPECT_TRUE(s.files.isQuitQuestionNeeded());
+
+    // A file chosen, but No to discarding the changes.
+    s.toolkit.files.push_back(s.dir.file("other.kx"));
+    s.toolkit.answers.push_back(Answer::No);
+    EXPECT_FALSE(s.files.openProjectCommand(""));
+    EXPECT_TRUE(s.toolkit.saw(asked(Question::ConfirmDiscard)));
+    EXPECT_TRUE(s.changed());
+    EXPECT_EQ(s.builder.project.fileBytes(), bytesBefore);
+
+    // Yes: the file is the project now, unchanged and named.
+    s.toolkit.files.push_back(s.dir.file("other.kx"));
+    s.toolkit.answers.push_back(Answer::Yes);
+    ASSERT_TRUE(s.files.openProjectCommand(""));
+    EXPECT_FALSE(s.changed());
+    EXPECT_EQ(s.files.currentFileName(), s.dir.file("other.kx"));
+    EXPECT_EQ(s.shown.titles.back(), "Korvex Formwright - " + s.dir.file("other.kx"));
+    EXPECT_NE(s.builder.project.fileBytes().find("; another project\r\n"), std::string::npos);
+    EXPECT_FALSE(s.files.isQuitQuestionNeeded());
+    // Opening does not note a recent file; saving does.
+    EXPECT_TRUE(s.settings.recentFiles.empty());
+}
+
+// A file that cannot be read, or is not a ".kx" file, becomes a new project
+// without a name, so that Save cannot write over the file it never read.
+TEST(FileCommands, AnUnreadableFileOpensAsAnUnnamedProject) {
+    struct Case {
+        const char* situation;
+        const char* name;
+        bool makeFolder;
+    } cases[] = {
+        {"missing-file", "gone.kx", false},
+        {"other-extension", "notes.txt", false},
+        {"folder-named-like-a-project", "folder.kx", true},
+    };
+    for (const Case& c : cases) {
+        Session s;
+        if (c.makeFolder)
+            s.dir.makeFolder(c.name);
+        else if (std::string(c.name) == "notes.txt")
+            s.dir.write(c.name, "keep me");
+        EXPECT_FALSE(s.files.openProjectFile(s.dir.file(c.name))) << c.situation;
+        EXPECT_EQ(s.files.currentFileName(), "") << c.situation;
+        EXPECT_EQ(s.files.title(), "Korvex Formwright") << c.situation;
+        EXPECT_EQ(s.builder.model.windows.size(), 1u) << c.situation;
+
+        s.toolkit.files.push_back("");  // Save asks for a name; cancelled
+        EXPECT_FALSE(s.files.save()) << c.situation;
+        EXPECT_TRUE(s.toolkit.saw(requested(Question::ChooseProjectToSave, s.settings.sourceDirectory)))
+            << c.situation;
+        if (std::string(c.name) == "notes.txt") {
+            EXPECT_EQ(s.dir.read(c.name), "keep me");
+        }
+    }
+}
+
+TEST(FileCommands, NewProjectAsksAndDropsTheName) {
+    Session s;
+    s.toolkit.files.push_back(s.dir.file("named.kx"));
+    ASSERT_TRUE(s.files.saveProjectAs());
+    s.draw();
+    s.toolkit.answers.push_back(Answer::No);
+    EXPECT_FALSE(s.files.newProjectCommand(s.dir.path()));
+    EXPECT_EQ(s.files.currentFileName(), s.dir.file("named.kx"));
+    EXPECT_TRUE(s.changed());
+
+    s.toolkit.answers.push_back(Answer::Yes);
+    ASSERT_TRUE(s.files.newProjectCommand(s.dir.path()));
+    EXPECT_EQ(s.files.currentFileName(), "");
+    EXPECT_EQ(s.files.title(), "Korvex Formwright");
+    EXPECT_FALSE(s.changed());
+    // No object line survives: only the template's window.
+    for (const DesignLine& line : s.builder.model.lines) EXPECT_FALSE(line.isObject) << line.text;
+}
+
+TEST(FileCommands, DiscardingAnUnchangedProjectDoesNotAsk) {
+    Session s;
+    s.toolkit.files.push_back(s.dir.file("saved.kx"));
+    ASSERT_TRUE(s.files.saveProjectAs());
+    s.clearTranscript();
+    EXPECT_EQ(s.files.discardProject(true), Answer::Yes);
+    EXPECT_FALSE(s.toolkit.saw(asked(Question::ConfirmDiscard)));
+    EXPECT_TRUE(s.builder.model.lines.empty());
+    EXPECT_EQ(s.files.title(), "Korvex Formwright");
+}
+
+TEST(FileCommands, QuitQuestionPaths) {
+    // Unchanged: quits without asking.
+    {
+        Session s;
+        s.toolkit.files.push_back(s.dir.file("p.kx"));
+        ASSERT_TRUE(s.files.saveProjectAs());
+        QuitBox box;
+        EXPECT_EQ(s.files.quitQuestion(box.fn()), QuitDecision::Quit);
+        EXPECT_EQ(box.asked, 0);
+    }
+    // No quits without saving; Cancel stays.
+    {
+        Session s;
+        QuitBox box{{Answer::No}};
+        EXPECT_EQ(s.files.quitQuestion(box.fn()), QuitDecision::Quit);
+        QuitBox cancel{{Answer::Cancel}};
+        EXPECT_EQ(s.files.quitQuestion(cancel.fn()), QuitDecision::Stay);
+        EXPECT_TRUE(s.changed());
+        EXPECT_TRUE(s.toolkit.transcript.empty());
+    }
+    // Yes on a never-saved project shows Save as; cancelling it asks again;
+    // then Yes with a name writes the file and quits.
+    {
+        Session s;
+        s.toolkit.files = {"", s.dir.file("at-quit")};
+        QuitBox box{{Answer::Yes, Answer::Yes}};
+        EXPECT_EQ(s.files.quitQuestion(box.fn()), QuitDecision::Quit);
+        EXPECT_EQ(box.asked, 2);
+        EXPECT_EQ(s.dir.read("at-quit.kx"), s.builder.project.fileBytes());
+        EXPECT_FALSE(s.changed());
+    }
+    // A named project whose save fails is asked about again; Cancel stays
+    // with the changes.
+    {
+        Session s;
+        s.toolkit.files.push_back(s.dir.file("sub/p.kx"));
+        s.dir.makeFolder("sub");
+        ASSERT_TRUE(s.files.saveProjectAs());
+        s.draw();
+        std::filesystem::remove_all(s.dir.file("sub"));
+        s.toolkit.answers.push_back(Answer::Ok);  // "Can't save the file..."
+        QuitBox box{{Answer::Yes, Answer::Cancel}};
+        EXPECT_EQ(s.files.quitQuestion(box.fn()), QuitDecision::Stay);
+        EXPECT_EQ(box.asked, 2);
+        EXPECT_TRUE(s.toolkit.saw(asked(Question::SaveFailed, s.dir.file("sub/p.kx"))));
+        EXPECT_TRUE(s.changed());
+    }
+}
+
+}  // namespace
+}  // namespace fw
