@@ -8,7 +8,7 @@
 #include "core/design/project.h"
 #include "core/project/file_commands.h"
 #include "core/project/flag_constants.h"
-#include "core/project/headless_commands.h"
+#include "app/headless_commands.h"
 #include "core/project/settings.h"
 #include "support/recording_toolkit.h"
 #include "support/scratch_folder.h"
@@ -84,17 +84,17 @@ TEST(ExtraFlags, AProjectUsingOneReadsItAndWritesItBack) {
 
 TEST(ExtraFlags, TheCommandLineStartsUpWithTheFoldersRows) {
     test::RecordingToolkit toolkit;
-    HeadlessOutcome dump = runHeadlessCommand({"--dump", kProject}, kFolder, toolkit);
+    app::HeadlessOutcome dump = app::runHeadlessCommand({"--dump", kProject}, kFolder, toolkit);
     ASSERT_EQ(dump.exitCode, 0) << dump.err;
     EXPECT_NE(dump.out.find("\"flagBits\":" + std::to_string(kMyFlag | 0x1)), std::string::npos) << dump.out;
 
     test::ScratchFolder dir;
-    HeadlessOutcome resave = runHeadlessCommand({"--resave", kProject, "-o", dir.file("out.kx")}, kFolder, toolkit);
+    app::HeadlessOutcome resave = app::runHeadlessCommand({"--resave", kProject, "-o", dir.file("out.kx")}, kFolder, toolkit);
     ASSERT_EQ(resave.exitCode, 0) << resave.err;
     EXPECT_NE(dir.read("out.kx").find("#KX_Button_Default | #My_Button_Flag)"), std::string::npos);
 
     // Started where there is no such file, the same project reads without it.
-    HeadlessOutcome elsewhere = runHeadlessCommand({"--dump", kProject}, dir.path(), toolkit);
+    app::HeadlessOutcome elsewhere = app::runHeadlessCommand({"--dump", kProject}, dir.path(), toolkit);
     ASSERT_EQ(elsewhere.exitCode, 0) << elsewhere.err;
     EXPECT_EQ(elsewhere.out.find("\"flagBits\":" + std::to_string(kMyFlag | 0x1)), std::string::npos);
 }
