@@ -1,0 +1,294 @@
+#include "gui/shell/designer.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <iterator>
+#include <set>
+
+#include "core/model/kind_table.h"
+#include "core/project/language_text.h"
+#include "core/project/settings.h"
+#include "gui/text_convert.h"
+#include "gui/workbench/canvas.h"
+#include "gui/workbench/code_viewer.h"
+#include "gui/workbench/main_window.h"
+
+namespace fw::gui {
+
+namespace {
+
+// The texts that name a new window and a new column in the language.
+constexpr int kWindowWordText = 240;
+constexpr int kColumnWordText = 100;
+
+QSize desktopSize() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry().size() : QSize(1280, 1024);
+}
+
+}  // namespace
+
+Designer::Designer(std::string folder) { m_state.folder = std::move(folder); }
+
+Designer::~Designer() {
+    // The previews live inside the main window; the registry only points at them.
+    m_mainWindow.reset();
+}
+
+bool Designer::start(const std::string& projectFile) {
+    const QSize desktop = desktopSize();
+    m_state.start = startUp(m_state.folder, StartUpWrites::Allowed, desktop.width(), desktop.height());
+    Settings& settings = m_state.settings();
+    m_state.layout = settings.useMDI ? DesignLayout::Mdi : DesignLayout::Panel;
+    m_state.surface.grid = settings.defaultGridSize > 0 ? settings.defaultGridSize : 10;
+    m_state.surface.snap = settings.snapToGrid != 0;
+    m_state.surface.panelLayout = m_state.layout == DesignLayout::Panel;
+    m_state.surface.tabStripHeight = m_toolkit.panelTabStripHeight();
+
+    m_project = std::make_unique<Project>(m_toolkit, *this);
+    m_project->applyStartUp(m_state.start, m_state.layout == DesignLayout::Mdi);
+    m_project->setColumnWord(m_state.texts()[kColumnWordText]);
+    m_files = std::make_unique<FileCommands>(*m_project, settings, this);
+    m_files->setWindowWord(m_state.texts()[kWindowWordText]);
+
+    // The main window at its stored place, or maximized on a first start.
+    m_mainWindow = std::make_unique<MainWindow>(MainWindowSetup::fromSettings(settings, m_state.layout),
+                                                m_state.texts());
+    const WindowRect& stored = settings.mainWindow;
+    if (stored.x != kUnsetPosition && stored.y != kUnsetPosition) m_mainWindow->move(stored.x, stored.y);
+    if (stored.width > 0 && stored.height > 0) m_mainWindow->resize(stored.width, stored.height);
+    const bool maximized = m_state.start.settingsLoad.openMaximized;
+    if (maximized)
+        m_mainWindow->showMaximized();
+    else
+        m_mainWindow->show();
+    if (maximized) {
+        // A first start keeps what it found at once.
+        const QRect frame = m_mainWindow->geometry();
+        settings.mainWindow = {frame.x(), frame.y(), frame.width(), frame.height()};
+        writeSettingsNow();
+    }
+
+    m_factory = std::make_unique<PreviewFactory>(m_registry, m_toolkit, m_state.texts());
+    m_toolkit.setPreviews(&m_registry);
+
+    m_viewer = new CodeViewer(m_state.start.ideColours);
+    const WindowRect& viewerRect = settings.editorWindow;
+    m_mainWindow->designArea()->setCodeViewer(m_viewer,
+                                              QRect(viewerRect.x, viewerRect.y, viewerRect.width, viewerRect.height));
+    connectFurniture();
+    armTool(74);
+
+    if (!projectFile.empty())
+        m_files->openProjectFile(projectFile);
+    else
+        m_project->newProject(m_state.folder, settings);
+    titleChanged(m_files->title());
+    return true;
+}
+
+void Designer::connectFurniture() {
+    connect(m_mainWindow.get(), &MainWindow::toolCommand, this, &Designer::onToolCommand);
+    DesignArea* area = m_mainWindow->designArea();
+    connect(area, &DesignArea::windowActivated, this, &Designer::onWindowActivated);
+    connect(area, &DesignArea::windowGeometryChanged, this, &Designer::onWindowGeometryChanged);
+    connect(m_mainWindow.get(), &MainWindow::mainWindowMoved, this, [this](const QPoint& at) {
+        if (m_mainWindow->isMaximized() || m_mainWindow->isMinimized()) return;
+        m_state.settings().mainWindow.x = at.x();
+        m_state.settings().mainWindow.y = at.y();
+    });
+    connect(m_mainWindow.get(), &MainWindow::mainWindowSized, this, [this](const QSize& size) {
+        if (m_mainWindow->isMaximized() || m_mainWindow->isMinimized()) return;
+        m_state.settings().mainWindow.width = size.width();
+        m_state.settings().mainWindow.height = size.height();
+    });
+    connect(m_mainWindow.get(), &MainWindow::leftColumnResized, this,
+            [this](int width) { m_state.settings().propertiesMenuWidth = width; });
+    connect(m_mainWindow.get(), &MainWindow::toolboxResized, this,
+            [this](int width) { m_state.settings().gadgetButtonFrame3DWidth = width; });
+}
+
+void Designer::writeSettingsNow() {
+    LiveWindows live;
+    live.mainMaximized = m_mainWindow && m_mainWindow->isMaximized();
+    saveSettings(m_state.folder, m_state.settings(), m_project->model().catalog.entries, live);
+}
+
+void Designer::armTool(int tool) {
+    ToolButtonList& buttons = m_mainWindow->toolButtons();
+    if (m_state.armedTool != tool) buttons.releaseToolButton(m_state.armedTool);
+    m_state.armedTool = tool;
+    buttons.pressToolButton(tool);
+}
+
+void Designer::onToolCommand(int id) {
+    if ((id >= 74 && id <= 104) || id == kSelectionTool) armTool(id);
+}
+
+void Designer::onWindowActivated(int number) {
+    m_project->deselectAll();
+    m_project->setCurrentWindow(number);
+}
+
+void Designer::onWindowGeometryChanged(int number, const QRect& geometry) {
+    m_project->deselectAll();
+    m_project->setWindowGeometry(number, int16_t(geometry.x()), int16_t(geometry.y()), int16_t(geometry.width()),
+                                 int16_t(geometry.height()));
+}
+
+// ---------------------------------------------------------------- previews
+
+const DesignLine& Designer::lineAt(std::size_t index) const {
+    const auto& lines = m_project->model().lines;
+    // Walk from the nearer end.
+    if (index < lines.size() / 2) return *std::next(lines.begin(), std::ptrdiff_t(index));
+    return *std::prev(lines.end(), std::ptrdiff_t(lines.size() - index));
+}
+
+QWidget* Designer::previewOf(const DesignLine& line) const { return m_registry.widget(line.widget); }
+
+void Designer::recordPreview(const DesignLine& line, const PreviewResult& result) {
+    m_project->recordPreview(line, {result.widget, result.hostWidget, result.splitFirstWidget,
+                                    result.splitSecondWidget});
+    for (const TabPagePreview& page : result.tabPages)
+        if (page.tab) m_project->recordPreview(*page.tab, {0, page.hostWidget, 0, 0});
+    for (const SplitChildPreview& child : result.splitChildren)
+        if (child.line) recordPreview(*child.line, child.preview);
+}
+
+void Designer::makePreview(const DesignLine& line) {
+    if (!line.isObject || line.kind == GadgetKind::PanelTab || line.kind == GadgetKind::ListIconColumn) return;
+    // A Splitter made earlier may have made this child already.
+    if (m_registry.widget(line.widget)) return;
+    recordPreview(line, m_factory->createPreview(m_project->model(), line));
+}
+
+void Designer::rebuildPreview(const DesignLine& line) {
+    const DesignModel& model = m_project->model();
+    // The line and everything inside it, in list order: removing its widget
+    // takes their widgets with it.
+    std::vector<const DesignLine*> again;
+    std::set<int32_t> containers;
+    bool found = false;
+    const DesignLine* splitter = nullptr;
+    for (const DesignLine& l : model.lines) {
+        if (&l == &line) {
+            found = true;
+            again.push_back(&l);
+            if (l.containerId) containers.insert(l.containerId);
+            continue;
+        }
+        if (!found) continue;
+        if (l.windowNumber == line.windowNumber && l.parentId != 0 && containers.count(l.parentId)) {
+            again.push_back(&l);
+            if (l.containerId && l.kind != GadgetKind::CloseGadgetList) containers.insert(l.containerId);
+        }
+    }
+    // A Splitter's child lives in the Splitter: the Splitter takes it back.
+    if (line.splitChild)
+        for (const DesignLine& l : model.lines)
+            if (l.kind == GadgetKind::Splitter && l.windowNumber == line.windowNumber &&
+                (l.splitFirst == line.constant || l.splitSecond == line.constant))
+                splitter = &l;
+    if (line.widget) m_factory->removePreview(line.widget);
+    for (const DesignLine* l : again) {
+        if (l != &line && m_registry.widget(l->widget)) continue;
+        if (l == &line || !m_registry.widget(l->widget)) makePreview(*l);
+    }
+    if (splitter) {
+        if (splitter->widget) m_factory->removePreview(splitter->widget);
+        makePreview(*splitter);
+    }
+}
+
+void Designer::placePreview(const DesignLine& line) {
+    QWidget* widget = previewOf(line);
+    if (!widget) return;
+    widget->setGeometry(line.relX, line.relY, line.width, line.height);
+    if (line.kind == GadgetKind::Panel) m_factory->resizeTabPages(line.widget, line.width, line.height);
+}
+
+void Designer::makeWindow(const DesignWindow& window) {
+    DesignArea* area = m_mainWindow->designArea();
+    Canvas* canvas = area->addWindow(window.number, toQString(window.title), window.x, window.y, window.width,
+                                     window.height);
+    m_project->recordCanvas(window.number, m_registry.add(canvas), 0);
+}
+
+// ---------------------------------------------------------------- what the project announces
+
+void Designer::projectReplaced() {
+    DesignArea* area = m_mainWindow->designArea();
+    for (int number : area->windowNumbers()) area->removeWindow(number);
+    const DesignModel& model = m_project->model();
+    for (const DesignWindow& window : model.windows) makeWindow(window);
+    for (const DesignLine& line : model.lines) makePreview(line);
+    m_viewer->refreshViewer(model.lines);
+    if (model.currentWindowNumber) area->showWindow(model.currentWindowNumber);
+    emit objectTreeNeedsRebuild();
+    emit selectionNeedsShowing();
+}
+
+void Designer::windowAdded(int32_t windowNumber) {
+    for (const DesignWindow& window : m_project->model().windows)
+        if (window.number == windowNumber) makeWindow(window);
+    m_mainWindow->designArea()->showWindow(windowNumber);
+}
+
+void Designer::windowGeometryChanged(int32_t windowNumber) {
+    for (const DesignWindow& w : m_project->model().windows)
+        if (w.number == windowNumber) m_mainWindow->designArea()->setWindowGeometry(w.number, w.x, w.y, w.width, w.height);
+}
+
+void Designer::previewNeeded(std::size_t lineIndex) { rebuildPreview(lineAt(lineIndex)); }
+
+void Designer::previewRemoved(int32_t widget) { m_factory->removePreview(widget); }
+
+void Designer::previewFontChanged(std::size_t lineIndex) {
+    const DesignLine& line = lineAt(lineIndex);
+    m_factory->applyPreviewFont(m_project->model(), line.widget, line.kind, line.fontName, line.fontSize,
+                                line.fontStyle);
+}
+
+void Designer::geometryChanged(std::size_t lineIndex) { placePreview(lineAt(lineIndex)); }
+
+void Designer::panelPageChanged(std::size_t panelLineIndex) {
+    const DesignLine& panel = lineAt(panelLineIndex);
+    if (auto* tabs = qobject_cast<QTabWidget*>(previewOf(panel))) tabs->setCurrentIndex(panel.activeTab - 1);
+}
+
+void Designer::lineTextChanged(std::size_t lineIndex) {
+    m_viewer->refreshViewerLine(m_project->model().lines, lineIndex);
+}
+
+void Designer::linesChanged() { m_viewer->refreshViewer(m_project->model().lines); }
+
+void Designer::objectTreeChanged() { emit objectTreeNeedsRebuild(); }
+
+void Designer::fontAdded(int) {}
+void Designer::eventProcedureAdded(const std::string&) {}
+
+void Designer::windowTitleChanged() {
+    for (const DesignWindow& w : m_project->model().windows)
+        m_mainWindow->designArea()->setWindowTitle(w.number, toQString(w.title));
+}
+
+void Designer::selectionChanged() {
+    const DesignModel& model = m_project->model();
+    if (model.currentWindowNumber && m_mainWindow->designArea()->currentWindowNumber() != model.currentWindowNumber)
+        m_mainWindow->designArea()->showWindow(model.currentWindowNumber);
+    m_viewer->selectCurrentLine(model.lines);
+    emit selectionNeedsShowing();
+}
+
+void Designer::projectChanged(bool) { titleChanged(m_files ? m_files->title() : std::string(kProgramTitle)); }
+
+void Designer::titleChanged(const std::string& title) {
+    if (m_mainWindow) m_mainWindow->setWindowTitle(QString::fromLocal8Bit(title.c_str()));
+}
+
+}  // namespace fw::gui

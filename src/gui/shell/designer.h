@@ -1,0 +1,127 @@
+// The running designer: start-up in its order, the main window with its
+// furniture and the Code Viewer, the open project, and what the GUI does
+// when the project announces a change.
+//
+// Designer owns the toolkit services, the project's door, the preview
+// registry and factory, and the main window. It is the project's listener:
+// the model changes only through the door, the door tells the Designer what
+// changed, and the Designer brings the previews, the design area and the
+// Code Viewer up to date. The program's own state that is not the model
+// (armed tool, grid, settings in memory) lives in AppState.
+#pragma once
+
+#include <QObject>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/design/project.h"
+#include "core/design/surface.h"
+#include "core/project/file_commands.h"
+#include "core/project/startup.h"
+#include "core/toolkit.h"
+#include "gui/design/preview_factory.h"
+#include "gui/design/preview_registry.h"
+#include "gui/qt_toolkit.h"
+#include "gui/workbench/design_area.h"
+
+namespace fw::gui {
+
+class CodeViewer;
+class MainWindow;
+
+// The program's state beside the model.
+struct AppState {
+    std::string folder;          // the working folder ("" is the current one)
+    StartUp start;               // what start-up read; start.settings are the settings in memory
+    DesignLayout layout = DesignLayout::Panel;
+    int armedTool = 74;          // a kind code, or 109 for the selection tool
+    SurfaceSettings surface;
+    bool handlesShown = false;
+    int32_t dropTarget = 0;
+
+    Settings& settings() { return start.settings; }
+    const LanguageText& texts() const { return start.texts; }
+};
+
+constexpr int kSelectionTool = 109;
+
+class Designer : public QObject, public ModelListener, public FileCommandsListener {
+    Q_OBJECT
+public:
+    explicit Designer(std::string folder);
+    ~Designer() override;
+
+    // The start-up sequence up to the event loop: settings, language,
+    // catalog, tables, main window (maximized on a first start, the settings
+    // then written at once), furniture, Code Viewer, then the project named
+    // (or a new one). False when the main window could not be made.
+    bool start(const std::string& projectFile);
+
+    AppState& state() { return m_state; }
+    Project& project() { return *m_project; }
+    FileCommands& files() { return *m_files; }
+    MainWindow& mainWindow() { return *m_mainWindow; }
+    CodeViewer& codeViewer() { return *m_viewer; }
+    PreviewRegistry& previews() { return m_registry; }
+    QtToolkit& toolkit() { return m_toolkit; }
+    // The live preview of a line, or nullptr.
+    QWidget* previewOf(const DesignLine& line) const;
+
+    // Arms a kind (its code) or the selection tool (109) and shows its
+    // toolbox button pressed.
+    void armTool(int tool);
+
+    // ModelListener
+    void lineTextChanged(std::size_t lineIndex) override;
+    void linesChanged() override;
+    void objectTreeChanged() override;
+    void previewNeeded(std::size_t lineIndex) override;
+    void previewRemoved(int32_t widget) override;
+    void previewFontChanged(std::size_t lineIndex) override;
+    void fontAdded(int fontNumber) override;
+    void eventProcedureAdded(const std::string& name) override;
+    void windowTitleChanged() override;
+    void projectReplaced() override;
+    void windowAdded(int32_t windowNumber) override;
+    void windowGeometryChanged(int32_t windowNumber) override;
+    void geometryChanged(std::size_t lineIndex) override;
+    void selectionChanged() override;
+    void panelPageChanged(std::size_t panelLineIndex) override;
+    void projectChanged(bool changed) override;
+
+    // FileCommandsListener
+    void titleChanged(const std::string& title) override;
+
+signals:
+    // The set of objects, a shown name or the current window changed: the
+    // Objects viewer is rebuilt.
+    void objectTreeNeedsRebuild();
+    // The selection or the current object changed.
+    void selectionNeedsShowing();
+
+private:
+    const DesignLine& lineAt(std::size_t index) const;
+    void connectFurniture();
+    void makeWindow(const DesignWindow& window);
+    void makePreview(const DesignLine& line);
+    void recordPreview(const DesignLine& line, const PreviewResult& result);
+    void rebuildPreview(const DesignLine& line);
+    void placePreview(const DesignLine& line);
+    void onToolCommand(int id);
+    void onWindowActivated(int number);
+    void onWindowGeometryChanged(int number, const QRect& geometry);
+    void writeSettingsNow();
+
+    AppState m_state;
+    QtToolkit m_toolkit;
+    PreviewRegistry m_registry;
+    std::unique_ptr<PreviewFactory> m_factory;
+    std::unique_ptr<Project> m_project;
+    std::unique_ptr<FileCommands> m_files;
+    std::unique_ptr<MainWindow> m_mainWindow;
+    CodeViewer* m_viewer = nullptr;  // owned by the design area
+};
+
+}  // namespace fw::gui
