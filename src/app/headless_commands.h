@@ -6,6 +6,8 @@
 // Each runs as that command would in a designer just started in `folder`:
 // its settings, catalog texts and flag constants are read, and nothing is
 // written besides the command's output (and, for --new, a missing template).
+// An input whose name does not end in ".kx" is refused, as is an output
+// that may not be written; either way nothing is written.
 #pragma once
 
 #include <optional>
