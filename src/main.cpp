@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/headless_commands.h"
 #include "gui/qt_toolkit.h"
+#include "gui/shell/designer.h"
 
 namespace {
 
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
     case fw::app::Launch::Designer:
         break;
     }
-    std::fprintf(stderr, "formwright: the designer window is not built yet; see --help for what works.\n");
-    return 1;
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Formwright"));
+    fw::gui::Designer designer("");
+    if (!designer.start(request.projectFile)) return 0;
+    return app.exec();
 }

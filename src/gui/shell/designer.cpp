@@ -11,6 +11,7 @@
 
 #include "core/model/kind_table.h"
 #include "core/project/language_text.h"
+#include "core/project/save_names.h"
 #include "core/project/settings.h"
 #include "gui/text_convert.h"
 #include "gui/workbench/canvas.h"
