@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 #include <string>
 
@@ -25,6 +26,8 @@ public:
     int64_t fileSize(const std::string&) override { return -1; }
     fw::Answer ask(fw::Question, const std::string&) override { return fw::Answer::Ok; }
     std::string requestFile(fw::Question, const std::string&) override { return {}; }
+    std::string requestFolder(fw::Question, const std::string&) override { return {}; }
+    std::optional<fw::FontChoice> requestFont(const fw::FontChoice&) override { return std::nullopt; }
 };
 
 // A constant-form project laid out as the designer writes it: declarations,
