@@ -204,7 +204,11 @@ private slots:
         const QWidget* parent = line->parentId ? p.registry.widget(hostOf(p.model, line->parentId)) : &p.canvas;
         QVERIFY(parent);
         QCOMPARE(preview->parentWidget(), parent);
-        QCOMPARE(preview->geometry(), QRect(line->relX, line->relY, line->width, line->height));
+        const bool combo = kind == GadgetKind::ComboBox || kind == GadgetKind::ExplorerCombo;
+        // A combo box shows closed: its written height holds the drop-down list.
+        const int height = combo ? std::min<int>(line->height, preview->sizeHint().height()) : line->height;
+        QCOMPARE(preview->geometry(), QRect(line->relX, line->relY, line->width, height));
+        if (combo) QVERIFY(preview->height() < line->height);
     }
 
     void childrenGoInsideTheirContainersHost() {

@@ -1,5 +1,7 @@
 #include "gui/design/preview_factory.h"
 
+#include "core/model/kind_table.h"
+
 #include <QApplication>
 #include <QFont>
 #include <QTabWidget>
@@ -47,21 +49,6 @@ constexpr std::array<MakerRow, 30> kMakers{{
 
 constexpr int kMaxSplitterDepth = 16;
 
-// Kinds whose preview shows no text a font could change.
-bool takesFont(GadgetKind kind) {
-    switch (kind) {
-    case K::PanelTab:
-    case K::Image:
-    case K::ProgressBar:
-    case K::TrackBar:
-    case K::ButtonImage:
-    case K::Web:
-    case K::Reserved106:
-    case K::StatusBarField:
-    case K::Reserved108: return false;
-    default: return true;
-    }
-}
 
 const FontEntry* findFont(const DesignModel& model, const std::string& name, int32_t size, uint32_t style) {
     for (const FontEntry& font : model.fonts)
@@ -154,7 +141,7 @@ PreviewResult PreviewFactory::create(const DesignModel& model, const DesignLine&
     PreviewRequest request{model, line, parent, *this, result, depth};
     QWidget* widget = make(request);
     if (!widget) return result;
-    widget->setGeometry(line.relX, line.relY, std::max<int>(0, line.width), std::max<int>(0, line.height));
+    widget->setGeometry(previewGeometry(line, *widget));
     makeInert(widget);
     result.widget = m_registry.add(widget);
     if (!line.fontName.empty())
@@ -163,6 +150,15 @@ PreviewResult PreviewFactory::create(const DesignModel& model, const DesignLine&
     // unless shown; one made before its parent is shown appears with it.
     if (parent->isVisible()) widget->show();
     return result;
+}
+
+QRect previewGeometry(const DesignLine& line, const QWidget& widget) {
+    int height = std::max<int>(0, line.height);
+    // A combo box's height holds its drop-down list; closed, it is as high
+    // as the toolkit draws it.
+    if (const KindInfo* info = findKind(line.kind); info && info->minimumHeight > 0)
+        height = std::min(height, widget.sizeHint().height());
+    return QRect(line.relX, line.relY, std::max<int>(0, line.width), height);
 }
 
 bool PreviewFactory::removePreview(int32_t widget) { return m_registry.remove(widget); }

@@ -10,6 +10,7 @@
 
 #include <QBrush>
 #include <QPixmap>
+#include <QRect>
 
 #include <cstdint>
 #include <functional>
@@ -108,6 +109,10 @@ private:
     std::function<QBrush(uint32_t)> m_gridBrush;
     std::map<int32_t, QPixmap> m_pixmaps;
 };
+
+// Where a line's preview stands in its parent: the line's relative position
+// and size, a closed combo box as high as the toolkit draws one.
+QRect previewGeometry(const DesignLine& line, const QWidget& widget);
 
 // Never takes the mouse or the focus, nor does anything inside it.
 void makeInert(QWidget* widget);

@@ -1,6 +1,7 @@
 #include "gui/shell/designer.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTabWidget>
@@ -49,6 +50,7 @@ bool Designer::start(const std::string& projectFile) {
     m_state.surface.snap = settings.snapToGrid != 0;
     m_state.surface.panelLayout = m_state.layout == DesignLayout::Panel;
     m_state.surface.tabStripHeight = m_toolkit.panelTabStripHeight();
+    m_state.surface.comboClosedHeight = QComboBox().sizeHint().height();
 
     m_project = std::make_unique<Project>(m_toolkit, *this);
     m_project->applyStartUp(m_state.start, m_state.layout == DesignLayout::Mdi);
@@ -209,7 +211,7 @@ void Designer::rebuildPreview(const DesignLine& line) {
 void Designer::placePreview(const DesignLine& line) {
     QWidget* widget = previewOf(line);
     if (!widget) return;
-    widget->setGeometry(line.relX, line.relY, line.width, line.height);
+    widget->setGeometry(previewGeometry(line, *widget));
     if (line.kind == GadgetKind::Panel) m_factory->resizeTabPages(line.widget, line.width, line.height);
 }
 

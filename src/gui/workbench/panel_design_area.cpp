@@ -67,11 +67,12 @@ Canvas* PanelDesignArea::addWindow(int number, const QString& title, int x, int 
     auto* scroller = new QScrollArea(page);
     scroller->setFrameStyle(QFrame::Box | QFrame::Plain);
     scroller->setLineWidth(1);
-    scroller->setWidgetResizable(false);
+    // The grey field fills the view and is at least as large as the screen.
+    scroller->setWidgetResizable(true);
     scroller->horizontalScrollBar()->setSingleStep(kFieldScrollStep);
     scroller->verticalScrollBar()->setSingleStep(kFieldScrollStep);
     auto* field = new QWidget;
-    field->resize(screenSize());
+    field->setMinimumSize(screenSize());
     QPalette grey = field->palette();
     grey.setColor(QPalette::Window, QColor(kFieldColour));
     field->setPalette(grey);

@@ -1,0 +1,204 @@
+// The running designer: a project opened from the command line shows every
+// object as a live preview in its design window, in both layouts; a first
+// start writes its files and the next one reads them back.
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProgressBar>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <memory>
+
+#include "core/codegen/viewer/viewer_content.h"
+#include "core/model/kind_table.h"
+#include "core/project/settings.h"
+#include "core/toolkit.h"
+#include "gui/shell/designer.h"
+#include "gui/workbench/canvas.h"
+#include "gui/workbench/code_viewer.h"
+#include "gui/workbench/main_window.h"
+
+using namespace fw;
+using namespace fw::gui;
+
+namespace {
+
+const std::string kEveryKind = FW_GOLDEN_DIR "/codegen/every_kind_constant.kx";
+
+void writeFile(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A settings file choosing the layout, so that the start is not a first one.
+void writeLayoutSettings(const QString& folder, bool mdi) {
+    writeFile(folder + "/Formwright.prefs", QByteArray("[Global]\r\nVersion = 400\r\nUseMDI = ") +
+                                                (mdi ? "1" : "0") + "\r\n");
+}
+
+const DesignLine* firstOfKind(const DesignModel& model, GadgetKind kind) {
+    for (const DesignLine& line : model.lines)
+        if (line.isObject && line.kind == kind) return &line;
+    return nullptr;
+}
+
+// Whether `widget` lies inside `ancestor` (or is it).
+bool isInside(const QWidget* widget, const QWidget* ancestor) {
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (w == ancestor) return true;
+    return false;
+}
+
+// What saving gives reads back as the same file.
+void checkFileReadsBackAsItself(Designer& d) {
+    const std::string bytes = d.project().fileBytes();
+    QtToolkit toolkit;
+    SilentListener silent;
+    Project again(toolkit, silent);
+    again.openBytes(bytes);
+    QCOMPARE(QByteArray::fromStdString(again.fileBytes()), QByteArray::fromStdString(bytes));
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(fw::GadgetKind)
+
+class DesignerTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_folder;
+    std::unique_ptr<Designer> m_designer;
+
+    Designer& open(bool mdi, const std::string& file) {
+        writeLayoutSettings(m_folder->path(), mdi);
+        m_designer = std::make_unique<Designer>(m_folder->path().toStdString() + "/");
+        m_designer->start(file);
+        return *m_designer;
+    }
+
+private slots:
+    void init() { m_folder = std::make_unique<QTemporaryDir>(); }
+    void cleanup() {
+        m_designer.reset();
+        m_folder.reset();
+    }
+
+    void everyKindShowsInItsWindow_data() {
+        QTest::addColumn<bool>("mdi");
+        QTest::addColumn<GadgetKind>("kind");
+        for (bool mdi : {false, true})
+            for (const KindInfo& info : kindCatalog())
+                if (info.onToolbox)
+                    QTest::newRow((std::string(mdi ? "mdi " : "panel ") + std::string(info.label)).c_str())
+                        << mdi << info.kind;
+    }
+    void everyKindShowsInItsWindow() {
+        QFETCH(bool, mdi);
+        QFETCH(GadgetKind, kind);
+        Designer& d = open(mdi, kEveryKind);
+        const DesignModel& model = d.project().model();
+        const DesignLine* line = firstOfKind(model, kind);
+        QVERIFY2(line, "the fixture has an object of every kind");
+        QWidget* preview = d.previewOf(*line);
+        QVERIFY(preview);
+        Canvas* canvas = d.mainWindow().designArea()->canvas(line->windowNumber);
+        QVERIFY(canvas);
+        QVERIFY(isInside(preview, canvas));
+        if (line->parentId != 0) {
+            QWidget* host = d.previews().widget(hostOf(model, line->parentId));
+            QVERIFY2(host && isInside(preview, host), "inside its container or page");
+        }
+        if (!line->splitChild) QCOMPARE(preview->geometry(), previewGeometry(*line, *preview));
+        QCOMPARE(preview->geometry().topLeft(), line->splitChild ? preview->geometry().topLeft()
+                                                                : QPoint(line->relX, line->relY));
+    }
+
+    void contentsOfTheSampleKinds() {
+        Designer& d = open(false, kEveryKind);
+        const DesignModel& model = d.project().model();
+        auto* list = qobject_cast<QTreeWidget*>(d.previewOf(*firstOfKind(model, GadgetKind::ListIcon)));
+        QVERIFY(list);
+        QCOMPARE(list->columnCount(), 3);
+        QCOMPARE(list->topLevelItemCount(), 2);
+        QCOMPARE(list->topLevelItem(1)->text(2), QStringLiteral("TestItem 2"));
+        auto* splitter = qobject_cast<QSplitter*>(d.previewOf(*firstOfKind(model, GadgetKind::Splitter)));
+        QVERIFY(splitter);
+        QCOMPARE(splitter->count(), 2);
+        auto* bar = qobject_cast<QProgressBar*>(d.previewOf(*firstOfKind(model, GadgetKind::ProgressBar)));
+        QVERIFY(bar);
+        QCOMPARE(bar->value(), (bar->maximum() - bar->minimum()) / 2 + bar->minimum());
+        // The viewer shows the program up to the options block.
+        QCOMPARE(d.codeViewer().itemCount(), viewerItemCount(model.lines));
+        checkFileReadsBackAsItself(d);
+    }
+
+    void aPanelReadWithoutATabGetsTab1() {
+        const QString file = m_folder->path() + "/bare-panel.kx";
+        writeFile(file, "Enumeration\r\n  #Window_0\r\nEndEnumeration\r\nEnumeration\r\n  #Panel_0\r\nEndEnumeration\r\n"
+                        "Procedure Open_Window_0()\r\n"
+                        "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"W\",  #KX_Window_SystemMenu)\r\n"
+                        "    PanelGadget(#Panel_0, 10, 10, 200, 120)\r\n    CloseGadgetList()\r\n  EndIf\r\n"
+                        "EndProcedure\r\n");
+        Designer& d = open(true, file.toStdString());
+        const DesignModel& model = d.project().model();
+        const DesignLine* tab = firstOfKind(model, GadgetKind::PanelTab);
+        QVERIFY(tab);
+        QCOMPARE(QString::fromStdString(tab->caption), QStringLiteral("Tab 1"));
+        auto* panel = qobject_cast<QTabWidget*>(d.previewOf(*firstOfKind(model, GadgetKind::Panel)));
+        QVERIFY(panel);
+        QCOMPARE(panel->count(), 1);
+        QCOMPARE(panel->tabText(0), QStringLiteral("Tab 1"));
+        checkFileReadsBackAsItself(d);
+    }
+
+    // With FW_SCREENSHOT naming a file, the main window showing the sample
+    // project is saved there (scripts/screenshot renders the README's picture).
+    void screenshot() {
+        const QByteArray target = qgetenv("FW_SCREENSHOT");
+        if (target.isEmpty()) QSKIP("FW_SCREENSHOT names no file");
+        const QString folder = m_folder->path();
+        Settings settings = defaultSettings(1280, 800);
+        settings.mainWindow = {0, 0, 1280, 800};
+        settings.useMDI = 0;
+        std::vector<KindEntry> entries;
+        QVERIFY(saveSettings(folder.toStdString() + "/", settings, entries, LiveWindows{}));
+        Designer d(folder.toStdString() + "/");
+        QVERIFY(d.start(FW_FIXTURES_DIR "/screenshot/contact-form.kx"));
+        QVERIFY(QTest::qWaitForWindowExposed(&d.mainWindow()));
+        QApplication::processEvents();
+        QVERIFY(d.mainWindow().grab().save(QString::fromLocal8Bit(target)));
+    }
+
+    void aFirstStartWritesItsFilesAndTheNextReadsThem() {
+        const QString folder = m_folder->path();
+        {
+            Designer first(folder.toStdString() + "/");
+            QVERIFY(first.start(""));
+            QVERIFY(first.mainWindow().isMaximized());
+            QVERIFY(QFile::exists(folder + "/Formwright.prefs"));
+            QVERIFY(QFile::exists(folder + "/Catalogs/English/Formwright Language.Catalog"));
+            QVERIFY(QFile::exists(folder + "/NewFWFileKX_Any.kx"));
+        }
+        // The stored place of a window that is not maximized.
+        Settings settings = defaultSettings(1280, 1024);
+        std::vector<KindEntry> entries;
+        loadSettings(folder.toStdString() + "/", settings, entries);
+        settings.mainWindow = {40, 30, 900, 700};
+        settings.windowMaximized = 0;
+        LiveWindows live;
+        QVERIFY(saveSettings(folder.toStdString() + "/", settings, entries, live));
+
+        Designer second(folder.toStdString() + "/");
+        QVERIFY(second.start(""));
+        QVERIFY(!second.mainWindow().isMaximized());
+        QCOMPARE(second.mainWindow().size(), QSize(900, 700));
+    }
+};
+
+QTEST_MAIN(DesignerTest)
+#include "designer_test.moc"
