@@ -1,4 +1,5 @@
 // Formwright: a window-layout designer for Korvex programs.
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 
 #include <cstdio>
@@ -59,5 +60,9 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("Formwright"));
     fw::gui::Designer designer("");
     if (!designer.start(request.projectFile)) return 0;
+    // For measuring a start: quit as soon as the event loop has nothing left to do.
+    if (qEnvironmentVariableIsSet("FORMWRIGHT_QUIT_WHEN_IDLE"))
+        QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &app,
+                         &QApplication::quit, Qt::QueuedConnection);
     return app.exec();
 }

@@ -41,9 +41,15 @@ void setBorder(QFrame* frame, const DesignLine& line) {
 }
 
 // The tab items of a panel, in list order.
-std::vector<const DesignLine*> tabsOf(const DesignModel& model, const DesignLine& panel) {
+std::vector<const DesignLine*> tabsOf(const PreviewRequest& r, const DesignLine& panel) {
+    const DesignModel& model = r.model;
     std::vector<const DesignLine*> tabs;
     if (panel.containerId == 0) return tabs;
+    if (const LineIndex* index = r.factory.index()) {
+        for (const DesignLine* line : index->children(panel.containerId))
+            if (line->kind == K::PanelTab && line->windowNumber == panel.windowNumber) tabs.push_back(line);
+        return tabs;
+    }
     for (const DesignLine& line : model.lines)
         if (line.kind == K::PanelTab && line.parentId == panel.containerId && line.windowNumber == panel.windowNumber)
             tabs.push_back(&line);
@@ -52,8 +58,10 @@ std::vector<const DesignLine*> tabsOf(const DesignModel& model, const DesignLine
 
 // The first object of the window with that name; tabs and columns carry
 // their owner's name and are no candidates.
-const DesignLine* objectNamed(const DesignModel& model, int32_t windowNumber, const std::string& name) {
+const DesignLine* objectNamed(const PreviewRequest& r, int32_t windowNumber, const std::string& name) {
+    const DesignModel& model = r.model;
     if (name.empty()) return nullptr;
+    if (const LineIndex* index = r.factory.index()) return index->objectNamed(windowNumber, name);
     for (const DesignLine& line : model.lines)
         if (line.isObject && line.windowNumber == windowNumber && line.constant == name &&
             line.kind != K::PanelTab && line.kind != K::ListIconColumn && line.kind != K::Window)
@@ -68,7 +76,7 @@ QWidget* makePanel(PreviewRequest& r) {
     panel->resize(std::max<int>(0, r.line.width), std::max<int>(0, r.line.height));
     const QBrush grid = r.factory.gridBrushOf(r.model, r.line);
     std::vector<PreviewHost*> hosts;
-    for (const DesignLine* tab : tabsOf(r.model, r.line)) {
+    for (const DesignLine* tab : tabsOf(r, r.line)) {
         auto* page = new QWidget;
         auto* host = new PreviewHost(page, grid);
         panel->addTab(page, qtText(tab->caption));
@@ -132,7 +140,7 @@ QWidget* makeSplitter(PreviewRequest& r) {
     int32_t numbers[2] = {0, 0};
     const std::string* names[2] = {&r.line.splitFirst, &r.line.splitSecond};
     for (int i = 0; i < 2; ++i) {
-        const DesignLine* child = objectNamed(r.model, r.line.windowNumber, *names[i]);
+        const DesignLine* child = objectNamed(r, r.line.windowNumber, *names[i]);
         if (!child || child == &r.line) continue;
         // A child already on show is taken over as it is, with whatever it
         // holds; one without a preview gets its preview now.

@@ -89,11 +89,16 @@ QWidget* makeListView(PreviewRequest& r) {
 QWidget* makeListIcon(PreviewRequest& r) {
     // Columns by their index; the first line found with an index wins.
     std::map<int, const DesignLine*> columns;
-    if (r.line.containerId != 0)
+    if (r.line.containerId != 0 && r.factory.index()) {
+        for (const DesignLine* line : r.factory.index()->children(r.line.containerId))
+            if (line->kind == K::ListIconColumn && line->windowNumber == r.line.windowNumber)
+                columns.emplace(line->x, line);
+    } else if (r.line.containerId != 0) {
         for (const DesignLine& line : r.model.lines)
             if (line.kind == K::ListIconColumn && line.parentId == r.line.containerId &&
                 line.windowNumber == r.line.windowNumber)
                 columns.emplace(line.x, &line);
+    }
 
     QStringList titles;
     std::vector<int> widths;

@@ -99,7 +99,13 @@ PreviewFactory::PreviewFactory(PreviewRegistry& registry, QtToolkit& toolkit, co
     : m_registry(registry), m_toolkit(toolkit), m_texts(texts) {}
 
 QWidget* PreviewFactory::parentOf(const DesignModel& model, const DesignLine& line) const {
-    if (line.parentId != 0) return m_registry.widget(hostOf(model, line.parentId));
+    if (line.parentId != 0) {
+        if (m_index) {
+            const DesignLine* container = m_index->container(line.parentId);
+            return container ? m_registry.widget(container->hostWidget) : nullptr;
+        }
+        return m_registry.widget(hostOf(model, line.parentId));
+    }
     const DesignWindow* window = findWindow(model, line.windowNumber);
     return window ? m_registry.widget(window->canvas) : nullptr;
 }

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "core/model/design_model.h"
+#include "core/model/line_index.h"
 
 class QWidget;
 
@@ -89,6 +90,11 @@ public:
     // plain window colour.
     void setGridBrushLookup(std::function<QBrush(uint32_t gridBrush)> lookup) { m_gridBrush = std::move(lookup); }
 
+    // Lookups to use while the line list keeps its lines (making every
+    // preview of a project); nullptr walks the list instead.
+    void setIndex(const LineIndex* index) { m_index = index; }
+    const LineIndex* index() const { return m_index; }
+
     // What the kinds' makers need from the factory.
     PreviewRegistry& registry() { return m_registry; }
     const LanguageText& texts() const { return m_texts; }
@@ -108,6 +114,7 @@ private:
     const LanguageText& m_texts;
     std::function<QBrush(uint32_t)> m_gridBrush;
     std::map<int32_t, QPixmap> m_pixmaps;
+    const LineIndex* m_index = nullptr;
 };
 
 // Where a line's preview stands in its parent: the line's relative position

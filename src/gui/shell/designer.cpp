@@ -11,6 +11,7 @@
 #include <set>
 
 #include "core/model/kind_table.h"
+#include "core/model/line_index.h"
 #include "core/project/language_text.h"
 #include "core/project/save_names.h"
 #include "core/project/settings.h"
@@ -229,7 +230,11 @@ void Designer::projectReplaced() {
     for (int number : area->windowNumbers()) area->removeWindow(number);
     const DesignModel& model = m_project->model();
     for (const DesignWindow& window : model.windows) makeWindow(window);
+    // Making the previews adds no line: the lookups may be indexed meanwhile.
+    const LineIndex index(model);
+    m_factory->setIndex(&index);
     for (const DesignLine& line : model.lines) makePreview(line);
+    m_factory->setIndex(nullptr);
     m_viewer->refreshViewer(model.lines);
     if (model.currentWindowNumber) area->showWindow(model.currentWindowNumber);
     emit objectTreeNeedsRebuild();
