@@ -2,6 +2,7 @@
 
 #include <iterator>
 
+#include "core/model/kind_table.h"
 #include "core/model/kind_traits.h"
 #include "core/toolkit.h"
 
@@ -12,8 +13,6 @@ namespace {
 bool isOnCurrentWindow(const DesignModel& model, const DesignLine& l) {
     return l.isObject && l.windowNumber == model.currentWindowNumber;
 }
-
-bool isComboKind(GadgetKind kind) { return kind == GadgetKind::ComboBox || kind == GadgetKind::ExplorerCombo; }
 
 // The band of a Container that takes clicks; its interior belongs to its
 // children and to drawing.
@@ -90,21 +89,25 @@ Hit objectAt(const DesignModel& model, int cx, int cy, const SurfaceSettings& se
         if (l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn) continue;
         if (!rectOf(l).contains(cx, cy)) continue;
         const HitKind plain = l.selected ? HitKind::Selected : HitKind::Unselected;
-        switch (l.kind) {
-        case GadgetKind::Container:
+        switch (hitAreaOf(l.kind)) {
+        case HitArea::Band:
             if (inContainerBand(l, cx, cy, settings.grid)) return {HitKind::ContainerBand, it};
             continue;
-        case GadgetKind::Frame3D:
+        case HitArea::Edges:
             if (inFrameEdges(l, cx, cy)) return {plain, it};
             continue;
-        case GadgetKind::Panel: {
+        case HitArea::TabStrip: {
             const int page = l.widget ? toolkit.panelTabAt(l.widget, cx - l.x, cy - l.y) : -1;
             if (page >= 0) return {HitKind::PanelTab, it, page};
             if (inPanelFrame(l, cx, cy, tabHeight)) return {HitKind::PanelFrame, it};
             continue;
         }
-        default:
-            if (isComboKind(l.kind) && cy > l.y + settings.comboClosedHeight) continue;
+        case HitArea::ClosedHeight:
+            if (cy > l.y + settings.comboClosedHeight) continue;
+            return {plain, it};
+        case HitArea::Never:
+            continue;
+        case HitArea::Whole:
             return {plain, it};
         }
     }
@@ -143,10 +146,14 @@ Pointer pointerAt(const DesignModel& model, int cx, int cy, bool handlesShown, c
         if (l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn) continue;
         if (!rectOf(l).contains(cx, cy)) continue;
         bool takes = true;
-        if (isComboKind(l.kind)) takes = cy <= l.y + settings.comboClosedHeight;
-        if (l.kind == GadgetKind::Panel) takes = inPanelFrame(l, cx, cy, settings.tabStripHeight);
-        if (l.kind == GadgetKind::Frame3D) takes = inFrameEdges(l, cx, cy);
-        if (l.kind == GadgetKind::Container) takes = inContainerBand(l, cx, cy, settings.grid);
+        switch (hitAreaOf(l.kind)) {
+        case HitArea::ClosedHeight: takes = cy <= l.y + settings.comboClosedHeight; break;
+        case HitArea::TabStrip: takes = inPanelFrame(l, cx, cy, settings.tabStripHeight); break;
+        case HitArea::Edges: takes = inFrameEdges(l, cx, cy); break;
+        case HitArea::Band: takes = inContainerBand(l, cx, cy, settings.grid); break;
+        case HitArea::Never: takes = false; break;
+        case HitArea::Whole: break;
+        }
         if (takes) return l.locked ? Pointer::Hand : Pointer::Move;
     }
     return Pointer::Arrow;

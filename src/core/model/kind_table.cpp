@@ -75,6 +75,10 @@ constexpr KindInfo exclusive(KindInfo row, std::span<const ExclusiveFlags> group
     row.exclusiveFlags = groups;
     return row;
 }
+constexpr KindInfo hitBy(KindInfo row, HitArea area) {
+    row.hitArea = area;
+    return row;
+}
 
 constexpr int16_t kComboHeight = 60;  // its height includes the drop-down list
 
@@ -124,6 +128,7 @@ constexpr KindInfo panelRow() {
     row.traits = kListBox;
     row.traitsWhileDrawn = kPanelTraitsWhileDrawn;
     row.lockedFields = F::Text | F::Flags | F::Range;
+    row.hitArea = HitArea::TabStrip;
     row.gadgetList = row.containerNumber = true;
     row.defaults.newContainer = row.defaults.closeGadgetList = row.defaults.firstTab = true;
     return row;
@@ -142,6 +147,7 @@ constexpr KindInfo comboRow(K kind, std::string_view command, std::string_view l
                             std::span<const Argument> arguments, int8_t entryOrder, int8_t commandOrder) {
     KindInfo row = gadget(kind, command, label, mask, arguments, entryOrder, commandOrder);
     row.minimumHeight = kComboHeight;
+    row.hitArea = HitArea::ClosedHeight;
     return row;
 }
 
@@ -157,6 +163,7 @@ constexpr KindInfo panelTabRow() {
     row.shape = S::PanelItem;
     row.traits = kTabPage;
     row.lockedFields = kTabFields;
+    row.hitArea = HitArea::Never;
     row.containerNumber = true;
     row.commandOrder = 13;
     return row;
@@ -167,6 +174,7 @@ constexpr KindInfo columnRow() {
     row.shape = S::Column;
     row.traits = kPartOfOwner;
     row.lockedFields = kColumnFields;
+    row.hitArea = HitArea::Never;
     row.commandOrder = 11;
     return row;
 }
@@ -200,7 +208,10 @@ constexpr KindInfo kKinds[] = {
     exclusive(gadget(K::CheckBox, "CheckBoxGadget(", "CheckBoxGadget", "#CheckBox_*", kCaptionFlags, 3, 2), kRightCenterExclusive),
     panelRow(),
     panelTabRow(),
-    exclusive(fields(gadget(K::Frame3D, "Frame3DGadget(", "Frame3DGadget", "#Frame3D_*", kCaptionFlags, 5, 3), F::Range | F::Tips), kFrameExclusive),
+    hitBy(exclusive(fields(gadget(K::Frame3D, "Frame3DGadget(", "Frame3DGadget", "#Frame3D_*", kCaptionFlags, 5, 3),
+                           F::Range | F::Tips),
+                    kFrameExclusive),
+          HitArea::Edges),
     exclusive(gadget(K::Text, "TextGadget(", "TextGadget", "#Text_*", kCaptionFlags, 6, 4), kRightCenterExclusive),
     fields(gadget(K::Option, "OptionGadget(", "OptionGadget", "#Radio_*", kCaptionFlags, 7, 5), F::Range | F::Flags),
     fields(noFont(withDefaults(gadget(K::Web, "WebGadget(", "WebGadget", "#Web_*", kCaptionFlags, 8, 6), {.caption = "about:blank"})),
@@ -226,8 +237,10 @@ constexpr KindInfo kKinds[] = {
               kScrollAreaExclusive),
     gadget(K::HyperLink, "HyperLinkGadget(", "HyperLinkGadget", "#Hyperlink_*", kHyperLink, 20, 21),
     fields(gadget(K::Editor, "EditorGadget(", "EditorGadget", "#Editor_*", kFlags, 21, 22), kListFields),
-    exclusive(box(gadget(K::Container, "ContainerGadget(", "ContainerGadget", "#Container_*", kFlags, 22, 23), kContainerBorders),
-              kContainerExclusive),
+    hitBy(exclusive(box(gadget(K::Container, "ContainerGadget(", "ContainerGadget", "#Container_*", kFlags, 22, 23),
+                        kContainerBorders),
+                    kContainerExclusive),
+          HitArea::Band),
     gadget(K::ExplorerTree, "ExplorerTreeGadget(", "ExplorerTreeGadget", "#ExplorerTree_*", kCaptionFlags, 23, 8),
     gadget(K::ExplorerList, "ExplorerListGadget(", "ExplorerListGadget", "#ExplorerList_*", kCaptionFlags, 24, 25),
     comboRow(K::ExplorerCombo, "ExplorerComboGadget(", "ExplorerComboGadget", "#ExplorerCombo_*", kCaptionFlags, 27, 28),
@@ -408,6 +421,11 @@ uint32_t propertyFieldsLockedBy(GadgetKind kind) {
 std::span<const ExclusiveFlags> exclusiveFlagsOf(GadgetKind kind) {
     const KindInfo* info = findKindRow(kind);
     return info ? info->exclusiveFlags : std::span<const ExclusiveFlags>{};
+}
+
+HitArea hitAreaOf(GadgetKind kind) {
+    const KindInfo* info = findKindRow(kind);
+    return info ? info->hitArea : HitArea::Whole;
 }
 
 }  // namespace fw

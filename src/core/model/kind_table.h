@@ -83,6 +83,16 @@ struct ExclusiveFlags {
     std::span<const std::string_view> items{};
 };
 
+// Which part of an object takes a press on the design surface.
+enum class HitArea : uint8_t {
+    Whole,         // the whole rectangle
+    Band,          // a border band one grid step wide (a Container: its inside is for its children)
+    Edges,         // an 8-pixel top band and 4-pixel sides (a Frame3D: clicks inside reach what it frames)
+    TabStrip,      // the tab strip and a 4-pixel border (a Panel)
+    ClosedHeight,  // the height of a closed combo box
+    Never,         // a tab or column: its owner is hit instead
+};
+
 struct KindInfo {
     GadgetKind kind = GadgetKind::Plain;
     std::string_view command{};      // "ButtonGadget(", with the parenthesis
@@ -106,6 +116,7 @@ struct KindInfo {
     // Properties panel fields the kind cannot edit (PropertyField bits).
     uint32_t lockedFields = PropertyField::Range;
     std::span<const ExclusiveFlags> exclusiveFlags{};
+    HitArea hitArea = HitArea::Whole;
     int8_t entryOrder = -1;               // place among the kind entries; -1: none
     int8_t commandOrder = -1;             // place in the reader's command table; -1: none
 };
@@ -140,6 +151,8 @@ bool takesFont(GadgetKind kind);
 // reserved kind) may edit its name and text only.
 uint32_t propertyFieldsLockedBy(GadgetKind kind);
 std::span<const ExclusiveFlags> exclusiveFlagsOf(GadgetKind kind);
+// Whole for codes without a row.
+HitArea hitAreaOf(GadgetKind kind);
 bool showsPicture(GadgetKind kind);
 // Border width of a box of the kind with that flag value.
 int borderWidthOf(GadgetKind kind, uint32_t flagBits);

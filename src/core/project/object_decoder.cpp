@@ -144,11 +144,11 @@ bool ObjectDecoder::takesFieldsAsWritten(const Call& call, const std::string& te
         if (argument.empty()) return true;
         const bool last = call.isLast(n);
         bool fits = true;
-        switch (call.kind) {
-        case K::ListIconColumn:
+        switch (call.shape) {
+        case LineShape::Column:
             if (n == 2 || n == 4) fits = isPlainInteger(argument, kShortLeast, kShortMost, last);
             break;
-        case K::PanelTab:
+        case LineShape::PanelItem:
             if (n == 2) fits = isPlainInteger(argument, kShortLeast, kShortMost, last);
             if (n == 3 && last) fits = !keepsCallEnd(argument, texts);
             break;
