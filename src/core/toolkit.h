@@ -116,6 +116,8 @@ public:
     virtual void panelPageChanged(std::size_t panelLineIndex) {}
     // The project's changed flag took this value.
     virtual void projectChanged(bool changed) {}
+    // The user changed the project (every change, not only the first).
+    virtual void projectEdited() {}
 };
 
 // A listener for callers that show nothing: the command line's checking commands.

@@ -39,11 +39,11 @@ void ChangeBatch::flush() {
     auto fontsAdded = std::move(m_fontsAdded);
     auto procedures = std::move(m_procedures);
     const bool allLines = m_allLines, tree = m_tree, title = m_title, replaced = m_replaced;
-    const bool selection = m_selection, changedFlag = m_changedFlag, changed = m_changed;
+    const bool selection = m_selection, changedFlag = m_changedFlag, changed = m_changed, edited = m_edited;
     m_lines.clear(), m_previews.clear(), m_fonts.clear(), m_geometry.clear(), m_pages.clear();
     m_removed.clear(), m_windowsAdded.clear(), m_windowGeometry.clear(), m_fontsAdded.clear();
     m_procedures.clear();
-    m_allLines = m_tree = m_title = m_replaced = m_selection = m_changedFlag = m_changed = false;
+    m_allLines = m_tree = m_title = m_replaced = m_selection = m_changedFlag = m_changed = m_edited = false;
 
     if (replaced) {
         m_target.projectReplaced();
@@ -90,6 +90,7 @@ void ChangeBatch::flush() {
     if (selection) m_target.selectionChanged();
     if (title) m_target.windowTitleChanged();
     if (changedFlag) m_target.projectChanged(changed);
+    if (edited) m_target.projectEdited();
 }
 
 }  // namespace fw

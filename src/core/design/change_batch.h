@@ -49,6 +49,7 @@ public:
         m_changedFlag = true;
         m_changed = changed;
     }
+    void projectEdited() override { m_edited = true; }
 
     // The same by record, for the door, which holds the lines themselves.
     void lineTextChanged(const DesignLine& line) { add(m_lines, &line); }
@@ -79,7 +80,7 @@ private:
     std::vector<int> m_fontsAdded;
     std::vector<std::string> m_procedures;
     bool m_allLines = false, m_tree = false, m_title = false, m_replaced = false, m_selection = false;
-    bool m_changedFlag = false, m_changed = false;
+    bool m_changedFlag = false, m_changed = false, m_edited = false;
 };
 
 }  // namespace fw

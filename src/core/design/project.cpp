@@ -34,6 +34,7 @@ std::size_t Project::indexOf(Line line) const {
 }
 
 void Project::markChanged() {
+    m_batch.projectEdited();
     if (m_changed) return;
     m_changed = true;
     m_batch.projectChanged(true);
@@ -101,6 +102,12 @@ void Project::open(const std::string& path, std::string_view windowWord) {
     clearProject(m_model);
     openProject(m_model, path, m_toolkit, m_batch, windowWord);
     prepareAllPreviews();
+}
+
+void Project::openRestored(std::string_view bytes, std::string_view windowWord) {
+    Change change(*this);
+    openBytes(bytes, windowWord);
+    markChanged();
 }
 
 void Project::openBytes(std::string_view bytes, std::string_view windowWord) {

@@ -72,6 +72,9 @@ public:
     void open(const std::string& path, std::string_view windowWord = "Window");
     // Reads project source given as bytes, as opening a file holding them.
     void openBytes(std::string_view bytes, std::string_view windowWord = "Window");
+    // Opens a recovery copy's bytes: the project counts as changed, so that
+    // the user decides whether to save it over its file.
+    void openRestored(std::string_view bytes, std::string_view windowWord = "Window");
     // The bytes saving writes now (brings the options block up to date).
     std::string fileBytes();
     // Saves to the path; on success the project counts as unchanged.

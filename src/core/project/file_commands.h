@@ -79,6 +79,10 @@ public:
 
     bool noteRecentFile(const std::string& path);
 
+    // A project brought back from a recovery copy takes the name of the file
+    // it was a copy of ("" for one that had none), without reading it.
+    void adoptRestoredName(const std::string& path) { setFileName(path); }
+
     // Empties the project, first asking when it has changes and `ask` is
     // set. Returns the answer: anything but Yes left everything as it was.
     Answer discardProject(bool ask);

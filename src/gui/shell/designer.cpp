@@ -18,6 +18,7 @@
 #include "gui/text_convert.h"
 #include "gui/workbench/canvas.h"
 #include "gui/workbench/code_viewer.h"
+#include "gui/shell/recovery_keeper.h"
 #include "gui/workbench/main_window.h"
 
 namespace fw::gui {
@@ -35,9 +36,13 @@ QSize desktopSize() {
 
 }  // namespace
 
-Designer::Designer(std::string folder) { m_state.folder = std::move(folder); }
+Designer::Designer(std::string folder, DesignerOptions options) : m_options(std::move(options)) {
+    m_state.folder = std::move(folder);
+}
 
 Designer::~Designer() {
+    // A clean end removes the recovery copy before the window goes.
+    m_recovery.reset();
     // The previews live inside the main window; the registry only points at them.
     m_mainWindow.reset();
 }
@@ -92,6 +97,10 @@ bool Designer::start(const std::string& projectFile) {
     else
         m_project->newProject(m_state.folder, settings);
     titleChanged(m_files->title());
+
+    m_recovery = std::make_unique<RecoveryKeeper>(*this, m_options.recoveryQuietTime, m_options.recoveryLongestWait);
+    if (m_options.recoveryChooser) m_recovery->setChooser(m_options.recoveryChooser);
+    m_recovery->offerCopies();
     return true;
 }
 
@@ -293,7 +302,12 @@ void Designer::selectionChanged() {
     emit selectionNeedsShowing();
 }
 
-void Designer::projectChanged(bool) { titleChanged(m_files ? m_files->title() : std::string(kProgramTitle)); }
+void Designer::projectChanged(bool changed) {
+    titleChanged(m_files ? m_files->title() : std::string(kProgramTitle));
+    emit changedFlag(changed);
+}
+
+void Designer::projectEdited() { emit edited(); }
 
 void Designer::titleChanged(const std::string& title) {
     if (m_mainWindow) m_mainWindow->setWindowTitle(QString::fromLocal8Bit(title.c_str()));

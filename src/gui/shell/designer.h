@@ -12,6 +12,8 @@
 
 #include <QObject>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +21,7 @@
 #include "core/design/project.h"
 #include "core/design/surface.h"
 #include "core/project/file_commands.h"
+#include "core/project/recovery.h"
 #include "core/project/startup.h"
 #include "core/toolkit.h"
 #include "gui/design/preview_factory.h"
@@ -47,10 +50,21 @@ struct AppState {
 
 constexpr int kSelectionTool = 109;
 
+class RecoveryKeeper;
+enum class RecoveryChoice;
+
+// How a designer keeps its recovery copies; tests shorten the waits and
+// answer the restore question themselves.
+struct DesignerOptions {
+    std::chrono::milliseconds recoveryQuietTime{5000};
+    std::chrono::milliseconds recoveryLongestWait{60000};
+    std::function<RecoveryChoice(const RecoveryCopy&)> recoveryChooser;
+};
+
 class Designer : public QObject, public ModelListener, public FileCommandsListener {
     Q_OBJECT
 public:
-    explicit Designer(std::string folder);
+    explicit Designer(std::string folder, DesignerOptions options = {});
     ~Designer() override;
 
     // The start-up sequence up to the event loop: settings, language,
@@ -66,6 +80,7 @@ public:
     CodeViewer& codeViewer() { return *m_viewer; }
     PreviewRegistry& previews() { return m_registry; }
     QtToolkit& toolkit() { return m_toolkit; }
+    RecoveryKeeper& recovery() { return *m_recovery; }
     // The live preview of a line, or nullptr.
     QWidget* previewOf(const DesignLine& line) const;
 
@@ -90,6 +105,7 @@ public:
     void selectionChanged() override;
     void panelPageChanged(std::size_t panelLineIndex) override;
     void projectChanged(bool changed) override;
+    void projectEdited() override;
 
     // FileCommandsListener
     void titleChanged(const std::string& title) override;
@@ -100,6 +116,9 @@ signals:
     void objectTreeNeedsRebuild();
     // The selection or the current object changed.
     void selectionNeedsShowing();
+    // The user changed the project; the changed flag took a value.
+    void edited();
+    void changedFlag(bool changed);
 
 private:
     const DesignLine& lineAt(std::size_t index) const;
@@ -115,6 +134,7 @@ private:
     void writeSettingsNow();
 
     AppState m_state;
+    DesignerOptions m_options;
     QtToolkit m_toolkit;
     PreviewRegistry m_registry;
     std::unique_ptr<PreviewFactory> m_factory;
@@ -122,6 +142,7 @@ private:
     std::unique_ptr<FileCommands> m_files;
     std::unique_ptr<MainWindow> m_mainWindow;
     CodeViewer* m_viewer = nullptr;  // owned by the design area
+    std::unique_ptr<RecoveryKeeper> m_recovery;
 };
 
 }  // namespace fw::gui
