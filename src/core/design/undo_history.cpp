@@ -120,6 +120,8 @@ std::size_t bytesOfExtras(const UndoHistory::Extras& e) {
     return n;
 }
 
+constexpr int kLookAhead = 16;
+
 bool isPictureKind(GadgetKind kind) { return kind == GadgetKind::ButtonImage || kind == GadgetKind::Image; }
 
 }  // namespace
@@ -167,10 +169,15 @@ UndoHistory::Step UndoHistory::diff(const DesignModel& model) {
     auto mj = model.lines.begin();
     uint32_t j = 0;
     // Most changes touch a few records in place: the walk then matches
-    // record for record and needs no lookup. The sets of the records not yet
-    // passed are built at the first record that came or went.
+    // record for record and needs no lookup. Where many records came or
+    // went, a lookup of each model record's place is built once; a shadow
+    // record whose place was passed already (or that has none) is gone.
     bool indexed = false;
-    std::unordered_set<const DesignLine*> modelRest, shadowRest;
+    std::unordered_map<const DesignLine*, uint32_t> modelPlace;
+    auto ahead = [&](const DesignLine* node) {
+        auto it = modelPlace.find(node);
+        return it != modelPlace.end() && it->second >= j;
+    };
     while (si != m_shadow.end() || mj != model.lines.end()) {
         if (si != m_shadow.end() && mj != model.lines.end() && si->node == &*mj) {
             if (!sameLine(si->copy, *mj)) {
@@ -178,21 +185,44 @@ UndoHistory::Step UndoHistory::diff(const DesignModel& model) {
                 step.edits.push_back(Edit{EditKind::Replace, j, before, keep(*mj)});
                 si->copy = *mj;
             }
-            if (indexed) {
-                modelRest.erase(&*mj);
-                shadowRest.erase(si->node);
-            }
             ++si, ++mj, ++j;
             continue;
         }
+        if (!indexed && si != m_shadow.end() && mj != model.lines.end()) {
+            // A few lines inserted or removed in one place are found by
+            // looking a little ahead on both sides; a match is only a way to
+            // keep the step small, any pairing gives a step that plays right.
+            int inserted = -1, removed = -1;
+            auto m = mj;
+            auto s = si;
+            for (int d = 1; d <= kLookAhead && (inserted < 0 || removed < 0); ++d) {
+                if (inserted < 0 && m != model.lines.end() && ++m != model.lines.end() && &*m == si->node)
+                    inserted = d;
+                if (removed < 0 && s != m_shadow.end() && ++s != m_shadow.end() && s->node == &*mj) removed = d;
+            }
+            if (inserted > 0 && (removed < 0 || inserted <= removed)) {
+                for (int d = 0; d < inserted; ++d, ++mj, ++j) {
+                    step.edits.push_back(Edit{EditKind::Insert, j, kNoRecord, keep(*mj)});
+                    m_shadow.insert(si, Entry{&*mj, *mj});
+                }
+                continue;
+            }
+            if (removed > 0) {
+                for (int d = 0; d < removed; ++d) {
+                    step.edits.push_back(Edit{EditKind::Remove, j, keep(si->copy), kNoRecord});
+                    si = m_shadow.erase(si);
+                }
+                continue;
+            }
+        }
         if (!indexed) {
-            for (auto m = mj; m != model.lines.end(); ++m) modelRest.insert(&*m);
-            for (auto s = si; s != m_shadow.end(); ++s) shadowRest.insert(s->node);
+            uint32_t place = j;
+            modelPlace.reserve(model.lines.size());
+            for (auto m = mj; m != model.lines.end(); ++m) modelPlace.emplace(&*m, place++);
             indexed = true;
         }
-        if (si != m_shadow.end() && !modelRest.count(si->node)) {
+        if (si != m_shadow.end() && !ahead(si->node)) {
             step.edits.push_back(Edit{EditKind::Remove, j, keep(si->copy), kNoRecord});
-            shadowRest.erase(si->node);
             si = m_shadow.erase(si);
             continue;
         }
@@ -201,7 +231,6 @@ UndoHistory::Step UndoHistory::diff(const DesignModel& model) {
         // here, and the old entry goes when the walk reaches it.
         step.edits.push_back(Edit{EditKind::Insert, j, kNoRecord, keep(*mj)});
         m_shadow.insert(si, Entry{&*mj, *mj});
-        modelRest.erase(&*mj);
         ++mj, ++j;
     }
     if (!sameExtras(model, m_shadowExtras)) {
