@@ -5,6 +5,7 @@
 // counters.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <string>
 
 #include "core/design/project.h"
@@ -30,25 +31,52 @@ struct QuietToolkit : fw::ToolkitServices, fw::SilentListener {
     std::optional<fw::FontChoice> requestFont(const fw::FontChoice&) override { return std::nullopt; }
 };
 
-// 5,000 objects on one window: a Container holding 100 buttons, then
-// buttons and strings on the window.
+// 5,000 objects on one window, opened from their source as a user opens a
+// big project: a Container holding 100 buttons, then buttons and strings
+// on the window.
+std::string bigSource() {
+    std::string enumeration = "Enumeration\r\n  #Window_0\r\nEndEnumeration\r\n\r\nEnumeration\r\n";
+    std::string gadgets;
+    auto add = [&](const std::string& name, const std::string& line) {
+        enumeration += "  " + name + "\r\n";
+        gadgets += line + "\r\n";
+    };
+    add("#Container_0", "    ContainerGadget(#Container_0, 0, 0, 400, 400)");
+    for (int i = 0; i < 100; ++i) {
+        const std::string name = "#Button_" + std::to_string(i);
+        add(name, "      ButtonGadget(" + name + ", " + std::to_string(5 + (i % 10) * 30) + ", " +
+                      std::to_string(5 + (i / 10) * 30) + ", 25, 20, \"Button " + std::to_string(i) + "\")");
+    }
+    gadgets += "    CloseGadgetList()\r\n";
+    for (int i = 0; i < 4899; ++i) {
+        const std::string at = std::to_string(410 + (i % 50) * 10) + ", " + std::to_string((i / 50) * 10);
+        if (i % 2) {
+            const std::string name = "#String_" + std::to_string(i);
+            add(name, "    StringGadget(" + name + ", " + at + ", 80, 20, \"Text " + std::to_string(i) + "\")");
+        } else {
+            const std::string name = "#Button_" + std::to_string(100 + i);
+            add(name, "    ButtonGadget(" + name + ", " + at + ", 80, 20, \"Caption " + std::to_string(i) + "\")");
+        }
+    }
+    return enumeration + "EndEnumeration\r\n\r\nProcedure Open_Window_0()\r\n\r\n"
+                         "  If OpenWindow(#Window_0, 5, 5, 1000, 800, \"Window 0\",  #KX_Window_SystemMenu)\r\n" +
+           gadgets +
+           "\r\n  EndIf\r\nEndProcedure\r\n\r\nOpen_Window_0()\r\n\r\nRepeat\r\n\r\n"
+           "  Event  = WaitWindowEvent()\r\n\r\nUntil Event = #KX_Event_CloseWindow\r\n\r\nEnd\r\n";
+}
+
 struct BigProject {
     QuietToolkit toolkit;
     fw::Project project{toolkit, toolkit};
     fw::Project::Line container, button;
 
     BigProject() {
-        project.newFromBuiltInTemplate(false, true);
-        container = *project.drawObject({.kind = GadgetKind::Container, .x = 0, .y = 0, .width = 400, .height = 400});
-        for (int i = 0; i < 100; ++i)
-            project.drawObject({.kind = GadgetKind::Button, .x = int16_t(5 + (i % 10) * 30),
-                                .y = int16_t(5 + (i / 10) * 30), .width = 25, .height = 20,
-                                .parent = container->containerId});
-        for (int i = 0; i < 4899; ++i)
-            button = *project.drawObject({.kind = i % 2 ? GadgetKind::String : GadgetKind::Button,
-                                          .x = int16_t(410 + (i % 50) * 10), .y = int16_t((i / 50) * 10),
-                                          .width = 80, .height = 20});
-        project.deselectAll();
+        project.openBytes(bigSource());
+        const auto& lines = project.model().lines;
+        for (auto it = lines.begin(); it != lines.end(); ++it) {
+            if (it->kind == GadgetKind::Container) container = it;
+            if (it->isObject && it->kind == GadgetKind::Button) button = it;
+        }
     }
 };
 
@@ -67,6 +95,8 @@ void BM_UndoRedoMove(benchmark::State& state) {
     }
     p.project.undo();
     state.counters["lines"] = double(p.project.model().lines.size());
+    state.counters["objects"] = double(std::count_if(p.project.model().lines.begin(), p.project.model().lines.end(),
+                                                     [](const fw::DesignLine& l) { return l.isObject; }));
 }
 BENCHMARK(BM_UndoRedoMove)->Unit(benchmark::kMillisecond);
 
