@@ -23,6 +23,7 @@ Project::Change::~Change() {
     // Lines came or went: their indentation follows before anyone sees the
     // text again.
     if (m_project.m_batch.refreshesWholeText()) reindent(m_project.m_model);
+    m_project.recordHistory();
     m_project.m_batch.flush();
 }
 
@@ -35,12 +36,14 @@ std::size_t Project::indexOf(Line line) const {
 
 void Project::markChanged() {
     m_batch.projectEdited();
+    m_recordPending = true;
     if (m_changed) return;
     m_changed = true;
     m_batch.projectChanged(true);
 }
 
 void Project::markUnchanged() {
+    m_history.markSaved();
     if (!m_changed) return;
     m_changed = false;
     m_batch.projectChanged(false);
@@ -68,6 +71,7 @@ void Project::prepareAllPreviews() {
 void Project::announceWholeProject() {
     // Another project is shown: its flag is announced whatever the old one was.
     m_batch.projectReplaced();
+    m_historyReset = true;
     m_changed = false;
     m_batch.projectChanged(false);
 }

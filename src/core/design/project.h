@@ -21,6 +21,7 @@
 #include "core/design/change_batch.h"
 #include "core/design/drawing.h"
 #include "core/design/surface.h"
+#include "core/design/undo_history.h"
 #include "core/model/design_model.h"
 
 namespace fw {
@@ -197,6 +198,34 @@ public:
     bool setFlags(Line object, uint32_t flagBits);
     bool setWindowFlags(int32_t windowNumber, uint32_t flagBits);
 
+    // ------------------------------------------------------------ undo, clipboard
+    // Every change that makes the project changed is one step of the
+    // history, kept until New or Open; the changed flag follows the history
+    // (back at the saved state the project is unchanged). Undo and redo
+    // select the objects the step touched on the window it was made on,
+    // which becomes current, and announce what they touched.
+    bool undo();
+    bool redo();
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
+    // The merge key of the next change: consecutive changes with the same
+    // non-empty key are one step ("caption" plus the object while the
+    // Caption field keeps the focus). The next change uses it up.
+    void setMergeKey(std::string key) { m_mergeKey = std::move(key); }
+    const UndoHistory& history() const { return m_history; }
+    void setHistoryLimits(const UndoHistory::Limits& limits) { m_history.setLimits(limits); }
+
+    // Inserts objects given as clipboard data (the private form, or plain
+    // creation lines as a file holds them) into the current window, or the
+    // selected container or the shown page of a selected panel, with fresh
+    // names; moved one grid step right and down when withOffset. The new
+    // objects are selected; one step of the history. Returns "" when done,
+    // else why nothing was pasted (and then nothing changed).
+    std::string paste(std::string_view data, bool withOffset, int grid);
+    // Copy then delete, one step; the text copied ("" when nothing was
+    // selected, and then nothing is deleted).
+    std::string cutSelection();
+
     // ------------------------------------------------------------ GUI bookkeeping
     // These record what the GUI made; they change nothing the file holds.
     void recordPreview(Line object, const PreviewNumbers& numbers);
@@ -225,6 +254,9 @@ private:
     void markUnchanged();
     void announceWholeProject();
     void prepareAllPreviews();
+    void recordHistory();
+    bool replay(bool back);
+    void announceReplayed(UndoHistory::Replayed& replayed);
 
     DesignModel m_model;
     ToolkitServices& m_toolkit;
@@ -232,6 +264,12 @@ private:
     ChangeBatch m_batch;
     int m_depth = 0;
     bool m_changed = false;
+    // Undo: the change under way marked the project changed (record it at
+    // its end), or replaced the project (start the history again).
+    UndoHistory m_history;
+    std::string m_mergeKey;
+    bool m_recordPending = false;
+    bool m_historyReset = false;
 };
 
 }  // namespace fw

@@ -1,0 +1,122 @@
+// Undo and redo, as members of the project's door.
+#include <algorithm>
+#include <iterator>
+#include <set>
+#include <unordered_set>
+
+#include "core/design/project.h"
+#include "core/toolkit.h"
+
+namespace fw {
+
+namespace {
+
+bool isPictureObject(const DesignLine& l) {
+    return l.isObject && (l.kind == GadgetKind::ButtonImage || l.kind == GadgetKind::Image);
+}
+
+}  // namespace
+
+void Project::recordHistory() {
+    if (m_historyReset) {
+        m_history.reset(m_model);
+    } else if (m_recordPending) {
+        // A change that came to nothing the file holds leaves the project
+        // as unchanged as it was.
+        if (!m_history.record(m_model, m_mergeKey) && m_history.isAtSaved()) markUnchanged();
+    }
+    m_historyReset = m_recordPending = false;
+    m_mergeKey.clear();
+}
+
+bool Project::undo() { return replay(true); }
+bool Project::redo() { return replay(false); }
+
+bool Project::replay(bool back) {
+    if (back ? !m_history.canUndo() : !m_history.canRedo()) return false;
+    Change change(*this);
+    std::optional<UndoHistory::Replayed> replayed = back ? m_history.undo(m_model) : m_history.redo(m_model);
+    if (!replayed) return false;
+    announceReplayed(*replayed);
+    const bool changed = !m_history.isAtSaved();
+    if (changed != m_changed) {
+        m_changed = changed;
+        m_batch.projectChanged(changed);
+    }
+    return true;
+}
+
+void Project::announceReplayed(UndoHistory::Replayed& replayed) {
+    // Pictures: the ids a step holds may have been let go since; the lines
+    // put back load theirs again (or share one another object shows), and
+    // pictures no line holds any more are let go.
+    const int32_t placeholder = m_toolkit.placeholderPicture().id;
+    std::unordered_set<const DesignLine*> written;
+    for (auto it : replayed.written) written.insert(&*it);
+    for (auto it : replayed.written) {
+        if (!isPictureObject(*it) || it->minimum == 0 || it->minimum == placeholder) continue;
+        int32_t shared = 0;
+        for (const DesignLine& other : m_model.lines)
+            if (isPictureObject(other) && !written.count(&other) && other.caption == it->caption &&
+                other.minimum != 0 && other.minimum != placeholder) {
+                shared = other.minimum;
+                break;
+            }
+        if (shared == 0) {
+            const Picture picture = m_toolkit.loadPicture(it->caption);
+            shared = picture.isValid() ? picture.id : placeholder;
+        }
+        it->minimum = shared;
+    }
+    if (!replayed.droppedPictures.empty()) {
+        std::set<int32_t> held;
+        for (const DesignLine& l : m_model.lines)
+            if (isPictureObject(l)) held.insert(l.minimum);
+        std::set<int32_t> released;
+        for (int32_t id : replayed.droppedPictures)
+            if (id != placeholder && !held.count(id) && released.insert(id).second) m_toolkit.releasePicture(id);
+    }
+
+    if (replayed.windowsReplaced) m_batch.projectReplaced();
+    for (int32_t number : replayed.windowsMoved) m_batch.windowGeometryChanged(number);
+    for (int32_t widget : replayed.removedWidgets) m_batch.previewRemoved(widget);
+    for (auto it : replayed.written) {
+        m_batch.lineTextChanged(*it);
+        if (!it->isObject) continue;
+        if (it->kind == GadgetKind::PanelTab || it->kind == GadgetKind::ListIconColumn) {
+            // Tabs and columns show on their owner's preview.
+            if (const DesignLine* owner = findContainer(m_model.lines, it->parentId)) m_batch.previewNeeded(*owner);
+        } else {
+            m_batch.previewNeeded(*it);
+        }
+    }
+    if (replayed.linesInsertedOrRemoved) m_batch.linesChanged();
+    m_batch.objectTreeChanged();
+    m_batch.selectionChanged();
+
+    // The objects the step touched become the selection of their window,
+    // without the ones inside a container that is selected too (they follow
+    // it when it moves).
+    for (DesignLine& l : m_model.lines) l.selected = 0;
+    m_model.currentWindowNumber = replayed.window;
+    for (auto w = m_model.windows.begin(); w != m_model.windows.end(); ++w)
+        if (w->number == replayed.window) m_model.windows.setCurrent(w);
+    std::set<int32_t> inside;
+    DesignModel::LineIter first = m_model.lines.end();
+    for (auto it : replayed.written) {
+        if (!it->isObject || it->windowNumber != replayed.window) continue;
+        const bool nested = it->parentId != 0 && inside.count(it->parentId);
+        if (it->containerId != 0) inside.insert(it->containerId);
+        if (nested) continue;
+        it->selected = 1;
+        if (first == m_model.lines.end()) first = it;
+    }
+    if (first == m_model.lines.end() && !m_model.lines.empty()) {
+        // Nothing is left to show: the line above the first place touched.
+        const std::size_t index = std::min(replayed.firstIndex, m_model.lines.size());
+        first = std::next(m_model.lines.begin(), std::ptrdiff_t(index == 0 ? 0 : index - 1));
+    }
+    m_model.lines.setCurrent(first);
+}
+
+}  // namespace fw
