@@ -9,6 +9,7 @@ include(GNUInstallDirs)
 
 set(FW_PROGRAM_DIR ${CMAKE_INSTALL_LIBEXECDIR}/formwright)
 set(FW_HELP_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/formwright/help)
+set(FW_CATALOGS_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/formwright/catalogs)
 set(FW_APP_ID org.formwright.Formwright)
 
 install(TARGETS formwright RUNTIME DESTINATION ${FW_PROGRAM_DIR})
@@ -19,6 +20,8 @@ file(RELATIVE_PATH FW_LAUNCHER_TO_PROGRAM
      ${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR} ${CMAKE_INSTALL_PREFIX}/${FW_PROGRAM_DIR}/formwright)
 file(RELATIVE_PATH FW_PROGRAM_TO_HELP
      ${CMAKE_INSTALL_PREFIX}/${FW_PROGRAM_DIR} ${CMAKE_INSTALL_PREFIX}/${FW_HELP_INSTALL_DIR})
+file(RELATIVE_PATH FW_PROGRAM_TO_CATALOGS
+     ${CMAKE_INSTALL_PREFIX}/${FW_PROGRAM_DIR} ${CMAKE_INSTALL_PREFIX}/${FW_CATALOGS_INSTALL_DIR})
 configure_file(${CMAKE_SOURCE_DIR}/data/launcher/formwright.in ${CMAKE_BINARY_DIR}/launcher/formwright @ONLY)
 install(PROGRAMS ${CMAKE_BINARY_DIR}/launcher/formwright DESTINATION ${CMAKE_INSTALL_BINDIR})
 
@@ -30,6 +33,16 @@ set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/gui/workbench/help_location.cpp APPE
              FW_PROGRAM_TO_HELP="${FW_PROGRAM_TO_HELP}"
              FW_SOURCE_HELP_DIR="${CMAKE_SOURCE_DIR}/docs/help"
              FW_HELP_DIR="${CMAKE_INSTALL_FULL_DATADIR}/formwright/help")
+
+# The translated catalogs are found the same way. Start-up copies the chosen
+# language's catalog from there into the working folder when it has none.
+set_property(SOURCE ${CMAKE_SOURCE_DIR}/src/gui/shell/shipped_catalogs.cpp APPEND PROPERTY
+             COMPILE_DEFINITIONS
+             FW_PROGRAM_TO_CATALOGS="${FW_PROGRAM_TO_CATALOGS}"
+             FW_SOURCE_CATALOGS_DIR="${CMAKE_SOURCE_DIR}/share/catalogs"
+             FW_CATALOGS_DIR="${CMAKE_INSTALL_FULL_DATADIR}/formwright/catalogs")
+install(DIRECTORY ${CMAKE_SOURCE_DIR}/share/catalogs/ DESTINATION ${FW_CATALOGS_INSTALL_DIR}
+        FILES_MATCHING PATTERN "Formwright Language.Catalog")
 
 # Help pages live with the program's data, not under doc/: Debian systems may
 # leave /usr/share/doc out of an installation, and Help needs these pages.

@@ -31,6 +31,9 @@ expected=(
   share/formwright/help/style.css
 )
 for page in $help_pages; do expected+=("share/formwright/help/$page.html"); done
+catalog_name="Formwright Language.Catalog"
+languages=$(cd "$source/share/catalogs" && ls)
+for language in $languages; do expected+=("share/formwright/catalogs/$language/$catalog_name"); done
 
 installed=$(cd "$prefix" && find . -type f -o -type l | sed 's|^\./||' | sort)
 wanted=$(printf '%s\n' "${expected[@]}" | sort)
@@ -40,6 +43,14 @@ extra=$(comm -23 <(echo "$installed") <(echo "$wanted"))
 [ -z "$extra" ] || fail "installed but not expected: $extra"
 for program in bin/formwright libexec/formwright/formwright; do
   [ -x "$prefix/$program" ] || fail "$program is not executable"
+done
+
+# The shipped catalogs are copied into a working folder byte for byte, so
+# they must be installed so (Greek is not in the project files' code page).
+[ "$(wc -w <<< "$languages")" -eq 7 ] || fail "the source tree ships $(wc -w <<< "$languages") catalogs, not 7"
+for language in $languages; do
+  cmp -s "$source/share/catalogs/$language/$catalog_name" "$prefix/share/formwright/catalogs/$language/$catalog_name" \
+    || fail "the installed $language catalog differs from the source tree's"
 done
 
 # PNG width and height are the big-endian words at bytes 16 and 20.
@@ -108,7 +119,10 @@ if command -v groff > /dev/null; then
   [ -z "$warnings" ] || fail "groff: $warnings"
 fi
 
-# The installed command, from this prefix.
+# The installed command, from this prefix. The Greek catalog here gets a
+# line of its own first, so that the launcher checks see a copy of this one,
+# not of the source tree's.
+printf '; installed in %s\r\n' "$prefix" >> "$prefix/share/formwright/catalogs/Greek/$catalog_name"
 "$source/tests/scripts/launcher_checks.sh" "$prefix/bin/formwright" "${FW_WINDOW_SECONDS:-3}" || failures=$((failures + 1))
 
 [ $failures -eq 0 ] && echo "install: ${#expected[@]} files, all checks pass"

@@ -76,5 +76,29 @@ esac
 [ -d "$scratch/home/.local/share/formwright" ] || fail "starting the designer made no working folder"
 empty_folder "$scratch/caller" || fail "the designer wrote into the caller's folder: $(ls -A "$scratch/caller")"
 
+# A language chosen in the settings takes the catalog installed with the
+# program, copied into the working folder at start-up. Waits for the copy (at
+# most 30 seconds), then ends the designer.
+shipped="$(dirname -- "$(readlink -f -- "$command")")/../share/formwright/catalogs"
+fresh
+work="$scratch/home/.local/share/formwright"
+mkdir -p "$work"
+printf 'PreferenceVersion = 400\r\n[Global]\r\nCurrentLanguage = Greek\r\n' > "$work/Formwright.prefs"
+copied="$work/Catalogs/Greek/Formwright Language.Catalog"
+in_caller timeout 30 "$command" > "$scratch/greek.out" 2>&1 &
+designer=$!
+for _ in $(seq 300); do
+  [ -s "$copied" ] && kill -0 "$designer" 2> /dev/null && break
+  kill -0 "$designer" 2> /dev/null || break
+  sleep 0.1
+done
+kill "$designer" 2> /dev/null
+wait "$designer" 2> /dev/null
+if [ ! -f "$shipped/Greek/Formwright Language.Catalog" ]; then
+  fail "no Greek catalog installed in $shipped"
+elif ! cmp -s "$shipped/Greek/Formwright Language.Catalog" "$copied"; then
+  fail "starting in Greek did not copy the installed catalog: $(ls -R "$work" | head -20) $(cat "$scratch/greek.out")"
+fi
+
 [ $failures -eq 0 ] && echo "launcher: every check passes ($command)"
 exit $((failures > 0))

@@ -41,6 +41,10 @@ std::string catalogPath(std::string_view folder, std::string_view language) {
     return joinPath(languageFolder(folder, language), kCatalogFileName);
 }
 
+std::string shippedCatalogPath(std::string_view shippedFolder, std::string_view language) {
+    return joinPath(joinPath(shippedFolder, language), kCatalogFileName);
+}
+
 std::string catalogFileText(const LanguageText& texts, const CatalogInfo& info) {
     PrefsWriter w;
     w.group(kInfoGroup);
@@ -60,13 +64,13 @@ std::string catalogFileText(const LanguageText& texts, const CatalogInfo& info) 
 }
 
 bool loadCatalog(std::string_view folder, std::string_view language, LanguageText& texts, CatalogInfo& info,
-                 CatalogMissing missing) {
+                 CatalogMissing missing, std::string_view shippedFolder) {
     const std::string ownFolder = languageFolder(folder, language);
     if (missing == CatalogMissing::Create) {
         ensureFolder(joinPath(folder, kCatalogFolder));
         ensureFolder(ownFolder);
     }
-    const std::string path = catalogPath(folder, language);
+    std::string path = catalogPath(folder, language);
 
     auto keepWhatWasThere = [&texts] {
         if (texts.isBlank()) texts = LanguageText::english();
@@ -75,20 +79,35 @@ bool loadCatalog(std::string_view folder, std::string_view language, LanguageTex
 
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        if (missing == CatalogMissing::Keep) return keepWhatWasThere();
-        // A first use of the language: the built-in texts, written out for
-        // the translator. No empty placeholder is made first, so a write that
-        // fails leaves nothing behind and the next start tries again.
-        if (!std::filesystem::is_directory(ownFolder, ec)) return keepWhatWasThere();
-        for (const CatalogGroup& group : catalogGroups())
-            for (const CatalogKey& key : group.keys) texts.set(key.index, std::string(key.english));
-        info = CatalogInfo{};
-        writeCatalog(folder, language, texts, info);
-        return true;
+        const std::string shipped = shippedFolder.empty() ? std::string() : shippedCatalogPath(shippedFolder, language);
+        std::optional<std::string> shippedBytes =
+            shipped.empty() || !fileSize(shipped) ? std::nullopt : readWholeFile(shipped);
+        if (shippedBytes) {
+            // The translation is copied as it stands, so the user has the
+            // translator's file to edit. Should the copy fail, the shipped
+            // file itself is read: the language is shown all the same, and
+            // the next start tries the copy again. Whatever appeared at the
+            // path meanwhile (even a dangling link) stays as it is.
+            if (missing == CatalogMissing::Keep || !createNewFile(path, *shippedBytes)) path = shipped;
+        } else {
+            if (missing == CatalogMissing::Keep) return keepWhatWasThere();
+            // A language nobody translated: the built-in texts, written out
+            // for the translator. No empty placeholder is made first, so a
+            // write that fails leaves nothing behind and the next start
+            // tries again.
+            if (!std::filesystem::is_directory(ownFolder, ec)) return keepWhatWasThere();
+            for (const CatalogGroup& group : catalogGroups())
+                for (const CatalogKey& key : group.keys) texts.set(key.index, std::string(key.english));
+            texts.setCodePage(catalogCodePage(language));
+            info = CatalogInfo{};
+            writeCatalog(folder, language, texts, info);
+            return true;
+        }
     }
 
     std::optional<PrefsReader> reader = PrefsReader::open(path);
     if (!reader) return keepWhatWasThere();
+    texts.setCodePage(catalogCodePage(language));
     info = readInfo(*reader);
     for (const CatalogGroup& group : catalogGroups()) {
         reader->selectGroup(group.name);

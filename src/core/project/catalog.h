@@ -1,7 +1,8 @@
 // Language catalogs: one file per language, "Catalogs/<language>/Formwright
 // Language.Catalog" under the program's folder, in the settings format. A
-// catalog that is missing is created with the built-in English texts, so a
-// translator always finds a complete file to edit.
+// catalog that is missing is copied from the catalogs shipped with the
+// program, or, for a language nobody translated, created with the built-in
+// English texts, so a translator always finds a complete file to edit.
 #pragma once
 
 #include <string>
@@ -23,16 +24,25 @@ struct CatalogInfo {
 // Path of a language's catalog relative to (or inside) `folder`.
 std::string catalogPath(std::string_view folder, std::string_view language);
 
+// Path of a language's catalog among the catalogs shipped with the program,
+// which lie in `shippedFolder` without the "Catalogs" level.
+std::string shippedCatalogPath(std::string_view shippedFolder, std::string_view language);
+
 // Fills `texts` and `info` from the catalog of `language`, creating the
-// folders and a catalog with the built-in texts when they are missing. Keys
-// missing from the file take the English text. When the catalog cannot be
-// opened both are left as they were, except that a table nothing has filled
-// yet gets the English texts, so the program never shows blank menus.
-// Returns true when the catalog was read. With CatalogMissing::Keep nothing
-// is created: the command line's checking commands write no files.
+// folders when they are missing. A missing catalog is copied byte for byte
+// from `shippedFolder` (laid out as "<language>/Formwright
+// Language.Catalog", "" for none) when that holds the language, else written
+// with the built-in texts. A catalog already in `folder` is only read, never
+// written. Keys missing from the file take the English text; `texts` takes
+// the language's code page. When the catalog cannot be opened both are left
+// as they were, except that a table nothing has filled yet gets the English
+// texts, so the program never shows blank menus. Returns true when a
+// catalog was read. With CatalogMissing::Keep nothing is created (the
+// command line's checking commands write no files); a shipped catalog is
+// then read where it lies.
 enum class CatalogMissing { Create, Keep };
 bool loadCatalog(std::string_view folder, std::string_view language, LanguageText& texts, CatalogInfo& info,
-                 CatalogMissing missing = CatalogMissing::Create);
+                 CatalogMissing missing = CatalogMissing::Create, std::string_view shippedFolder = {});
 
 // Writes the whole catalog of `language` from `texts` and `info`. Keys and
 // groups of other names that the file held are not kept. Written as

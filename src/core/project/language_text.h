@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/project/catalog_code_page.h"
+
 namespace fw {
 
 constexpr int kLanguageTextCount = 601;
@@ -25,11 +27,17 @@ public:
     // True while no text has been filled in.
     bool isBlank() const;
 
+    // The code page of the texts' bytes: that of the catalog they were read
+    // from, so a widget can decode them (the built-in texts are plain ASCII).
+    CodePage codePage() const { return m_codePage; }
+    void setCodePage(CodePage codePage) { m_codePage = codePage; }
+
     // Every catalog index filled with its built-in English text.
     static LanguageText english();
 
 private:
     std::array<std::string, kLanguageTextCount> m_texts;
+    CodePage m_codePage = CodePage::Windows1252;
 };
 
 struct CatalogKey {

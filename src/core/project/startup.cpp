@@ -5,11 +5,12 @@
 
 namespace fw {
 
-StartUp startUp(std::string_view folder, StartUpWrites writes, int32_t desktopWidth, int32_t desktopHeight) {
+StartUp startUp(std::string_view folder, StartUpWrites writes, int32_t desktopWidth, int32_t desktopHeight,
+                std::string_view shippedCatalogsFolder) {
     const bool mayWrite = writes == StartUpWrites::Allowed;
     StartUp start;
     start.catalogRead = loadCatalog(folder, readCurrentLanguage(folder), start.texts, start.catalogInfo,
-                                    mayWrite ? CatalogMissing::Create : CatalogMissing::Keep);
+                                    mayWrite ? CatalogMissing::Create : CatalogMissing::Keep, shippedCatalogsFolder);
     start.settings = defaultSettings(desktopWidth, desktopHeight);
 
     start.catalog.flags.loadBuiltIn();

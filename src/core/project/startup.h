@@ -37,7 +37,10 @@ struct StartUp {
 // the settings, its catalog, the flag table and the extra flag constants,
 // the kind entries, the editor colours, the settings file's version and then
 // the settings themselves. The main window's default size is the desktop's.
-StartUp startUp(std::string_view folder, StartUpWrites writes, int32_t desktopWidth, int32_t desktopHeight);
+// `shippedCatalogsFolder` holds the translations installed with the program
+// ("" for none): a language whose catalog the folder lacks takes its copy.
+StartUp startUp(std::string_view folder, StartUpWrites writes, int32_t desktopWidth, int32_t desktopHeight,
+                std::string_view shippedCatalogsFolder = {});
 
 // Hands the program-lifetime state to an empty project model: the catalog,
 // the layout chosen for this run, and the options a new project takes from

@@ -15,6 +15,7 @@
 #include "core/project/language_text.h"
 #include "core/project/save_names.h"
 #include "core/project/settings.h"
+#include "gui/shell/shipped_catalogs.h"
 #include "gui/text_convert.h"
 #include "gui/workbench/canvas.h"
 #include "gui/workbench/code_viewer.h"
@@ -49,7 +50,9 @@ Designer::~Designer() {
 
 bool Designer::start(const std::string& projectFile) {
     const QSize desktop = desktopSize();
-    m_state.start = startUp(m_state.folder, StartUpWrites::Allowed, desktop.width(), desktop.height());
+    m_state.shippedCatalogsFolder = shippedCatalogsFolder();
+    m_state.start = startUp(m_state.folder, StartUpWrites::Allowed, desktop.width(), desktop.height(),
+                            m_state.shippedCatalogsFolder);
     Settings& settings = m_state.settings();
     m_state.layout = settings.useMDI ? DesignLayout::Mdi : DesignLayout::Panel;
     m_state.surface.grid = settings.defaultGridSize > 0 ? settings.defaultGridSize : 10;

@@ -37,6 +37,9 @@ class MainWindow;
 // The program's state beside the model.
 struct AppState {
     std::string folder;          // the working folder ("" is the current one)
+    // The translations shipped with the program, for loadCatalog when a
+    // language is chosen whose catalog the working folder lacks.
+    std::string shippedCatalogsFolder;
     StartUp start;               // what start-up read; start.settings are the settings in memory
     DesignLayout layout = DesignLayout::Panel;
     int armedTool = 74;          // a kind code, or 109 for the selection tool

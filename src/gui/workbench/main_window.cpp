@@ -10,6 +10,7 @@
 #include "core/model/kind_table.h"
 #include "core/project/settings.h"
 #include "gui/text_convert.h"
+#include "gui/ui_text.h"
 #include "gui/workbench/gadget_toolbox.h"
 #include "gui/workbench/grip.h"
 
@@ -110,7 +111,7 @@ MainWindow::MainWindow(const MainWindowSetup& setup, const LanguageText& texts, 
     createToolbox(texts, ratio);
     m_propertiesHost = new QWidget(m_furniture);
     m_designArea = DesignArea::create(setup.layout, m_furniture);
-    m_designArea->setCodeViewerTitle(toQString(texts[300]));
+    m_designArea->setCodeViewerTitle(uiText(texts, 300));
     m_designArea->refreshGrid(setup.grid.visible, setup.grid.step);
     m_designAreaGrip = new Grip(kGripPictureWidth, m_furniture);
     connect(m_designAreaGrip, &Grip::dragStarted, this, [this] { m_dragStart = m_leftColumnWidth + 5; });
@@ -132,7 +133,7 @@ void MainWindow::createToolbox(const LanguageText& texts, qreal ratio) {
     int index = 0;
     for (const ToolboxEntry& entry : toolboxEntries()) {
         const KindInfo* info = findKind(entry.kind);
-        const QString tooltip = info ? toQString(labels(info->label)) : QString();
+        const QString tooltip = info ? uiText(texts, labels(info->label)) : QString();
         const QRect rect(kToolboxLeft + (index % 5) * kToolboxColumnStep, kToolboxTop + (index / 5) * kToolboxRowStep,
                          kToolboxButtonWidth, kToolboxButtonHeight);
         m_buttons.addToolButton(code(entry.kind), kMainWindowNumber, kToolboxGroup, rect,
@@ -154,7 +155,7 @@ void MainWindow::createToolbar(const LanguageText& texts, qreal ratio) {
         m_buttons.addToolButton(entry.id, kMainWindowNumber, kToolbarGroup,
                                 QRect(x, kToolbarY, kToolbarButtonSize, kToolbarButtonSize),
                                 toolButtonPictures(QStringLiteral("toolbar"), QString::fromLatin1(entry.art), ratio),
-                                entry.momentary, toQString(texts[entry.tooltip]));
+                                entry.momentary, uiText(texts, entry.tooltip));
         x += kToolbarStep;
     }
 }

@@ -35,6 +35,7 @@ void MdiDesignArea::resizeEvent(QResizeEvent*) { m_mdi->setGeometry(rect()); }
 void MdiDesignArea::setCodeViewer(QWidget* viewer, const QRect& geometry) {
     if (!m_viewerWindow) {
         m_viewerWindow = new DesignSubWindow(kCodeViewerWindowNumber, *this);
+        m_viewerWindow->setWindowTitle(m_viewerTitle);
         ++m_quiet;
         m_mdi->addSubWindow(m_viewerWindow);
         --m_quiet;
@@ -50,6 +51,7 @@ void MdiDesignArea::setCodeViewer(QWidget* viewer, const QRect& geometry) {
 QWidget* MdiDesignArea::codeViewer() const { return m_viewerWindow ? m_viewerWindow->widget() : nullptr; }
 
 void MdiDesignArea::setCodeViewerTitle(const QString& title) {
+    m_viewerTitle = title;
     if (m_viewerWindow) m_viewerWindow->setWindowTitle(title);
 }
 

@@ -68,6 +68,7 @@ private:
 
     QMdiArea* m_mdi;
     DesignSubWindow* m_viewerWindow = nullptr;
+    QString m_viewerTitle;  // the title may come before the viewer's window
     struct Child {
         DesignSubWindow* window;
         QRect reported;  // the client rectangle last set or reported

@@ -1,0 +1,24 @@
+// Where the texts of the language catalog meet Qt's strings. A catalog's
+// bytes are in the code page of its language (Windows-1253 for Greek,
+// Windows-1252 for the others), which is not always the project files' code
+// page that toQString reads: every menu title, tooltip, label and message
+// taken from the catalog goes through uiText instead.
+#pragma once
+
+#include <QString>
+
+#include <string_view>
+
+#include "core/project/language_text.h"
+
+namespace fw::gui {
+
+// The catalog text at `index`, decoded in the code page of the catalog it
+// was read from.
+QString uiText(const LanguageText& texts, int index);
+
+// Bytes taken from the same catalog another way (a kind's label through
+// kindLabels, a text put together from several of its texts).
+QString uiText(const LanguageText& texts, std::string_view catalogBytes);
+
+}  // namespace fw::gui
