@@ -239,6 +239,10 @@ void Designer::makeWindow(const DesignWindow& window) {
 
 void Designer::projectReplaced() {
     DesignArea* area = m_mainWindow->designArea();
+    // Built out of sight: tabs are laid out and previews shown once, at the
+    // end, instead of after every insertion.
+    const bool wasVisible = area->isVisible();
+    area->hide();
     for (int number : area->windowNumbers()) area->removeWindow(number);
     const DesignModel& model = m_project->model();
     for (const DesignWindow& window : model.windows) makeWindow(window);
@@ -247,8 +251,9 @@ void Designer::projectReplaced() {
     m_factory->setIndex(&index);
     for (const DesignLine& line : model.lines) makePreview(line);
     m_factory->setIndex(nullptr);
-    m_viewer->refreshViewer(model.lines);
     if (model.currentWindowNumber) area->showWindow(model.currentWindowNumber);
+    if (wasVisible) area->show();
+    m_viewer->refreshViewer(model.lines);
     emit objectTreeNeedsRebuild();
     emit selectionNeedsShowing();
 }
