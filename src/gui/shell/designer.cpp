@@ -13,6 +13,7 @@
 #include "core/project/language_text.h"
 #include "core/project/save_names.h"
 #include "core/project/settings.h"
+#include "gui/shell/geometry_report.h"
 #include "gui/text_convert.h"
 #include "gui/workbench/canvas.h"
 #include "gui/workbench/code_viewer.h"
@@ -37,6 +38,7 @@ Designer::Designer(std::string folder) { m_state.folder = std::move(folder); }
 
 Designer::~Designer() {
     // The previews live inside the main window; the registry only points at them.
+    m_commands.reset();
     m_mainWindow.reset();
 }
 
@@ -44,6 +46,7 @@ bool Designer::start(const std::string& projectFile) {
     const QSize desktop = desktopSize();
     m_state.start = startUp(m_state.folder, StartUpWrites::Allowed, desktop.width(), desktop.height());
     Settings& settings = m_state.settings();
+    m_toolkit.setTexts(&m_state.start.texts);
     m_state.layout = settings.useMDI ? DesignLayout::Mdi : DesignLayout::Panel;
     m_state.surface.grid = settings.defaultGridSize > 0 ? settings.defaultGridSize : 10;
     m_state.surface.snap = settings.snapToGrid != 0;
@@ -83,6 +86,8 @@ bool Designer::start(const std::string& projectFile) {
                                               QRect(viewerRect.x, viewerRect.y, viewerRect.width, viewerRect.height));
     connectFurniture();
     armTool(74);
+    m_commands = std::make_unique<CommandDispatch>(*this);
+    reportGeometryWhenAsked(*m_mainWindow);
 
     if (!projectFile.empty())
         m_files->openProjectFile(projectFile);
@@ -127,7 +132,10 @@ void Designer::armTool(int tool) {
 }
 
 void Designer::onToolCommand(int id) {
-    if ((id >= 74 && id <= 104) || id == kSelectionTool) armTool(id);
+    if (m_commands)
+        m_commands->dispatchCommand(id);
+    else if ((id >= 74 && id <= 104) || id == kSelectionTool)
+        armTool(id);
 }
 
 void Designer::onWindowActivated(int number) {
@@ -226,6 +234,7 @@ void Designer::projectReplaced() {
     DesignArea* area = m_mainWindow->designArea();
     for (int number : area->windowNumbers()) area->removeWindow(number);
     const DesignModel& model = m_project->model();
+    if (m_commands) m_commands->windowsLoaded(int(model.windows.size()));
     for (const DesignWindow& window : model.windows) makeWindow(window);
     for (const DesignLine& line : model.lines) makePreview(line);
     m_viewer->refreshViewer(model.lines);
@@ -287,6 +296,10 @@ void Designer::selectionChanged() {
 }
 
 void Designer::projectChanged(bool) { titleChanged(m_files ? m_files->title() : std::string(kProgramTitle)); }
+
+void Designer::recentFilesChanged() {
+    if (m_commands) m_commands->buildMainMenu();
+}
 
 void Designer::titleChanged(const std::string& title) {
     if (m_mainWindow) m_mainWindow->setWindowTitle(QString::fromLocal8Bit(title.c_str()));
