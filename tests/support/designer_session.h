@@ -98,7 +98,7 @@ inline void writeBytes(const std::string& path, const std::string& bytes) {
 inline bool drawGadget(Project& project, GadgetKind kind, int16_t x, int16_t y) {
     DrawnObject drawn;
     drawn.kind = kind;
-    drawn.x = x, drawn.y = y, drawn.width = 100, drawn.height = 25;
+    drawn.x = x, drawn.y = y, drawn.width = 100, drawn.height = 30;
     return project.drawObject(drawn).has_value();
 }
 
