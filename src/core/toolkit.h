@@ -22,6 +22,7 @@ enum class Question {
     ChooseProjectToOpen,
     ChooseProjectToSave,
     ChooseFolder,
+    SaveBeforeQuit,
 };
 
 enum class Answer { Yes, No, Cancel, Ok };

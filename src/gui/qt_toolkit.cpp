@@ -4,12 +4,15 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
 
 #include "core/encoding.h"
+#include "core/project/language_text.h"
+#include "core/project/save_names.h"
 #include "gui/design/preview_registry.h"
 
 namespace fw::gui {
@@ -75,10 +78,98 @@ int64_t QtToolkit::fileSize(const std::string& path) {
     // A folder is no picture file: typing a path passes through folders.
     return info.isFile() ? int64_t(info.size()) : -1;
 }
-Answer QtToolkit::ask(Question, const std::string&) { return Answer::Cancel; }
-std::string QtToolkit::requestFile(Question, const std::string&) { return {}; }
+std::string QtToolkit::text(int index) const {
+    if (m_texts) return (*m_texts)[index];
+    return std::string(englishText(index));
+}
 
-std::string QtToolkit::requestFolder(Question, const std::string& suggestion) {
+namespace {
+
+QString fromBytes(const std::string& bytes) { return QString::fromUtf8(cp1252ToUtf8(bytes)); }
+std::string toBytes(const QString& text) { return utf8ToCp1252(text.toStdString()); }
+
+Answer answerOf(int button) {
+    switch (button) {
+        case QMessageBox::Yes: return Answer::Yes;
+        case QMessageBox::No: return Answer::No;
+        case QMessageBox::Ok: return Answer::Ok;
+        default: return Answer::Cancel;
+    }
+}
+
+// "Text (*.a)|*.a|All (*.*)|*.*" as the requester's list of filters: the
+// shown names, each with its patterns, one filter a line.
+QString dialogFilters(const std::string& filterList) {
+    QStringList filters;
+    const QStringList parts = fromBytes(filterList).split(QLatin1Char('|'));
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString shown = parts[i];
+        QString patterns = parts[i + 1];
+        patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
+        // The requester reads the patterns from the parentheses of the name.
+        const int open = shown.indexOf(QLatin1Char('('));
+        if (open >= 0) shown = shown.left(open).trimmed();
+        filters << QStringLiteral("%1 (%2)").arg(shown, patterns);
+    }
+    return filters.join(QStringLiteral(";;"));
+}
+
+}  // namespace
+
+Answer QtToolkit::ask(Question question, const std::string& detail) {
+    if (m_answerer) return m_answerer(question, detail);
+    const QString title = QString::fromLatin1(kProgramTitle.data(), int(kProgramTitle.size()));
+    QWidget* parent = QApplication::activeWindow();
+    switch (question) {
+        case Question::SaveBeforeQuit:
+            return answerOf(QMessageBox::question(parent, title, fromBytes(text(200)),
+                                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                                                  QMessageBox::Cancel));
+        case Question::ConfirmDiscard:
+            return answerOf(QMessageBox::question(parent, title, fromBytes(text(201)),
+                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No));
+        case Question::ConfirmReplace:
+            return answerOf(QMessageBox::warning(parent, title, fromBytes(text(204)),
+                                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No));
+        case Question::SaveFailed:
+            // The message runs straight on into the file's name.
+            QMessageBox::critical(parent, title, fromBytes(text(202) + detail));
+            return Answer::Ok;
+        default:
+            return Answer::Cancel;
+    }
+}
+
+std::string QtToolkit::requestFile(Question question, const std::string& suggestion) {
+    if (m_fileChooser) return m_fileChooser(question, suggestion);
+    QWidget* parent = QApplication::activeWindow();
+    const QString start = fromBytes(suggestion);
+    QString chosen;
+    switch (question) {
+        case Question::ChooseProjectToOpen:
+            chosen = QFileDialog::getOpenFileName(parent, QString(), start,
+                                                  dialogFilters("Korvex Source (*.kx)|*.kx|All (*.*)|*"));
+            break;
+        case Question::ChooseProjectToSave: {
+            // Asking before replacing is the Save-as command's own question.
+            chosen = QFileDialog::getSaveFileName(parent, QString(), start,
+                                                  dialogFilters(text(203) + " (*.kx)|*.kx|All (*.*)|*"), nullptr,
+                                                  QFileDialog::DontConfirmOverwrite);
+            break;
+        }
+        case Question::ChooseImage:
+            chosen = QFileDialog::getOpenFileName(
+                parent, QString(), start,
+                dialogFilters("Image (*.bmp,*.png,*.jpg,*.ico)|*.bmp;*.png;*.jpg;*.ico"));
+            break;
+        default:
+            return {};
+    }
+    return chosen.isEmpty() ? std::string() : toBytes(chosen);
+}
+
+std::string QtToolkit::requestFolder(Question question, const std::string& suggestion) {
+    if (m_fileChooser) return m_fileChooser(question, suggestion);
     const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(), QString(),
                                                              QString::fromUtf8(cp1252ToUtf8(suggestion)));
     return folder.isEmpty() ? std::string() : utf8ToCp1252(folder.toStdString());

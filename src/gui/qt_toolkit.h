@@ -3,9 +3,15 @@
 
 #include <QImage>
 
+#include <functional>
 #include <map>
+#include <string>
 
 #include "core/toolkit.h"
+
+namespace fw {
+class LanguageText;
+}
 
 namespace fw::gui {
 
@@ -29,11 +35,29 @@ public:
     // it every panel shows its first page.
     void setPreviews(const PreviewRegistry* previews) { m_previews = previews; }
 
+    // The texts the message boxes and requesters show; without them they
+    // show the built-in English ones. The table must outlive the toolkit
+    // (or be replaced first).
+    void setTexts(const LanguageText* texts) { m_texts = texts; }
+
+    // Stand-ins for the modal boxes: when set, ask, requestFile and
+    // requestFolder call them instead of showing a box, so that a test
+    // answers "the overwrite question" without a window to click.
+    using Answerer = std::function<Answer(Question, const std::string& detail)>;
+    using FileChooser = std::function<std::string(Question, const std::string& suggestion)>;
+    void setAnswerer(Answerer answerer) { m_answerer = std::move(answerer); }
+    void setFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
+
     // The image behind a picture id, or nullptr.
     const QImage* picture(int32_t pictureId) const;
 
 private:
+    std::string text(int index) const;
+
     const PreviewRegistry* m_previews = nullptr;
+    const LanguageText* m_texts = nullptr;
+    Answerer m_answerer;
+    FileChooser m_fileChooser;
     int m_tabStripHeight = -1;  // measured once; the style does not change while running
     std::map<int32_t, QImage> m_pictures;
     int32_t m_nextPicture = 2;  // 1 is the placeholder

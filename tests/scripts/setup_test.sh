@@ -45,8 +45,8 @@ STUB
   chmod +x "$1/sudo"
 }
 
-all_packages="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libqscintilla2-qt6-dev libgtest-dev libgmock-dev libbenchmark-dev"
-some_installed="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev libbenchmark-dev"
+all_packages="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libqscintilla2-qt6-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps netpbm"
+some_installed="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps netpbm"
 
 # name | uid | sudo (none, works, refuses) | installed | setup argument
 cases=(

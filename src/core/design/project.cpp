@@ -288,8 +288,13 @@ bool Project::setOptions(const ProjectOptions& options) {
 // ---------------------------------------------------------------- windows
 
 int32_t Project::addWindow(const std::string& title, int16_t width, int16_t height, uint32_t flags) {
+    return addWindow(title, 5, 5, width, height, flags);
+}
+
+int32_t Project::addWindow(const std::string& title, int16_t x, int16_t y, int16_t width, int16_t height,
+                           uint32_t flags) {
     Change change(*this);
-    const int32_t number = addDesignWindow(m_model, title, 5, 5, width, height, flags, m_batch);
+    const int32_t number = addDesignWindow(m_model, title, x, y, width, height, flags, m_batch);
     markChanged();
     m_batch.selectionChanged();
     return number;

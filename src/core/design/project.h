@@ -112,6 +112,8 @@ public:
 
     // ------------------------------------------------------------ windows
     int32_t addWindow(const std::string& title, int16_t width, int16_t height, uint32_t flags);
+    // The same at a chosen position (the New window command's next place).
+    int32_t addWindow(const std::string& title, int16_t x, int16_t y, int16_t width, int16_t height, uint32_t flags);
     bool setWindowGeometry(int32_t windowNumber, int16_t x, int16_t y, int16_t width, int16_t height);
     // Makes another window the current one (not a change of the project).
     bool setCurrentWindow(int32_t windowNumber);

@@ -16,6 +16,7 @@
 #include "core/project/save_names.h"
 #include "core/project/settings.h"
 #include "gui/shell/shipped_catalogs.h"
+#include "gui/shell/geometry_report.h"
 #include "gui/text_convert.h"
 #include "gui/workbench/canvas.h"
 #include "gui/workbench/code_viewer.h"
@@ -45,6 +46,7 @@ Designer::~Designer() {
     // A clean end removes the recovery copy before the window goes.
     m_recovery.reset();
     // The previews live inside the main window; the registry only points at them.
+    m_commands.reset();
     m_mainWindow.reset();
 }
 
@@ -54,6 +56,7 @@ bool Designer::start(const std::string& projectFile) {
     m_state.start = startUp(m_state.folder, StartUpWrites::Allowed, desktop.width(), desktop.height(),
                             m_state.shippedCatalogsFolder);
     Settings& settings = m_state.settings();
+    m_toolkit.setTexts(&m_state.start.texts);
     m_state.layout = settings.useMDI ? DesignLayout::Mdi : DesignLayout::Panel;
     m_state.surface.grid = settings.defaultGridSize > 0 ? settings.defaultGridSize : 10;
     m_state.surface.snap = settings.snapToGrid != 0;
@@ -94,6 +97,8 @@ bool Designer::start(const std::string& projectFile) {
                                               QRect(viewerRect.x, viewerRect.y, viewerRect.width, viewerRect.height));
     connectFurniture();
     armTool(74);
+    m_commands = std::make_unique<CommandDispatch>(*this);
+    reportGeometryWhenAsked(*m_mainWindow);
 
     if (!projectFile.empty())
         m_files->openProjectFile(projectFile);
@@ -142,7 +147,10 @@ void Designer::armTool(int tool) {
 }
 
 void Designer::onToolCommand(int id) {
-    if ((id >= 74 && id <= 104) || id == kSelectionTool) armTool(id);
+    if (m_commands)
+        m_commands->dispatchCommand(id);
+    else if ((id >= 74 && id <= 104) || id == kSelectionTool)
+        armTool(id);
 }
 
 void Designer::onWindowActivated(int number) {
@@ -245,6 +253,7 @@ void Designer::projectReplaced() {
     area->hide();
     for (int number : area->windowNumbers()) area->removeWindow(number);
     const DesignModel& model = m_project->model();
+    if (m_commands) m_commands->windowsLoaded(int(model.windows.size()));
     for (const DesignWindow& window : model.windows) makeWindow(window);
     // Making the previews adds no line: the lookups may be indexed meanwhile.
     const LineIndex index(model);
@@ -316,6 +325,10 @@ void Designer::projectChanged(bool changed) {
 }
 
 void Designer::projectEdited() { emit edited(); }
+
+void Designer::recentFilesChanged() {
+    if (m_commands) m_commands->buildMainMenu();
+}
 
 void Designer::titleChanged(const std::string& title) {
     if (m_mainWindow) m_mainWindow->setWindowTitle(QString::fromLocal8Bit(title.c_str()));

@@ -27,6 +27,7 @@
 #include "gui/design/preview_factory.h"
 #include "gui/design/preview_registry.h"
 #include "gui/qt_toolkit.h"
+#include "gui/workbench/command_dispatch.h"
 #include "gui/workbench/design_area.h"
 
 namespace fw::gui {
@@ -84,6 +85,8 @@ public:
     PreviewRegistry& previews() { return m_registry; }
     QtToolkit& toolkit() { return m_toolkit; }
     RecoveryKeeper& recovery() { return *m_recovery; }
+    // The menus, keys and the dispatcher of every command id.
+    CommandDispatch& commands() { return *m_commands; }
     // The live preview of a line, or nullptr.
     QWidget* previewOf(const DesignLine& line) const;
 
@@ -112,6 +115,7 @@ public:
 
     // FileCommandsListener
     void titleChanged(const std::string& title) override;
+    void recentFilesChanged() override;
 
 signals:
     // The set of objects, a shown name or the current window changed: the
@@ -146,6 +150,7 @@ private:
     std::unique_ptr<MainWindow> m_mainWindow;
     CodeViewer* m_viewer = nullptr;  // owned by the design area
     std::unique_ptr<RecoveryKeeper> m_recovery;
+    std::unique_ptr<CommandDispatch> m_commands;
 };
 
 }  // namespace fw::gui

@@ -91,6 +91,14 @@ void ToolButtonList::setToolTipStyle(ToolTipStyle style) {
         if (button.widget) attachTooltip(button.widget, button.tooltip, QString(), TipIcon::None, style);
 }
 
+void ToolButtonList::setToolTip(int id, const QString& tooltip) {
+    for (ToolButton& button : m_buttons)
+        if (button.id == id) {
+            button.tooltip = tooltip;
+            if (button.widget) attachTooltip(button.widget, tooltip, QString(), TipIcon::None, m_style);
+        }
+}
+
 const ToolButton* ToolButtonList::find(int id) const {
     for (const ToolButton& button : m_buttons)
         if (button.id == id) return &button;

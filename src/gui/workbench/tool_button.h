@@ -66,6 +66,8 @@ public:
     void moveToolButton(std::size_t index, const QPoint& topLeft);
     // Attaches every tooltip again in another style.
     void setToolTipStyle(ToolTipStyle style);
+    // Gives every button with that id another tooltip (a language change).
+    void setToolTip(int id, const QString& tooltip);
 
     const std::vector<ToolButton>& buttons() const { return m_buttons; }
     // The first button with that id, or nullptr.

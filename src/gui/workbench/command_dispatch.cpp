@@ -1,0 +1,507 @@
+#include "gui/workbench/command_dispatch.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QStyle>
+#include <QUrl>
+
+#include <algorithm>
+
+#include "core/design/project.h"
+#include "core/model/kind_table.h"
+#include "core/project/file_access.h"
+#include "core/project/language_text.h"
+#include "core/project/preferences.h"
+#include "core/project/recent_files.h"
+#include "core/project/run_design.h"
+#include "core/project/settings.h"
+#include "core/text.h"
+#include "gui/shell/designer.h"
+#include "gui/text_convert.h"
+#include "gui/workbench/about_dialog.h"
+#include "gui/workbench/art.h"
+#include "gui/workbench/code_viewer.h"
+#include "gui/workbench/command_table.h"
+#include "gui/workbench/design_shortcuts.h"
+#include "gui/workbench/gadget_toolbox.h"
+#include "gui/workbench/help_location.h"
+#include "gui/workbench/main_window.h"
+#include "gui/workbench/preferences_dialog.h"
+#include "gui/workbench/project_options_dialog.h"
+
+namespace fw::gui {
+
+namespace {
+
+using namespace command;
+
+constexpr int kSeparator = 0;
+constexpr int kRecentFilesMenu = -1;
+constexpr int kGridMenu = -2;
+
+constexpr int kFileMenu[] = {NewWindow,   kSeparator,       OpenProject, SaveProject, SaveAs, NewProject,
+                             kSeparator,  Preferences,      kRecentFilesMenu,          kSeparator, Quit};
+constexpr int kEditMenu[] = {Undo,       kSeparator, Cut,    Copy,       Paste,        kSeparator, SelectAll,
+                             kSeparator, kGridMenu,  kSeparator, Delete, kSeparator, ObjectsViewer};
+constexpr int kProjectMenu[] = {Run, KorvexEditor, kSeparator, ProjectOptions};
+constexpr int kHelpMenu[] = {Help, kSeparator, About};
+constexpr int kPopupMenu[] = {Undo,         kSeparator, Cut,        Copy,   Paste,       kSeparator,
+                              SelectAll,    kSeparator, LockGadget, UnlockGadget, kSeparator, kGridMenu,
+                              kSeparator,   Delete,     PasteOffset, kSeparator, ObjectsViewer};
+
+// The menu titles' texts.
+constexpr int kFileTitle = 0, kEditTitle = 9, kProjectTitle = 30, kHelpTitle = 40;
+constexpr int kWindowWordText = 240;
+constexpr uint32_t kNewWindowFlags = 0xCC0000;  // system menu, size gadget, title bar
+
+// The pictures of the office-style menu: the toolbar's art where it has
+// some, the style's own symbols for the rest.
+QIcon menuPicture(int id) {
+    const char* art = nullptr;
+    switch (id) {
+        case NewWindow: art = "new-window"; break;
+        case OpenProject: art = "open-project"; break;
+        case SaveProject: art = "save-project"; break;
+        case Cut: art = "cut"; break;
+        case Copy: art = "copy"; break;
+        case Paste: art = "paste"; break;
+        case Preferences: return qApp->style()->standardIcon(QStyle::SP_FileDialogDetailedView);
+        case Undo: return qApp->style()->standardIcon(QStyle::SP_ArrowBack);
+        default: return {};
+    }
+    return QIcon(toolButtonPictures(QStringLiteral("toolbar"), QString::fromLatin1(art), 1.0).normal);
+}
+
+bool hasPicture(int id) {
+    return id == NewWindow || id == OpenProject || id == SaveProject || id == Preferences || id == Undo ||
+           id == Cut || id == Copy || id == Paste;
+}
+
+QString folderPath(const std::string& folder) {
+    return folder.empty() ? QDir::currentPath() : QDir(QString::fromUtf8(folder.c_str())).absolutePath();
+}
+
+}  // namespace
+
+CommandDispatch::CommandDispatch(Designer& designer) : m_designer(designer) {
+    MainWindow& window = designer.mainWindow();
+    m_shortcuts = std::make_unique<DesignShortcuts>(window, [this](int id) { dispatchCommand(id); });
+    window.installEventFilter(this);
+    // A right click on the main window's own parts shows the popup menu.
+    window.setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(&window, &QWidget::customContextMenuRequested, this,
+            [this, &window](const QPoint& at) { showPopupMenu(window.mapToGlobal(at)); });
+    buildMainMenu();
+}
+
+CommandDispatch::~CommandDispatch() {
+    if (m_dialog) delete m_dialog.data();
+}
+
+// ---------------------------------------------------------------- enablement
+
+bool CommandDispatch::isCommandEnabled(int id) const {
+    switch (commandOfToolbarButton(id)) {
+        case Undo:
+        case Cut:
+        case Copy:
+        case Paste:
+            return false;
+        case ObjectsViewer:
+            return m_designer.state().layout == DesignLayout::Mdi;
+        default:
+            return true;
+    }
+}
+
+bool CommandDispatch::hasSelection() const {
+    const DesignModel& model = m_designer.project().model();
+    return std::any_of(model.lines.begin(), model.lines.end(), [&](const DesignLine& l) {
+        return l.isObject && l.selected && l.windowNumber == model.currentWindowNumber;
+    });
+}
+
+// ---------------------------------------------------------------- menus
+
+QAction* CommandDispatch::addItem(QMenu* menu, int id, std::map<int, QAction*>& actions, bool withPicture) {
+    const CommandEntry* entry = findCommand(id);
+    const LanguageText& texts = m_designer.state().texts();
+    QString text = entry && entry->text >= 0 ? toQString(texts[entry->text]) : QString();
+    if (id >= Grid1 && id <= Grid4)
+        text = toQString(gridItemTexts(texts, m_designer.state().settings())[std::size_t(id - Grid1)]);
+    QAction* action = menu->addAction(text);
+    action->setData(id);
+    if (withPicture && hasPicture(id)) action->setIcon(menuPicture(id));
+    action->setEnabled(isCommandEnabled(id));
+    connect(action, &QAction::triggered, this, [this, id] { dispatchCommand(id); });
+    actions[id] = action;
+    return action;
+}
+
+void CommandDispatch::addGridMenu(QMenu* parent, std::map<int, QAction*>& actions) {
+    const LanguageText& texts = m_designer.state().texts();
+    const Settings& settings = m_designer.state().settings();
+    QMenu* grid = parent->addMenu(toQString(texts[15]));
+    addItem(grid, ShowGrid, actions, false)->setCheckable(true);
+    actions[ShowGrid]->setChecked(settings.showGrid != 0);
+    addItem(grid, SnapToGrid, actions, false)->setCheckable(true);
+    actions[SnapToGrid]->setChecked(settings.snapToGrid != 0);
+    grid->addSeparator();
+    for (int id = Grid1; id <= Grid4; ++id) addItem(grid, id, actions, false)->setCheckable(true);
+}
+
+void CommandDispatch::setGridMarks(const std::map<int, QAction*>& actions) {
+    const std::optional<int> marked = markedGridItem(m_designer.state().settings());
+    for (int id = Grid1; id <= Grid4; ++id) {
+        auto it = actions.find(id);
+        if (it != actions.end()) it->second->setChecked(marked && *marked == id - Grid1);
+    }
+}
+
+void CommandDispatch::buildMainMenu() {
+    QMenuBar* bar = m_designer.mainWindow().menuBar();
+    bar->clear();
+    m_mainActions.clear();
+    const LanguageText& texts = m_designer.state().texts();
+    const Settings& settings = m_designer.state().settings();
+    const bool pictures = settings.useOfficeMenu != 0;
+    auto fill = [&](QMenu* menu, std::span<const int> items) {
+        for (int id : items) {
+            if (id == kSeparator) {
+                menu->addSeparator();
+            } else if (id == kGridMenu) {
+                addGridMenu(menu, m_mainActions);
+            } else if (id == kRecentFilesMenu) {
+                if (settings.recentFiles.empty()) continue;
+                QMenu* recent = menu->addMenu(toQString(texts[7]));
+                for (std::size_t i = 0; i < settings.recentFiles.size() && i < kMaxRecentFiles; ++i) {
+                    const int item = FirstRecentFile + int(i);
+                    QAction* action = recent->addAction(
+                        QString::fromLocal8Bit(recentFileMenuText(i, settings.recentFiles[i]).c_str()));
+                    action->setData(item);
+                    connect(action, &QAction::triggered, this, [this, item] { dispatchCommand(item); });
+                    m_mainActions[item] = action;
+                }
+            } else {
+                addItem(menu, id, m_mainActions, pictures);
+            }
+        }
+    };
+    fill(bar->addMenu(toQString(texts[kFileTitle])), kFileMenu);
+    QMenu* edit = bar->addMenu(toQString(texts[kEditTitle]));
+    fill(edit, kEditMenu);
+    fill(bar->addMenu(toQString(texts[kProjectTitle])), kProjectMenu);
+    fill(bar->addMenu(toQString(texts[kHelpTitle])), kHelpMenu);
+    m_mainActions[ObjectsViewer]->setCheckable(true);
+    m_mainActions[ObjectsViewer]->setChecked(m_objectsViewerDetached);
+    setGridMarks(m_mainActions);
+
+    // The MDI layout lists its design windows at the end of the Edit menu.
+    if (m_designer.state().layout == DesignLayout::Mdi) {
+        connect(edit, &QMenu::aboutToShow, this, [this, edit] {
+            for (QAction* action : edit->actions())
+                if (action->property("windowItem").toBool()) delete action;
+            DesignArea* area = m_designer.mainWindow().designArea();
+            bool first = true;
+            for (int number : area->windowNumbers()) {
+                QWidget* frame = area->windowFrame(number);
+                if (!frame) continue;
+                if (first) edit->addSeparator()->setProperty("windowItem", true);
+                first = false;
+                QAction* action = edit->addAction(frame->windowTitle());
+                action->setProperty("windowItem", true);
+                connect(action, &QAction::triggered, this, [this, number] {
+                    m_designer.mainWindow().designArea()->showWindow(number);
+                    m_designer.project().setCurrentWindow(number);
+                });
+            }
+        });
+    }
+}
+
+QMenu* CommandDispatch::buildPopupMenu() {
+    m_popup = std::make_unique<QMenu>();
+    m_popupActions.clear();
+    const Settings& settings = m_designer.state().settings();
+    const bool pictures = settings.useOfficeMenu != 0;
+    for (int id : kPopupMenu) {
+        if (id == kSeparator)
+            m_popup->addSeparator();
+        else if (id == kGridMenu)
+            addGridMenu(m_popup.get(), m_popupActions);
+        else
+            addItem(m_popup.get(), id, m_popupActions, pictures && (id == Cut || id == Copy || id == Paste));
+    }
+    m_popupActions[ObjectsViewer]->setCheckable(true);
+    m_popupActions[ObjectsViewer]->setChecked(m_objectsViewerDetached);
+    setGridMarks(m_popupActions);
+    m_popupActions[PasteOffset]->setCheckable(true);
+    m_popupActions[PasteOffset]->setChecked(settings.pasteOffset != 0);
+
+    const DesignModel& model = m_designer.project().model();
+    if (model.lines.empty()) {
+        m_popupActions[LockGadget]->setEnabled(false);
+        m_popupActions[UnlockGadget]->setEnabled(false);
+    } else if (model.lines.hasCurrent() && model.lines.current()->selected) {
+        const bool locked = model.lines.current()->locked != 0;
+        m_popupActions[LockGadget]->setEnabled(!locked);
+        m_popupActions[UnlockGadget]->setEnabled(locked);
+    }
+    return m_popup.get();
+}
+
+void CommandDispatch::showPopupMenu(const QPoint& globalPosition) {
+    m_shortcuts->restoreEditingShortcuts();
+    buildPopupMenu()->popup(globalPosition);
+}
+
+QAction* CommandDispatch::mainMenuAction(int id) const {
+    auto it = m_mainActions.find(id);
+    return it == m_mainActions.end() ? nullptr : it->second;
+}
+
+QAction* CommandDispatch::popupMenuAction(int id) const {
+    auto it = m_popupActions.find(id);
+    return it == m_popupActions.end() ? nullptr : it->second;
+}
+
+void CommandDispatch::applyTexts() {
+    AppState& state = m_designer.state();
+    const LanguageText& texts = state.texts();
+    MainWindow& window = m_designer.mainWindow();
+    window.designArea()->setCodeViewerTitle(toQString(texts[300]));
+    for (const CommandEntry& entry : commandTable())
+        if ((entry.places & OnToolbar) && entry.text >= 0)
+            window.toolButtons().setToolTip(entry.id, toQString(texts[entry.text]));
+    const auto labels = kindLabels(texts);
+    for (const ToolboxEntry& entry : toolboxEntries())
+        if (const KindInfo* info = findKind(entry.kind))
+            window.toolButtons().setToolTip(code(entry.kind), toQString(labels(info->label)));
+    m_designer.files().setWindowWord(texts[kWindowWordText]);
+    m_designer.project().setColumnWord(texts[100]);
+    buildMainMenu();
+}
+
+void CommandDispatch::refreshGridItems() {
+    AppState& state = m_designer.state();
+    const Settings& settings = state.settings();
+    state.surface.grid = settings.defaultGridSize > 0 ? settings.defaultGridSize : 10;
+    const auto texts = gridItemTexts(state.texts(), settings);
+    for (int id = Grid1; id <= Grid4; ++id)
+        if (QAction* action = mainMenuAction(id)) action->setText(toQString(texts[std::size_t(id - Grid1)]));
+    m_designer.mainWindow().refreshGrid(settings.showGrid != 0, state.surface.grid);
+    setGridMarks(m_mainActions);
+}
+
+// ---------------------------------------------------------------- dispatch
+
+DispatchResult CommandDispatch::dispatchCommand(int id) {
+    if (m_ended || !isCommandEnabled(id)) return DispatchResult::Done;
+    AppState& state = m_designer.state();
+    Settings& settings = state.settings();
+    Project& project = m_designer.project();
+    FileCommands& files = m_designer.files();
+    if (id >= FirstKind && id <= LastKind) {
+        armKind(id);
+        return DispatchResult::Done;
+    }
+    if (id >= MoveUp && id <= GrowWidth) {
+        nudge(id);
+        return DispatchResult::Done;
+    }
+    if (id >= FirstRecentFile && id <= LastRecentFile) {
+        files.openRecentFile(id);
+        return DispatchResult::Done;
+    }
+    if (id >= ToolbarNewWindow && id <= ToolbarRun) m_shortcuts->restoreEditingShortcuts();
+    switch (commandOfToolbarButton(id)) {
+        case Quit: return quit();
+        case NewWindow: newWindow(); break;
+        case OpenProject: files.openProjectCommand({}); break;
+        case SaveProject: files.save(); break;
+        case Delete: project.deleteSelection(); break;
+        case About: showAbout(); break;
+        case Run: run(false); break;
+        case KorvexEditor: run(true); break;
+        case ProjectOptions: showProjectOptions(); break;
+        case SelectAll: project.selectAll(); break;
+        case SaveAs: files.saveProjectAs(); break;
+        case Preferences: showPreferences(); break;
+        case ShowGrid:
+            settings.showGrid = settings.showGrid ? 0 : 1;
+            if (QAction* a = mainMenuAction(ShowGrid)) a->setChecked(settings.showGrid != 0);
+            m_designer.mainWindow().refreshGrid(settings.showGrid != 0, state.surface.grid);
+            break;
+        case SnapToGrid:
+            settings.snapToGrid = settings.snapToGrid ? 0 : 1;
+            state.surface.snap = settings.snapToGrid != 0;
+            if (QAction* a = mainMenuAction(SnapToGrid)) a->setChecked(settings.snapToGrid != 0);
+            break;
+        case 31:
+        case 32:
+        case 33:
+        case 34: setGridStep(id - Grid1); break;
+        case NewProject: files.newProjectCommand(state.folder); break;
+        case PasteOffset: settings.pasteOffset = settings.pasteOffset ? 0 : 1; break;
+        case Help: openHelp(); break;
+        case LockGadget: project.lockSelection(true); break;
+        case UnlockGadget: project.lockSelection(false); break;
+        case ObjectsViewer:
+            m_objectsViewerDetached = !m_objectsViewerDetached;
+            if (QAction* a = mainMenuAction(ObjectsViewer)) a->setChecked(m_objectsViewerDetached);
+            emit objectsViewerDetachRequested(m_objectsViewerDetached);
+            break;
+        case AddItem: project.addItem(); break;
+        case SelectionTool:
+            m_designer.armTool(SelectionTool);
+            break;
+        default: break;
+    }
+    return DispatchResult::Done;
+}
+
+void CommandDispatch::armKind(int kind) {
+    m_designer.project().deselectAll();
+    m_designer.armTool(kind);
+}
+
+void CommandDispatch::nudge(int id) {
+    if (!hasSelection()) return;
+    const int g = m_designer.state().surface.grid;
+    struct Step {
+        int dx, dy, dw, dh;
+    };
+    static constexpr Step kSteps[] = {{0, -1, 0, 0}, {0, 1, 0, 0}, {-1, 0, 0, 0}, {1, 0, 0, 0},
+                                      {0, -1, 0, 0}, {0, 1, 0, 0}, {-1, 0, 0, 0}, {1, 0, 0, 0},
+                                      {0, 0, 0, -1}, {0, 0, 0, 1}, {0, 0, -1, 0}, {0, 0, 1, 0}};
+    const Step s = kSteps[id - MoveUp];
+    // The plain arrows move a whole grid step; with Ctrl or Alt one point.
+    const int scale = id <= 40 ? g : 1;
+    m_designer.project().nudge(s.dx * scale, s.dy * scale, s.dw, s.dh, m_designer.state().surface);
+}
+
+void CommandDispatch::setGridStep(int item) {
+    Settings& settings = m_designer.state().settings();
+    settings.defaultGridSize = settings.gridSizes[std::size_t(item)];
+    refreshGridItems();
+}
+
+void CommandDispatch::windowsLoaded(int count) { m_nextWindowPosition += QPoint(20, 20) * count; }
+
+void CommandDispatch::newWindow() {
+    Project& project = m_designer.project();
+    const bool mdi = m_designer.state().layout == DesignLayout::Mdi;
+    project.deselectAll();
+    // The door numbers a new window one above the highest; its title counts
+    // from the layout's first number.
+    int32_t number = 0;
+    for (const DesignWindow& w : project.model().windows) number = std::max(number, w.number);
+    ++number;
+    const int n = mdi ? number - 20 : number - 1;
+    const std::string title = m_designer.state().texts()[kWindowWordText] + " " + decimal(n);
+    project.addWindow(title, int16_t(m_nextWindowPosition.x()), int16_t(m_nextWindowPosition.y()), 600, 400,
+                      kNewWindowFlags);
+    m_nextWindowPosition += QPoint(20, 20);
+}
+
+void CommandDispatch::run(bool inEditor) {
+    const std::string folder = m_designer.state().folder;
+    const std::optional<Launch> launch =
+        runDesign(m_designer.project(), inEditor ? RunTarget::Editor : RunTarget::Compiler, folder,
+                  qEnvironmentVariable("PATH").toStdString(), m_designer.toolkit());
+    if (!launch) return;
+    if (!launch->program.empty()) {
+        QStringList arguments;
+        for (const std::string& a : launch->arguments) arguments << QString::fromUtf8(a.c_str());
+        const QString program = QString::fromUtf8(launch->program.c_str());
+        if (QProcess::startDetached(program, arguments, QString::fromUtf8(launch->workingFolder.c_str()))) return;
+        QDesktopServices::openUrl(QUrl::fromLocalFile(program));
+    } else if (!launch->openFallback.empty()) {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromUtf8(launch->openFallback.c_str())));
+    }
+}
+
+void CommandDispatch::openHelp() {
+    const QFileInfo compiled(QDir(folderPath(m_designer.state().folder)).filePath(QStringLiteral("Formwright.chm")));
+    const QString page = compiled.isFile() ? compiled.absoluteFilePath() : helpIndexPath();
+    if (!page.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+}
+
+// ---------------------------------------------------------------- dialogs
+
+void CommandDispatch::showDialog(QDialog* dialog) {
+    if (m_dialog) delete m_dialog.data();
+    m_dialog = dialog;
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    connect(dialog, &QDialog::finished, this, [this] { dialogClosed(); });
+    // The main window takes no input while a dialog is open.
+    m_designer.mainWindow().setEnabled(false);
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
+}
+
+void CommandDispatch::dialogClosed() { m_designer.mainWindow().setEnabled(true); }
+
+void CommandDispatch::showAbout() { showDialog(new AboutDialog(m_designer.state().texts())); }
+
+void CommandDispatch::showProjectOptions() {
+    showDialog(new ProjectOptionsDialog(m_designer.project(), m_designer.state().texts()));
+}
+
+void CommandDispatch::showPreferences() { showDialog(new PreferencesDialog(m_designer, *this)); }
+
+// ---------------------------------------------------------------- quitting
+
+DispatchResult CommandDispatch::quit() {
+    m_shortcuts->restoreEditingShortcuts();
+    QtToolkit& toolkit = m_designer.toolkit();
+    const QuitDecision decision =
+        m_designer.files().quitQuestion([&toolkit] { return toolkit.ask(Question::SaveBeforeQuit, {}); });
+    if (decision == QuitDecision::Stay) return DispatchResult::QuitCancelled;
+    if (m_designer.state().settings().memorizeWindow != 0) writeSettings();
+    m_ended = true;
+    emit programEnding();
+    if (m_dialog) m_dialog->close();
+    m_designer.mainWindow().close();
+    QCoreApplication::quit();
+    return DispatchResult::EndProgram;
+}
+
+void CommandDispatch::writeSettings() {
+    MainWindow& window = m_designer.mainWindow();
+    LiveWindows live;
+    live.mainMaximized = window.isMaximized();
+    live.mainMinimized = window.isMinimized();
+    if (window.designArea()->layout() == DesignLayout::Mdi)
+        if (QWidget* viewer = window.designArea()->codeViewer())
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(viewer->parentWidget())) {
+                live.codeViewer.exists = true;
+                live.codeViewer.minimized = frame->isMinimized();
+                live.codeViewer.maximized = frame->isMaximized();
+                const QRect r = frame->geometry();
+                live.codeViewer.rect = {r.x(), r.y(), r.width(), r.height()};
+            }
+    saveSettings(m_designer.state().folder, m_designer.state().settings(),
+                 m_designer.project().model().catalog.entries, live);
+}
+
+bool CommandDispatch::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_designer.mainWindow() && event->type() == QEvent::Close && !m_ended) {
+        // The close box is the Quit command.
+        event->ignore();
+        dispatchCommand(Quit);
+        return true;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace fw::gui

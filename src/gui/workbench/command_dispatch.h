@@ -1,0 +1,108 @@
+// The one dispatcher of the main window's commands: every menu item, key,
+// toolbar and toolbox click arrives here as a command id. It also builds the
+// main menu and the popup menu, which show the same decisions (what is
+// enabled, what carries a mark) that the dispatcher acts on.
+#pragma once
+
+#include <QDialog>
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+
+#include <map>
+#include <memory>
+
+class QAction;
+class QMenu;
+
+namespace fw::gui {
+
+class Designer;
+class DesignShortcuts;
+
+enum class DispatchResult { Done = 0, EndProgram = 1, QuitCancelled = 2 };
+
+class CommandDispatch : public QObject {
+    Q_OBJECT
+public:
+    // Builds the main menu and the shortcuts, and takes over the main
+    // window's close box (it asks the quit question).
+    explicit CommandDispatch(Designer& designer);
+    ~CommandDispatch() override;
+
+    DispatchResult dispatchCommand(int id);
+
+    // The one place that decides whether a command can be given now.
+    // Undo, Cut, Copy and Paste cannot (yet); the Objects viewer's own
+    // window exists only in the MDI layout.
+    bool isCommandEnabled(int id) const;
+
+    // The main menu, plain or with pictures ("UseOfficeMenu"); built again
+    // whenever what it shows changes (recent files, language, grid sizes).
+    void buildMainMenu();
+    // The popup menu, built anew with its states, and shown at the point.
+    QMenu* buildPopupMenu();
+    void showPopupMenu(const QPoint& globalPosition);
+
+    // The action of a command in the main menu or in the last popup menu;
+    // nullptr when it has none there.
+    QAction* mainMenuAction(int id) const;
+    QAction* popupMenuAction(int id) const;
+    QMenu* popupMenu() const { return m_popup.get(); }
+
+    DesignShortcuts& shortcuts() { return *m_shortcuts; }
+    // The dialog open now (About, Project options or Preferences), or nullptr.
+    QDialog* openDialog() const { return m_dialog; }
+    // True once the quit question let the program end.
+    bool hasEnded() const { return m_ended; }
+    bool isObjectsViewerDetached() const { return m_objectsViewerDetached; }
+
+    // Puts the texts of the language now loaded on the menus and the furniture.
+    void applyTexts();
+    // The grid items' texts, marks and the canvases after the grid changed.
+    void refreshGridItems();
+
+signals:
+    // The program is about to end (settings written when asked for).
+    void programEnding();
+    // The Objects viewer goes into its own window (true) or back (false).
+    void objectsViewerDetachRequested(bool detached);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void newWindow();
+    void armKind(int kind);
+    void nudge(int id);
+    void run(bool inEditor);
+    void openHelp();
+    void setGridStep(int item);
+    void showAbout();
+    void showProjectOptions();
+    void showPreferences();
+    void showDialog(QDialog* dialog);
+    void dialogClosed();
+    DispatchResult quit();
+    void writeSettings();
+    void setGridMarks(const std::map<int, QAction*>& actions);
+    QAction* addItem(QMenu* menu, int id, std::map<int, QAction*>& actions, bool withPicture);
+    void addGridMenu(QMenu* parent, std::map<int, QAction*>& actions);
+    bool hasSelection() const;
+
+    Designer& m_designer;
+    std::unique_ptr<DesignShortcuts> m_shortcuts;
+    std::map<int, QAction*> m_mainActions;
+    std::map<int, QAction*> m_popupActions;
+    std::unique_ptr<QMenu> m_popup;
+    QPointer<QDialog> m_dialog;
+    QPoint m_nextWindowPosition{5, 5};
+    bool m_ended = false;
+    bool m_objectsViewerDetached = false;
+
+    friend class Designer;
+    // Every window a project brings moves the next window's place on.
+    void windowsLoaded(int count);
+};
+
+}  // namespace fw::gui

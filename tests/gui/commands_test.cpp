@@ -1,0 +1,369 @@
+// The menus, the keys and the dispatcher in the running designer: what each
+// menu holds and enables, every key once, New window in both layouts, the
+// popup menu's states, the grid items, the keys stepping aside for typing,
+// Help, and Run with a stand-in compiler.
+#include <QAction>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+
+#include <filesystem>
+
+#include "core/project/run_design.h"
+#include "core/project/settings.h"
+#include "gui/workbench/command_dispatch.h"
+#include "gui/workbench/command_table.h"
+#include "gui/workbench/design_shortcuts.h"
+#include "support/designer_session.h"
+
+using namespace fw;
+using fw::test::DesignerSession;
+namespace command = fw::gui::command;
+
+Q_DECLARE_METATYPE(fw::gui::DesignLayout)
+
+// Records the pages the desktop was asked to open.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> opened;
+public slots:
+    void open(const QUrl& url) { opened << url; }
+};
+
+namespace {
+
+QStringList itemTexts(QMenu* menu) {
+    QStringList texts;
+    for (QAction* a : menu->actions()) texts << (a->isSeparator() ? QStringLiteral("|") : a->text());
+    return texts;
+}
+
+QMenu* topMenu(gui::Designer& d, int index) { return d.mainWindow().menuBar()->actions().at(index)->menu(); }
+
+const DesignLine* currentObject(Project& p) {
+    const auto& lines = p.model().lines;
+    return lines.hasCurrent() && lines.current()->isObject ? &*lines.current() : nullptr;
+}
+
+// A real click on a toolbar or toolbox button.
+void clickTool(gui::Designer& d, int id) {
+    const gui::ToolButton* button = d.mainWindow().toolButtons().find(id);
+    QVERIFY(button && button->widget);
+    QTest::mouseClick(button->widget, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+bool startIn(DesignerSession& s, gui::DesignLayout layout) {
+    if (layout == gui::DesignLayout::Mdi) {
+        Settings settings = defaultSettings(1280, 1024);
+        settings.useMDI = 1;
+        saveSettings(s.folder(), settings, makeKindEntries(), {});
+    }
+    return s.start();
+}
+
+}  // namespace
+
+class CommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void mainMenuHoldsTheCommands() {
+        DesignerSession s;
+        QVERIFY(s.start());
+        gui::Designer& d = *s.designer;
+        QCOMPARE(itemTexts(topMenu(d, 0)),
+                 (QStringList{"New window\tCtrl+N", "|", "Open project...\tCtrl+O", "Save project\tCtrl+S",
+                              "Save as...", "New project", "|", "Preferences...", "|", "Quit"}));
+        QCOMPARE(itemTexts(topMenu(d, 2)), (QStringList{"Run", "Korvex Editor", "|", "Project options..."}));
+        QCOMPARE(itemTexts(topMenu(d, 3)), (QStringList{"Help...\tF1", "|", "About..."}));
+        for (int id : {command::Undo, command::Cut, command::Copy, command::Paste, command::ObjectsViewer})
+            QVERIFY2(!d.commands().mainMenuAction(id)->isEnabled(), qPrintable(QString::number(id)));
+        QVERIFY(d.commands().mainMenuAction(command::SelectAll)->isEnabled());
+        // Pictures by the setting, which is on by default.
+        QVERIFY(!d.commands().mainMenuAction(command::OpenProject)->icon().isNull());
+        QVERIFY(d.commands().mainMenuAction(command::SaveAs)->icon().isNull());
+        d.state().settings().useOfficeMenu = 0;
+        d.commands().buildMainMenu();
+        QVERIFY(d.commands().mainMenuAction(command::OpenProject)->icon().isNull());
+        QCOMPARE(d.commands().mainMenuAction(31)->text(), QStringLiteral("Grid 5"));
+        QVERIFY(d.commands().mainMenuAction(32)->isChecked());
+    }
+
+    void everyKeyOnce() {
+        DesignerSession s;
+        QVERIFY(s.start());
+        gui::Designer& d = *s.designer;
+        QWidget* w = &d.mainWindow();
+        Project& p = s.project();
+        QVERIFY(test::drawGadget(p, GadgetKind::Button, 40, 40));
+        const std::string before = p.fileBytes();
+        // Undo, Cut, Copy and Paste give nothing.
+        for (Qt::Key key : {Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V}) QTest::keyClick(w, key, Qt::ControlModifier);
+        QCOMPARE(p.fileBytes(), before);
+        QVERIFY(s.asked.empty());
+
+        struct Move {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int dx, dy, dw, dh;
+        };
+        const Move moves[] = {
+            {Qt::Key_Right, {}, 10, 0, 0, 0},           {Qt::Key_Down, {}, 0, 10, 0, 0},
+            {Qt::Key_Left, {}, -10, 0, 0, 0},           {Qt::Key_Up, {}, 0, -10, 0, 0},
+            {Qt::Key_Right, Qt::AltModifier, 1, 0, 0, 0}, {Qt::Key_Down, Qt::AltModifier, 0, 1, 0, 0},
+            {Qt::Key_Left, Qt::AltModifier, -1, 0, 0, 0}, {Qt::Key_Up, Qt::AltModifier, 0, -1, 0, 0},
+            {Qt::Key_Right, Qt::ControlModifier, 0, 0, 0, 0},  // snapped back onto the grid
+            {Qt::Key_Down, Qt::ControlModifier, 0, 0, 0, 0},   {Qt::Key_Left, Qt::ControlModifier, 0, 0, 0, 0},
+            {Qt::Key_Up, Qt::ControlModifier, 0, 0, 0, 0},
+            {Qt::Key_Down, Qt::ShiftModifier, 0, 0, 0, 1},  {Qt::Key_Up, Qt::ShiftModifier, 0, 0, 0, -1},
+            {Qt::Key_Right, Qt::ShiftModifier, 0, 0, 1, 0}, {Qt::Key_Left, Qt::ShiftModifier, 0, 0, -1, 0},
+        };
+        d.state().surface.snap = false;
+        for (const Move& m : moves) {
+            d.state().surface.snap = m.modifiers == Qt::ControlModifier;
+            const DesignLine* o = currentObject(p);
+            QVERIFY(o);
+            const int x = o->x, y = o->y, width = o->width, height = o->height;
+            QTest::keyClick(w, m.key, m.modifiers);
+            o = currentObject(p);
+            QCOMPARE(o->x - x, m.dx);
+            QCOMPARE(o->y - y, m.dy);
+            QCOMPARE(o->width - width, m.dw);
+            QCOMPARE(o->height - height, m.dh);
+            QVERIFY(s.invariantHolds());
+        }
+        p.deselectAll();
+        QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QVERIFY(currentObject(p) && currentObject(p)->selected);
+        QTest::keyClick(w, Qt::Key_Delete);
+        QVERIFY(std::none_of(p.model().lines.begin(), p.model().lines.end(),
+                             [](const DesignLine& l) { return l.isObject && l.kind == GadgetKind::Button; }));
+        QVERIFY(s.invariantHolds());
+
+        const std::size_t windows = p.model().windows.size();
+        QTest::keyClick(w, Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(p.model().windows.size(), windows + 1);
+
+        s.files = {"", ""};
+        QTest::keyClick(w, Qt::Key_O, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(s.asked, (std::vector<Question>{Question::ChooseProjectToOpen, Question::ChooseProjectToSave}));
+
+        QTest::keyClick(w, Qt::Key_F5);
+        QVERIFY(std::filesystem::exists(s.file("FormwrightTestFile.kx")));
+
+        UrlRecorder help;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &help, "open");
+        QTest::keyClick(w, Qt::Key_F1);
+        QCOMPARE(help.opened.size(), 1);
+        QVERIFY(help.opened[0].toLocalFile().endsWith(QStringLiteral("index.html")));
+        // A compiled help file in the working folder wins.
+        test::writeBytes(s.file("Formwright.chm"), "help");
+        d.commands().mainMenuAction(command::Help)->trigger();
+        QCOMPARE(help.opened.size(), 2);
+        QCOMPARE(help.opened[1].toLocalFile(), QString::fromStdString(s.file("Formwright.chm")));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    }
+
+    void menuItemsOnce() {
+        DesignerSession s;
+        QVERIFY(s.start());
+        gui::Designer& d = *s.designer;
+        gui::CommandDispatch& c = d.commands();
+        Settings& settings = d.state().settings();
+        auto trigger = [&](int id) { c.mainMenuAction(id)->trigger(); };
+
+        const int show = settings.showGrid, snap = settings.snapToGrid;
+        trigger(command::ShowGrid);
+        QCOMPARE(settings.showGrid, show ? 0 : 1);
+        QCOMPARE(d.mainWindow().designArea()->grid().visible, settings.showGrid != 0);
+        QCOMPARE(c.mainMenuAction(command::ShowGrid)->isChecked(), settings.showGrid != 0);
+        trigger(command::SnapToGrid);
+        QCOMPARE(settings.snapToGrid, snap ? 0 : 1);
+        QCOMPARE(d.state().surface.snap, settings.snapToGrid != 0);
+        for (int id = 31; id <= 34; ++id) {
+            trigger(id);
+            QCOMPARE(settings.defaultGridSize, settings.gridSizes[std::size_t(id - 31)]);
+            QCOMPARE(d.state().surface.grid, settings.defaultGridSize);
+            for (int other = 31; other <= 34; ++other) QCOMPARE(c.mainMenuAction(other)->isChecked(), other == id);
+        }
+        // A step none of the sizes offer marks no item.
+        settings.defaultGridSize = 7;
+        c.refreshGridItems();
+        for (int id = 31; id <= 34; ++id) QVERIFY(!c.mainMenuAction(id)->isChecked());
+
+        for (int id : {command::About, command::ProjectOptions, command::Preferences}) {
+            trigger(id);
+            QVERIFY(c.openDialog());
+            QVERIFY(!d.mainWindow().isEnabled());
+            // Enter answers the dialog, not the main window.
+            QTest::keyClick(c.openDialog(), Qt::Key_Escape);
+            QVERIFY(QTest::qWaitFor([&] { return !c.openDialog(); }));
+            QVERIFY(d.mainWindow().isEnabled());
+            QCOMPARE(d.state().armedTool, 74);
+        }
+
+        trigger(command::KorvexEditor);
+        QVERIFY(std::filesystem::exists(s.file("FormwrightTestFile.kx")));
+
+        QVERIFY(test::drawGadget(s.project(), GadgetKind::Button, 10, 10));
+        s.answers.push_back(Answer::No);  // "destroy all gadgets?"
+        trigger(command::NewProject);
+        QVERIFY(s.project().isChanged());
+        s.answers.push_back(Answer::Yes);
+        trigger(command::NewProject);
+        QVERIFY(!s.project().isChanged());
+        QCOMPARE(s.asked, (std::vector<Question>{Question::ConfirmDiscard, Question::ConfirmDiscard}));
+
+        s.files.push_back("");
+        trigger(command::OpenProject);
+        s.files.push_back("");
+        trigger(command::SaveProject);
+        s.files.push_back("");
+        trigger(command::SaveAs);
+        QCOMPARE(s.asked.size(), std::size_t(5));
+        const std::size_t windows = s.project().model().windows.size();
+        trigger(command::NewWindow);
+        QCOMPARE(s.project().model().windows.size(), windows + 1);
+        trigger(command::SelectAll);
+        trigger(command::Delete);
+        s.answers.push_back(Answer::No);  // "Save before Quit?"
+        trigger(command::Quit);
+        QVERIFY(c.hasEnded());
+        QVERIFY(!s.outOfAnswers);
+    }
+
+    void newWindowInBothLayouts_data() {
+        QTest::addColumn<gui::DesignLayout>("layout");
+        QTest::addColumn<int>("firstNumber");
+        QTest::newRow("panel") << gui::DesignLayout::Panel << 2;
+        QTest::newRow("mdi") << gui::DesignLayout::Mdi << 21;
+    }
+    void newWindowInBothLayouts() {
+        QFETCH(gui::DesignLayout, layout);
+        QFETCH(int, firstNumber);
+        DesignerSession s;
+        QVERIFY(startIn(s, layout));
+        QCOMPARE(s.designer->state().layout, layout);
+        gui::DesignArea* area = s.designer->mainWindow().designArea();
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(test::drawGadget(s.project(), GadgetKind::Button, 10, 10));
+            clickTool(*s.designer, 170);
+            const DesignWindow& w = s.project().model().windows.back();
+            QCOMPARE(w.number, firstNumber + i);
+            QCOMPARE(w.title, "Window " + std::to_string(i + 1));
+            QCOMPARE(w.constant, "Window_" + std::to_string(i + 1));
+            // Five, and 20 on for the window the new project brought and each made since.
+            QCOMPARE(int(w.x), 25 + 20 * i);
+            QCOMPARE(int(w.y), 25 + 20 * i);
+            QCOMPARE(int(w.width), 600);
+            QCOMPARE(w.flagBits, 0xCC0000u);
+            QCOMPARE(area->currentWindowNumber(), w.number);
+            QVERIFY(area->canvas(w.number));
+            QVERIFY(std::none_of(s.project().model().lines.begin(), s.project().model().lines.end(),
+                                 [](const DesignLine& l) { return l.selected; }));
+            QVERIFY(s.invariantHolds());
+        }
+        QCOMPARE(s.designer->commands().mainMenuAction(command::ObjectsViewer)->isEnabled(),
+                 layout == gui::DesignLayout::Mdi);
+    }
+
+    void armingKindsAndTheSelectionTool() {
+        DesignerSession s;
+        QVERIFY(s.start());
+        QVERIFY(test::drawGadget(s.project(), GadgetKind::Button, 10, 10));
+        clickTool(*s.designer, 80);
+        QCOMPARE(s.designer->state().armedTool, 80);
+        QVERIFY(!currentObject(s.project())->selected);
+        clickTool(*s.designer, 109);
+        QCOMPARE(s.designer->state().armedTool, 109);
+    }
+
+    void popupMenuStates() {
+        DesignerSession s;
+        QVERIFY(s.start());
+        gui::CommandDispatch& c = s.designer->commands();
+        QVERIFY(test::drawGadget(s.project(), GadgetKind::Button, 10, 10));
+        QMenu* popup = c.buildPopupMenu();
+        QCOMPARE(itemTexts(popup).mid(0, 10),
+                 (QStringList{"Undo\tCtrl+Z", "|", "Cut\tCtrl+X", "Copy\tCtrl+C", "Paste\tCtrl+V", "|",
+                              "Select all\tCtrl+A", "|", "Lock Gadgets", "Unlock Gadgets"}));
+        QVERIFY(c.popupMenuAction(command::LockGadget)->isEnabled());
+        QVERIFY(!c.popupMenuAction(command::UnlockGadget)->isEnabled());
+        QVERIFY(!c.popupMenuAction(command::Paste)->isEnabled());
+        QCOMPARE(c.popupMenuAction(command::PasteOffset)->isChecked(), s.designer->state().settings().pasteOffset != 0);
+        c.popupMenuAction(command::LockGadget)->trigger();
+        QVERIFY(currentObject(s.project())->locked);
+        c.buildPopupMenu();
+        QVERIFY(!c.popupMenuAction(command::LockGadget)->isEnabled());
+        QVERIFY(c.popupMenuAction(command::UnlockGadget)->isEnabled());
+        c.popupMenuAction(command::UnlockGadget)->trigger();
+        QVERIFY(!currentObject(s.project())->locked);
+        const int offset = s.designer->state().settings().pasteOffset;
+        c.popupMenuAction(command::PasteOffset)->trigger();
+        QCOMPARE(s.designer->state().settings().pasteOffset, offset ? 0 : 1);
+        c.buildPopupMenu();
+        QCOMPARE(c.popupMenuAction(command::PasteOffset)->isChecked(), offset == 0);
+    }
+
+    void editingKeysStepAsideWhileTyping() {
+        DesignerSession s;
+        QVERIFY(startIn(s, gui::DesignLayout::Mdi));
+        gui::DesignShortcuts& keys = s.designer->commands().shortcuts();
+        auto* field = new QLineEdit(s.designer->mainWindow().propertiesPanelHost());
+        field->show();
+        QVERIFY(keys.isKeyActive(command::Delete));
+        s.designer->mainWindow().activateWindow();
+        field->setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return !keys.isKeyActive(command::Delete); }));
+        for (int id : {39, 40, 15, 16, 17}) QVERIFY(!keys.isKeyActive(id));
+        QVERIFY(keys.isKeyActive(37));  // Up stays
+        field->clearFocus();
+        s.designer->mainWindow().setFocus();
+        QVERIFY(QTest::qWaitFor([&] { return keys.isKeyActive(command::Delete); }));
+        QVERIFY(keys.isKeyActive(17));
+    }
+
+    void runGivesTheStandInCompilerItsArguments_data() {
+        QTest::addColumn<bool>("xpSkins");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("plain") << false << QStringList{"FormwrightTestFile.kx", "/DEBUGGER"};
+        QTest::newRow("xp-skins") << true << QStringList{"FormwrightTestFile.kx", "/DEBUGGER", "/XP"};
+    }
+    void runGivesTheStandInCompilerItsArguments() {
+        QFETCH(bool, xpSkins);
+        QFETCH(QStringList, arguments);
+        DesignerSession s;
+        QVERIFY(s.start());
+        std::filesystem::create_directories(s.file("compilers"));
+        const std::string compiler = s.file("compilers/KXcompiler.exe");
+        test::writeBytes(compiler, "#!/bin/sh\nprintf '%s\\n' \"$@\" > args.part && mv args.part args.txt\n");
+        std::filesystem::permissions(compiler, std::filesystem::perms::owner_all);
+        ProjectOptions options = s.project().model().options;
+        options.includeXPSkins = xpSkins;
+        s.project().setOptions(options);
+        s.files.push_back(s.file("named.kx"));
+        QVERIFY(s.designer->files().saveProjectAs());
+        QVERIFY(test::drawGadget(s.project(), GadgetKind::Button, 10, 10));
+        const QString title = s.designer->mainWindow().windowTitle();
+        for (int run = 0; run < 2; ++run) {
+            std::filesystem::remove(s.file("args.txt"));
+            QTest::keyClick(&s.designer->mainWindow(), Qt::Key_F5);
+            QVERIFY(QTest::qWaitFor([&] { return std::filesystem::exists(s.file("args.txt")); }, 5000));
+            QCOMPARE(QString::fromStdString(test::readBytes(s.file("args.txt"))).split('\n', Qt::SkipEmptyParts),
+                     arguments);
+            QCOMPARE(test::readBytes(s.file("FormwrightTestFile.kx")), s.project().fileBytes());
+            if (run == 0) QVERIFY(test::drawGadget(s.project(), GadgetKind::CheckBox, 10, 50));
+        }
+        QVERIFY(s.project().isChanged());
+        QCOMPARE(s.designer->mainWindow().windowTitle(), title);
+        QCOMPARE(s.designer->files().currentFileName(), s.file("named.kx"));
+    }
+};
+
+QTEST_MAIN(CommandsTest)
+#include "commands_test.moc"

@@ -1,0 +1,238 @@
+// Open, Save, Save as, the recent files and the quit question as the user
+// gives them in the running designer: through the menus and keys, with the
+// message boxes and requesters answered through the toolkit's stand-ins.
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QtTest>
+
+#include <filesystem>
+
+#include "core/project/save_names.h"
+#include "support/designer_session.h"
+#include "support/file_size_limit.h"
+#include "gui/workbench/command_dispatch.h"
+#include "gui/workbench/command_table.h"
+
+using namespace fw;
+using fw::test::DesignerSession;
+
+namespace {
+
+QStringList recentMenuTexts(gui::Designer& d) {
+    QStringList texts;
+    for (int id = 56; id <= 65; ++id)
+        if (QAction* a = d.commands().mainMenuAction(id)) texts << a->text();
+    return texts;
+}
+
+void keyOnMainWindow(gui::Designer& d, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(&d.mainWindow(), key, modifiers);
+}
+
+}  // namespace
+
+class FileCommandsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void saveAsAppliesTheExtensionRule_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("no-extension") << "plain" << "plain.kx";
+        QTest::newRow("upper-case") << "LOUD.KX" << "LOUD.KX";
+        QTest::newRow("mixed-case") << "mixed.kX" << "mixed.kX";
+        QTest::newRow("other-extension") << "notes.txt" << "notes.txt.kx";
+    }
+    void saveAsAppliesTheExtensionRule() {
+        QFETCH(QString, typed);
+        QFETCH(QString, stored);
+        DesignerSession s;
+        QVERIFY(s.start());
+        QVERIFY(test::drawGadget(s.project(), GadgetKind::Button, 10, 10));
+        s.files.push_back(s.file(typed.toStdString()));
+        s.designer->commands().mainMenuAction(gui::command::SaveAs)->trigger();
+        const std::string path = s.file(stored.toStdString());
+        QCOMPARE(s.designer->files().currentFileName(), path);
+        QCOMPARE(test::readBytes(path), s.project().fileBytes());
+        QVERIFY(!s.project().isChanged());
+        QCOMPARE(s.designer->mainWindow().windowTitle(), QString::fromStdString("Korvex Formwright - " + path));
+        QVERIFY(s.invariantHolds());
+        QVERIFY(!s.outOfAnswers);
+    }
+
+    void overwriteAnsweredNoKeepsTheOldName() {
+        DesignerSession s;
+        QVERIFY(s.start());
+        const std::string first = s.file("first.kx"), other = s.file("other.kx");
+        test::writeBytes(other, "keep me");
+        s.files.push_back(first);
+        QVERIFY(s.designer->files().saveProjectAs());
+        QVERIFY(test::drawGadget(s.project(), GadgetKind::CheckBox, 10, 40));
+        s.files.push_back(other);
+        s.answers.push_back(Answer::No);
+        s.designer->commands().dispatchCommand(gui::command::SaveAs);
+        QCOMPARE(s.asked.back(), Question::ConfirmReplace);
+        QCOMPARE(s.designer->files().currentFileName(), first);
+        // The next Save writes the old name; the other file is untouched.
+        keyOnMainWindow(*s.designer, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(test::readBytes(other), std::string("keep me"));
+        QCOMPARE(test::readBytes(first), s.project().fileBytes());
+        QVERIFY(!s.project().isChanged());
+        QVERIFY(s.invariantHolds());
+    }
+
+    void recentFilesKeepTenDistinctNames() {
+        DesignerSession s;
+        QVERIFY(s.start());
+        auto saveAs = [&](const std::string& name) {
+            s.files.push_back(s.file(name));
+            // Saving over a file asks first.
+            if (std::filesystem::exists(s.file(name))) s.answers.push_back(Answer::Yes);
+            return s.designer->files().saveProjectAs() && s.answers.empty();
+        };
+        QVERIFY(saveAs("same.kx"));
+        QVERIFY(saveAs("same.kx"));
+        QCOMPARE(s.designer->state().settings().recentFiles, std::vector<std::string>{s.file("same.kx")});
+        QCOMPARE(recentMenuTexts(*s.designer), QStringList{"1  same.kx"});
+        // A name differing only in letter case is another file.
+        QVERIFY(saveAs("SAME.kx"));
+        QCOMPARE(recentMenuTexts(*s.designer), (QStringList{"1  SAME.kx", "2  same.kx"}));
+        for (int i = 0; i < 11; ++i) QVERIFY(saveAs("f" + std::to_string(i) + ".kx"));
+        const auto& recent = s.designer->state().settings().recentFiles;
+        QCOMPARE(recent.size(), std::size_t(10));
+        QCOMPARE(recent.front(), s.file("f10.kx"));
+        QCOMPARE(recent.back(), s.file("f1.kx"));
+        QCOMPARE(recentMenuTexts(*s.designer).size(), 10);
+        QCOMPARE(recentMenuTexts(*s.designer).front(), QStringLiteral("1  f10.kx"));
+        // Opening a recent file keeps the list's order.
+        s.designer->commands().mainMenuAction(57)->trigger();
+        QCOMPARE(s.designer->files().currentFileName(), s.file("f9.kx"));
+        QCOMPARE(recent.front(), s.file("f10.kx"));
+    }
+
+    void cancellingOpenKeepsTheChanges() {
+        DesignerSession s;
+        QVERIFY(s.start());
+        QVERIFY(test::drawGadget(s.project(), GadgetKind::Button, 10, 10));
+        s.files.push_back("");
+        keyOnMainWindow(*s.designer, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(s.asked, std::vector<Question>{Question::ChooseProjectToOpen});
+        QVERIFY(s.project().isChanged());
+        // Quitting still asks; Cancel stays.
+        s.answers.push_back(Answer::Cancel);
+        QCOMPARE(s.designer->commands().dispatchCommand(gui::command::Quit), gui::DispatchResult::QuitCancelled);
+        QCOMPARE(s.asked.back(), Question::SaveBeforeQuit);
+        QVERIFY(s.designer->mainWindow().isVisible());
+    }
+
+    void quitQuestionPaths() {
+        {   // No quits without saving.
+            DesignerSession s;
+            QVERIFY(s.start());
+            QVERIFY(test::drawGadget(s.project(), GadgetKind::Button, 10, 10));
+            s.answers.push_back(Answer::No);
+            QCOMPARE(s.designer->commands().dispatchCommand(10), gui::DispatchResult::EndProgram);
+            QVERIFY(!s.designer->mainWindow().isVisible());
+        }
+        {   // Yes on a project without a name: Save as, cancelled, asks again; then Yes with a name.
+            DesignerSession s;
+            QVERIFY(s.start());
+            QVERIFY(test::drawGadget(s.project(), GadgetKind::Button, 10, 10));
+            s.answers = {Answer::Yes, Answer::Yes};
+            s.files = {"", s.file("kept.kx")};
+            // The close box is the Quit command.
+            s.designer->mainWindow().close();
+            QCOMPARE(s.asked, (std::vector<Question>{Question::SaveBeforeQuit, Question::ChooseProjectToSave,
+                                                     Question::SaveBeforeQuit, Question::ChooseProjectToSave}));
+            QVERIFY(s.designer->commands().hasEnded());
+            QCOMPARE(test::readBytes(s.file("kept.kx")), s.project().fileBytes());
+        }
+        {   // Nothing changed: no question.
+            DesignerSession s;
+            QVERIFY(s.start());
+            QCOMPARE(s.designer->commands().dispatchCommand(10), gui::DispatchResult::EndProgram);
+            QVERIFY(s.asked.empty());
+        }
+    }
+
+    void savingFaultKeepsThePreviousFile() {
+        DesignerSession s;
+        QVERIFY(s.start());
+        const std::string path = s.file("safe.kx");
+        s.files.push_back(path);
+        QVERIFY(s.designer->files().saveProjectAs());
+        const std::string before = test::readBytes(path);
+        for (int i = 0; i < 20; ++i) QVERIFY(test::drawGadget(s.project(), GadgetKind::String, 10, int16_t(10 + 30 * i)));
+
+        {   // A file too large for the limit, as on a full disk.
+            test::FileSizeLimit limit(before.size() + 10);
+            s.answers.push_back(Answer::Ok);
+            keyOnMainWindow(*s.designer, Qt::Key_S, Qt::ControlModifier);
+        }
+        QCOMPARE(s.asked.back(), Question::SaveFailed);
+        QCOMPARE(s.details.back(), path);
+        QCOMPARE(test::readBytes(path), before);
+        QVERIFY(s.project().isChanged());
+
+        // A folder that cannot be made: its parent is a regular file.
+        test::writeBytes(s.file("plainfile"), "x");
+        s.files.push_back(s.file("plainfile/inside.kx"));
+        s.answers.push_back(Answer::Ok);
+        QVERIFY(!s.designer->files().saveProjectAs());
+        QCOMPARE(s.asked.back(), Question::SaveFailed);
+        QCOMPARE(s.designer->files().currentFileName(), path);
+        QCOMPARE(test::readBytes(path), before);
+        QVERIFY(s.project().isChanged());
+        QVERIFY(s.invariantHolds());
+        QVERIFY(!s.outOfAnswers);
+    }
+
+    void aNewUsersFirstProject() {
+        DesignerSession s;
+        QVERIFY(s.start());
+        QVERIFY(test::drawGadget(s.project(), GadgetKind::Button, 10, 10));
+        QVERIFY(test::drawGadget(s.project(), GadgetKind::CheckBox, 10, 50));
+        QVERIFY(test::drawGadget(s.project(), GadgetKind::String, 10, 90));
+        QVERIFY(s.invariantHolds());
+        // Rename the text field (the current, selected object).
+        const DesignModel& model = s.project().model();
+        auto field = model.lines.current();
+        Project::ObjectFields fields;
+        fields.useAny = field->useAny != 0;
+        fields.name = "Surname";
+        fields.text = field->caption;
+        fields.x = field->x, fields.y = field->y, fields.width = field->width, fields.height = field->height;
+        fields.minimum = field->minimum, fields.maximum = field->maximum;
+        QVERIFY(s.project().applyObjectProperties(field, fields).changed);
+        QVERIFY(s.invariantHolds());
+        const std::string path = s.file("first.kx");
+        s.files.push_back(path);
+        s.designer->commands().mainMenuAction(gui::command::SaveAs)->trigger();
+        QCOMPARE(s.designer->commands().dispatchCommand(10), gui::DispatchResult::EndProgram);
+        QVERIFY(s.asked == std::vector<Question>{Question::ChooseProjectToSave});
+        const std::string saved = test::readBytes(path);
+        std::vector<std::string> names;
+        for (const DesignLine& l : model.lines)
+            if (l.isObject) names.push_back(l.constant);
+        // Memorized settings were written at quit.
+        QVERIFY(std::filesystem::exists(s.file("Formwright.prefs")));
+
+        DesignerSession again(s);
+        s.designer.reset();
+        QVERIFY(again.start(path));
+        QCOMPARE(again.designer->files().currentFileName(), path);
+        QCOMPARE(again.designer->mainWindow().windowTitle(), QString::fromStdString("Korvex Formwright - " + path));
+        std::vector<std::string> namesAgain;
+        for (const DesignLine& l : again.project().model().lines)
+            if (l.isObject) namesAgain.push_back(l.constant);
+        QCOMPARE(namesAgain, names);
+        QVERIFY(std::find(names.begin(), names.end(), "Surname") != names.end() ||
+                std::find(names.begin(), names.end(), "#Surname") != names.end());
+        QCOMPARE(again.project().fileBytes(), saved);
+        QCOMPARE(again.designer->state().settings().recentFiles.front(), path);
+    }
+};
+
+QTEST_MAIN(FileCommandsTest)
+#include "file_commands_test.moc"
