@@ -30,6 +30,7 @@ namespace fw::gui {
 
 class CodeViewer;
 class MainWindow;
+class SurfaceCommands;
 
 // The program's state beside the model.
 struct AppState {
@@ -66,6 +67,9 @@ public:
     CodeViewer& codeViewer() { return *m_viewer; }
     PreviewRegistry& previews() { return m_registry; }
     QtToolkit& toolkit() { return m_toolkit; }
+    // Nudge, Delete, Select all and Add item of the design surfaces, for the
+    // menus and shortcuts.
+    SurfaceCommands& surfaceCommands() { return *m_surfaceCommands; }
     // The live preview of a line, or nullptr.
     QWidget* previewOf(const DesignLine& line) const;
 
@@ -120,6 +124,7 @@ private:
     std::unique_ptr<PreviewFactory> m_factory;
     std::unique_ptr<Project> m_project;
     std::unique_ptr<FileCommands> m_files;
+    std::unique_ptr<SurfaceCommands> m_surfaceCommands;
     std::unique_ptr<MainWindow> m_mainWindow;
     CodeViewer* m_viewer = nullptr;  // owned by the design area
 };
