@@ -32,6 +32,13 @@ int QtToolkit::panelCurrentPage(int32_t panelWidget) {
     return panel ? std::max(0, panel->currentIndex()) : 0;
 }
 
+int QtToolkit::panelTabAt(int32_t panelWidget, int x, int y) {
+    const auto* panel = m_previews ? qobject_cast<const QTabWidget*>(m_previews->widget(panelWidget)) : nullptr;
+    if (!panel) return -1;
+    const QTabBar* bar = panel->tabBar();
+    return bar->tabAt(bar->mapFrom(panel, QPoint(x, y)));
+}
+
 // The Objects viewer and requesters arrive with the main window; until then
 // these answer as for a project without them.
 uint8_t QtToolkit::objectTreeItemState(int) { return 0; }

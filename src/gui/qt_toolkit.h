@@ -21,6 +21,7 @@ class QtToolkit : public ToolkitServices {
 public:
     int panelTabStripHeight() override;
     int panelCurrentPage(int32_t panelWidget) override;
+    int panelTabAt(int32_t panelWidget, int x, int y) override;
     uint8_t objectTreeItemState(int treeIndex) override;
     Picture loadPicture(const std::string& path) override;
     void releasePicture(int32_t pictureId) override;

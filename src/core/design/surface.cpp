@@ -47,6 +47,11 @@ Rect normalised(Rect r) {
     return r;
 }
 
+bool onCanvas(int cx, int cy, int canvasWidth, int canvasHeight, bool panelLayout) {
+    if (!panelLayout) return cx > 0 && cy > 0;
+    return 0 <= cx && cx <= canvasWidth && 0 <= cy && cy <= canvasHeight;
+}
+
 int handleAt(const DesignModel& model, int cx, int cy) {
     int found = 0;
     for (const DesignLine& l : model.lines) {

@@ -45,6 +45,12 @@ Rect rectOf(const DesignLine& line);
 // Negative sizes flipped by moving the left or top edge.
 Rect normalised(Rect r);
 
+// Whether a drag may use a point of the canvas (width x height): in the
+// panel layout the point must lie on the canvas, its edges included; in the
+// MDI layout the window goes on growing right and down, so only the left
+// and top edges bound it (and are themselves off limits).
+bool onCanvas(int cx, int cy, int canvasWidth, int canvasHeight, bool panelLayout);
+
 // Handle 1..8 of a selected, unlocked object of the current window under
 // the point (top left, top right, bottom right, bottom left, top middle,
 // right middle, bottom middle, left middle); the last match in list order

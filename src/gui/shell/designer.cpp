@@ -17,6 +17,8 @@
 #include "core/project/settings.h"
 #include "gui/shell/shipped_catalogs.h"
 #include "gui/shell/geometry_report.h"
+#include "gui/design/design_surface.h"
+#include "gui/design/surface_commands.h"
 #include "gui/text_convert.h"
 #include "gui/workbench/canvas.h"
 #include "gui/workbench/code_viewer.h"
@@ -69,6 +71,7 @@ bool Designer::start(const std::string& projectFile) {
     m_project->setColumnWord(m_state.texts()[kColumnWordText]);
     m_files = std::make_unique<FileCommands>(*m_project, settings, this);
     m_files->setWindowWord(m_state.texts()[kWindowWordText]);
+    m_surfaceCommands = std::make_unique<SurfaceCommands>(*m_project, m_state);
 
     // The main window at its stored place, or maximized on a first start.
     m_mainWindow = std::make_unique<MainWindow>(MainWindowSetup::fromSettings(settings, m_state.layout),
@@ -241,6 +244,8 @@ void Designer::makeWindow(const DesignWindow& window) {
     Canvas* canvas = area->addWindow(window.number, toQString(window.title), window.x, window.y, window.width,
                                      window.height);
     m_project->recordCanvas(window.number, m_registry.add(canvas), 0);
+    auto* surface = new DesignSurface(canvas, *m_project, m_state, *m_surfaceCommands, area);
+    connect(this, &Designer::selectionNeedsShowing, surface, &DesignSurface::refreshHandles);
 }
 
 // ---------------------------------------------------------------- what the project announces

@@ -34,6 +34,7 @@ namespace fw::gui {
 
 class CodeViewer;
 class MainWindow;
+class SurfaceCommands;
 
 // The program's state beside the model.
 struct AppState {
@@ -87,6 +88,9 @@ public:
     RecoveryKeeper& recovery() { return *m_recovery; }
     // The menus, keys and the dispatcher of every command id.
     CommandDispatch& commands() { return *m_commands; }
+    // Nudge, Delete, Select all and Add item of the design surfaces, for the
+    // menus and shortcuts.
+    SurfaceCommands& surfaceCommands() { return *m_surfaceCommands; }
     // The live preview of a line, or nullptr.
     QWidget* previewOf(const DesignLine& line) const;
 
@@ -147,6 +151,7 @@ private:
     std::unique_ptr<PreviewFactory> m_factory;
     std::unique_ptr<Project> m_project;
     std::unique_ptr<FileCommands> m_files;
+    std::unique_ptr<SurfaceCommands> m_surfaceCommands;
     std::unique_ptr<MainWindow> m_mainWindow;
     CodeViewer* m_viewer = nullptr;  // owned by the design area
     std::unique_ptr<RecoveryKeeper> m_recovery;

@@ -137,35 +137,96 @@ CodeViewer::CodeViewer(const ViewerColours& colours, QWidget* parent) : QPlainTe
 CodeViewer::~CodeViewer() = default;
 
 void CodeViewer::refreshViewer(const CurrentList<DesignLine>& lines) {
-    // The whole text is built as bytes and set at once: one layout of the
-    // document instead of one per line.
-    std::string shown;
-    shown.reserve(m_lastTextSize + m_lastTextSize / 8);  // sizing it would take a walk of its own
+    std::vector<std::string> next;
+    next.reserve(m_shownLines.size() + 8);
     std::string item;
-    std::size_t count = 0;
     for (const DesignLine& line : lines) {
         if (line.optionLine == 1) break;
-        if (count++ > 0) shown += '\n';
+        next.emplace_back();
         if (line.viewerNote.empty()) {
-            appendViewerShownText(shown, line.text);
+            appendViewerShownText(next.back(), line.text);
         } else {
             item.assign(line.text).append(line.viewerNote);
-            appendViewerShownText(shown, item);
+            appendViewerShownText(next.back(), item);
         }
     }
-    m_itemCount = count;
-    m_lastTextSize = shown.size();
-
     {
         // Left to itself the highlighter would colour every line as the text
         // goes in, seconds on a large project; the lines are coloured as
         // they come into view instead (paintEvent).
         const QSignalBlocker quiet(document());
-        document()->setPlainText(toQString(shown));
+        if (!replaceChangedLines(next)) {
+            // The whole text is built as bytes and set at once: one layout
+            // of the document instead of one per line.
+            std::string shown;
+            shown.reserve(m_lastTextSize + m_lastTextSize / 8);
+            for (std::size_t i = 0; i < next.size(); ++i) {
+                if (i > 0) shown += '\n';
+                shown += next[i];
+            }
+            m_lastTextSize = shown.size();
+            document()->setPlainText(toQString(shown));
+        }
     }
+    m_itemCount = next.size();
+    m_shownLines = std::move(next);
     m_highlighter->forgetBlocks(document()->blockCount());
     selectCurrentLine(lines);
     viewport()->update();
+}
+
+bool CodeViewer::replaceChangedLines(const std::vector<std::string>& next) {
+    // A drawn or deleted object changes a few lines of a long text: only
+    // the lines between the unchanged start and the unchanged end are
+    // replaced, which keeps the cost of a change independent of the text's
+    // length.
+    constexpr std::size_t kMostReplaced = 256;
+    const std::vector<std::string>& old = m_shownLines;
+    if (old.empty() || next.empty() || std::size_t(document()->blockCount()) != old.size()) return false;
+    std::size_t head = 0;
+    while (head < old.size() && head < next.size() && old[head] == next[head]) ++head;
+    std::size_t tail = 0;
+    while (tail < old.size() - head && tail < next.size() - head &&
+           old[old.size() - 1 - tail] == next[next.size() - 1 - tail])
+        ++tail;
+    const std::size_t oldEnd = old.size() - tail, newEnd = next.size() - tail;
+    if (oldEnd - head + newEnd - head > kMostReplaced) return false;
+    if (oldEnd == head && newEnd == head) return true;
+    QString middle;
+    for (std::size_t i = head; i < newEnd; ++i) {
+        if (i > head) middle += QLatin1Char('\n');
+        middle += toQString(next[i]);
+    }
+    QTextCursor cursor(document());
+    auto startOf = [this](std::size_t block) { return document()->findBlockByNumber(int(block)).position(); };
+    auto endOf = [this](std::size_t block) {
+        const QTextBlock b = document()->findBlockByNumber(int(block));
+        return b.position() + b.length() - 1;
+    };
+    if (oldEnd > head && newEnd > head) {
+        cursor.setPosition(startOf(head));
+        cursor.setPosition(endOf(oldEnd - 1), QTextCursor::KeepAnchor);
+        cursor.insertText(middle);
+    } else if (newEnd > head) {  // lines inserted
+        if (head < old.size()) {
+            cursor.setPosition(startOf(head));
+            cursor.insertText(middle + QLatin1Char('\n'));
+        } else {
+            cursor.setPosition(endOf(old.size() - 1));
+            cursor.insertText(QLatin1Char('\n') + middle);
+        }
+    } else {  // lines removed
+        if (oldEnd < old.size()) {
+            cursor.setPosition(startOf(head));
+            cursor.setPosition(startOf(oldEnd), QTextCursor::KeepAnchor);
+        } else {
+            if (head == 0) return false;
+            cursor.setPosition(endOf(head - 1));
+            cursor.setPosition(endOf(old.size() - 1), QTextCursor::KeepAnchor);
+        }
+        cursor.removeSelectedText();
+    }
+    return std::size_t(document()->blockCount()) == next.size();
 }
 
 void CodeViewer::refreshViewerLine(const CurrentList<DesignLine>& lines, std::size_t lineIndex) {
@@ -178,7 +239,9 @@ void CodeViewer::refreshViewerLine(const CurrentList<DesignLine>& lines, std::si
     const std::size_t size = lines.size();
     const auto line = lineIndex <= size / 2 ? std::next(lines.begin(), std::ptrdiff_t(lineIndex))
                                             : std::prev(lines.end(), std::ptrdiff_t(size - lineIndex));
-    const QString text = toQString(viewerShownText(viewerItemText(*line)));
+    std::string shown = viewerShownText(viewerItemText(*line));
+    const QString text = toQString(shown);
+    if (lineIndex < m_shownLines.size()) m_shownLines[lineIndex] = std::move(shown);
     QTextBlock block = document()->findBlockByNumber(int(lineIndex));
     if (block.isValid() && block.text() != text) {
         {

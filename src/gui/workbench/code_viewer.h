@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "core/codegen/viewer/viewer_colours.h"
 #include "core/model/current_list.h"
@@ -63,6 +64,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Replaces only the lines that differ from those shown; false when the
+    // change is too large for that (the whole text is then set again).
+    bool replaceChangedLines(const std::vector<std::string>& next);
     friend class SelectionBar;
     void selectItem(std::size_t item);
     // Selects the lines from the anchor's line to the line at y (viewport coordinates).
@@ -72,6 +76,7 @@ private:
     CodeHighlighter* m_highlighter = nullptr;
     SelectionBar* m_selectionBar = nullptr;
     std::size_t m_itemCount = 0;
+    std::vector<std::string> m_shownLines;  // the shown text of every item, as last refreshed
     std::size_t m_lastTextSize = 0;
 };
 

@@ -54,6 +54,20 @@ TEST(NudgedRect, ACtrlNudgeSnapsBackOntoTheGrid) {
     EXPECT_EQ(nudgedRect({20, 20, 80, 20}, 1, 0, 0, -1, s), (Rect{21, 20, 80, 19}));
 }
 
+TEST(OnCanvas, ThePanelLayoutBoundsAllFourEdgesTheMdiLayoutOnlyTheLeftAndTop) {
+    struct Row {
+        int cx, cy;
+        bool panel, expected;
+    };
+    const Row rows[] = {
+        {0, 0, true, true},      {200, 100, true, true},  {201, 50, true, false}, {50, 101, true, false},
+        {-1, 50, true, false},   {0, 0, false, false},    {1, 1, false, true},    {900, 700, false, true},
+        {50, -3, false, false},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(onCanvas(r.cx, r.cy, 200, 100, r.panel), r.expected) << r.cx << "," << r.cy << (r.panel ? " panel" : " mdi");
+}
+
 class SurfaceTest : public ::testing::Test {
 protected:
     test::ProjectBuilder p{false};

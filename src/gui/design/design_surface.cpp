@@ -1,0 +1,450 @@
+#include "gui/design/design_surface.h"
+
+#include <QAbstractScrollArea>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+
+#include <algorithm>
+
+#include "core/model/kind_traits.h"
+#include "gui/design/surface_commands.h"
+#include "gui/shell/designer.h"
+#include "gui/workbench/canvas.h"
+#include "gui/workbench/design_area.h"
+
+namespace fw::gui {
+
+namespace {
+
+// The corner of the canvas that sizes the designed window: a band this wide
+// inside the bottom and right edges of a square this large.
+constexpr int kGripSquare = 20;
+constexpr int kGripBand = 8;
+// Above this many rectangles one repaint of the whole surface is cheaper
+// than a region of them.
+constexpr int kRegionLimit = 64;
+
+QRect toQRect(const Rect& r) {
+    const Rect n = normalised(r);
+    return QRect(n.x, n.y, n.width + 1, n.height + 1);
+}
+
+bool isItem(const DesignLine& l) { return l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn; }
+
+Qt::CursorShape shapeOf(Pointer pointer) {
+    switch (pointer) {
+    case Pointer::Move: return Qt::SizeAllCursor;
+    case Pointer::Hand: return Qt::PointingHandCursor;
+    case Pointer::SizeDiagonalDown: return Qt::SizeFDiagCursor;
+    case Pointer::SizeDiagonalUp: return Qt::SizeBDiagCursor;
+    case Pointer::SizeVertical: return Qt::SizeVerCursor;
+    case Pointer::SizeHorizontal: return Qt::SizeHorCursor;
+    case Pointer::Arrow: break;
+    }
+    return Qt::ArrowCursor;
+}
+
+}  // namespace
+
+DesignSurface::DesignSurface(Canvas* canvas, Project& project, AppState& state, SurfaceCommands& commands,
+                             DesignArea* area)
+    : QWidget(canvas),
+      m_canvas(canvas),
+      m_project(project),
+      m_state(state),
+      m_commands(commands),
+      m_area(area),
+      m_windowNumber(canvas->windowNumber()),
+      m_pressedLine(project.model().lines.end()) {
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::ClickFocus);
+    setGeometry(canvas->rect());
+    canvas->installEventFilter(this);
+    raise();
+    show();
+}
+
+bool DesignSurface::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_canvas && event->type() == QEvent::Resize) setGeometry(m_canvas->rect());
+    return QWidget::eventFilter(watched, event);
+}
+
+const DesignWindow* DesignSurface::window() const {
+    for (const DesignWindow& w : m_project.model().windows)
+        if (w.number == m_windowNumber) return &w;
+    return nullptr;
+}
+
+// ---------------------------------------------------------------- geometry
+
+bool DesignSurface::onCanvasPoint(QPoint point) const {
+    if (!onCanvas(point.x(), point.y(), width(), height(), m_state.surface.panelLayout)) return false;
+    if (!m_state.surface.panelLayout) return true;
+    // In the panel layout the point must also lie in the visible part of the
+    // scrolled field.
+    for (QWidget* up = parentWidget(); up; up = up->parentWidget())
+        if (auto* scroller = qobject_cast<QAbstractScrollArea*>(up)) {
+            const QPoint inside = mapTo(scroller->viewport(), point);
+            const QRect view = scroller->viewport()->rect();
+            return inside.x() > view.left() && inside.x() < view.right() && inside.y() > view.top() &&
+                   inside.y() < view.bottom();
+        }
+    return true;
+}
+
+bool DesignSurface::inWindowGrip(QPoint point) const {
+    if (!m_state.surface.panelLayout) return false;
+    const DesignWindow* w = window();
+    if (!w) return false;
+    const int dx = point.x(), dy = point.y();
+    return dx >= w->width - kGripSquare && dx <= w->width + 2 && dy >= w->height - kGripSquare &&
+           dy <= w->height + 1 && (dx >= w->width - kGripBand || dy >= w->height - kGripBand);
+}
+
+QPoint DesignSurface::snapped(QPoint point) const {
+    if (!m_state.surface.snap) return point;
+    return QPoint(snap(point.x(), Axis::Horizontal, m_state.surface), snap(point.y(), Axis::Vertical, m_state.surface));
+}
+
+// ---------------------------------------------------------------- mouse
+
+void DesignSurface::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || m_mode != Mode::Idle) {
+        event->ignore();
+        return;
+    }
+    setFocus(Qt::MouseFocusReason);
+    const QPoint point = event->position().toPoint();
+    if (m_project.model().currentWindowNumber != m_windowNumber) m_project.setCurrentWindow(m_windowNumber);
+
+    if (inWindowGrip(point)) {
+        m_project.deselectAll();
+        const DesignWindow* w = window();
+        m_windowSize = QSize(w->width, w->height);
+        m_changed = false;
+        m_mode = Mode::WindowGrip;
+        return;
+    }
+    const int handle = m_state.handlesShown ? handleAt(m_project.model(), point.x(), point.y()) : 0;
+    if (handle > 0) {
+        m_project.pressHandle();
+        m_handle = handle;
+        m_pressed = HitKind::Nothing;
+        m_pressedLine = m_project.model().lines.end();
+        startDrag(snapped(point));
+        return;
+    }
+    pressOnObject(point, event->modifiers() & Qt::ControlModifier);
+}
+
+void DesignSurface::pressOnObject(QPoint point, bool ctrl) {
+    const DesignModel& model = m_project.model();
+    const Hit hit = objectAt(model, point.x(), point.y(), m_state.surface, m_project.toolkit());
+    if (hit.kind == HitKind::Nothing) {
+        startDrawing(snapped(point));
+        return;
+    }
+    const Project::Press press = m_project.pressObject(hit, ctrl);
+    if (press.dropTarget != 0) m_state.dropTarget = press.dropTarget;
+    m_handle = 0;
+    m_pressed = hit.kind;
+    m_pressedLine = hit.line;
+    startDrag(snapped(point));
+}
+
+void DesignSurface::startDrag(QPoint start) {
+    const DesignModel& model = m_project.model();
+    m_state.handlesShown = true;
+    if (!model.lines.hasCurrent()) return;
+    const DesignLine& current = *model.lines.current();
+    if (current.locked || !current.isObject) return;
+    m_start = start;
+    m_object = rectOf(current);
+    m_dragged = m_object;
+    m_offset = QPoint(start.x() - current.x, start.y() - current.y);
+    m_changed = false;
+    m_moving.clear();
+    for (const DesignLine& l : model.lines)
+        if (l.isObject && l.windowNumber == m_windowNumber && l.selected && !l.hidden && !isItem(l) &&
+            !(l.traits & KindTraits::NoHandles))
+            m_moving.push_back(rectOf(l));
+    m_mode = m_handle > 0 ? Mode::Resizing : Mode::Pressing;
+    raise();
+}
+
+void DesignSurface::startDrawing(QPoint start) {
+    m_start = start;
+    m_drawn = QSize(0, 0);
+    m_mode = m_state.armedTool == kSelectionTool ? Mode::RubberBand : Mode::Drawing;
+    raise();
+}
+
+void DesignSurface::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint point = event->position().toPoint();
+    switch (m_mode) {
+    case Mode::Idle: updatePointer(point); break;
+    case Mode::Pressing:
+    case Mode::Moving:
+    case Mode::Resizing: dragTo(point); break;
+    case Mode::Drawing:
+    case Mode::RubberBand: drawTo(point); break;
+    case Mode::WindowGrip: {
+        const QSize size(std::max(1, point.x()), std::max(1, point.y()));
+        if (size == m_windowSize) break;
+        m_windowSize = size;
+        m_changed = true;
+        // Only the frame follows while dragging; the window's record takes
+        // the size once, on release.
+        const DesignWindow* w = window();
+        if (m_area && w) m_area->setWindowGeometry(m_windowNumber, w->x, w->y, size.width(), size.height());
+        break;
+    }
+    }
+}
+
+void DesignSurface::dragTo(QPoint point) {
+    const QPoint at = snapped(point);
+    const int v = at.x() - m_offset.x(), u = at.y() - m_offset.y();
+    // A resize follows the pointer anywhere on the canvas; a move only as
+    // long as the whole rectangle stays on it.
+    const bool accepted = m_mode == Mode::Resizing ? onCanvasPoint(point)
+                                                   : onCanvasPoint(QPoint(v, u)) &&
+                                                         onCanvasPoint(QPoint(v + m_object.width, u + m_object.height));
+    if (!accepted) return;
+    const Rect next = draggedRect(m_object, m_handle, v, u);
+    const bool changed = m_changed || at != m_start;
+    if (next == m_dragged && changed == m_changed) return;
+    const std::vector<Rect> before = outlines();
+    m_dragged = next;
+    m_changed = changed;
+    if (changed && m_mode == Mode::Pressing) m_mode = Mode::Moving;
+    repaintOutlines(before);
+}
+
+void DesignSurface::drawTo(QPoint point) {
+    if (!onCanvasPoint(point)) return;
+    QSize size(point.x() - m_start.x(), point.y() - m_start.y());
+    if (m_state.surface.snap)
+        size = QSize(snap(size.width(), Axis::Horizontal, m_state.surface),
+                     snap(size.height(), Axis::Vertical, m_state.surface));
+    if (size == m_drawn) return;
+    const std::vector<Rect> before = outlines();
+    m_drawn = size;
+    repaintOutlines(before);
+}
+
+void DesignSurface::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton || m_mode == Mode::Idle) {
+        event->ignore();
+        return;
+    }
+    const QPoint point = event->position().toPoint();
+    // The release point counts as the last move.
+    mouseMoveEvent(event);
+    const std::vector<Rect> before = outlines();
+    switch (m_mode) {
+    case Mode::Pressing:
+    case Mode::Moving:
+    case Mode::Resizing: finishDrag(); break;
+    case Mode::Drawing:
+    case Mode::RubberBand: finishDrawing(point); break;
+    case Mode::WindowGrip: finishWindowGrip(); break;
+    case Mode::Idle: break;
+    }
+    m_mode = Mode::Idle;
+    m_moving.clear();
+    repaintOutlines(before);
+    updatePointer(point);
+}
+
+void DesignSurface::finishDrag() {
+    if (!m_changed) return;
+    const DesignModel& model = m_project.model();
+    if (!model.lines.hasCurrent()) return;
+    if (m_mode == Mode::Resizing) {
+        m_project.select(model.lines.current(), false);
+    } else if (m_pressedLine != model.lines.end() &&
+               (m_pressed == HitKind::PanelFrame || m_pressed == HitKind::ContainerBand ||
+                m_pressed == HitKind::PanelTab)) {
+        // A container dragged by its frame moves alone, with what it holds.
+        m_project.select(m_pressedLine, true);
+    }
+    m_project.applyGeometry(normalised(m_dragged));
+    m_state.handlesShown = true;
+}
+
+void DesignSurface::finishDrawing(QPoint release) {
+    const bool selecting = m_mode == Mode::RubberBand;
+    const auto kind = GadgetKind(m_state.armedTool);
+    const DesignModel& model = m_project.model();
+    const auto drop = dropTargetAt(model, release.x(), release.y(), m_project.toolkit());
+    m_state.dropTarget = drop ? drop->containerId : 0;
+    const Rect rect = normalised(Rect{m_start.x(), m_start.y(), m_drawn.width(), m_drawn.height()});
+    const bool bigEnough = rect.width >= kMinimumDrawnExtent && rect.height >= kMinimumDrawnExtent;
+    // A Splitter takes its children from the selection, which must stay
+    // until it is drawn; a drawing that ends in a container starts afresh.
+    if (!bigEnough || selecting || drop || kind != GadgetKind::Splitter) m_project.deselectAll();
+    if (!bigEnough) return;
+    if (selecting) {
+        m_project.selectInRect(rect, m_state.dropTarget);
+        m_state.handlesShown = true;
+        return;
+    }
+    DrawnObject drawn;
+    drawn.kind = kind;
+    drawn.x = int16_t(rect.x);
+    drawn.y = int16_t(rect.y);
+    drawn.width = int16_t(rect.width);
+    drawn.height = int16_t(rect.height);
+    drawn.parent = m_state.dropTarget;
+    if (m_project.drawObject(drawn)) m_state.handlesShown = true;
+}
+
+void DesignSurface::finishWindowGrip() {
+    const DesignWindow* w = window();
+    if (!m_changed || !w) return;
+    m_project.setWindowGeometry(m_windowNumber, w->x, w->y, int16_t(m_windowSize.width()),
+                                int16_t(m_windowSize.height()));
+}
+
+// ---------------------------------------------------------------- pointer
+
+void DesignSurface::updatePointer(QPoint point) {
+    if (inWindowGrip(point)) {
+        setPointer(Qt::SizeFDiagCursor);
+        return;
+    }
+    if (m_project.model().currentWindowNumber != m_windowNumber) {
+        setPointer(Qt::ArrowCursor);
+        return;
+    }
+    setPointer(shapeOf(
+        pointerAt(m_project.model(), point.x(), point.y(), m_state.handlesShown, m_state.surface)));
+}
+
+void DesignSurface::setPointer(Qt::CursorShape shape) {
+    if (shape == m_pointer) return;
+    m_pointer = shape;
+    setCursor(shape);
+}
+
+// ---------------------------------------------------------------- keyboard
+
+void DesignSurface::keyPressEvent(QKeyEvent* event) {
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    const int step = (mods & (Qt::ControlModifier | Qt::AltModifier)) ? 1 : m_commands.moveStep();
+    const bool sizing = mods & Qt::ShiftModifier;
+    switch (event->key()) {
+    case Qt::Key_Left: sizing ? m_commands.nudge(0, 0, -1, 0) : m_commands.nudge(-step, 0, 0, 0); break;
+    case Qt::Key_Right: sizing ? m_commands.nudge(0, 0, 1, 0) : m_commands.nudge(step, 0, 0, 0); break;
+    case Qt::Key_Up: sizing ? m_commands.nudge(0, 0, 0, -1) : m_commands.nudge(0, -step, 0, 0); break;
+    case Qt::Key_Down: sizing ? m_commands.nudge(0, 0, 0, 1) : m_commands.nudge(0, step, 0, 0); break;
+    case Qt::Key_Delete: m_commands.deleteSelection(); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+// ---------------------------------------------------------------- painting
+
+void DesignSurface::refreshHandles() {
+    std::vector<Handle> next;
+    const DesignModel& model = m_project.model();
+    for (const DesignLine& l : model.lines) {
+        if (!l.selected || !l.isObject || l.windowNumber != m_windowNumber || l.hidden || isItem(l)) continue;
+        // The squares are placed by the object's position in its parent;
+        // the surface spans the whole canvas.
+        const int shiftX = l.x - l.relX, shiftY = l.y - l.relY;
+        for (Rect r : handleRects(l)) {
+            r.x += shiftX;
+            r.y += shiftY;
+            next.push_back({r, l.locked != 0});
+        }
+    }
+    if (next.size() == m_handles.size() &&
+        std::equal(next.begin(), next.end(), m_handles.begin(),
+                   [](const Handle& a, const Handle& b) { return a.rect == b.rect && a.locked == b.locked; }))
+        return;
+    if (next.size() + m_handles.size() > std::size_t(kRegionLimit)) {
+        update();
+    } else {
+        QRegion region;
+        for (const Handle& h : m_handles) region += QRect(h.rect.x, h.rect.y, h.rect.width, h.rect.height);
+        for (const Handle& h : next) region += QRect(h.rect.x, h.rect.y, h.rect.width, h.rect.height);
+        update(region);
+    }
+    m_handles = std::move(next);
+    if (!m_handles.empty()) raise();
+}
+
+std::vector<Rect> DesignSurface::outlines() const {
+    std::vector<Rect> out;
+    switch (m_mode) {
+    case Mode::Moving:
+    case Mode::Resizing: {
+        if (!m_changed) break;
+        const int dx = m_dragged.x - m_object.x, dy = m_dragged.y - m_object.y;
+        const int dw = m_dragged.width - m_object.width, dh = m_dragged.height - m_object.height;
+        for (const Rect& r : m_moving) out.push_back(Rect{r.x + dx, r.y + dy, r.width + dw, r.height + dh});
+        break;
+    }
+    case Mode::Drawing:
+    case Mode::RubberBand:
+        if (m_drawn != QSize(0, 0)) out.push_back(Rect{m_start.x(), m_start.y(), m_drawn.width(), m_drawn.height()});
+        break;
+    default: break;
+    }
+    return out;
+}
+
+void DesignSurface::repaintOutlines(const std::vector<Rect>& before) {
+    const std::vector<Rect> after = outlines();
+    if (before.size() + after.size() > std::size_t(kRegionLimit)) {
+        update();
+        return;
+    }
+    // Only the frames change: each outline's four edges.
+    QRegion region;
+    auto addFrame = [&region](const Rect& r) {
+        const QRect q = toQRect(r);
+        region += QRect(q.left(), q.top(), q.width(), 2);
+        region += QRect(q.left(), q.bottom() - 1, q.width(), 2);
+        region += QRect(q.left(), q.top(), 2, q.height());
+        region += QRect(q.right() - 1, q.top(), 2, q.height());
+    };
+    for (const Rect& r : before) addFrame(r);
+    for (const Rect& r : after) addFrame(r);
+    update(region);
+}
+
+void DesignSurface::paintEvent(QPaintEvent* event) {
+    QPainter painter(this);
+    painter.setClipRegion(event->region());
+    for (const Handle& h : m_handles) {
+        const QRect r(h.rect.x, h.rect.y, h.rect.width, h.rect.height);
+        if (h.locked) {
+            // A locked object's handles are hollow: it cannot be sized.
+            painter.fillRect(r, Qt::white);
+            painter.setPen(Qt::darkGray);
+            painter.drawRect(r.adjusted(0, 0, -1, -1));
+        } else {
+            painter.fillRect(r, Qt::black);
+        }
+    }
+    const std::vector<Rect> frames = outlines();
+    if (frames.empty()) return;
+    // Inverting what lies under it keeps the outline visible on any colour.
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    painter.setPen(QPen(Qt::white, 1));
+    painter.setBrush(Qt::NoBrush);
+    for (const Rect& r : frames) {
+        const QRect q = toQRect(r).adjusted(0, 0, -1, -1);
+        painter.drawRect(q);
+        if (q.width() > 2 && q.height() > 2) painter.drawRect(q.adjusted(1, 1, -1, -1));
+    }
+}
+
+}  // namespace fw::gui

@@ -1,0 +1,109 @@
+// The mouse and keyboard side of a design window: a transparent layer over
+// its canvas that takes every press, move and release there (the previews
+// under it ignore the mouse), paints the selection handles and, while a
+// drag runs, the outlines of what is being moved, sized or drawn.
+//
+// It decides nothing about the design itself. A press asks the core what
+// lies under the point (a handle, an object, nothing), a move asks for the
+// snapped rectangle and only repaints the outlines, and the release commits
+// the result through one operation of the project's door: a move or resize
+// (applyGeometry), a new object (drawObject) or a rectangle selection
+// (selectInRect). The model then announces the change and the handles are
+// rebuilt from the selection (refreshHandles).
+//
+// In the panel layout the bottom right corner of the canvas is also the
+// grip that sizes the designed window.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+#include "core/design/project.h"
+#include "core/design/surface.h"
+
+namespace fw::gui {
+
+struct AppState;
+class Canvas;
+class DesignArea;
+class SurfaceCommands;
+
+class DesignSurface : public QWidget {
+    Q_OBJECT
+public:
+    enum class Mode { Idle, Pressing, Moving, Resizing, Drawing, RubberBand, WindowGrip };
+
+    // Covers `canvas` and follows its size; `area` sizes the window frame
+    // while the grip is dragged.
+    DesignSurface(Canvas* canvas, Project& project, AppState& state, SurfaceCommands& commands, DesignArea* area);
+
+    int windowNumber() const { return m_windowNumber; }
+    Mode mode() const { return m_mode; }
+
+    // A selection handle as painted, in canvas coordinates.
+    struct Handle {
+        Rect rect;
+        bool locked = false;
+    };
+    const std::vector<Handle>& handles() const { return m_handles; }
+    // The rectangles the running drag outlines (canvas coordinates): each
+    // moved or sized object, or the rubber band; empty when idle.
+    std::vector<Rect> outlines() const;
+
+public slots:
+    // Rebuilds the handles from the selection of this surface's window.
+    void refreshHandles();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const DesignWindow* window() const;
+    bool onCanvasPoint(QPoint point) const;
+    bool inWindowGrip(QPoint point) const;
+    QPoint snapped(QPoint point) const;
+    void pressOnObject(QPoint point, bool ctrl);
+    void startDrag(QPoint start);
+    void startDrawing(QPoint start);
+    void dragTo(QPoint point);
+    void drawTo(QPoint point);
+    void finishDrag();
+    void finishDrawing(QPoint release);
+    void finishWindowGrip();
+    void updatePointer(QPoint point);
+    void setPointer(Qt::CursorShape shape);
+    // Repaints where the outlines were and are.
+    void repaintOutlines(const std::vector<Rect>& before);
+
+    Canvas* m_canvas;
+    Project& m_project;
+    AppState& m_state;
+    SurfaceCommands& m_commands;
+    QPointer<DesignArea> m_area;
+    const int m_windowNumber;
+
+    Mode m_mode = Mode::Idle;
+    QPoint m_start;         // the press point, snapped when the grid snaps
+    QPoint m_offset;        // from the current object's corner to the start point
+    Rect m_object;          // the current object's rectangle at the press
+    Rect m_dragged;         // the last accepted rectangle of the current object
+    int m_handle = 0;       // the handle being dragged, 0 for a move
+    HitKind m_pressed = HitKind::Nothing;
+    Project::Line m_pressedLine;
+    bool m_changed = false;
+    std::vector<Rect> m_moving;  // the rectangles of the selection that moves with the current object
+    QSize m_drawn;               // the size of the rectangle being drawn
+    QSize m_windowSize;          // WindowGrip: the designed window's size so far
+
+    std::vector<Handle> m_handles;
+    Qt::CursorShape m_pointer = Qt::ArrowCursor;
+};
+
+}  // namespace fw::gui
