@@ -174,6 +174,18 @@ private slots:
         QVERIFY(d.mainWindow().grab().save(QString::fromLocal8Bit(target)));
     }
 
+    void aRightClickOnTheCanvasOpensThePopupMenu() {
+        Designer& d = open(false, kEveryKind);
+        QVERIFY(QTest::qWaitForWindowExposed(&d.mainWindow()));
+        Canvas* canvas = d.mainWindow().designArea()->canvas(d.project().model().currentWindowNumber);
+        QVERIFY(canvas);
+        QWidget* surface = canvas->childAt(5, 5);
+        QVERIFY(surface);
+        QTest::mouseClick(surface, Qt::RightButton, {}, QPoint(5, 5));
+        QVERIFY(QTest::qWaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 2000));
+        QApplication::activePopupWidget()->close();
+    }
+
     void aFirstStartWritesItsFilesAndTheNextReadsThem() {
         const QString folder = m_folder->path();
         {

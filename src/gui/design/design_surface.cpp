@@ -112,6 +112,10 @@ QPoint DesignSurface::snapped(QPoint point) const {
 // ---------------------------------------------------------------- mouse
 
 void DesignSurface::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::RightButton && m_mode == Mode::Idle) {
+        emit popupRequested(event->globalPosition().toPoint());
+        return;
+    }
     if (event->button() != Qt::LeftButton || m_mode != Mode::Idle) {
         event->ignore();
         return;

@@ -42,6 +42,11 @@ public:
     int windowNumber() const { return m_windowNumber; }
     Mode mode() const { return m_mode; }
 
+signals:
+    // A right click: the popup menu goes there (screen coordinates).
+    void popupRequested(const QPoint& globalPosition);
+
+public:
     // A selection handle as painted, in canvas coordinates.
     struct Handle {
         Rect rect;

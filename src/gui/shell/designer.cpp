@@ -246,6 +246,9 @@ void Designer::makeWindow(const DesignWindow& window) {
     m_project->recordCanvas(window.number, m_registry.add(canvas), 0);
     auto* surface = new DesignSurface(canvas, *m_project, m_state, *m_surfaceCommands, area);
     connect(this, &Designer::selectionNeedsShowing, surface, &DesignSurface::refreshHandles);
+    connect(surface, &DesignSurface::popupRequested, this, [this](const QPoint& at) {
+        if (m_commands) m_commands->showPopupMenu(at);
+    });
 }
 
 // ---------------------------------------------------------------- what the project announces
