@@ -18,27 +18,11 @@
 #include "core/project/flag_constants.h"
 #include "core/project/settings.h"
 #include "core/toolkit.h"
+#include "support/quiet_toolkit.h"
 
 namespace fw::fuzz {
 
 namespace {
-
-// Answers as a designer without pictures or a user would: nothing loads,
-// every question is cancelled.
-class QuietToolkit : public ToolkitServices {
-public:
-    int panelTabStripHeight() override { return 22; }
-    int panelCurrentPage(int32_t) override { return 0; }
-    uint8_t objectTreeItemState(int) override { return 0; }
-    Picture loadPicture(const std::string&) override { return {}; }
-    void releasePicture(int32_t) override {}
-    Picture placeholderPicture() override { return Picture{1, 16, 16}; }
-    int64_t fileSize(const std::string&) override { return -1; }
-    Answer ask(Question, const std::string&) override { return Answer::Cancel; }
-    std::string requestFile(Question, const std::string&) override { return {}; }
-    std::string requestFolder(Question, const std::string&) override { return {}; }
-    std::optional<FontChoice> requestFont(const FontChoice&) override { return std::nullopt; }
-};
 
 // One scratch folder per process for the readers that take a folder; it is
 // removed when the process ends normally.
@@ -79,7 +63,7 @@ std::string differenceAt(std::string_view a, std::string_view b) {
 }
 
 std::string projectSaved(std::string_view bytes) {
-    QuietToolkit toolkit;
+    test::QuietToolkit toolkit;
     SilentListener listener;
     Project project(toolkit, listener);
     project.openBytes(bytes);
