@@ -192,17 +192,12 @@ bool matchCommand(std::string_view working, std::size_t& entry, CallForm& form) 
     // Every call name holds "Gadget"; most lines are settled by that alone.
     if (head.find("Gadget") == npos) return false;
     const auto table = commandTable();
-    // The call a line begins with is that line's call, whatever name a later
-    // argument holds: "AddGadgetItem(PPanelGadget, ...)" is a tab, not a
-    // panel assigned to a variable.
     for (std::size_t i = 0; i < table.size(); ++i) {
         if (startsWith(working, table[i])) {
             entry = i;
             form = CallForm::Constant;
             return true;
         }
-    }
-    for (std::size_t i = 0; i < table.size(); ++i) {
         if (head.find(table[i]) != npos) {
             entry = i;
             form = CallForm::Variable;
