@@ -48,37 +48,39 @@ int borderWidth(const DesignLine& line) { return borderWidthOf(line.kind, line.f
 
 namespace {
 
+// A tab's client area lies in its panel's, so the offsets of the chain of
+// parents add up; the chain is followed in a loop. It never runs longer than
+// the list, and the limit only guards against a damaged file whose tabs name
+// each other.
 template <class Find>
-Offset offsetOf(const Find& find, int32_t containerId, ToolkitServices& toolkit, int depth) {
-    // A parent chain never runs deeper than the list is long; the limit only
-    // guards against a damaged file whose tabs name each other.
-    if (containerId == 0 || depth > 10000) return {};
-    const DesignLine* line = find(containerId);
-    if (!line) return {};
+Offset offsetOf(const Find& find, int32_t containerId, ToolkitServices& toolkit) {
     Offset o;
-    if (line->kind == GadgetKind::PanelTab) {
-        Offset panel = offsetOf(find, line->parentId, toolkit, depth + 1);
-        o.x = panel.x + 2;
-        o.y = panel.y;
-    } else {
-        o.x = line->x;
-        o.y = line->y;
-        if (line->kind == GadgetKind::Panel) o.y += toolkit.panelTabStripHeight();
+    for (int steps = 0; containerId != 0 && steps <= 10000; ++steps) {
+        const DesignLine* line = find(containerId);
+        if (!line) break;
+        const int border = borderWidth(*line);
+        o.x += border;
+        o.y += border;
+        if (line->kind != GadgetKind::PanelTab) {
+            o.x += line->x;
+            o.y += line->y;
+            if (line->kind == GadgetKind::Panel) o.y += toolkit.panelTabStripHeight();
+            break;
+        }
+        o.x += 2;
+        containerId = line->parentId;
     }
-    int border = borderWidth(*line);
-    o.x += border;
-    o.y += border;
     return o;
 }
 
 }  // namespace
 
 Offset containerOffset(const DesignModel& model, int32_t containerId, ToolkitServices& toolkit) {
-    return offsetOf([&](int32_t id) { return findContainer(model.lines, id); }, containerId, toolkit, 0);
+    return offsetOf([&](int32_t id) { return findContainer(model.lines, id); }, containerId, toolkit);
 }
 
 Offset containerOffset(const ContainerIndex& index, int32_t containerId, ToolkitServices& toolkit) {
-    return offsetOf([&](int32_t id) { return index.find(id); }, containerId, toolkit, 0);
+    return offsetOf([&](int32_t id) { return index.find(id); }, containerId, toolkit);
 }
 
 int32_t hostOf(const DesignModel& model, int32_t containerId) {

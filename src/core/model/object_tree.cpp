@@ -2,6 +2,7 @@
 
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "core/model/kind_table.h"
 #include "core/toolkit.h"
@@ -19,15 +20,34 @@ struct TreeBuilder {
     std::vector<TreeEntry> entries;
     int16_t counter = 0;
 
+    // Depth first, children in list order. The levels waiting to be resumed
+    // are kept on a stack of their own: a file may nest containers far
+    // deeper than the call stack could follow.
     void addObjects(int32_t window, int32_t parent, int depth) {
-        auto found = children.find({window, parent});
-        if (found == children.end()) return;
-        for (DesignLine* line : found->second) {
+        struct Level {
+            const std::vector<DesignLine*>* lines;
+            std::size_t next;
+            int depth;
+        };
+        std::vector<Level> pending;
+        auto enter = [&](int32_t container, int levelDepth) {
+            auto found = children.find({window, container});
+            if (found != children.end()) pending.push_back({&found->second, 0, levelDepth});
+        };
+        enter(parent, depth);
+        while (!pending.empty()) {
+            Level& level = pending.back();
+            if (level.next == level.lines->size()) {
+                pending.pop_back();
+                continue;
+            }
+            DesignLine* line = (*level.lines)[level.next++];
+            const int lineDepth = level.depth;
             if (line->visited) continue;
             line->visited = 1;
             line->treeIndex = counter++;
             TreeEntry e;
-            e.depth = depth;
+            e.depth = lineDepth;
             const KindInfo* info = findKind(line->kind);
             const bool captionNamesIt = !info || info->captionNamesIt;
             e.text = (line->caption.empty() || !captionNamesIt) ? line->constant : line->caption;
@@ -35,7 +55,8 @@ struct TreeBuilder {
             e.treeIndex = line->treeIndex;
             e.expanded = (line->treeState & kExpandedState) != 0;
             entries.push_back(std::move(e));
-            if (ownsContainerNumber(line->kind)) addObjects(window, line->containerId, depth + 1);
+            // `level` may move when the stack grows; nothing uses it below.
+            if (ownsContainerNumber(line->kind)) enter(line->containerId, lineDepth + 1);
         }
     }
 };

@@ -60,21 +60,23 @@ struct ObjectDecoder::Call {
 ObjectDecoder::ObjectDecoder(DesignModel& model, ToolkitServices& toolkit,
                              const std::vector<std::string_view>& sourceLines)
     : m_model(model), m_toolkit(toolkit), m_sourceLines(sourceLines) {
-    m_firstByName.reserve(sourceLines.size() / 4);
     for (const DesignLine& line : model.lines) {
         m_largestContainer = std::max(m_largestContainer, line.containerId);
         m_containers.add(line);
-        noteName(line);
+        noteOwner(line);
     }
 }
 
-void ObjectDecoder::noteName(const DesignLine& line) {
-    if (!line.constant.empty()) m_firstByName.try_emplace(std::string_view(line.constant), &line);
+void ObjectDecoder::noteOwner(const DesignLine& line) {
+    if (line.constant.empty() || !line.isObject) return;
+    if (line.kind == K::Panel) m_lastPanelByName[std::string_view(line.constant)] = &line;
+    if (line.kind == K::ListIcon) m_lastListIconByName[std::string_view(line.constant)] = &line;
 }
 
-const DesignLine* ObjectDecoder::firstNamed(const std::string& name) const {
-    auto it = m_firstByName.find(name);
-    return it == m_firstByName.end() ? nullptr : it->second;
+const DesignLine* ObjectDecoder::ownerNamed(const std::string& name, GadgetKind kind) const {
+    const auto& owners = kind == K::Panel ? m_lastPanelByName : m_lastListIconByName;
+    auto it = owners.find(name);
+    return it == owners.end() ? nullptr : it->second;
 }
 
 int32_t ObjectDecoder::allocateContainer(DesignLine& line) {
@@ -203,7 +205,7 @@ bool ObjectDecoder::decodeCommon(Call& call, std::size_t n, const std::string& a
             if (info->defaults.firstTab) line.activeTab = 1;
         }
         if (showsPicture(call.kind)) line.maximum = readNumber(call.imageNumberText);
-        noteName(line);
+        noteOwner(line);
         return true;
     case 2:
         line.relX = int16_t(readNumber(argument));
@@ -344,8 +346,8 @@ bool ObjectDecoder::decodeColumn(Call& call, std::size_t n, const std::string& a
     DesignLine& line = *call.line;
     switch (n) {
     case 1: {
-        const DesignLine* owner = firstNamed(argument);
-        if (!owner || owner->kind != K::ListIcon) return false;
+        const DesignLine* owner = ownerNamed(argument, K::ListIcon);
+        if (!owner) return false;
         line.kind = K::ListIconColumn;
         line.windowNumber = m_model.currentWindowNumber;
         line.isObject = 1;
@@ -367,8 +369,8 @@ bool ObjectDecoder::decodeTab(Call& call, std::size_t n, const std::string& argu
     case 1: {
         // Items of combo boxes, trees and lists stay plain text; only a
         // panel's item is a page of its own.
-        const DesignLine* panel = firstNamed(argument);
-        if (!panel || panel->kind != K::Panel) return false;
+        const DesignLine* panel = ownerNamed(argument, K::Panel);
+        if (!panel) return false;
         line.kind = K::PanelTab;
         line.windowNumber = m_model.currentWindowNumber;
         line.parentId = panel->containerId;

@@ -38,10 +38,6 @@ public:
     // right after it.
     void decode(DesignModel::LineIter line, std::size_t entry, CallForm form, std::string_view working);
 
-    // Makes a line that got its name outside the decoder (a window's open
-    // line) known to the name lookups.
-    void noteName(const DesignLine& line);
-
     // Container the next object is placed in; 0 = directly on the window.
     int32_t currentParent() const { return m_currentParent; }
 
@@ -60,7 +56,11 @@ private:
     void decodeImage(DesignLine& line, const std::string& argument);
     void applyFlags(DesignLine& line, const std::string& argument);
     int32_t allocateContainer(DesignLine& line);
-    const DesignLine* firstNamed(const std::string& name) const;
+    // The panel or ListIcon of that name read last, to which a tab or column
+    // of that name belongs: it is written below its own owner, also when an
+    // earlier object carries the same name.
+    void noteOwner(const DesignLine& line);
+    const DesignLine* ownerNamed(const std::string& name, GadgetKind kind) const;
     const std::string& includedFileOf(const std::string& label);
 
     DesignModel& m_model;
@@ -75,7 +75,8 @@ private:
     // scattered among the line records, so that looking a name up in a big
     // project does not miss the caches.
     std::pmr::monotonic_buffer_resource m_arena;
-    std::pmr::unordered_map<std::string_view, const DesignLine*> m_firstByName{&m_arena};
+    std::pmr::unordered_map<std::string_view, const DesignLine*> m_lastPanelByName{&m_arena};
+    std::pmr::unordered_map<std::string_view, const DesignLine*> m_lastListIconByName{&m_arena};
     // Label -> file of the IncludeBinary line that follows it; built on the
     // first embedded image.
     bool m_labelsIndexed = false;
