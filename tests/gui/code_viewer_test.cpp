@@ -217,6 +217,47 @@ private slots:
         QVERIFY(shown.contains(QChar(0xE9)));
     }
 
+    // Lines coming and going in several places at once (a drawn object and
+    // its declaration) are replaced where they change; the text is always
+    // the list's, however the changes fall.
+    void refreshAfterScatteredChangesShowsTheList() {
+        CurrentList<DesignLine> lines;
+        auto add = [&](const std::string& text, CurrentList<DesignLine>::iterator before) {
+            DesignLine l;
+            l.text = text;
+            return lines.insert(before, l);
+        };
+        for (int i = 0; i < 400; ++i) add("Debug " + std::to_string(i), lines.end());
+        CodeViewer viewer(ViewerColours{});
+        viewer.refreshViewer(lines);
+        uint32_t seed = 7;
+        auto next = [&] { return seed = seed * 1103515245u + 12345u, (seed >> 8) % 1000; };
+        for (int round = 0; round < 60; ++round) {
+            const int edits = 1 + int(next() % 4);
+            for (int e = 0; e < edits; ++e) {
+                auto at = std::next(lines.begin(), std::ptrdiff_t(next() % lines.size()));
+                switch (next() % 4) {
+                case 0: add("New " + std::to_string(round) + " " + std::to_string(e), at); break;
+                case 1:
+                    if (lines.size() > 2) lines.erase(at);
+                    break;
+                case 2: at->text += " changed"; break;
+                default:
+                    for (int k = 0; k < 5; ++k) add("Block " + std::to_string(k), at);
+                    break;
+                }
+            }
+            viewer.refreshViewer(lines);
+            QString expected;
+            for (const DesignLine& l : lines) {
+                if (!expected.isEmpty() || &l != &*lines.begin()) expected += QChar::ParagraphSeparator;
+                expected += toQString(viewerShownText(l.text));
+            }
+            QCOMPARE(viewer.document()->blockCount(), int(lines.size()));
+            QCOMPARE(viewer.document()->toPlainText(), expected.replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
+        }
+    }
+
     void emptyListEmptiesTheViewer() {
         DesignModel model;
         fillNumbered(model, 3);

@@ -176,11 +176,13 @@ void CodeViewer::refreshViewer(const CurrentList<DesignLine>& lines) {
 }
 
 bool CodeViewer::replaceChangedLines(const std::vector<std::string>& next) {
-    // A drawn or deleted object changes a few lines of a long text: only
-    // the lines between the unchanged start and the unchanged end are
-    // replaced, which keeps the cost of a change independent of the text's
-    // length.
+    // A drawn or deleted object changes a few lines of a long text, often in
+    // two places far apart (its own line and its declaration): the changed
+    // runs are found by walking both texts with a short look-ahead, and only
+    // they are replaced, which keeps the cost of a change independent of the
+    // text's length.
     constexpr std::size_t kMostReplaced = 256;
+    constexpr std::size_t kLookAhead = 32;
     const std::vector<std::string>& old = m_shownLines;
     if (old.empty() || next.empty() || std::size_t(document()->blockCount()) != old.size()) return false;
     std::size_t head = 0;
@@ -190,41 +192,82 @@ bool CodeViewer::replaceChangedLines(const std::vector<std::string>& next) {
            old[old.size() - 1 - tail] == next[next.size() - 1 - tail])
         ++tail;
     const std::size_t oldEnd = old.size() - tail, newEnd = next.size() - tail;
-    if (oldEnd - head + newEnd - head > kMostReplaced) return false;
     if (oldEnd == head && newEnd == head) return true;
-    QString middle;
-    for (std::size_t i = head; i < newEnd; ++i) {
-        if (i > head) middle += QLatin1Char('\n');
-        middle += toQString(next[i]);
+
+    // Runs of old lines [oldStart, oldStart + oldCount) that become the new
+    // lines [newStart, newStart + newCount), in order.
+    struct Edit {
+        std::size_t oldStart, oldCount, newStart, newCount;
+    };
+    std::vector<Edit> edits;
+    std::size_t replaced = 0;
+    std::size_t i = head, j = head;
+    while (i < oldEnd || j < newEnd) {
+        if (i < oldEnd && j < newEnd && old[i] == next[j]) {
+            ++i, ++j;
+            continue;
+        }
+        Edit edit{i, 0, j, 0};
+        bool found = false;
+        for (std::size_t k = 1; k <= kLookAhead && !found; ++k) {
+            if (i < oldEnd && j + k < newEnd && old[i] == next[j + k]) {
+                edit.newCount = k;  // k lines came in
+                found = true;
+            } else if (j < newEnd && i + k < oldEnd && old[i + k] == next[j]) {
+                edit.oldCount = k;  // k lines went
+                found = true;
+            }
+        }
+        if (!found) {
+            if (i < oldEnd && j < newEnd)
+                edit.oldCount = edit.newCount = 1;
+            else
+                edit.oldCount = oldEnd - i, edit.newCount = newEnd - j;
+        }
+        i += edit.oldCount, j += edit.newCount;
+        replaced += edit.oldCount + edit.newCount;
+        if (replaced > kMostReplaced) return false;
+        edits.push_back(edit);
     }
-    QTextCursor cursor(document());
+
     auto startOf = [this](std::size_t block) { return document()->findBlockByNumber(int(block)).position(); };
     auto endOf = [this](std::size_t block) {
         const QTextBlock b = document()->findBlockByNumber(int(block));
         return b.position() + b.length() - 1;
     };
-    if (oldEnd > head && newEnd > head) {
-        cursor.setPosition(startOf(head));
-        cursor.setPosition(endOf(oldEnd - 1), QTextCursor::KeepAnchor);
-        cursor.insertText(middle);
-    } else if (newEnd > head) {  // lines inserted
-        if (head < old.size()) {
-            cursor.setPosition(startOf(head));
-            cursor.insertText(middle + QLatin1Char('\n'));
-        } else {
-            cursor.setPosition(endOf(old.size() - 1));
-            cursor.insertText(QLatin1Char('\n') + middle);
+    // From the last run back, so that the block numbers of the earlier runs
+    // still hold.
+    for (auto e = edits.rbegin(); e != edits.rend(); ++e) {
+        QString middle;
+        for (std::size_t n = 0; n < e->newCount; ++n) {
+            if (n > 0) middle += QLatin1Char('\n');
+            middle += toQString(next[e->newStart + n]);
         }
-    } else {  // lines removed
-        if (oldEnd < old.size()) {
-            cursor.setPosition(startOf(head));
-            cursor.setPosition(startOf(oldEnd), QTextCursor::KeepAnchor);
-        } else {
-            if (head == 0) return false;
-            cursor.setPosition(endOf(head - 1));
-            cursor.setPosition(endOf(old.size() - 1), QTextCursor::KeepAnchor);
+        QTextCursor cursor(document());
+        const std::size_t stop = e->oldStart + e->oldCount;
+        if (e->oldCount > 0 && e->newCount > 0) {
+            cursor.setPosition(startOf(e->oldStart));
+            cursor.setPosition(endOf(stop - 1), QTextCursor::KeepAnchor);
+            cursor.insertText(middle);
+        } else if (e->newCount > 0) {  // lines inserted
+            if (e->oldStart < old.size()) {
+                cursor.setPosition(startOf(e->oldStart));
+                cursor.insertText(middle + QLatin1Char('\n'));
+            } else {
+                cursor.setPosition(endOf(old.size() - 1));
+                cursor.insertText(QLatin1Char('\n') + middle);
+            }
+        } else {  // lines removed
+            if (stop < old.size()) {
+                cursor.setPosition(startOf(e->oldStart));
+                cursor.setPosition(startOf(stop), QTextCursor::KeepAnchor);
+            } else {
+                if (e->oldStart == 0) return false;
+                cursor.setPosition(endOf(e->oldStart - 1));
+                cursor.setPosition(endOf(old.size() - 1), QTextCursor::KeepAnchor);
+            }
+            cursor.removeSelectedText();
         }
-        cursor.removeSelectedText();
     }
     return std::size_t(document()->blockCount()) == next.size();
 }
