@@ -194,6 +194,18 @@ public:
     bool setFlags(Line object, uint32_t flagBits);
     bool setWindowFlags(int32_t windowNumber, uint32_t flagBits);
 
+    // ------------------------------------------------------------ panel pages
+    // Shows a panel's page (1-based tab number) and recomputes which
+    // objects are hidden. False when it showed that page already.
+    bool showPanelPage(Line panel, int tabNumber);
+    // Shows, in every Panel on the way from the window down to the object,
+    // the page that holds it (a tab item's own page too). Returns whether
+    // any page changed.
+    bool revealObject(Line object);
+    // Recomputes the `hidden` marks of all objects; every change that adds
+    // or removes objects or shows another page does this by itself.
+    void updateHiddenMarks();
+
     // ------------------------------------------------------------ GUI bookkeeping
     // These record what the GUI made; they change nothing the file holds.
     void recordPreview(Line object, const PreviewNumbers& numbers);
