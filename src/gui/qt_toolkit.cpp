@@ -11,6 +11,8 @@
 
 #include "core/encoding.h"
 #include "gui/design/preview_registry.h"
+#include "gui/image_requester.h"
+#include "gui/workbench/objects_viewer.h"
 
 namespace fw::gui {
 
@@ -29,9 +31,9 @@ int QtToolkit::panelCurrentPage(int32_t panelWidget) {
     return panel ? std::max(0, panel->currentIndex()) : 0;
 }
 
-// The Objects viewer and requesters arrive with the main window; until then
-// these answer as for a project without them.
-uint8_t QtToolkit::objectTreeItemState(int) { return 0; }
+uint8_t QtToolkit::objectTreeItemState(int treeIndex) {
+    return m_objectsViewer ? m_objectsViewer->itemState(treeIndex) : 0;
+}
 
 Picture QtToolkit::loadPicture(const std::string& path) {
     QImage image(QString::fromUtf8(cp1252ToUtf8(path)));
@@ -76,7 +78,10 @@ int64_t QtToolkit::fileSize(const std::string& path) {
     return info.isFile() ? int64_t(info.size()) : -1;
 }
 Answer QtToolkit::ask(Question, const std::string&) { return Answer::Cancel; }
-std::string QtToolkit::requestFile(Question, const std::string&) { return {}; }
+std::string QtToolkit::requestFile(Question question, const std::string& suggestion) {
+    if (question == Question::ChooseImage) return requestImageFile(suggestion);
+    return {};
+}
 
 std::string QtToolkit::requestFolder(Question, const std::string& suggestion) {
     const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(), QString(),

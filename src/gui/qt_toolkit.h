@@ -10,6 +10,7 @@
 namespace fw::gui {
 
 class PreviewRegistry;
+class ObjectsViewer;
 
 class QtToolkit : public ToolkitServices {
 public:
@@ -29,11 +30,16 @@ public:
     // it every panel shows its first page.
     void setPreviews(const PreviewRegistry* previews) { m_previews = previews; }
 
+    // Where the Objects viewer's item states are asked; without it every
+    // item counts as collapsed.
+    void setObjectsViewer(const ObjectsViewer* viewer) { m_objectsViewer = viewer; }
+
     // The image behind a picture id, or nullptr.
     const QImage* picture(int32_t pictureId) const;
 
 private:
     const PreviewRegistry* m_previews = nullptr;
+    const ObjectsViewer* m_objectsViewer = nullptr;
     int m_tabStripHeight = -1;  // measured once; the style does not change while running
     std::map<int32_t, QImage> m_pictures;
     int32_t m_nextPicture = 2;  // 1 is the placeholder

@@ -41,4 +41,6 @@ bool Project::revealObject(Line object) {
 
 void Project::updateHiddenMarks() { fw::updateHiddenMarks(m_model); }
 
+std::vector<TreeEntry> Project::objectTree(bool keepStates) { return rebuildObjectTree(m_model, m_toolkit, keepStates); }
+
 }  // namespace fw

@@ -22,6 +22,7 @@
 #include "core/design/drawing.h"
 #include "core/design/surface.h"
 #include "core/model/design_model.h"
+#include "core/model/object_tree.h"
 
 namespace fw {
 
@@ -205,6 +206,9 @@ public:
     // Recomputes the `hidden` marks of all objects; every change that adds
     // or removes objects or shows another page does this by itself.
     void updateHiddenMarks();
+    // The Objects viewer's entries made again from the model (see
+    // rebuildObjectTree); each window and object records its entry's index.
+    std::vector<TreeEntry> objectTree(bool keepStates = false);
 
     // ------------------------------------------------------------ GUI bookkeeping
     // These record what the GUI made; they change nothing the file holds.

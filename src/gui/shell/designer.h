@@ -30,6 +30,8 @@ namespace fw::gui {
 
 class CodeViewer;
 class MainWindow;
+class ObjectsViewer;
+class PropertiesPanel;
 
 // The program's state beside the model.
 struct AppState {
@@ -66,6 +68,9 @@ public:
     CodeViewer& codeViewer() { return *m_viewer; }
     PreviewRegistry& previews() { return m_registry; }
     QtToolkit& toolkit() { return m_toolkit; }
+    // The properties panel and the Objects viewer.
+    PropertiesPanel& propertiesPanel() { return *m_properties; }
+    ObjectsViewer& objectsViewer() { return *m_objects; }
     // The live preview of a line, or nullptr.
     QWidget* previewOf(const DesignLine& line) const;
 
@@ -122,6 +127,10 @@ private:
     std::unique_ptr<FileCommands> m_files;
     std::unique_ptr<MainWindow> m_mainWindow;
     CodeViewer* m_viewer = nullptr;  // owned by the design area
+    // The properties panel and the Objects viewer (owned by the main window).
+    PropertiesPanel* m_properties = nullptr;
+    ObjectsViewer* m_objects = nullptr;
+    void connectPropertiesPanel();
 };
 
 }  // namespace fw::gui
