@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QImage>
 #include <QLabel>
@@ -214,8 +215,13 @@ private slots:
         f.project().select(first, false);
         f.project().select(second, false);
         const PropertiesPanel::Fields& fields = f.designer->propertiesPanel().fields();
-        answerNextDialog<QFontDialog>([](QFontDialog* dialog) {
-            dialog->setCurrentFont(QFont(QStringLiteral("DejaVu Sans"), 12, QFont::Bold));
+        // A family the machine has in bold.
+        QString family;
+        for (const QString& candidate : QFontDatabase::families())
+            if (family.isEmpty() && QFontDatabase::bold(candidate, QStringLiteral("Bold"))) family = candidate;
+        if (family.isEmpty()) QSKIP("no font family with a bold style is installed");
+        answerNextDialog<QFontDialog>([family](QFontDialog* dialog) {
+            dialog->setCurrentFont(QFont(family, 12, QFont::Bold));
             QTest::keyClick(dialog, Qt::Key_Return);
         });
         click(fields.fontBrowse);

@@ -127,7 +127,7 @@ void Designer::connectPropertiesPanel() {
     layout->addWidget(m_properties);
     m_objects = new ObjectsViewer(*this, *m_properties);
     m_toolkit.setObjectsViewer(m_objects);
-    connect(this, &Designer::objectTreeNeedsRebuild, m_objects, &ObjectsViewer::rebuild);
+    connect(this, &Designer::objectTreeNeedsRebuild, m_objects, [this] { m_objects->rebuild(); });
     connect(this, &Designer::selectionNeedsShowing, m_properties, [this] {
         m_properties->showSubject();
         m_objects->followSelection();

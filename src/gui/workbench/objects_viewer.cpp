@@ -103,7 +103,7 @@ QTreeWidgetItem* ObjectsViewer::entry(int treeIndex) const {
     return treeIndex >= 0 && std::size_t(treeIndex) < m_items.size() ? m_items[std::size_t(treeIndex)] : nullptr;
 }
 
-void ObjectsViewer::rebuild() {
+void ObjectsViewer::rebuild(bool whole) {
     std::vector<TreeEntry> entries = m_designer.project().objectTree();
     // Windows seen for the first time open with their objects in view.
     const DesignModel& model = m_designer.project().model();
@@ -117,7 +117,7 @@ void ObjectsViewer::rebuild() {
     m_windowsShown = std::move(windows);
 
     // Only the texts changed: rewrite those entries and keep the rest.
-    bool sameShape = entries.size() == m_entries.size();
+    bool sameShape = !whole && entries.size() == m_entries.size();
     for (std::size_t i = 0; sameShape && i < entries.size(); ++i)
         sameShape = entries[i].depth == m_entries[i].depth && entries[i].kind == m_entries[i].kind &&
                     entries[i].expanded == m_entries[i].expanded;

@@ -55,8 +55,9 @@ public:
     ObjectsViewerWindow* window() const { return m_window; }
     bool isDetached() const { return m_window != nullptr; }
 
-    // Brings the tree up to the model.
-    void rebuild();
+    // Brings the tree up to the model; `whole` makes every entry anew even
+    // when only texts changed.
+    void rebuild(bool whole = false);
     // The state the core keeps across a rebuild: 2 expanded, 1 selected.
     uint8_t itemState(int treeIndex) const;
     // The entry with that index, or nullptr.
