@@ -7,7 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
-#include <QTest>
+#include <QKeyEvent>
 
 #include <memory>
 
@@ -29,6 +29,14 @@ QApplication& application() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(argc, argv);
     return app;
+}
+
+// One key pressed and released on the widget, as the keyboard delivers it.
+void typeKey(QWidget* widget, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &release);
 }
 
 // A designer with 5,000 buttons on one window, the last one selected.
@@ -64,7 +72,7 @@ void BM_TypeCaptionCharacter(benchmark::State& state) {
     QLineEdit* text = b.designer->propertiesPanel().fields().text;
     bool add = true;
     for (auto _ : state) {
-        QTest::keyClick(text, add ? Qt::Key_X : Qt::Key_Backspace);
+        typeKey(text, add ? Qt::Key_X : Qt::Key_Backspace, add ? QStringLiteral("x") : QString());
         add = !add;
     }
     if (b.last->caption.empty()) state.SkipWithError("the caption was not applied");
@@ -76,7 +84,7 @@ void BM_TypeNameCharacter(benchmark::State& state) {
     name->setCursorPosition(name->text().size());
     bool add = true;
     for (auto _ : state) {
-        QTest::keyClick(name, add ? Qt::Key_Z : Qt::Key_Backspace);
+        typeKey(name, add ? Qt::Key_Z : Qt::Key_Backspace, add ? QStringLiteral("z") : QString());
         add = !add;
     }
     if (b.last->constant.rfind("#Button_", 0) != 0) state.SkipWithError("the name was not applied");
