@@ -14,6 +14,7 @@
 #include "core/project/language_text.h"
 #include "core/project/save_names.h"
 #include "gui/design/preview_registry.h"
+#include "gui/workbench/objects_viewer.h"
 
 namespace fw::gui {
 
@@ -39,9 +40,9 @@ int QtToolkit::panelTabAt(int32_t panelWidget, int x, int y) {
     return bar->tabAt(bar->mapFrom(panel, QPoint(x, y)));
 }
 
-// The Objects viewer and requesters arrive with the main window; until then
-// these answer as for a project without them.
-uint8_t QtToolkit::objectTreeItemState(int) { return 0; }
+uint8_t QtToolkit::objectTreeItemState(int treeIndex) {
+    return m_objectsViewer ? m_objectsViewer->itemState(treeIndex) : 0;
+}
 
 Picture QtToolkit::loadPicture(const std::string& path) {
     QImage image(QString::fromUtf8(cp1252ToUtf8(path)));

@@ -16,6 +16,7 @@ class LanguageText;
 namespace fw::gui {
 
 class PreviewRegistry;
+class ObjectsViewer;
 
 class QtToolkit : public ToolkitServices {
 public:
@@ -48,6 +49,9 @@ public:
     using FileChooser = std::function<std::string(Question, const std::string& suggestion)>;
     void setAnswerer(Answerer answerer) { m_answerer = std::move(answerer); }
     void setFileChooser(FileChooser chooser) { m_fileChooser = std::move(chooser); }
+    // Where the Objects viewer's item states are asked; without it every
+    // item counts as collapsed.
+    void setObjectsViewer(const ObjectsViewer* viewer) { m_objectsViewer = viewer; }
 
     // The image behind a picture id, or nullptr.
     const QImage* picture(int32_t pictureId) const;
@@ -59,6 +63,7 @@ private:
     const LanguageText* m_texts = nullptr;
     Answerer m_answerer;
     FileChooser m_fileChooser;
+    const ObjectsViewer* m_objectsViewer = nullptr;
     int m_tabStripHeight = -1;  // measured once; the style does not change while running
     std::map<int32_t, QImage> m_pictures;
     int32_t m_nextPicture = 2;  // 1 is the placeholder

@@ -59,6 +59,9 @@ public:
 
     // Whether the whole text is to be refreshed (lines came or went).
     bool refreshesWholeText() const { return m_allLines || m_replaced; }
+    // Whether objects came or went or a panel shows another page: which
+    // objects are hidden may have changed.
+    bool movesPanelPages() const { return m_tree || m_replaced || !m_pages.empty(); }
     // Passes everything on, in this order: a replaced project (which makes
     // every other fact about previews, lines and the tree redundant), then
     // removed previews, added windows, window geometry, needed previews,

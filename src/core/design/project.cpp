@@ -9,6 +9,7 @@
 #include "core/codegen/source_file.h"
 #include "core/codegen/templates.h"
 #include "core/design/windows.h"
+#include "core/model/hidden_marks.h"
 #include "core/project/project_file.h"
 #include "core/project/source_reader.h"
 #include "core/project/startup.h"
@@ -23,6 +24,7 @@ Project::Change::~Change() {
     // Lines came or went: their indentation follows before anyone sees the
     // text again.
     if (m_project.m_batch.refreshesWholeText()) reindent(m_project.m_model);
+    if (m_project.m_batch.movesPanelPages()) fw::updateHiddenMarks(m_project.m_model);
     m_project.recordHistory();
     m_project.m_batch.flush();
 }

@@ -23,6 +23,7 @@
 #include "core/design/surface.h"
 #include "core/design/undo_history.h"
 #include "core/model/design_model.h"
+#include "core/model/object_tree.h"
 
 namespace fw {
 
@@ -227,6 +228,20 @@ public:
     // Copy then delete, one step; the text copied ("" when nothing was
     // selected, and then nothing is deleted).
     std::string cutSelection();
+    // ------------------------------------------------------------ panel pages
+    // Shows a panel's page (1-based tab number) and recomputes which
+    // objects are hidden. False when it showed that page already.
+    bool showPanelPage(Line panel, int tabNumber);
+    // Shows, in every Panel on the way from the window down to the object,
+    // the page that holds it (a tab item's own page too). Returns whether
+    // any page changed.
+    bool revealObject(Line object);
+    // Recomputes the `hidden` marks of all objects; every change that adds
+    // or removes objects or shows another page does this by itself.
+    void updateHiddenMarks();
+    // The Objects viewer's entries made again from the model (see
+    // rebuildObjectTree); each window and object records its entry's index.
+    std::vector<TreeEntry> objectTree(bool keepStates = false);
 
     // ------------------------------------------------------------ GUI bookkeeping
     // These record what the GUI made; they change nothing the file holds.

@@ -8,6 +8,7 @@
 
 #include "core/codegen/source_file.h"
 #include "core/model/design_model.h"
+#include "core/model/hidden_marks.h"
 #include "core/model/kind_entry.h"
 #include "core/model/kind_table.h"
 #include "core/model/source_line.h"
@@ -306,6 +307,8 @@ void readProjectSource(DesignModel& model, std::string_view bytes, ToolkitServic
     CurrentGuard<DesignLine> keepCurrentLine(model.lines);
     addGadgetListEnds(model, anchors);
     indexGlobals(model);
+    // Every panel shows its first page: what lies on the others is hidden.
+    updateHiddenMarks(model);
 }
 
 }  // namespace fw

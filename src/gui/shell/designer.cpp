@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <iterator>
@@ -24,6 +25,8 @@
 #include "gui/workbench/code_viewer.h"
 #include "gui/shell/recovery_keeper.h"
 #include "gui/workbench/main_window.h"
+#include "gui/workbench/objects_viewer.h"
+#include "gui/workbench/properties_panel.h"
 
 namespace fw::gui {
 
@@ -99,8 +102,17 @@ bool Designer::start(const std::string& projectFile) {
     m_mainWindow->designArea()->setCodeViewer(m_viewer,
                                               QRect(viewerRect.x, viewerRect.y, viewerRect.width, viewerRect.height));
     connectFurniture();
+    connectPropertiesPanel();
     armTool(74);
     m_commands = std::make_unique<CommandDispatch>(*this);
+    // The Objects viewer's own window, from the menu, and its popup.
+    connect(m_commands.get(), &CommandDispatch::objectsViewerDetachRequested, m_objects, [this](bool detached) {
+        if (detached && m_state.layout == DesignLayout::Mdi)
+            m_objects->detach();
+        else
+            m_objects->dock();
+    });
+    connect(m_objects, &ObjectsViewer::popupRequested, this, [this](const QPoint& at) { m_commands->showPopupMenu(at); });
     reportGeometryWhenAsked(*m_mainWindow);
 
     if (!projectFile.empty())
@@ -134,6 +146,24 @@ void Designer::connectFurniture() {
             [this](int width) { m_state.settings().propertiesMenuWidth = width; });
     connect(m_mainWindow.get(), &MainWindow::toolboxResized, this,
             [this](int width) { m_state.settings().gadgetButtonFrame3DWidth = width; });
+}
+
+// The properties panel fills the left column under the toolbox; the
+// Objects viewer starts in its own window when the settings ask for it.
+void Designer::connectPropertiesPanel() {
+    QWidget* host = m_mainWindow->propertiesPanelHost();
+    auto* layout = new QVBoxLayout(host);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_properties = new PropertiesPanel(*this, host);
+    layout->addWidget(m_properties);
+    m_objects = new ObjectsViewer(*this, *m_properties);
+    m_toolkit.setObjectsViewer(m_objects);
+    connect(this, &Designer::objectTreeNeedsRebuild, m_objects, [this] { m_objects->rebuild(); });
+    connect(this, &Designer::selectionNeedsShowing, m_properties, [this] {
+        m_properties->showSubject();
+        m_objects->followSelection();
+    });
+    if (m_state.layout == DesignLayout::Mdi && m_state.settings().objectWindow) m_objects->detach();
 }
 
 void Designer::writeSettingsNow() {
@@ -254,6 +284,7 @@ void Designer::makeWindow(const DesignWindow& window) {
 // ---------------------------------------------------------------- what the project announces
 
 void Designer::projectReplaced() {
+    if (m_properties) m_properties->projectReplaced();
     DesignArea* area = m_mainWindow->designArea();
     // Built out of sight: tabs are laid out and previews shown once, at the
     // end, instead of after every insertion.
@@ -311,8 +342,13 @@ void Designer::linesChanged() { m_viewer->refreshViewer(m_project->model().lines
 
 void Designer::objectTreeChanged() { emit objectTreeNeedsRebuild(); }
 
-void Designer::fontAdded(int) {}
-void Designer::eventProcedureAdded(const std::string&) {}
+void Designer::fontAdded(int fontNumber) {
+    if (m_properties) m_properties->fontAdded(fontNumber);
+}
+
+void Designer::eventProcedureAdded(const std::string& name) {
+    if (m_properties) m_properties->eventProcedureAdded(name);
+}
 
 void Designer::windowTitleChanged() {
     for (const DesignWindow& w : m_project->model().windows)

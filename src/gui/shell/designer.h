@@ -35,6 +35,8 @@ namespace fw::gui {
 class CodeViewer;
 class MainWindow;
 class SurfaceCommands;
+class ObjectsViewer;
+class PropertiesPanel;
 
 // The program's state beside the model.
 struct AppState {
@@ -91,6 +93,9 @@ public:
     // Nudge, Delete, Select all and Add item of the design surfaces, for the
     // menus and shortcuts.
     SurfaceCommands& surfaceCommands() { return *m_surfaceCommands; }
+    // The properties panel and the Objects viewer.
+    PropertiesPanel& propertiesPanel() { return *m_properties; }
+    ObjectsViewer& objectsViewer() { return *m_objects; }
     // The live preview of a line, or nullptr.
     QWidget* previewOf(const DesignLine& line) const;
 
@@ -156,6 +161,10 @@ private:
     CodeViewer* m_viewer = nullptr;  // owned by the design area
     std::unique_ptr<RecoveryKeeper> m_recovery;
     std::unique_ptr<CommandDispatch> m_commands;
+    // The properties panel and the Objects viewer (owned by the main window).
+    PropertiesPanel* m_properties = nullptr;
+    ObjectsViewer* m_objects = nullptr;
+    void connectPropertiesPanel();
 };
 
 }  // namespace fw::gui

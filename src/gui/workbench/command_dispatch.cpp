@@ -50,12 +50,12 @@ constexpr int kGridMenu = -2;
 constexpr int kFileMenu[] = {NewWindow,   kSeparator,       OpenProject, SaveProject, SaveAs, NewProject,
                              kSeparator,  Preferences,      kRecentFilesMenu,          kSeparator, Quit};
 constexpr int kEditMenu[] = {Undo,       kSeparator, Cut,    Copy,       Paste,        kSeparator, SelectAll,
-                             kSeparator, kGridMenu,  kSeparator, Delete, kSeparator, ObjectsViewer};
+                             kSeparator, kGridMenu,  kSeparator, Delete, kSeparator, command::ObjectsViewer};
 constexpr int kProjectMenu[] = {Run, KorvexEditor, kSeparator, ProjectOptions};
 constexpr int kHelpMenu[] = {Help, kSeparator, About};
 constexpr int kPopupMenu[] = {Undo,         kSeparator, Cut,        Copy,   Paste,       kSeparator,
                               SelectAll,    kSeparator, LockGadget, UnlockGadget, kSeparator, kGridMenu,
-                              kSeparator,   Delete,     PasteOffset, kSeparator, ObjectsViewer};
+                              kSeparator,   Delete,     PasteOffset, kSeparator, command::ObjectsViewer};
 
 // The menu titles' texts.
 constexpr int kFileTitle = 0, kEditTitle = 9, kProjectTitle = 30, kHelpTitle = 40;
@@ -115,7 +115,7 @@ bool CommandDispatch::isCommandEnabled(int id) const {
         case Copy:
         case Paste:
             return false;
-        case ObjectsViewer:
+        case command::ObjectsViewer:
             return m_designer.state().layout == DesignLayout::Mdi;
         default:
             return true;
@@ -200,8 +200,8 @@ void CommandDispatch::buildMainMenu() {
     fill(edit, kEditMenu);
     fill(bar->addMenu(toQString(texts[kProjectTitle])), kProjectMenu);
     fill(bar->addMenu(toQString(texts[kHelpTitle])), kHelpMenu);
-    m_mainActions[ObjectsViewer]->setCheckable(true);
-    m_mainActions[ObjectsViewer]->setChecked(m_objectsViewerDetached);
+    m_mainActions[command::ObjectsViewer]->setCheckable(true);
+    m_mainActions[command::ObjectsViewer]->setChecked(m_objectsViewerDetached);
     setGridMarks(m_mainActions);
 
     // The MDI layout lists its design windows at the end of the Edit menu.
@@ -240,8 +240,8 @@ QMenu* CommandDispatch::buildPopupMenu() {
         else
             addItem(m_popup.get(), id, m_popupActions, pictures && (id == Cut || id == Copy || id == Paste));
     }
-    m_popupActions[ObjectsViewer]->setCheckable(true);
-    m_popupActions[ObjectsViewer]->setChecked(m_objectsViewerDetached);
+    m_popupActions[command::ObjectsViewer]->setCheckable(true);
+    m_popupActions[command::ObjectsViewer]->setChecked(m_objectsViewerDetached);
     setGridMarks(m_popupActions);
     m_popupActions[PasteOffset]->setCheckable(true);
     m_popupActions[PasteOffset]->setChecked(settings.pasteOffset != 0);
@@ -354,9 +354,9 @@ DispatchResult CommandDispatch::dispatchCommand(int id) {
         case Help: openHelp(); break;
         case LockGadget: project.lockSelection(true); break;
         case UnlockGadget: project.lockSelection(false); break;
-        case ObjectsViewer:
+        case command::ObjectsViewer:
             m_objectsViewerDetached = !m_objectsViewerDetached;
-            if (QAction* a = mainMenuAction(ObjectsViewer)) a->setChecked(m_objectsViewerDetached);
+            if (QAction* a = mainMenuAction(command::ObjectsViewer)) a->setChecked(m_objectsViewerDetached);
             emit objectsViewerDetachRequested(m_objectsViewerDetached);
             break;
         case AddItem: project.addItem(); break;

@@ -1,0 +1,105 @@
+// The properties panel and the Objects viewer at 5,000 objects, offscreen,
+// with real key events: one character typed into a caption (preview, source
+// line and viewer line brought up to date) and into a name (a rename of
+// every line naming the object), and a full rebuild of the viewer's tree.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QKeyEvent>
+
+#include <memory>
+
+#include "core/project/settings.h"
+#include "gui/shell/designer.h"
+#include "gui/workbench/main_window.h"
+#include "gui/workbench/objects_viewer.h"
+#include "gui/workbench/properties_panel.h"
+
+namespace {
+
+using namespace fw;
+using namespace fw::gui;
+
+QApplication& application() {
+    static int argc = 1;
+    static char name[] = "properties_bench";
+    static char* argv[] = {name, nullptr};
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    static QApplication app(argc, argv);
+    return app;
+}
+
+// One key pressed and released on the widget, as the keyboard delivers it.
+void typeKey(QWidget* widget, int key, const QString& text) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(widget, &release);
+}
+
+// A designer with 5,000 buttons on one window, the last one selected.
+struct Big {
+    QTemporaryDir folder;
+    std::unique_ptr<Designer> designer;
+    Project::Line last;
+
+    Big() {
+        application();
+        Settings settings;
+        settings.useKXAny = 0;
+        saveSettings(folder.path().toStdString(), settings, Catalog::builtIn().entries, LiveWindows{});
+        designer = std::make_unique<Designer>(folder.path().toStdString());
+        designer->start("");
+        for (int i = 0; i < 5000; ++i) {
+            const int16_t x = int16_t(5 + (i % 50) * 12), y = int16_t(5 + (i / 50) * 6);
+            last = *designer->project().drawObject({.kind = GadgetKind::Button, .x = x, .y = y, .width = 10,
+                                                    .height = 5, .caption = "B"});
+        }
+        designer->project().select(last);
+        QCoreApplication::processEvents();
+    }
+};
+
+Big& big() {
+    static Big instance;
+    return instance;
+}
+
+void BM_TypeCaptionCharacter(benchmark::State& state) {
+    Big& b = big();
+    QLineEdit* text = b.designer->propertiesPanel().fields().text;
+    bool add = true;
+    for (auto _ : state) {
+        typeKey(text, add ? Qt::Key_X : Qt::Key_Backspace, add ? QStringLiteral("x") : QString());
+        add = !add;
+    }
+    if (b.last->caption.empty()) state.SkipWithError("the caption was not applied");
+}
+
+void BM_TypeNameCharacter(benchmark::State& state) {
+    Big& b = big();
+    QLineEdit* name = b.designer->propertiesPanel().fields().name;
+    name->setCursorPosition(name->text().size());
+    bool add = true;
+    for (auto _ : state) {
+        typeKey(name, add ? Qt::Key_Z : Qt::Key_Backspace, add ? QStringLiteral("z") : QString());
+        add = !add;
+    }
+    if (b.last->constant.rfind("#Button_", 0) != 0) state.SkipWithError("the name was not applied");
+}
+
+void BM_RebuildObjectsViewer(benchmark::State& state) {
+    Big& b = big();
+    ObjectsViewer& viewer = b.designer->objectsViewer();
+    for (auto _ : state) {
+        viewer.rebuild(true);
+    }
+}
+
+BENCHMARK(BM_TypeCaptionCharacter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeNameCharacter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RebuildObjectsViewer)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,103 @@
+// The Objects viewer: a tree of the design windows and their objects, in
+// the properties panel's Objects tab or, in the MDI layout, in a child
+// window of its own ("Objects") that docks back when closed.
+//
+// Clicking an entry makes its window or object the current one, switching
+// the design window and every Panel around the object so that it shows; a
+// right click selects the entry and asks for the popup menu. The tree is
+// made again only when the set of entries changes; a changed caption or
+// name only rewrites its entry.
+#pragma once
+
+#include <QIcon>
+#include <QMdiSubWindow>
+#include <QObject>
+#include <QPoint>
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "core/model/object_tree.h"
+
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace fw::gui {
+
+class Designer;
+class PropertiesPanel;
+class ObjectsViewer;
+
+// Window 3: the viewer's own child window in the MDI layout. Its close box
+// docks the viewer.
+class ObjectsViewerWindow : public QMdiSubWindow {
+    Q_OBJECT
+public:
+    explicit ObjectsViewerWindow(ObjectsViewer& viewer);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    ObjectsViewer& m_viewer;
+};
+
+class ObjectsViewer : public QObject {
+    Q_OBJECT
+public:
+    ObjectsViewer(Designer& designer, PropertiesPanel& panel);
+    ~ObjectsViewer() override;
+
+    QTreeWidget* tree() const { return m_tree; }
+    // Window 3 while the viewer is detached, else nullptr.
+    ObjectsViewerWindow* window() const { return m_window; }
+    bool isDetached() const { return m_window != nullptr; }
+
+    // Brings the tree up to the model; `whole` makes every entry anew even
+    // when only texts changed.
+    void rebuild(bool whole = false);
+    // The state the core keeps across a rebuild: 2 expanded, 1 selected.
+    uint8_t itemState(int treeIndex) const;
+    // The entry with that index, or nullptr.
+    QTreeWidgetItem* entry(int treeIndex) const;
+
+    void detach();
+    void dock();
+
+    // Makes a design window current, as a click on its entry does; returns
+    // its number (0 when no window has it).
+    int selectWindow(int number);
+    // The first window other than the current one; 0 when there is none.
+    int selectOtherWindow();
+    // Every entry loses its selected and expanded state.
+    void clearTreeMarks();
+    // What a click on the entry does.
+    void activateEntry(int treeIndex);
+    // Marks the current object's (or window's) entry as the selected one.
+    void followSelection();
+
+signals:
+    // A right click on an entry: the popup menu goes at this global point.
+    void popupRequested(const QPoint& globalPosition);
+    void detachedChanged(bool detached);
+
+private:
+    void buildTree(const std::vector<TreeEntry>& entries);
+    void selectEntry(int treeIndex);
+    void placeDocked();
+    QIcon iconOf(GadgetKind kind);
+
+    Designer& m_designer;
+    PropertiesPanel& m_panel;
+    QTreeWidget* m_tree = nullptr;
+    ObjectsViewerWindow* m_window = nullptr;
+    std::vector<TreeEntry> m_entries;     // what the tree shows, by index
+    std::vector<QTreeWidgetItem*> m_items;
+    std::set<int32_t> m_windowsShown;     // windows whose entries were made
+    std::map<int, QIcon> m_icons;
+    int m_quiet = 0;
+};
+
+}  // namespace fw::gui

@@ -1,0 +1,660 @@
+#include "gui/workbench/properties_panel.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/design/properties.h"
+#include "core/model/kind_table.h"
+#include "core/model/kind_traits.h"
+#include "core/model/property_field.h"
+#include "core/toolkit.h"
+#include "gui/design/font_label.h"
+#include "gui/shell/designer.h"
+#include "gui/text_convert.h"
+#include "gui/workbench/art.h"
+#include "gui/workbench/main_window.h"
+
+namespace fw::gui {
+
+namespace {
+
+namespace F = PropertyField;
+
+// Texts of the panel by their index.
+enum Text : int {
+    kDefaultFontText = 353,
+    kPropertiesTab = 419,
+    kCaptionLabel = 420,
+    kVariableLabel = 421,
+    kConstantLabel = 422,
+    kUrlLabel = 423,
+    kAnyBox = 424,
+    kLockBox = 425,
+    kBrowseButton = 426,
+    kXLabel = 427,  // then Y, Width, Height, Min, Max
+    kFlagsTitle = 433,
+    kFontLabel = 434,
+    kToolTipLabel = 435,
+    kBalloonFrame = 436,
+    kNoIcon = 437,
+    kBalloonTitleLabel = 438,
+    kObjectsTab = 439,
+    kCodeTab = 440,
+    kImageLabel = 441,
+    kTextLabel = 442,
+    kDrawingText = 443,
+    kEventProcedureBox = 444,
+};
+
+constexpr int kMinimumFieldHeight = 20;
+constexpr int kMinimumButtonHeight = 24;
+constexpr int kNumberFieldWidth = 45;
+constexpr int kWideLabelWidth = 50;
+
+// The number a field holds: the one its text starts with, 0 when none.
+int numberIn(const QString& text) {
+    const std::string bytes = text.toStdString();
+    return int(std::strtol(bytes.c_str(), nullptr, 10));
+}
+
+int fieldHeight(const QWidget* w, int minimum) { return std::max(minimum, w->sizeHint().height()); }
+
+void setIfDifferent(QLineEdit* field, const QString& text) {
+    if (field->text() != text) field->setText(text);
+}
+
+void setNumberIfDifferent(QLineEdit* field, int value) {
+    // "" and "abc" hold 0 as well: the user may be typing a new number.
+    if (numberIn(field->text()) != value) field->setText(QString::number(value));
+}
+
+}  // namespace
+
+PropertiesPanel::PropertiesPanel(Designer& designer, QWidget* parent) : QTabWidget(parent), m_designer(designer) {
+    const LanguageText& texts = designer.state().texts();
+    m_scroller = new QScrollArea;
+    m_scroller->setFrameShape(QFrame::NoFrame);
+    m_scroller->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_propertiesPage = new QWidget;
+    m_scroller->setWidget(m_propertiesPage);
+    m_scroller->setWidgetResizable(false);
+    addTab(m_scroller, toQString(texts[kPropertiesTab]));
+    m_objectsPage = new QWidget;
+    addTab(m_objectsPage, toQString(texts[kObjectsTab]));
+    m_codeList = new QListWidget;
+    m_codeList->setSelectionMode(QAbstractItemView::NoSelection);
+    m_codeList->setFocusPolicy(Qt::NoFocus);
+    addTab(m_codeList, toQString(texts[kCodeTab]));
+    createFields();
+    connectFields();
+    resetFields(true);
+}
+
+void PropertiesPanel::createFields() {
+    const LanguageText& texts = m_designer.state().texts();
+    QWidget* page = m_propertiesPage;
+    Fields& f = m_fields;
+    auto label = [&](int text) { return new QLabel(toQString(texts[text]), page); };
+    auto field = [&] {
+        auto* edit = new QLineEdit(page);
+        return edit;
+    };
+    f.any = new QCheckBox(toQString(texts[kAnyBox]), page);
+    f.lock = new QCheckBox(toQString(texts[kLockBox]), page);
+    f.eventProcedure = new QCheckBox(toQString(texts[kEventProcedureBox]), page);
+    f.nameLabel = label(kConstantLabel);
+    f.name = field();
+    f.textLabel = label(kTextLabel);
+    f.text = field();
+    f.browse = new QPushButton(toQString(texts[kBrowseButton]), page);
+    f.browse->hide();
+    QLineEdit** numbers[] = {&f.x, &f.y, &f.width, &f.height, &f.minimum, &f.maximum};
+    for (int i = 0; i < 6; ++i) {
+        f.numberLabels[std::size_t(i)] = label(kXLabel + i);
+        *numbers[i] = field();
+        (*numbers[i])->setText(QStringLiteral("0"));
+    }
+    f.flags = new QTreeWidget(page);
+    f.flags->setColumnCount(1);
+    f.flags->setHeaderLabels({toQString(texts[kFlagsTitle])});
+    f.flags->setRootIsDecorated(false);
+    f.fontLabel = label(kFontLabel);
+    f.font = new QComboBox(page);
+    f.font->setEditable(true);
+    f.font->setInsertPolicy(QComboBox::NoInsert);
+    f.font->addItem(toQString(texts[kDefaultFontText]));
+    f.fontBrowse = new QPushButton(QStringLiteral("..."), page);
+    f.toolTipLabel = label(kToolTipLabel);
+    f.toolTip = field();
+    f.balloon = new QGroupBox(toQString(texts[kBalloonFrame]), page);
+    const qreal ratio = devicePixelRatioF();
+    const char* pictures[] = {":/art/tips/info", ":/art/tips/warning", ":/art/tips/error"};
+    for (int i = 0; i < 3; ++i) {
+        auto* option = new QRadioButton(f.balloon);
+        option->setIcon(QIcon(artPixmap(QString::fromLatin1(pictures[i]), ratio)));
+        f.icons[std::size_t(i)] = option;
+    }
+    f.icons[3] = new QRadioButton(toQString(texts[kNoIcon]), f.balloon);
+    f.icons[3]->setChecked(true);
+    f.balloonTitleLabel = new QLabel(toQString(texts[kBalloonTitleLabel]), f.balloon);
+    f.balloonTitle = new QLineEdit(f.balloon);
+}
+
+void PropertiesPanel::connectFields() {
+    Fields& f = m_fields;
+    for (QLineEdit* edit : {f.name, f.x, f.y, f.width, f.height, f.minimum, f.maximum, f.toolTip, f.balloonTitle})
+        connect(edit, &QLineEdit::textEdited, this, [this] { applyProperties(); });
+    connect(f.text, &QLineEdit::textEdited, this, [this](const QString& typed) {
+        // A caption is written between double quotes with nothing to escape
+        // them: one typed into it would end the caption early and the file
+        // could not be read back. It is dropped like a rejected character.
+        if (typed.contains(QLatin1Char('"'))) {
+            const int caret = m_fields.text->cursorPosition();
+            const int before = int(typed.left(caret).count(QLatin1Char('"')));
+            QString kept = typed;
+            kept.remove(QLatin1Char('"'));
+            m_fields.text->setText(kept);
+            m_fields.text->setCursorPosition(caret - before);
+        }
+        applyProperties();
+    });
+    connect(f.any, &QCheckBox::clicked, this, [this] { applyProperties(); });
+    for (QRadioButton* icon : f.icons) connect(icon, &QRadioButton::clicked, this, [this] { applyProperties(); });
+    connect(f.flags, &QTreeWidget::itemChanged, this, [this] {
+        if (!m_filling) onFlagTicked();
+    });
+    connect(f.font, qOverload<int>(&QComboBox::activated), this, &PropertiesPanel::onFontChosen);
+    connect(f.fontBrowse, &QPushButton::clicked, this, &PropertiesPanel::onFontBrowse);
+    connect(f.browse, &QPushButton::clicked, this, &PropertiesPanel::onBrowse);
+    connect(f.lock, &QCheckBox::clicked, this, &PropertiesPanel::onLock);
+}
+
+// ---------------------------------------------------------------- showing
+
+Project::Line PropertiesPanel::currentObject() const {
+    const DesignModel& model = m_designer.project().model();
+    if (m_subject != Subject::Object || !model.lines.hasCurrent()) return model.lines.end();
+    Project::Line current = model.lines.current();
+    return current->isObject ? current : model.lines.end();
+}
+
+const DesignWindow* PropertiesPanel::currentWindow() const {
+    const DesignModel& model = m_designer.project().model();
+    for (const DesignWindow& w : model.windows)
+        if (w.number == model.currentWindowNumber) return &w;
+    return nullptr;
+}
+
+void PropertiesPanel::showSubject() {
+    const DesignModel& model = m_designer.project().model();
+    if (model.lines.hasCurrent()) {
+        const DesignLine& current = *model.lines.current();
+        if (current.isObject && current.selected && current.windowNumber == model.currentWindowNumber) {
+            showObjectProperties(current);
+            fillPropertyFields(current.x, current.y, current.width, current.height, current.caption,
+                               current.constant, current.minimum, current.maximum, current.toolTip,
+                               current.balloonTitle, current.balloonIcon);
+            return;
+        }
+    }
+    if (const DesignWindow* window = currentWindow()) {
+        showWindowProperties();
+        fillPropertyFields(window->x, window->y, window->width, window->height, window->title, window->constant, 0,
+                           0, {}, {}, 0);
+        return;
+    }
+    m_subject = Subject::None;
+}
+
+void PropertiesPanel::fillFlagList(GadgetKind kind, uint32_t flagBits) {
+    ++m_filling;
+    const std::vector<const FlagRow*> rows = m_designer.project().model().catalog.flags.rowsOf(kind);
+    if (m_flagKind != int(code(kind))) {
+        m_fields.flags->clear();
+        QList<QTreeWidgetItem*> items;
+        for (const FlagRow* row : rows) {
+            auto* item = new QTreeWidgetItem({toQString(row->label)});
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+            items.append(item);
+        }
+        m_fields.flags->addTopLevelItems(items);
+        m_flagKind = int(code(kind));
+    }
+    for (int i = 0; i < int(rows.size()) && i < m_fields.flags->topLevelItemCount(); ++i)
+        m_fields.flags->topLevelItem(i)->setCheckState(
+            0, isFlagSet(flagBits, rows[std::size_t(i)]->value) && rows[std::size_t(i)]->value != 0 ? Qt::Checked
+                                                                                                  : Qt::Unchecked);
+    --m_filling;
+}
+
+void PropertiesPanel::setNameForm(bool useAny) {
+    const LanguageText& texts = m_designer.state().texts();
+    m_fields.nameLabel->setText(toQString(texts[useAny ? kVariableLabel : kConstantLabel]));
+    m_fields.any->setChecked(useAny);
+}
+
+void PropertiesPanel::resetFields(bool object) {
+    Fields& f = m_fields;
+    f.lock->setChecked(false);
+    f.any->setChecked(false);
+    f.eventProcedure->setChecked(false);
+    const bool balloons = object && m_designer.project().model().options.useBalloonTips != 0;
+    uint32_t enabled = F::All;
+    if (!balloons) enabled &= ~F::Balloon;
+    setEnabledFields(enabled);
+    ++m_filling;
+    f.font->setCurrentIndex(f.font->count() - 1);
+    f.font->setEditText(toQString(m_designer.state().texts()[kDefaultFontText]));
+    --m_filling;
+    f.browse->hide();
+    m_pictureKind = false;
+    f.icons[3]->setChecked(true);
+}
+
+void PropertiesPanel::setEnabledFields(uint32_t enabled) {
+    Fields& f = m_fields;
+    auto on = [&](uint32_t field) { return (enabled & field) != 0; };
+    f.any->setEnabled(on(F::Any));
+    f.lock->setEnabled(on(F::Lock));
+    f.eventProcedure->setEnabled(on(F::EventProcedure));
+    f.name->setEnabled(on(F::Name));
+    f.text->setEnabled(on(F::Text));
+    f.browse->setEnabled(on(F::Text));
+    f.x->setEnabled(on(F::X));
+    f.y->setEnabled(on(F::Y));
+    f.width->setEnabled(on(F::Width));
+    f.height->setEnabled(on(F::Height));
+    f.minimum->setEnabled(on(F::Min));
+    f.maximum->setEnabled(on(F::Max));
+    f.flags->setEnabled(on(F::Flags));
+    f.font->setEnabled(on(F::Font));
+    f.fontBrowse->setEnabled(on(F::Font));
+    f.toolTip->setEnabled(on(F::ToolTip));
+    for (QRadioButton* icon : f.icons) icon->setEnabled(on(F::BalloonIcon));
+    f.balloonTitle->setEnabled(on(F::BalloonTitle));
+}
+
+void PropertiesPanel::showWindowProperties() {
+    const DesignWindow* window = currentWindow();
+    if (!window) return;
+    m_subject = Subject::Window;
+    fillFlagList(GadgetKind::Window, window->flagBits);
+    resetFields(false);
+    setEnabledFields(enabledWindowFields());
+    m_fields.textLabel->setText(toQString(m_designer.state().texts()[kCaptionLabel]));
+    setNameForm(window->useAny != 0);
+    layoutPropertyFields();
+}
+
+void PropertiesPanel::showObjectProperties(const DesignLine& object) {
+    const LanguageText& texts = m_designer.state().texts();
+    m_subject = Subject::Object;
+    fillFlagList(object.kind, object.flagBits);
+    int textLabel = kTextLabel;
+    if (object.kind == GadgetKind::Web) textLabel = kUrlLabel;
+    if (showsPictureBrowse(object.kind)) textLabel = kImageLabel;
+    m_fields.textLabel->setText(toQString(texts[textLabel]));
+    resetFields(true);
+    setNameForm(object.useAny != 0);
+    m_fields.lock->setChecked(object.locked != 0);
+    ++m_filling;
+    if (!object.fontName.empty()) {
+        const QString label = toQString(fontLabel(texts, object.fontName, object.fontSize, object.fontStyle));
+        const int index = m_fields.font->findText(label);
+        if (index >= 0) m_fields.font->setCurrentIndex(index);
+        m_fields.font->setEditText(label);
+    }
+    --m_filling;
+    setEnabledFields(enabledPropertyFields(object, m_designer.project().model().options.useBalloonTips != 0));
+    m_pictureKind = showsPictureBrowse(object.kind);
+    m_fields.browse->setVisible(m_pictureKind);
+    layoutPropertyFields();
+}
+
+void PropertiesPanel::fillPropertyFields(int x, int y, int width, int height, const std::string& caption,
+                                         const std::string& name, int minimum, int maximum,
+                                         const std::string& toolTip, const std::string& balloonTitle,
+                                         int balloonIcon) {
+    Fields& f = m_fields;
+    ++m_filling;
+    setNumberIfDifferent(f.x, x);
+    setNumberIfDifferent(f.y, y);
+    setNumberIfDifferent(f.width, width);
+    setNumberIfDifferent(f.height, height);
+    setNumberIfDifferent(f.minimum, minimum);
+    setNumberIfDifferent(f.maximum, maximum);
+    setIfDifferent(f.text, toQString(caption));
+    setIfDifferent(f.name, toQString(name));
+    setIfDifferent(f.toolTip, toQString(toolTip));
+    setIfDifferent(f.balloonTitle, toQString(balloonTitle));
+    const int icon = balloonIcon >= 1 && balloonIcon <= 3 ? balloonIcon - 1 : 3;
+    if (!f.icons[std::size_t(icon)]->isChecked()) f.icons[std::size_t(icon)]->setChecked(true);
+    --m_filling;
+}
+
+void PropertiesPanel::showDrawing(int x, int y, int width, int height) {
+    const std::string drawing = m_designer.state().texts()[kDrawingText];
+    fillPropertyFields(x, y, width, height, drawing, drawing, numberIn(m_fields.minimum->text()),
+                       numberIn(m_fields.maximum->text()), {}, {}, 0);
+}
+
+// ---------------------------------------------------------------- layout
+
+void PropertiesPanel::resizeEvent(QResizeEvent* event) {
+    QTabWidget::resizeEvent(event);
+    layoutPropertyFields();
+}
+
+void PropertiesPanel::layoutPropertyFields() {
+    Fields& f = m_fields;
+    const int P = width();
+    const int w = P - 18;
+    int y = 6;
+    const int boxHeight = fieldHeight(f.any, kMinimumFieldHeight);
+    const int textHeight = fieldHeight(f.name, kMinimumFieldHeight);
+    const int buttonHeight = fieldHeight(f.browse, kMinimumButtonHeight);
+    auto boxWidth = [](QWidget* box) { return box->sizeHint().width(); };
+
+    // 1. The check boxes.
+    if (w <= 183) {
+        for (QCheckBox* box : {f.any, f.lock, f.eventProcedure}) {
+            box->setGeometry(6, y, boxWidth(box), boxHeight);
+            y += boxHeight + 2;
+        }
+    } else {
+        f.any->setGeometry(6, y, boxWidth(f.any), boxHeight);
+        f.lock->setGeometry(f.any->geometry().right() + 1 + 10, y, boxWidth(f.lock), boxHeight);
+        const int after = f.lock->geometry().right() + 1 + 15;
+        if (after + boxWidth(f.eventProcedure) <= w) {
+            f.eventProcedure->setGeometry(after, y, boxWidth(f.eventProcedure), boxHeight);
+        } else {
+            y += boxHeight + 2;
+            f.eventProcedure->setGeometry(6, y, boxWidth(f.eventProcedure), boxHeight);
+        }
+        y += boxHeight + 4;
+    }
+
+    // 2. Name and Text, with Browse beside the Text field for pictures.
+    const int browseWidth = m_pictureKind ? f.browse->sizeHint().width() : 0;
+    const int labelHeight = f.nameLabel->sizeHint().height();
+    if (w <= 183) {
+        f.nameLabel->setGeometry(6, y, w, labelHeight);
+        y += labelHeight + 2;
+        f.name->setGeometry(6, y, w, textHeight);
+        y += textHeight + 2;
+        f.textLabel->setGeometry(6, y, w, labelHeight);
+        y += labelHeight + 2;
+        f.text->setGeometry(6, y, w - browseWidth, textHeight);
+    } else {
+        const int fieldX = 6 + kWideLabelWidth;
+        f.nameLabel->setGeometry(6, y, kWideLabelWidth, textHeight);
+        f.name->setGeometry(fieldX, y, P - 62, textHeight);
+        y += textHeight + 2;
+        f.textLabel->setGeometry(6, y, kWideLabelWidth, textHeight);
+        f.text->setGeometry(fieldX, y, P - 62 - (m_pictureKind ? browseWidth + 44 : 0), textHeight);
+    }
+    if (m_pictureKind) f.browse->setGeometry(P - browseWidth - 12, y, browseWidth, std::max(textHeight, buttonHeight) - 0);
+    y += std::max(textHeight, m_pictureKind ? buttonHeight : 0) + 5;
+
+    // 3. Geometry: two rows of three below 299, one row of six from there.
+    QLineEdit* numbers[] = {f.x, f.y, f.width, f.height, f.minimum, f.maximum};
+    auto place = [&](int index, int x, int top) {
+        f.numberLabels[std::size_t(index)]->setGeometry(x, top, kNumberFieldWidth, labelHeight);
+        numbers[index]->setGeometry(x, top + labelHeight + 1, kNumberFieldWidth, textHeight);
+    };
+    const int cell = labelHeight + 1 + textHeight + 4;
+    if (w < 299) {
+        const int first[] = {0, 1, 5};   // X, Y, Max
+        const int second[] = {2, 3, 4};  // Width, Height, Min
+        for (int c = 0; c < 3; ++c) place(first[c], 6 + 50 * c, y);
+        for (int c = 0; c < 3; ++c) place(second[c], 6 + 50 * c, y + cell);
+        y += 2 * cell;
+    } else {
+        const int order[] = {0, 1, 2, 3, 5, 4};  // X, Y, Width, Height, Max, Min
+        for (int c = 0; c < 6; ++c) place(order[c], 6 + 50 * c, y);
+        y += cell;
+    }
+
+    // 4. The flag list takes what the main window's height leaves it.
+    const QWidget* main = window();
+    const int inner = main ? main->height() : height();
+    const int flagsHeight = std::max(80, inner - 33 * textHeight);
+    f.flags->setGeometry(6, y, w, flagsHeight);
+    y += flagsHeight + 5;
+
+    // 5. Font, tooltip and the balloon frame.
+    f.fontLabel->setGeometry(6, y, w, labelHeight);
+    y += labelHeight + 2;
+    const int fontBrowseWidth = std::max(24, f.fontBrowse->sizeHint().height());
+    const int fontHeight = fieldHeight(f.font, kMinimumFieldHeight);
+    f.font->setGeometry(6, y, w - fontBrowseWidth - 4, fontHeight);
+    f.fontBrowse->setGeometry(6 + w - fontBrowseWidth, y, fontBrowseWidth, fontHeight);
+    y += fontHeight + 5;
+    f.toolTipLabel->setGeometry(6, y, w, labelHeight);
+    y += labelHeight + 2;
+    f.toolTip->setGeometry(6, y, w, textHeight);
+    y += textHeight + 5;
+    const int frameWidth = P - 8;
+    int inFrame = f.balloon->fontMetrics().height() + 4;
+    const int optionHeight = fieldHeight(f.icons[0], kMinimumFieldHeight);
+    for (int i = 0; i < 3; ++i)
+        f.icons[std::size_t(i)]->setGeometry(6 + 40 * i, inFrame, 38, optionHeight);
+    f.icons[3]->setGeometry(126, inFrame, std::max(40, frameWidth - 130), optionHeight);
+    inFrame += optionHeight + 4;
+    f.balloonTitleLabel->setGeometry(6, inFrame, frameWidth - 10, labelHeight);
+    inFrame += labelHeight + 2;
+    f.balloonTitle->setGeometry(5, inFrame, frameWidth - 10, textHeight);
+    inFrame += textHeight + 6;
+    f.balloon->setGeometry(2, y, frameWidth, inFrame);
+    y += inFrame + 6;
+
+    m_propertiesPage->resize(std::max(0, m_scroller->viewport()->width()), y);
+    emit fieldsLaidOut();
+}
+
+// ---------------------------------------------------------------- applying
+
+void PropertiesPanel::applyProperties() {
+    if (m_filling) return;
+    if (m_subject == Subject::Object) {
+        Project::Line object = currentObject();
+        if (object != m_designer.project().model().lines.end()) applyObjectProperties(*object);
+    } else if (m_subject == Subject::Window) {
+        applyWindowProperties();
+    }
+}
+
+void PropertiesPanel::rewriteName(const std::string& name, int caretWas) {
+    ++m_filling;
+    setIfDifferent(m_fields.name, toQString(name));
+    m_fields.name->setCursorPosition(std::max(1, caretWas - 1));
+    --m_filling;
+}
+
+void PropertiesPanel::applyObjectProperties(const DesignLine& object) {
+    Fields& f = m_fields;
+    Project::ObjectFields fields;
+    fields.useAny = f.any->isChecked();
+    fields.name = fromQString(f.name->text());
+    fields.text = fromQString(f.text->text());
+    fields.toolTip = fromQString(f.toolTip->text());
+    fields.balloonTitle = fromQString(f.balloonTitle->text());
+    fields.x = numberIn(f.x->text());
+    fields.y = numberIn(f.y->text());
+    fields.width = numberIn(f.width->text());
+    fields.height = numberIn(f.height->text());
+    fields.minimum = numberIn(f.minimum->text());
+    fields.maximum = numberIn(f.maximum->text());
+    fields.balloonIcon = 0;
+    for (int i = 0; i < 3; ++i)
+        if (f.icons[std::size_t(i)]->isChecked()) fields.balloonIcon = i + 1;
+    const bool formSwitch = fields.useAny != bool(object.useAny);
+    const int caret = f.name->cursorPosition();
+    Project& project = m_designer.project();
+    const Project::Line line = project.model().lines.current();
+    const Project::Applied applied = project.applyObjectProperties(line, fields);
+    if (applied.rewriteName) {
+        if (formSwitch) {
+            ++m_filling;
+            setIfDifferent(f.name, toQString(applied.name));
+            --m_filling;
+        } else {
+            rewriteName(applied.name, caret);
+        }
+    }
+    if (formSwitch) showSubject();
+}
+
+void PropertiesPanel::applyWindowProperties() {
+    // A panel-layout window takes its geometry from the design area; only
+    // an MDI child in its normal state is moved and renamed from here.
+    Designer& d = m_designer;
+    const DesignWindow* window = currentWindow();
+    if (!window || d.state().layout != DesignLayout::Mdi) return;
+    const QWidget* frame = d.mainWindow().designArea()->windowFrame(window->number);
+    if (frame && (frame->isMinimized() || frame->isMaximized())) return;
+    Fields& f = m_fields;
+    Project::WindowFields fields;
+    fields.name = fromQString(f.name->text());
+    fields.title = fromQString(f.text->text());
+    fields.x = numberIn(f.x->text());
+    fields.y = numberIn(f.y->text());
+    fields.width = numberIn(f.width->text());
+    fields.height = numberIn(f.height->text());
+    const int caret = f.name->cursorPosition();
+    const Project::Applied applied = d.project().applyWindowProperties(window->number, fields);
+    if (applied.rewriteName) rewriteName(applied.name, caret);
+}
+
+void PropertiesPanel::onFlagTicked() {
+    Project& project = m_designer.project();
+    const DesignModel& model = project.model();
+    std::vector<bool> ticks;
+    for (int i = 0; i < m_fields.flags->topLevelItemCount(); ++i)
+        ticks.push_back(m_fields.flags->topLevelItem(i)->checkState(0) == Qt::Checked);
+    if (m_subject == Subject::Window) {
+        const DesignWindow* window = currentWindow();
+        if (!window) return;
+        const std::vector<const FlagRow*> rows = model.catalog.flags.rowsOf(GadgetKind::Window);
+        uint32_t bits = 0;
+        for (std::size_t i = 0; i < rows.size() && i < ticks.size(); ++i)
+            if (ticks[i]) bits |= rows[i]->value;
+        if (project.setWindowFlags(window->number, bits)) showSubject();
+        return;
+    }
+    Project::Line object = currentObject();
+    if (object == model.lines.end()) return;
+    const uint32_t bits = flagsFromTicks(model.catalog.flags, object->kind, object->flagBits, ticks);
+    // The exclusions unticked partners: the list shows what was applied.
+    ++m_filling;
+    for (int i = 0; i < m_fields.flags->topLevelItemCount() && i < int(ticks.size()); ++i)
+        m_fields.flags->topLevelItem(i)->setCheckState(0, ticks[std::size_t(i)] ? Qt::Checked : Qt::Unchecked);
+    --m_filling;
+    if (project.setFlags(object, bits)) showSubject();
+}
+
+void PropertiesPanel::onFontChosen(int index) {
+    Project& project = m_designer.project();
+    const LanguageText& texts = m_designer.state().texts();
+    const QString chosen = m_fields.font->itemText(index);
+    if (chosen == toQString(texts[kDefaultFontText])) {
+        project.applyFont({});
+        return;
+    }
+    for (const FontEntry& font : project.model().fonts)
+        if (toQString(fontLabel(texts, font.name, font.size, font.style)) == chosen) {
+            project.applyFont({font.name, font.size, font.style, 0});
+            return;
+        }
+}
+
+void PropertiesPanel::onFontBrowse() {
+    Project& project = m_designer.project();
+    FontChoice current;
+    if (Project::Line object = currentObject(); object != project.model().lines.end())
+        current = {object->fontName, object->fontSize, object->fontStyle, object->fontColor};
+    const std::optional<FontChoice> chosen = m_designer.toolkit().requestFont(current);
+    if (!chosen) {
+        project.deselectAll();
+        return;
+    }
+    project.applyFont(*chosen);
+}
+
+void PropertiesPanel::onBrowse() {
+    Project& project = m_designer.project();
+    Project::Line object = currentObject();
+    if (object == project.model().lines.end() || !showsPictureBrowse(object->kind)) return;
+    const std::string file = m_designer.toolkit().requestFile(Question::ChooseImage, {});
+    if (file.empty()) return;
+    fillPropertyFields(object->x, object->y, object->width, object->height, file, object->constant, object->minimum,
+                       object->maximum, object->toolTip, object->balloonTitle, object->balloonIcon);
+    applyProperties();
+}
+
+void PropertiesPanel::onLock(bool locked) {
+    Project& project = m_designer.project();
+    Project::Line object = currentObject();
+    if (object == project.model().lines.end()) return;
+    project.setLock(object, locked);
+    showSubject();
+}
+
+// ---------------------------------------------------------------- lists
+
+void PropertiesPanel::rebuildFontList() {
+    const LanguageText& texts = m_designer.state().texts();
+    ++m_filling;
+    m_fields.font->clear();
+    const auto& fonts = m_designer.project().model().fonts;
+    // The most recently added first, the default last.
+    for (auto it = fonts.rbegin(); it != fonts.rend(); ++it)
+        m_fields.font->addItem(toQString(fontLabel(texts, it->name, it->size, it->style)));
+    m_fields.font->addItem(toQString(texts[kDefaultFontText]));
+    --m_filling;
+}
+
+void PropertiesPanel::projectReplaced() {
+    m_flagKind = -1;
+    m_subject = Subject::None;
+    m_codeList->clear();
+    rebuildFontList();
+}
+
+void PropertiesPanel::fontAdded(int fontNumber) {
+    const auto& fonts = m_designer.project().model().fonts;
+    if (fontNumber < 1 || std::size_t(fontNumber) > fonts.size()) return;
+    const FontEntry& font = fonts[std::size_t(fontNumber - 1)];
+    const QString label = toQString(fontLabel(m_designer.state().texts(), font.name, font.size, font.style));
+    ++m_filling;
+    m_fields.font->insertItem(0, label);
+    m_fields.font->setCurrentIndex(0);
+    --m_filling;
+}
+
+void PropertiesPanel::eventProcedureAdded(const std::string& name) { m_codeList->addItem(toQString(name)); }
+
+void PropertiesPanel::removeObjectsTab() {
+    const int index = indexOf(m_objectsPage);
+    if (index >= 0) removeTab(index);
+}
+
+void PropertiesPanel::insertObjectsTab() {
+    if (indexOf(m_objectsPage) >= 0) return;
+    insertTab(1, m_objectsPage, toQString(m_designer.state().texts()[kObjectsTab]));
+}
+
+}  // namespace fw::gui

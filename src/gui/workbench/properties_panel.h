@@ -1,0 +1,142 @@
+// The properties panel: the tab panel in the left column with the fields of
+// the current object or design window ("Properties"), the Objects viewer's
+// place ("Objects") and the list of generated event procedures ("Code").
+//
+// The panel only shows values and hands each edit at once to the project's
+// door; what a field does to the model is decided there. A text field is
+// written only when its text differs, so refreshing neither moves the caret
+// nor looks like an edit: the panel acts on the user's edits alone
+// (textEdited, clicked, activated).
+#pragma once
+
+#include <QTabWidget>
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/design/project.h"
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QTreeWidget;
+class QTreeWidgetItem;
+
+namespace fw::gui {
+
+class Designer;
+
+class PropertiesPanel : public QTabWidget {
+    Q_OBJECT
+public:
+    enum class Subject { None, Window, Object };
+
+    // The widgets of the Properties tab, in creation order.
+    struct Fields {
+        QCheckBox* any = nullptr;
+        QCheckBox* lock = nullptr;
+        QCheckBox* eventProcedure = nullptr;
+        QLabel* nameLabel = nullptr;
+        QLineEdit* name = nullptr;
+        QLabel* textLabel = nullptr;
+        QLineEdit* text = nullptr;
+        QPushButton* browse = nullptr;
+        std::array<QLabel*, 6> numberLabels{};
+        QLineEdit *x = nullptr, *y = nullptr, *width = nullptr, *height = nullptr;
+        QLineEdit *minimum = nullptr, *maximum = nullptr;
+        QTreeWidget* flags = nullptr;
+        QLabel* fontLabel = nullptr;
+        QComboBox* font = nullptr;
+        QPushButton* fontBrowse = nullptr;
+        QLabel* toolTipLabel = nullptr;
+        QLineEdit* toolTip = nullptr;
+        QGroupBox* balloon = nullptr;
+        std::array<QRadioButton*, 4> icons{};  // information, warning, error, "None"
+        QLabel* balloonTitleLabel = nullptr;
+        QLineEdit* balloonTitle = nullptr;
+    };
+
+    PropertiesPanel(Designer& designer, QWidget* parent);
+
+    // Shows what is current: the current object when it is selected on the
+    // current window, else the current window.
+    void showSubject();
+    void showWindowProperties();
+    void showObjectProperties(const DesignLine& object);
+    // Writes the values; each text field only when its text differs (a
+    // number field when the number it holds differs).
+    void fillPropertyFields(int x, int y, int width, int height, const std::string& caption,
+                            const std::string& name, int minimum, int maximum, const std::string& toolTip,
+                            const std::string& balloonTitle, int balloonIcon);
+    // While a new object is being drawn: "Drawing..." in Name and Text.
+    void showDrawing(int x, int y, int width, int height);
+    // Places the fields for the panel's width.
+    void layoutPropertyFields();
+
+    // What the designer tells the panel.
+    void projectReplaced();
+    void fontAdded(int fontNumber);
+    void eventProcedureAdded(const std::string& name);
+
+    // The Objects tab's page, and taking it out and back in (tab 1).
+    QWidget* objectsPage() const { return m_objectsPage; }
+    void removeObjectsTab();
+    void insertObjectsTab();
+
+    Subject subject() const { return m_subject; }
+    const Fields& fields() const { return m_fields; }
+    QWidget* propertiesPage() const { return m_propertiesPage; }
+    QListWidget* codeList() const { return m_codeList; }
+
+signals:
+    // The fields were placed: the design-area grip is re-centred.
+    void fieldsLaidOut();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void createFields();
+    void connectFields();
+    void resetFields(bool object);
+    void fillFlagList(GadgetKind kind, uint32_t flagBits);
+    void setEnabledFields(uint32_t fields);
+    void setNameForm(bool useAny);
+    void rebuildFontList();
+
+    void applyProperties();
+    void applyObjectProperties(const DesignLine& object);
+    void applyWindowProperties();
+    void onFlagTicked();
+    void onFontChosen(int index);
+    void onFontBrowse();
+    void onBrowse();
+    void onLock(bool locked);
+    void rewriteName(const std::string& name, int caretWas);
+
+    // The current object, or end() when no object is the subject.
+    Project::Line currentObject() const;
+    const DesignWindow* currentWindow() const;
+
+    Designer& m_designer;
+    Fields m_fields;
+    QScrollArea* m_scroller = nullptr;
+    QWidget* m_propertiesPage = nullptr;
+    QWidget* m_objectsPage = nullptr;
+    QListWidget* m_codeList = nullptr;
+    Subject m_subject = Subject::None;
+    // The kind the flag list shows; -1 for none, so that the next showing
+    // rebuilds it.
+    int m_flagKind = -1;
+    bool m_pictureKind = false;  // Browse stands beside the Text field
+    int m_filling = 0;           // >0 while the panel writes its own fields
+};
+
+}  // namespace fw::gui

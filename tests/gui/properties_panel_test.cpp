@@ -1,0 +1,330 @@
+// The properties panel under real key and mouse events: the name filter and
+// its caret, the form switch, the flag list's exclusions and the
+// orientation swap, what each kind and a locked object may edit, the font
+// list and requester, the picture requester, a window's fields in the MDI
+// layout, and where the fields go for the panel's width. After every edit
+// the file reads back as itself.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QFontDialog>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "core/model/kind_table.h"
+#include "gui/workbench/mdi_design_area.h"
+#include "gui/workbench/properties_panel.h"
+#include "support/designer_fixture.h"
+
+using namespace fw;
+using namespace fw::gui;
+using K = GadgetKind;
+
+namespace {
+
+// The flag item whose label ends in "_<part>".
+QTreeWidgetItem* flagItem(QTreeWidget* flags, const QString& part) {
+    for (int i = 0; i < flags->topLevelItemCount(); ++i)
+        if (flags->topLevelItem(i)->text(0).endsWith(QLatin1Char('_') + part)) return flags->topLevelItem(i);
+    return nullptr;
+}
+
+// Ticks or unticks a flag item with the space bar, as a user does.
+void toggle(QTreeWidget* flags, QTreeWidgetItem* item) {
+    flags->setFocus();
+    flags->setCurrentItem(item);
+    QTest::keyClick(flags, Qt::Key_Space);
+}
+
+void click(QWidget* widget) { QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center()); }
+
+// Answers the next modal dialog of type T by running `answer` on it.
+template <class T, class F>
+void answerNextDialog(F answer) {
+    QTimer::singleShot(0, [answer] {
+        auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        answer(dialog);
+    });
+}
+
+uint32_t flagValue(K kind, const char* part) {
+    for (const FlagRow* row : Catalog::builtIn().flags.rowsOf(kind))
+        if (row->label.size() > std::strlen(part) && row->label.ends_with(std::string("_") + part)) return row->value;
+    return 0;
+}
+
+}  // namespace
+
+class PropertiesPanelTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nameFilterDropsRejectedCharactersWhereTheyAreTyped() {
+        test::DesignerFixture f;
+        QVERIFY(f.start(false));
+        auto button = f.draw({.kind = K::Button, .x = 10, .y = 10, .width = 100, .height = 24});
+        QVERIFY(button != f.model().lines.end());
+        PropertiesPanel& panel = f.designer->propertiesPanel();
+        QCOMPARE(panel.subject(), PropertiesPanel::Subject::Object);
+        QLineEdit* name = panel.fields().name;
+        QCOMPARE(name->text(), QStringLiteral("#Button_0"));
+
+        name->setFocus();
+        name->setCursorPosition(4);
+        QTest::keyClick(name, Qt::Key_Space);
+        QCOMPARE(name->text(), QStringLiteral("#Button_0"));
+        QCOMPARE(name->cursorPosition(), 4);
+        QVERIFY(f.readsBackAsItself());
+
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("2nd Button"));
+        QCOMPARE(name->text(), QStringLiteral("#ndButton"));
+        QCOMPARE(button->constant, std::string("#ndButton"));
+        QCOMPARE(f.linesWith("#Button_0"), 0);
+        QVERIFY(f.linesWith("#ndButton") >= 2);  // the declaration and the object's line
+        QVERIFY(f.readsBackAsItself());
+    }
+
+    void captionTakesEveryCharacterButADoubleQuote() {
+        test::DesignerFixture f;
+        QVERIFY(f.start(false));
+        auto button = f.draw({.kind = K::Button, .x = 10, .y = 10, .width = 100, .height = 24});
+        QLineEdit* text = f.designer->propertiesPanel().fields().text;
+        text->selectAll();
+        QTest::keyClicks(text, QStringLiteral("Say \"hi\"; now"));
+        QCOMPARE(text->text(), QStringLiteral("Say hi; now"));
+        QCOMPARE(button->caption, std::string("Say hi; now"));
+        auto* preview = qobject_cast<QPushButton*>(f.designer->previewOf(*button));
+        QVERIFY(preview);
+        QCOMPARE(preview->text(), QStringLiteral("Say hi; now"));
+        QVERIFY(f.readsBackAsItself());
+    }
+
+    void anySwitchesAPanelAndItsTabsBothWays() {
+        test::DesignerFixture f;
+        QVERIFY(f.start(false));
+        auto panelLine = f.draw({.kind = K::Panel, .x = 10, .y = 10, .width = 200, .height = 150});
+        QCOMPARE(panelLine->constant, std::string("#Panel_0"));
+        QVERIFY(f.project().addTab(panelLine, "Two"));
+        f.project().select(panelLine);
+        const PropertiesPanel::Fields& fields = f.designer->propertiesPanel().fields();
+        auto tabsNamed = [&](const std::string& name) {
+            int n = 0;
+            for (const DesignLine& l : f.model().lines)
+                if (l.kind == K::PanelTab && l.constant == name) ++n;
+            return n;
+        };
+
+        click(fields.any);
+        QCOMPARE(panelLine->constant, std::string("Panel_0"));
+        QCOMPARE(fields.name->text(), QStringLiteral("Panel_0"));
+        QCOMPARE(tabsNamed("Panel_0"), 2);
+        QCOMPARE(f.linesWith("#Panel_0"), 0);
+        QCOMPARE(fields.nameLabel->text(), QStringLiteral("Variable"));
+        QVERIFY(f.readsBackAsItself());
+
+        click(fields.any);
+        QCOMPARE(panelLine->constant, std::string("#Panel_0"));
+        QCOMPARE(tabsNamed("#Panel_0"), 2);
+        QCOMPARE(fields.nameLabel->text(), QStringLiteral("Constant"));
+        for (const DesignLine& l : f.model().lines)
+            if (l.text.find("Global") != std::string::npos) QVERIFY(l.text.find("Panel_0") == std::string::npos);
+        QVERIFY(f.readsBackAsItself());
+    }
+
+    void exclusiveFlagsAndTheOrientationSwap() {
+        test::DesignerFixture f;
+        QVERIFY(f.start(false));
+        const uint32_t right = flagValue(K::Button, "Right"), left = flagValue(K::Button, "Left");
+        QVERIFY(right && left);
+        auto button = f.draw({.kind = K::Button, .x = 10, .y = 10, .width = 100, .height = 24, .flags = right});
+        QTreeWidget* flags = f.designer->propertiesPanel().fields().flags;
+        QCOMPARE(flagItem(flags, "Right")->checkState(0), Qt::Checked);
+        toggle(flags, flagItem(flags, "Left"));
+        QCOMPARE(button->flagBits, left);
+        QCOMPARE(flagItem(flags, "Right")->checkState(0), Qt::Unchecked);
+        QCOMPARE(flagItem(flags, "Left")->checkState(0), Qt::Checked);
+        QVERIFY(f.readsBackAsItself());
+
+        auto bar = f.draw({.kind = K::ScrollBar, .x = 10, .y = 60, .width = 200, .height = 20});
+        QCOMPARE(bar->flagBits, 0u);
+        toggle(flags, flagItem(flags, "Vertical"));
+        QCOMPARE(bar->width, 20);
+        QCOMPARE(bar->height, 200);
+        const PropertiesPanel::Fields& fields = f.designer->propertiesPanel().fields();
+        QCOMPARE(fields.width->text(), QStringLiteral("20"));
+        QCOMPARE(fields.height->text(), QStringLiteral("200"));
+        QCOMPARE(f.designer->previewOf(*bar)->size(), QSize(20, 200));
+        QVERIFY(f.readsBackAsItself());
+    }
+
+    void aTabItemEditsItsTextAloneAndALockedObjectItsLock() {
+        test::DesignerFixture f;
+        QVERIFY(f.start(false));
+        auto panelLine = f.draw({.kind = K::Panel, .x = 10, .y = 10, .width = 200, .height = 150});
+        auto tab = std::next(panelLine);
+        QCOMPARE(tab->kind, K::PanelTab);
+        f.project().select(tab);
+        PropertiesPanel& panel = f.designer->propertiesPanel();
+        const PropertiesPanel::Fields& fields = panel.fields();
+        QList<QWidget*> others = {fields.any, fields.lock, fields.name, fields.x, fields.y, fields.width,
+                                  fields.height, fields.minimum, fields.maximum, fields.flags, fields.font,
+                                  fields.fontBrowse, fields.toolTip, fields.balloonTitle};
+        QVERIFY(fields.text->isEnabled());
+        QVERIFY(fields.eventProcedure->isEnabled());
+        for (QWidget* w : others) QVERIFY2(!w->isEnabled(), qPrintable(w->metaObject()->className()));
+        fields.text->selectAll();
+        QTest::keyClicks(fields.text, QStringLiteral("Front"));
+        auto* tabs = qobject_cast<QTabWidget*>(f.designer->previewOf(*panelLine));
+        QVERIFY(tabs);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Front"));
+        QVERIFY(f.readsBackAsItself());
+
+        auto button = f.draw({.kind = K::Button, .x = 250, .y = 10, .width = 100, .height = 24});
+        QVERIFY(fields.lock->isEnabled());
+        click(fields.lock);
+        QCOMPARE(button->locked, 1);
+        QVERIFY(button->text.find("=FW_Locked") != std::string::npos);
+        QVERIFY(fields.lock->isEnabled());
+        QVERIFY(fields.lock->isChecked());
+        others.removeOne(fields.lock);
+        for (QWidget* w : others + QList<QWidget*>{fields.text, fields.eventProcedure})
+            QVERIFY2(!w->isEnabled(), qPrintable(w->metaObject()->className()));
+        QVERIFY(f.readsBackAsItself());
+        click(fields.lock);
+        QCOMPARE(button->locked, 0);
+        QVERIFY(button->text.find("=FW_Locked") == std::string::npos);
+        QVERIFY(fields.name->isEnabled());
+        QVERIFY(f.readsBackAsItself());
+    }
+
+    void aFontForTwoButtonsAndBackToTheDefault() {
+        test::DesignerFixture f;
+        QVERIFY(f.start(false));
+        auto first = f.draw({.kind = K::Button, .x = 10, .y = 10, .width = 100, .height = 24});
+        auto second = f.draw({.kind = K::Button, .x = 10, .y = 50, .width = 100, .height = 24});
+        f.project().select(first, false);
+        f.project().select(second, false);
+        const PropertiesPanel::Fields& fields = f.designer->propertiesPanel().fields();
+        // A family the machine has in bold.
+        QString family;
+        for (const QString& candidate : QFontDatabase::families())
+            if (family.isEmpty() && QFontDatabase::bold(candidate, QStringLiteral("Bold"))) family = candidate;
+        if (family.isEmpty()) QSKIP("no font family with a bold style is installed");
+        answerNextDialog<QFontDialog>([family](QFontDialog* dialog) {
+            dialog->setCurrentFont(QFont(family, 12, QFont::Bold));
+            QTest::keyClick(dialog, Qt::Key_Return);
+        });
+        click(fields.fontBrowse);
+        QCOMPARE(first->fontStyle & 0x100u, 0x100u);
+        QCOMPARE(second->fontStyle & 0x100u, 0x100u);
+        QCOMPARE(f.linesWith("LoadFont("), 1);
+        QCOMPARE(f.linesWith("SetGadgetFont("), 2);
+        QCOMPARE(fields.font->count(), 2);
+        QVERIFY(fields.font->itemText(0).contains(QStringLiteral("Bold")));
+        QVERIFY(f.readsBackAsItself());
+
+        // The default is below the project's fonts.
+        fields.font->setFocus();
+        fields.font->setCurrentIndex(0);
+        QTest::keyClick(fields.font, Qt::Key_Down);
+        QVERIFY(first->fontName.empty());
+        QVERIFY(second->fontName.empty());
+        QCOMPARE(f.linesWith("SetGadgetFont("), 0);
+        QCOMPARE(fields.font->currentText(), QStringLiteral("Default gadget font"));
+        QVERIFY(f.readsBackAsItself());
+    }
+
+    void aChosenPictureWritesItsDecoderAndEmbedding() {
+        test::DesignerFixture f;
+        QVERIFY(f.start(false));
+        const QString file = f.folder.filePath(QStringLiteral("logo.png"));
+        QImage picture(16, 12, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(file));
+        QCOMPARE(f.model().options.includeBinaryBitmaps, 1);
+        auto image = f.draw({.kind = K::Image, .x = 10, .y = 10, .width = 40, .height = 40});
+        const PropertiesPanel::Fields& fields = f.designer->propertiesPanel().fields();
+        QVERIFY(fields.browse->isVisible());
+        QCOMPARE(fields.textLabel->text(), QStringLiteral("Image"));
+        answerNextDialog<QFileDialog>([file](QFileDialog* dialog) {
+            dialog->selectFile(file);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        click(fields.browse);
+        QCOMPARE(QString::fromStdString(image->caption), file);
+        QCOMPARE(fields.text->text(), file);
+        QCOMPARE(f.linesWith("UsePNGImageDecoder()"), 1);
+        QCOMPARE(f.linesWith("IncludeBinary \"" + file.toStdString() + "\""), 1);
+        QCOMPARE(f.linesWith("CatchImage("), 1);
+        QVERIFY(f.readsBackAsItself());
+    }
+
+    void aWindowsNameTitleAndSizeInTheMdiLayout() {
+        test::DesignerFixture f;
+        QVERIFY(f.start(true));
+        PropertiesPanel& panel = f.designer->propertiesPanel();
+        QCOMPARE(panel.subject(), PropertiesPanel::Subject::Window);
+        const DesignWindow& window = *f.model().windows.begin();
+        const std::string oldName = window.constant;
+        auto button = f.draw({.kind = K::Button, .x = 10, .y = 10, .width = 100, .height = 24});
+        f.project().deselectAll();
+        QCOMPARE(panel.subject(), PropertiesPanel::Subject::Window);
+        const PropertiesPanel::Fields& fields = panel.fields();
+
+        fields.name->selectAll();
+        QTest::keyClicks(fields.name, QStringLiteral("#Main"));
+        QCOMPARE(window.constant, std::string("#Main"));
+        QCOMPARE(f.linesWith(oldName), 0);
+        QVERIFY(f.linesWith("#Main") >= 2);
+        QVERIFY(f.readsBackAsItself());
+
+        fields.text->selectAll();
+        QTest::keyClicks(fields.text, QStringLiteral("Hello"));
+        QCOMPARE(window.title, std::string("Hello"));
+        QWidget* frame = f.designer->mainWindow().designArea()->windowFrame(window.number);
+        QCOMPARE(frame->windowTitle(), QStringLiteral("Hello"));
+        QVERIFY(f.readsBackAsItself());
+
+        fields.width->selectAll();
+        QTest::keyClicks(fields.width, QStringLiteral("333"));
+        QCOMPARE(window.width, 333);
+        QCOMPARE(f.designer->mainWindow().designArea()->canvas(window.number)->width(), 333);
+        QVERIFY(f.readsBackAsItself());
+        (void)button;
+    }
+
+    void fieldsStackOrLineUpByWidth() {
+        test::DesignerFixture f;
+        QVERIFY(f.start(false));
+        f.draw({.kind = K::Button, .x = 10, .y = 10, .width = 100, .height = 24});
+        PropertiesPanel& panel = f.designer->propertiesPanel();
+        const PropertiesPanel::Fields& fields = panel.fields();
+        panel.resize(201, panel.height());
+        QCOMPARE(fields.lock->x(), 6);
+        QVERIFY(fields.lock->y() > fields.any->y());
+        QVERIFY(fields.name->y() > fields.nameLabel->y());
+        panel.resize(202, panel.height());
+        QCOMPARE(fields.lock->y(), fields.any->y());
+        QVERIFY(fields.lock->x() > fields.any->x() + fields.any->width());
+        QCOMPARE(fields.name->y(), fields.nameLabel->y());
+        QVERIFY(fields.width->y() > fields.x->y());  // two geometry rows
+        panel.resize(316, panel.height());
+        QVERIFY(fields.width->y() > fields.x->y());
+        panel.resize(317, panel.height());
+        QCOMPARE(fields.width->y(), fields.x->y());
+        QCOMPARE(fields.minimum->x(), 6 + 5 * 50);
+    }
+};
+
+QTEST_MAIN(PropertiesPanelTest)
+#include "properties_panel_test.moc"
