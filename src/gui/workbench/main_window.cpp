@@ -76,6 +76,12 @@ MainWindowSetup MainWindowSetup::fromSettings(const Settings& settings, DesignLa
     setup.layout = layout;
     setup.leftColumnWidth = std::max<int>(settings.propertiesMenuWidth, kMinimumLeftColumnWidth);
     setup.toolboxWidth = settings.gadgetButtonFrame3DWidth ? settings.gadgetButtonFrame3DWidth : kDefaultToolboxWidth;
+    // Until the user sizes the left column, it is wide enough for the
+    // properties panel's three tabs, and the toolbox fills it.
+    if (settings.propertiesMenuWidth <= 0) {
+        setup.leftColumnWidth = kFirstLeftColumnWidth;
+        if (setup.toolboxWidth == kDefaultToolboxWidth) setup.toolboxWidth = kFirstLeftColumnWidth;
+    }
     setup.toolTipStyle = settings.toolTipBalloon ? ToolTipStyle::Balloon : ToolTipStyle::Plain;
     setup.grid.visible = settings.showGrid != 0;
     setup.grid.step = settings.defaultGridSize;

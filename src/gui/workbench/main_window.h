@@ -31,6 +31,8 @@ constexpr int kMainWindowMinimumWidth = 528;
 constexpr int kMainWindowMinimumHeight = 475;
 constexpr int kMinimumLeftColumnWidth = 185;
 constexpr int kDefaultToolboxWidth = 185;
+// The left column of a start whose settings give it no width.
+constexpr int kFirstLeftColumnWidth = 236;
 // The design area keeps at least this width however far its grip is dragged.
 constexpr int kMinimumDesignAreaWidth = 100;
 

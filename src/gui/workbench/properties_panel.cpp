@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QTabBar>
 #include <QTreeWidget>
 
 #include <algorithm>
@@ -355,12 +356,16 @@ void PropertiesPanel::showDrawing(int x, int y, int width, int height) {
 
 void PropertiesPanel::resizeEvent(QResizeEvent* event) {
     QTabWidget::resizeEvent(event);
+    // Three tabs side by side, never behind scroll arrows.
+    setUsesScrollButtons(false);
     layoutPropertyFields();
 }
 
 void PropertiesPanel::layoutPropertyFields() {
     Fields& f = m_fields;
-    const int P = width();
+    // The fields stand in the scrolled page: measured from the part of it
+    // that shows, so that no field runs under the scroll bar.
+    const int P = std::min(width(), m_scroller->viewport()->width() + 8);
     const int w = P - 18;
     int y = 6;
     const int boxHeight = fieldHeight(f.any, kMinimumFieldHeight);
@@ -399,12 +404,17 @@ void PropertiesPanel::layoutPropertyFields() {
         y += labelHeight + 2;
         f.text->setGeometry(6, y, w - browseWidth, textHeight);
     } else {
-        const int fieldX = 6 + kWideLabelWidth;
-        f.nameLabel->setGeometry(6, y, kWideLabelWidth, textHeight);
-        f.name->setGeometry(fieldX, y, P - 62, textHeight);
+        // The labels take what their texts need (a language may need more
+        // than English), the fields the rest of the row.
+        const int labelWidth =
+            std::max({kWideLabelWidth, f.nameLabel->sizeHint().width() + 4, f.textLabel->sizeHint().width() + 4});
+        const int fieldX = 6 + labelWidth;
+        const int fieldWidth = std::min(P - 62, P - 12 - fieldX);
+        f.nameLabel->setGeometry(6, y, labelWidth, textHeight);
+        f.name->setGeometry(fieldX, y, fieldWidth, textHeight);
         y += textHeight + 2;
-        f.textLabel->setGeometry(6, y, kWideLabelWidth, textHeight);
-        f.text->setGeometry(fieldX, y, P - 62 - (m_pictureKind ? browseWidth + 44 : 0), textHeight);
+        f.textLabel->setGeometry(6, y, labelWidth, textHeight);
+        f.text->setGeometry(fieldX, y, fieldWidth - (m_pictureKind ? browseWidth + 4 : 0), textHeight);
     }
     if (m_pictureKind) f.browse->setGeometry(P - browseWidth - 12, y, browseWidth, std::max(textHeight, buttonHeight) - 0);
     y += std::max(textHeight, m_pictureKind ? buttonHeight : 0) + 5;
