@@ -15,6 +15,7 @@
 #include "core/project/save_names.h"
 #include "gui/design/preview_registry.h"
 #include "gui/workbench/objects_viewer.h"
+#include "gui/ui_text.h"
 
 namespace fw::gui {
 
@@ -86,9 +87,9 @@ int64_t QtToolkit::fileSize(const std::string& path) {
     // A folder is no picture file: typing a path passes through folders.
     return info.isFile() ? int64_t(info.size()) : -1;
 }
-std::string QtToolkit::text(int index) const {
-    if (m_texts) return (*m_texts)[index];
-    return std::string(englishText(index));
+QString QtToolkit::text(int index) const {
+    if (m_texts) return uiText(*m_texts, index);
+    return QString::fromUtf8(cp1252ToUtf8(englishText(index)));
 }
 
 namespace {
@@ -107,9 +108,9 @@ Answer answerOf(int button) {
 
 // "Text (*.a)|*.a|All (*.*)|*.*" as the requester's list of filters: the
 // shown names, each with its patterns, one filter a line.
-QString dialogFilters(const std::string& filterList) {
+QString dialogFilters(const QString& filterList) {
     QStringList filters;
-    const QStringList parts = fromBytes(filterList).split(QLatin1Char('|'));
+    const QStringList parts = filterList.split(QLatin1Char('|'));
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString shown = parts[i];
         QString patterns = parts[i + 1];
@@ -130,18 +131,18 @@ Answer QtToolkit::ask(Question question, const std::string& detail) {
     QWidget* parent = QApplication::activeWindow();
     switch (question) {
         case Question::SaveBeforeQuit:
-            return answerOf(QMessageBox::question(parent, title, fromBytes(text(200)),
+            return answerOf(QMessageBox::question(parent, title, text(200),
                                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                                   QMessageBox::Cancel));
         case Question::ConfirmDiscard:
-            return answerOf(QMessageBox::question(parent, title, fromBytes(text(201)),
+            return answerOf(QMessageBox::question(parent, title, text(201),
                                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No));
         case Question::ConfirmReplace:
-            return answerOf(QMessageBox::warning(parent, title, fromBytes(text(204)),
+            return answerOf(QMessageBox::warning(parent, title, text(204),
                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No));
         case Question::SaveFailed:
             // The message runs straight on into the file's name.
-            QMessageBox::critical(parent, title, fromBytes(text(202) + detail));
+            QMessageBox::critical(parent, title, text(202) + fromBytes(detail));
             return Answer::Ok;
         default:
             return Answer::Cancel;
@@ -155,20 +156,20 @@ std::string QtToolkit::requestFile(Question question, const std::string& suggest
     QString chosen;
     switch (question) {
         case Question::ChooseProjectToOpen:
-            chosen = QFileDialog::getOpenFileName(parent, QString(), start,
-                                                  dialogFilters("Korvex Source (*.kx)|*.kx|All (*.*)|*"));
+            chosen = QFileDialog::getOpenFileName(
+                parent, QString(), start, dialogFilters(QStringLiteral("Korvex Source (*.kx)|*.kx|All (*.*)|*")));
             break;
         case Question::ChooseProjectToSave: {
             // Asking before replacing is the Save-as command's own question.
             chosen = QFileDialog::getSaveFileName(parent, QString(), start,
-                                                  dialogFilters(text(203) + " (*.kx)|*.kx|All (*.*)|*"), nullptr,
-                                                  QFileDialog::DontConfirmOverwrite);
+                                                  dialogFilters(text(203) + QStringLiteral(" (*.kx)|*.kx|All (*.*)|*")),
+                                                  nullptr, QFileDialog::DontConfirmOverwrite);
             break;
         }
         case Question::ChooseImage:
             chosen = QFileDialog::getOpenFileName(
                 parent, QString(), start,
-                dialogFilters("Image (*.bmp,*.png,*.jpg,*.ico)|*.bmp;*.png;*.jpg;*.ico"));
+                dialogFilters(QStringLiteral("Image (*.bmp,*.png,*.jpg,*.ico)|*.bmp;*.png;*.jpg;*.ico")));
             break;
         default:
             return {};

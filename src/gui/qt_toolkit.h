@@ -57,7 +57,8 @@ public:
     const QImage* picture(int32_t pictureId) const;
 
 private:
-    std::string text(int index) const;
+    // A message's text as the loaded catalog's code page spells it.
+    QString text(int index) const;
 
     const PreviewRegistry* m_previews = nullptr;
     const LanguageText* m_texts = nullptr;

@@ -21,4 +21,8 @@ QString uiText(const LanguageText& texts, int index);
 // kindLabels, a text put together from several of its texts).
 QString uiText(const LanguageText& texts, std::string_view catalogBytes);
 
+// Bytes of a catalog in `codePage` that is not the one loaded (what the
+// Preferences dialog shows of another language's catalog).
+QString uiText(CodePage codePage, std::string_view catalogBytes);
+
 }  // namespace fw::gui

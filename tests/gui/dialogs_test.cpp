@@ -125,6 +125,63 @@ private slots:
         QVERIFY(germanMenu != fileMenu);
     }
 
+    void aChosenLanguageNamesTheMenusNowAndAfterARestart_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("titles");
+        // Typed as a reader of the language writes them, so that a catalog
+        // decoded in the wrong code page shows here.
+        const char* rows[][5] = {
+            {"Deutsch", "Datei", "Bearbeiten", "Projekt", "Hilfe"},
+            {"Dutch", "Bestand", "Bewerken", "Project", "Help"},
+            {"Francais", "Fichier", "Édition", "Projet", "Aide"},
+            {"Greek", "Αρχείο", "Επεξεργασία", "Έργο", "Βοήθεια"},
+            {"Italian", "File", "Modifica", "Progetto", "Aiuto"},
+            {"Portuguese", "Arquivo", "Editar", "Projeto", "Ajuda"},
+            {"Spanish", "Archivo", "Edición", "Proyecto", "Ayuda"},
+        };
+        for (const auto& row : rows) {
+            QStringList titles;
+            for (int i = 1; i < 5; ++i) titles << QString::fromUtf8(row[i]);
+            QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << titles;
+        }
+    }
+    void aChosenLanguageNamesTheMenusNowAndAfterARestart() {
+        QFETCH(QString, language);
+        QFETCH(QStringList, titles);
+        const auto menuTitles = [](gui::Designer& d) {
+            QStringList shown;
+            for (QAction* action : d.mainWindow().menuBar()->actions()) shown << action->text();
+            return shown;
+        };
+        const std::string name = language.toStdString();
+        DesignerSession s;
+        QVERIFY(s.start());
+        QCOMPARE(menuTitles(*s.designer), (QStringList{"File", "Edit", "Project", "Help"}));
+        gui::PreferencesDialog* dialog = openPreferences(*s.designer);
+        QVERIFY(dialog);
+        dialog->languageList()->setCurrentText(language);
+        QCOMPARE(dialog->languageList()->currentText(), language);
+        click(dialog->okButton());
+        QVERIFY(QTest::qWaitFor([&] { return !s.designer->commands().openDialog(); }));
+        QCOMPARE(s.designer->state().settings().currentLanguage, name);
+        QCOMPARE(menuTitles(*s.designer), titles);
+
+        // The next start reads the catalog now in the folder: the translation
+        // shipped with the program, not English texts under its name.
+
+        s.designer.reset();
+        DesignerSession again(s);
+        QVERIFY(again.start());
+        QCOMPARE(again.designer->state().settings().currentLanguage, name);
+        QCOMPARE(menuTitles(*again.designer), titles);
+        if (language != QStringLiteral("Greek")) return;
+        // The dialogs speak it too, and the catalog's own date is Greek.
+        dialog = openPreferences(*again.designer);
+        QVERIFY(dialog);
+        QCOMPARE(dialog->windowTitle(), QString::fromUtf8("Προτιμήσεις"));
+        QCOMPARE(dialog->catalogInfoLabel(1)->text(), QString::fromUtf8("Τελευταία ενημέρωση : 23 Δεκεμβρίου 2026"));
+    }
+
     void useMdiIsStoredOnlyOnOk() {
         DesignerSession s;
         QVERIFY(s.start());

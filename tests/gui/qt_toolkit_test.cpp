@@ -1,12 +1,16 @@
 // The Qt side of the seam: what the core asks of the toolkit, answered by
 // real widgets and real picture files.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "core/encoding.h"
+#include "core/project/catalog.h"
 #include "gui/qt_toolkit.h"
 
 class QtToolkitTest : public QObject {
@@ -61,6 +65,33 @@ private slots:
         toolkit.releasePicture(placeholder.id);
         QVERIFY(toolkit.picture(placeholder.id) != nullptr);
         QCOMPARE(toolkit.placeholderPicture().id, placeholder.id);
+    }
+
+    void aMessageSpeaksTheCatalogAndNamesTheFileInTheProjectsCodePage() {
+        // The Greek catalog's bytes are Windows-1253; the file name, as the
+        // project holds it, is Windows-1252. One box shows both.
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        fw::LanguageText greek;
+        fw::CatalogInfo info;
+        QVERIFY(fw::loadCatalog(dir.path().toStdString(), "Greek", greek, info, fw::CatalogMissing::Keep,
+                                FW_SHIPPED_CATALOGS_DIR));
+        fw::gui::QtToolkit toolkit;
+        toolkit.setTexts(&greek);
+
+        QString shown;
+        QTimer closer;
+        closer.setInterval(0);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            closer.stop();
+            shown = box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        closer.start();
+        QCOMPARE(toolkit.ask(fw::Question::SaveFailed, "/tmp/caf\xe9.kx"), fw::Answer::Ok);
+        QCOMPARE(shown, QString::fromUtf8("Δεν είναι δυνατή η αποθήκευση του αρχείου.../tmp/café.kx"));
     }
 };
 

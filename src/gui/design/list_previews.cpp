@@ -15,6 +15,7 @@
 #include "core/model/kind_table.h"
 #include "core/project/language_text.h"
 #include "gui/design/preview_kinds.h"
+#include "gui/ui_text.h"
 
 namespace fw::gui {
 
@@ -46,7 +47,7 @@ struct SampleItems {
 SampleItems samples(const PreviewRequest& r) {
     static const int first = catalogIndex("Gadgets", "TestItem1").value_or(-1);
     static const int second = catalogIndex("Gadgets", "TestItem2").value_or(-1);
-    return {qtText(r.factory.texts()[first]), qtText(r.factory.texts()[second])};
+    return {uiText(r.factory.texts(), first), uiText(r.factory.texts(), second)};
 }
 
 QIcon folderIcon() {

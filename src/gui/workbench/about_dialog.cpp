@@ -10,7 +10,7 @@
 
 #include "core/project/language_text.h"
 #include "core/version.h"
-#include "gui/text_convert.h"
+#include "gui/ui_text.h"
 
 namespace fw::gui {
 
@@ -50,7 +50,7 @@ constexpr const char* kCredits =
 }  // namespace
 
 AboutDialog::AboutDialog(const LanguageText& texts, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(toQString(texts[250]));
+    setWindowTitle(uiText(texts, 250));
     setFixedSize(405, 335);
 
     auto* picture = new QLabel(this);
@@ -72,7 +72,7 @@ AboutDialog::AboutDialog(const LanguageText& texts, QWidget* parent) : QDialog(p
     centred.setAlignment(Qt::AlignHCenter);
     cursor.mergeBlockFormat(centred);
 
-    auto* ok = new QPushButton(toQString(texts[251]), this);
+    auto* ok = new QPushButton(uiText(texts, 251), this);
     ok->setGeometry(140, 302, 120, 25);
     ok->setDefault(true);
     ok->setObjectName(QStringLiteral("ok"));

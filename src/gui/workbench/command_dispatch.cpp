@@ -26,6 +26,7 @@
 #include "core/text.h"
 #include "gui/shell/designer.h"
 #include "gui/text_convert.h"
+#include "gui/ui_text.h"
 #include "gui/workbench/about_dialog.h"
 #include "gui/workbench/art.h"
 #include "gui/workbench/code_viewer.h"
@@ -134,9 +135,9 @@ bool CommandDispatch::hasSelection() const {
 QAction* CommandDispatch::addItem(QMenu* menu, int id, std::map<int, QAction*>& actions, bool withPicture) {
     const CommandEntry* entry = findCommand(id);
     const LanguageText& texts = m_designer.state().texts();
-    QString text = entry && entry->text >= 0 ? toQString(texts[entry->text]) : QString();
+    QString text = entry && entry->text >= 0 ? uiText(texts, entry->text) : QString();
     if (id >= Grid1 && id <= Grid4)
-        text = toQString(gridItemTexts(texts, m_designer.state().settings())[std::size_t(id - Grid1)]);
+        text = uiText(texts, gridItemTexts(texts, m_designer.state().settings())[std::size_t(id - Grid1)]);
     QAction* action = menu->addAction(text);
     action->setData(id);
     if (withPicture && hasPicture(id)) action->setIcon(menuPicture(id));
@@ -149,7 +150,7 @@ QAction* CommandDispatch::addItem(QMenu* menu, int id, std::map<int, QAction*>& 
 void CommandDispatch::addGridMenu(QMenu* parent, std::map<int, QAction*>& actions) {
     const LanguageText& texts = m_designer.state().texts();
     const Settings& settings = m_designer.state().settings();
-    QMenu* grid = parent->addMenu(toQString(texts[15]));
+    QMenu* grid = parent->addMenu(uiText(texts, 15));
     addItem(grid, ShowGrid, actions, false)->setCheckable(true);
     actions[ShowGrid]->setChecked(settings.showGrid != 0);
     addItem(grid, SnapToGrid, actions, false)->setCheckable(true);
@@ -181,7 +182,7 @@ void CommandDispatch::buildMainMenu() {
                 addGridMenu(menu, m_mainActions);
             } else if (id == kRecentFilesMenu) {
                 if (settings.recentFiles.empty()) continue;
-                QMenu* recent = menu->addMenu(toQString(texts[7]));
+                QMenu* recent = menu->addMenu(uiText(texts, 7));
                 for (std::size_t i = 0; i < settings.recentFiles.size() && i < kMaxRecentFiles; ++i) {
                     const int item = FirstRecentFile + int(i);
                     QAction* action = recent->addAction(
@@ -195,11 +196,11 @@ void CommandDispatch::buildMainMenu() {
             }
         }
     };
-    fill(bar->addMenu(toQString(texts[kFileTitle])), kFileMenu);
-    QMenu* edit = bar->addMenu(toQString(texts[kEditTitle]));
+    fill(bar->addMenu(uiText(texts, kFileTitle)), kFileMenu);
+    QMenu* edit = bar->addMenu(uiText(texts, kEditTitle));
     fill(edit, kEditMenu);
-    fill(bar->addMenu(toQString(texts[kProjectTitle])), kProjectMenu);
-    fill(bar->addMenu(toQString(texts[kHelpTitle])), kHelpMenu);
+    fill(bar->addMenu(uiText(texts, kProjectTitle)), kProjectMenu);
+    fill(bar->addMenu(uiText(texts, kHelpTitle)), kHelpMenu);
     m_mainActions[command::ObjectsViewer]->setCheckable(true);
     m_mainActions[command::ObjectsViewer]->setChecked(m_objectsViewerDetached);
     setGridMarks(m_mainActions);
@@ -277,14 +278,14 @@ void CommandDispatch::applyTexts() {
     AppState& state = m_designer.state();
     const LanguageText& texts = state.texts();
     MainWindow& window = m_designer.mainWindow();
-    window.designArea()->setCodeViewerTitle(toQString(texts[300]));
+    window.designArea()->setCodeViewerTitle(uiText(texts, 300));
     for (const CommandEntry& entry : commandTable())
         if ((entry.places & OnToolbar) && entry.text >= 0)
-            window.toolButtons().setToolTip(entry.id, toQString(texts[entry.text]));
+            window.toolButtons().setToolTip(entry.id, uiText(texts, entry.text));
     const auto labels = kindLabels(texts);
     for (const ToolboxEntry& entry : toolboxEntries())
         if (const KindInfo* info = findKind(entry.kind))
-            window.toolButtons().setToolTip(code(entry.kind), toQString(labels(info->label)));
+            window.toolButtons().setToolTip(code(entry.kind), uiText(texts, labels(info->label)));
     m_designer.files().setWindowWord(texts[kWindowWordText]);
     m_designer.project().setColumnWord(texts[100]);
     buildMainMenu();
@@ -296,7 +297,8 @@ void CommandDispatch::refreshGridItems() {
     state.surface.grid = settings.defaultGridSize > 0 ? settings.defaultGridSize : 10;
     const auto texts = gridItemTexts(state.texts(), settings);
     for (int id = Grid1; id <= Grid4; ++id)
-        if (QAction* action = mainMenuAction(id)) action->setText(toQString(texts[std::size_t(id - Grid1)]));
+        if (QAction* action = mainMenuAction(id))
+            action->setText(uiText(state.texts(), texts[std::size_t(id - Grid1)]));
     m_designer.mainWindow().refreshGrid(settings.showGrid != 0, state.surface.grid);
     setGridMarks(m_mainActions);
 }

@@ -13,10 +13,12 @@
 
 #include "core/design/project.h"
 #include "core/project/catalog.h"
+#include "core/project/catalog_code_page.h"
 #include "core/project/language_text.h"
 #include "core/project/settings.h"
 #include "gui/shell/designer.h"
 #include "gui/text_convert.h"
+#include "gui/ui_text.h"
 #include "gui/workbench/command_dispatch.h"
 #include "gui/workbench/main_window.h"
 
@@ -29,7 +31,7 @@ constexpr int kPageWidth = 380;
 constexpr int kPageTitles[] = {381, 384, 388};
 
 QString label(const LanguageText& texts, int index, const char* after) {
-    return toQString(texts[index]) + QString::fromLatin1(after);
+    return uiText(texts, index) + QString::fromLatin1(after);
 }
 
 }  // namespace
@@ -40,7 +42,7 @@ PreferencesDialog::PreferencesDialog(Designer& designer, CommandDispatch& comman
     const Settings& settings = designer.state().settings();
     m_state = preferencesState(settings, designer.project().model().catalog.entries);
     // The layout in use is what the box shows until it is changed.
-    setWindowTitle(toQString(texts[380]));
+    setWindowTitle(uiText(texts, 380));
     setFixedSize(kWidth, kHeight);
     const int innerHeight = kHeight - 46;
 
@@ -48,15 +50,15 @@ PreferencesDialog::PreferencesDialog(Designer& designer, CommandDispatch& comman
     m_tree->setHeaderHidden(true);
     m_tree->setRootIsDecorated(false);
     m_tree->setGeometry(10, 10, 185, innerHeight);
-    for (int title : kPageTitles) new QTreeWidgetItem(m_tree, QStringList(toQString(texts[title])));
+    for (int title : kPageTitles) new QTreeWidgetItem(m_tree, QStringList(uiText(texts, title)));
 
     // Page "General".
-    QWidget* general = makePage(0, toQString(texts[381]), 260);
+    QWidget* general = makePage(0, uiText(texts, 381), 260);
     auto* folderLabel = new QLabel(label(texts, 382, " :"), general);
     folderLabel->move(15, 23);
     m_sourceDirectory = new QLineEdit(toQString(m_state.sourceDirectory), general);
     m_sourceDirectory->setGeometry(130, 20, 180, 20);
-    m_browse = new QPushButton(toQString(texts[383]), general);
+    m_browse = new QPushButton(uiText(texts, 383), general);
     m_browse->setGeometry(320, 20, 39, 20);
     struct BoxRow {
         Box box;
@@ -73,7 +75,7 @@ PreferencesDialog::PreferencesDialog(Designer& designer, CommandDispatch& comman
         {Box::UseEventProcNew, 230, 398, m_state.useEventProcNew, PreferencesControl::UseEventProcNew},
     };
     for (const BoxRow& row : rows) {
-        auto* box = new QCheckBox(toQString(texts[row.text]), general);
+        auto* box = new QCheckBox(uiText(texts, row.text), general);
         box->setGeometry(15, row.y, 330, 20);
         box->setChecked(row.value);
         const PreferencesControl control = row.control;
@@ -100,7 +102,7 @@ PreferencesDialog::PreferencesDialog(Designer& designer, CommandDispatch& comman
     });
 
     // Page "Language".
-    QWidget* language = makePage(1, toQString(texts[384]), 160);
+    QWidget* language = makePage(1, uiText(texts, 384), 160);
     m_language = new QComboBox(language);
     m_language->setGeometry(10, 20, kPageWidth - 20, 22);
     for (std::string_view name : kOfferedLanguages)
@@ -114,14 +116,14 @@ PreferencesDialog::PreferencesDialog(Designer& designer, CommandDispatch& comman
     showCatalogInfo();
 
     // Page "Project defaults".
-    QWidget* defaults = makePage(2, toQString(texts[388]), 178);
+    QWidget* defaults = makePage(2, uiText(texts, 388), 178);
     m_masks = new QTableWidget(defaults);
     const int listWidth = kPageWidth - 23;
     m_masks->setGeometry(10, 20, listWidth, 148);
     m_masks->setShowGrid(true);
     m_masks->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_masks->setColumnCount(2);
-    m_masks->setHorizontalHeaderLabels({toQString(texts[389]), toQString(texts[390])});
+    m_masks->setHorizontalHeaderLabels({uiText(texts, 389), uiText(texts, 390)});
     m_masks->verticalHeader()->hide();
     m_masks->setColumnWidth(0, (listWidth + 50) / 2);
     m_masks->setColumnWidth(1, (listWidth - 50) / 2);
@@ -129,19 +131,19 @@ PreferencesDialog::PreferencesDialog(Designer& designer, CommandDispatch& comman
     m_masks->setRowCount(int(entries.size()));
     for (std::size_t i = 0; i < entries.size(); ++i) {
         m_masks->setItem(int(i), 0, new QTableWidgetItem(toQString(entries[i].mask)));
-        auto* kind = new QTableWidgetItem(toQString(entries[i].label));
+        auto* kind = new QTableWidgetItem(uiText(texts, entries[i].label));
         kind->setFlags(kind->flags() & ~Qt::ItemIsEditable);
         m_masks->setItem(int(i), 1, kind);
     }
     connect(m_masks, &QTableWidget::itemChanged, this, [this] { edited(PreferencesControl::Mask); });
 
     // The buttons.
-    m_ok = new QPushButton(toQString(texts[393]), this);
+    m_ok = new QPushButton(uiText(texts, 393), this);
     m_ok->setGeometry(kWidth - 270, kHeight - 35, 80, 25);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(toQString(texts[391]), this);
+    m_cancel = new QPushButton(uiText(texts, 391), this);
     m_cancel->setGeometry(kWidth - 180, kHeight - 35, 80, 25);
-    m_apply = new QPushButton(toQString(texts[392]), this);
+    m_apply = new QPushButton(uiText(texts, 392), this);
     m_apply->setGeometry(kWidth - 90, kHeight - 35, 80, 25);
     m_apply->setEnabled(false);
     connect(m_ok, &QPushButton::clicked, this, [this] { press(PreferencesButton::Ok); });
@@ -200,7 +202,8 @@ void PreferencesDialog::showCatalogInfo() {
     const std::string values[] = {info.language, info.lastUpdated, info.creator, info.email};
     const int names[] = {384, 395, 396, 397};
     for (int i = 0; i < 4; ++i)
-        m_info[std::size_t(i)]->setText(toQString(texts[names[i]] + " : " + values[i]));
+        m_info[std::size_t(i)]->setText(uiText(texts, names[i]) + QStringLiteral(" : ") +
+                                        uiText(catalogCodePage(m_state.language), values[i]));
 }
 
 void PreferencesDialog::press(PreferencesButton button) {
@@ -216,7 +219,8 @@ void PreferencesDialog::press(PreferencesButton button) {
     m_apply->setEnabled(m_state.applyEnabled);
 
     if (outcome.loadLanguage) {
-        loadCatalog(state.folder, state.settings().currentLanguage, state.start.texts, state.start.catalogInfo);
+        loadCatalog(state.folder, state.settings().currentLanguage, state.start.texts, state.start.catalogInfo,
+                    CatalogMissing::Create, state.shippedCatalogsFolder);
         m_commands.applyTexts();
     } else if (outcome.rebuildMainMenu) {
         m_commands.buildMainMenu();
