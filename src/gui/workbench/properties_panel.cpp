@@ -25,6 +25,7 @@
 #include "gui/design/font_label.h"
 #include "gui/shell/designer.h"
 #include "gui/text_convert.h"
+#include "gui/ui_text.h"
 #include "gui/workbench/art.h"
 #include "gui/workbench/main_window.h"
 
@@ -92,13 +93,13 @@ PropertiesPanel::PropertiesPanel(Designer& designer, QWidget* parent) : QTabWidg
     m_propertiesPage = new QWidget;
     m_scroller->setWidget(m_propertiesPage);
     m_scroller->setWidgetResizable(false);
-    addTab(m_scroller, toQString(texts[kPropertiesTab]));
+    addTab(m_scroller, uiText(texts, kPropertiesTab));
     m_objectsPage = new QWidget;
-    addTab(m_objectsPage, toQString(texts[kObjectsTab]));
+    addTab(m_objectsPage, uiText(texts, kObjectsTab));
     m_codeList = new QListWidget;
     m_codeList->setSelectionMode(QAbstractItemView::NoSelection);
     m_codeList->setFocusPolicy(Qt::NoFocus);
-    addTab(m_codeList, toQString(texts[kCodeTab]));
+    addTab(m_codeList, uiText(texts, kCodeTab));
     createFields();
     connectFields();
     resetFields(true);
@@ -108,19 +109,19 @@ void PropertiesPanel::createFields() {
     const LanguageText& texts = m_designer.state().texts();
     QWidget* page = m_propertiesPage;
     Fields& f = m_fields;
-    auto label = [&](int text) { return new QLabel(toQString(texts[text]), page); };
+    auto label = [&](int text) { return new QLabel(uiText(texts, text), page); };
     auto field = [&] {
         auto* edit = new QLineEdit(page);
         return edit;
     };
-    f.any = new QCheckBox(toQString(texts[kAnyBox]), page);
-    f.lock = new QCheckBox(toQString(texts[kLockBox]), page);
-    f.eventProcedure = new QCheckBox(toQString(texts[kEventProcedureBox]), page);
+    f.any = new QCheckBox(uiText(texts, kAnyBox), page);
+    f.lock = new QCheckBox(uiText(texts, kLockBox), page);
+    f.eventProcedure = new QCheckBox(uiText(texts, kEventProcedureBox), page);
     f.nameLabel = label(kConstantLabel);
     f.name = field();
     f.textLabel = label(kTextLabel);
     f.text = field();
-    f.browse = new QPushButton(toQString(texts[kBrowseButton]), page);
+    f.browse = new QPushButton(uiText(texts, kBrowseButton), page);
     f.browse->hide();
     QLineEdit** numbers[] = {&f.x, &f.y, &f.width, &f.height, &f.minimum, &f.maximum};
     for (int i = 0; i < 6; ++i) {
@@ -130,17 +131,17 @@ void PropertiesPanel::createFields() {
     }
     f.flags = new QTreeWidget(page);
     f.flags->setColumnCount(1);
-    f.flags->setHeaderLabels({toQString(texts[kFlagsTitle])});
+    f.flags->setHeaderLabels({uiText(texts, kFlagsTitle)});
     f.flags->setRootIsDecorated(false);
     f.fontLabel = label(kFontLabel);
     f.font = new QComboBox(page);
     f.font->setEditable(true);
     f.font->setInsertPolicy(QComboBox::NoInsert);
-    f.font->addItem(toQString(texts[kDefaultFontText]));
+    f.font->addItem(uiText(texts, kDefaultFontText));
     f.fontBrowse = new QPushButton(QStringLiteral("..."), page);
     f.toolTipLabel = label(kToolTipLabel);
     f.toolTip = field();
-    f.balloon = new QGroupBox(toQString(texts[kBalloonFrame]), page);
+    f.balloon = new QGroupBox(uiText(texts, kBalloonFrame), page);
     const qreal ratio = devicePixelRatioF();
     const char* pictures[] = {":/art/tips/info", ":/art/tips/warning", ":/art/tips/error"};
     for (int i = 0; i < 3; ++i) {
@@ -148,9 +149,9 @@ void PropertiesPanel::createFields() {
         option->setIcon(QIcon(artPixmap(QString::fromLatin1(pictures[i]), ratio)));
         f.icons[std::size_t(i)] = option;
     }
-    f.icons[3] = new QRadioButton(toQString(texts[kNoIcon]), f.balloon);
+    f.icons[3] = new QRadioButton(uiText(texts, kNoIcon), f.balloon);
     f.icons[3]->setChecked(true);
-    f.balloonTitleLabel = new QLabel(toQString(texts[kBalloonTitleLabel]), f.balloon);
+    f.balloonTitleLabel = new QLabel(uiText(texts, kBalloonTitleLabel), f.balloon);
     f.balloonTitle = new QLineEdit(f.balloon);
 }
 
@@ -243,7 +244,7 @@ void PropertiesPanel::fillFlagList(GadgetKind kind, uint32_t flagBits) {
 
 void PropertiesPanel::setNameForm(bool useAny) {
     const LanguageText& texts = m_designer.state().texts();
-    m_fields.nameLabel->setText(toQString(texts[useAny ? kVariableLabel : kConstantLabel]));
+    m_fields.nameLabel->setText(uiText(texts, useAny ? kVariableLabel : kConstantLabel));
     m_fields.any->setChecked(useAny);
 }
 
@@ -258,7 +259,7 @@ void PropertiesPanel::resetFields(bool object) {
     setEnabledFields(enabled);
     ++m_filling;
     f.font->setCurrentIndex(f.font->count() - 1);
-    f.font->setEditText(toQString(m_designer.state().texts()[kDefaultFontText]));
+    f.font->setEditText(uiText(m_designer.state().texts(), kDefaultFontText));
     --m_filling;
     f.browse->hide();
     m_pictureKind = false;
@@ -295,7 +296,7 @@ void PropertiesPanel::showWindowProperties() {
     fillFlagList(GadgetKind::Window, window->flagBits);
     resetFields(false);
     setEnabledFields(enabledWindowFields());
-    m_fields.textLabel->setText(toQString(m_designer.state().texts()[kCaptionLabel]));
+    m_fields.textLabel->setText(uiText(m_designer.state().texts(), kCaptionLabel));
     setNameForm(window->useAny != 0);
     layoutPropertyFields();
 }
@@ -307,7 +308,7 @@ void PropertiesPanel::showObjectProperties(const DesignLine& object) {
     int textLabel = kTextLabel;
     if (object.kind == GadgetKind::Web) textLabel = kUrlLabel;
     if (showsPictureBrowse(object.kind)) textLabel = kImageLabel;
-    m_fields.textLabel->setText(toQString(texts[textLabel]));
+    m_fields.textLabel->setText(uiText(texts, textLabel));
     resetFields(true);
     setNameForm(object.useAny != 0);
     m_fields.lock->setChecked(object.locked != 0);
@@ -580,7 +581,7 @@ void PropertiesPanel::onFontChosen(int index) {
     Project& project = m_designer.project();
     const LanguageText& texts = m_designer.state().texts();
     const QString chosen = m_fields.font->itemText(index);
-    if (chosen == toQString(texts[kDefaultFontText])) {
+    if (chosen == uiText(texts, kDefaultFontText)) {
         project.applyFont({});
         return;
     }
@@ -633,7 +634,7 @@ void PropertiesPanel::rebuildFontList() {
     // The most recently added first, the default last.
     for (auto it = fonts.rbegin(); it != fonts.rend(); ++it)
         m_fields.font->addItem(toQString(fontLabel(texts, it->name, it->size, it->style)));
-    m_fields.font->addItem(toQString(texts[kDefaultFontText]));
+    m_fields.font->addItem(uiText(texts, kDefaultFontText));
     --m_filling;
 }
 
@@ -664,7 +665,7 @@ void PropertiesPanel::removeObjectsTab() {
 
 void PropertiesPanel::insertObjectsTab() {
     if (indexOf(m_objectsPage) >= 0) return;
-    insertTab(1, m_objectsPage, toQString(m_designer.state().texts()[kObjectsTab]));
+    insertTab(1, m_objectsPage, uiText(m_designer.state().texts(), kObjectsTab));
 }
 
 }  // namespace fw::gui
