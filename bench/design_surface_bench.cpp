@@ -34,9 +34,11 @@ QApplication& application() {
     static int argc = 1;
     static char name[] = "design_surface_bench";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
+    // Never destroyed: the toolkit must not be torn down in the exit handlers,
+    // after its own statics.
+    static QApplication* app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QApplication>(argc, argv);
+        return new QApplication(argc, argv);
     }();
     return *app;
 }
@@ -104,7 +106,8 @@ struct Bench {
 
 Bench& bench(int count, bool mdi = false) {
     application();
-    static std::map<std::pair<int, bool>, std::unique_ptr<Bench>> made;
+    // Never destroyed: widgets must not outlive the toolkit into the exit handlers.
+    static auto& made = *new std::map<std::pair<int, bool>, std::unique_ptr<Bench>>;
     auto& slot = made[{count, mdi}];
     if (!slot) slot = std::make_unique<Bench>(count, mdi);
     return *slot;

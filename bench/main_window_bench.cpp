@@ -18,7 +18,9 @@ QApplication& application() {
     static char name[] = "main_window_bench";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    // Never destroyed: the toolkit must not be torn down in the exit handlers,
+    // after its own statics.
+    static QApplication& app = *new QApplication(argc, argv);
     return app;
 }
 

@@ -25,9 +25,11 @@ QApplication& application() {
     static int argc = 1;
     static char name[] = "preview_bench";
     static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
+    // Never destroyed: the toolkit must not be torn down in the exit handlers,
+    // after its own statics.
+    static QApplication* app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QApplication>(argc, argv);
+        return new QApplication(argc, argv);
     }();
     return *app;
 }

@@ -27,7 +27,9 @@ QApplication& application() {
     static char name[] = "properties_bench";
     static char* argv[] = {name, nullptr};
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    static QApplication app(argc, argv);
+    // Never destroyed: the toolkit must not be torn down in the exit handlers,
+    // after its own statics.
+    static QApplication& app = *new QApplication(argc, argv);
     return app;
 }
 
@@ -63,7 +65,8 @@ struct Big {
 };
 
 Big& big() {
-    static Big instance;
+    // Never destroyed: widgets must not outlive the toolkit into the exit handlers.
+    static Big& instance = *new Big;
     return instance;
 }
 
