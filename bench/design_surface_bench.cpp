@@ -102,10 +102,16 @@ struct Bench {
     static QPoint objectAt(int row, int column) { return QPoint(10 + column * 45 + 20, kTop + row * 25 + 10); }
 };
 
+// The designers made so far; they go before the application does, while
+// Qt's own state still stands (main clears them).
+std::map<std::pair<int, bool>, std::unique_ptr<Bench>>& madeBenches() {
+    static std::map<std::pair<int, bool>, std::unique_ptr<Bench>> made;
+    return made;
+}
+
 Bench& bench(int count, bool mdi = false) {
     application();
-    static std::map<std::pair<int, bool>, std::unique_ptr<Bench>> made;
-    auto& slot = made[{count, mdi}];
+    auto& slot = madeBenches()[{count, mdi}];
     if (!slot) slot = std::make_unique<Bench>(count, mdi);
     return *slot;
 }
@@ -186,3 +192,12 @@ BENCHMARK(BM_DragStep)->Apply(sizes);
 BENCHMARK(BM_DrawObject)->Apply(sizes);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    madeBenches().clear();
+    return 0;
+}
