@@ -30,16 +30,8 @@ namespace {
 using namespace fw;
 using namespace fw::gui;
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "design_surface_bench";
-    static char* argv[] = {name, nullptr};
-    static std::unique_ptr<QApplication> app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return std::make_unique<QApplication>(argc, argv);
-    }();
-    return *app;
-}
+// The one main() makes.
+QApplication& application() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
 
 constexpr int kColumns = 50;
 constexpr int kTop = 100;  // the band above the objects stays free for drawing
@@ -194,6 +186,10 @@ BENCHMARK(BM_DrawObject)->Apply(sizes);
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The application lives here, not in a static: it must end before Qt's
+    // own statics do, and after every designer made here.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
