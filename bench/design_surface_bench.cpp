@@ -30,18 +30,8 @@ namespace {
 using namespace fw;
 using namespace fw::gui;
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "design_surface_bench";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: the toolkit must not be torn down in the exit handlers,
-    // after its own statics.
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
+// The one main() makes.
+QApplication& application() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
 
 constexpr int kColumns = 50;
 constexpr int kTop = 100;  // the band above the objects stays free for drawing
@@ -104,11 +94,16 @@ struct Bench {
     static QPoint objectAt(int row, int column) { return QPoint(10 + column * 45 + 20, kTop + row * 25 + 10); }
 };
 
+// The designers made so far; they go before the application does, while
+// Qt's own state still stands (main clears them).
+std::map<std::pair<int, bool>, std::unique_ptr<Bench>>& madeBenches() {
+    static std::map<std::pair<int, bool>, std::unique_ptr<Bench>> made;
+    return made;
+}
+
 Bench& bench(int count, bool mdi = false) {
     application();
-    // Never destroyed: widgets must not outlive the toolkit into the exit handlers.
-    static auto& made = *new std::map<std::pair<int, bool>, std::unique_ptr<Bench>>;
-    auto& slot = made[{count, mdi}];
+    auto& slot = madeBenches()[{count, mdi}];
     if (!slot) slot = std::make_unique<Bench>(count, mdi);
     return *slot;
 }
@@ -189,3 +184,16 @@ BENCHMARK(BM_DragStep)->Apply(sizes);
 BENCHMARK(BM_DrawObject)->Apply(sizes);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    // The application lives here, not in a static: it must end before Qt's
+    // own statics do, and after every designer made here.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    madeBenches().clear();
+    return 0;
+}

@@ -13,16 +13,8 @@ namespace {
 
 using namespace fw::gui;
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "main_window_bench";
-    static char* argv[] = {name, nullptr};
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Never destroyed: the toolkit must not be torn down in the exit handlers,
-    // after its own statics.
-    static QApplication& app = *new QApplication(argc, argv);
-    return app;
-}
+// The one main() makes.
+QApplication& application() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
 
 void buildAndShow(benchmark::State& state, DesignLayout layout) {
     application();
@@ -46,3 +38,15 @@ BENCHMARK(BM_MainWindowPanel)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MainWindowMdi)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+    // The application lives here, not in a static: it must end before Qt's
+    // own statics do.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -21,18 +21,8 @@
 
 namespace {
 
-QApplication& application() {
-    static int argc = 1;
-    static char name[] = "preview_bench";
-    static char* argv[] = {name, nullptr};
-    // Never destroyed: the toolkit must not be torn down in the exit handlers,
-    // after its own statics.
-    static QApplication* app = [] {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        return new QApplication(argc, argv);
-    }();
-    return *app;
-}
+// The one main() makes.
+QApplication& application() { return *static_cast<QApplication*>(QCoreApplication::instance()); }
 
 // One creation call per kind; weights give the share of each in the mix.
 struct KindSample {
@@ -167,3 +157,15 @@ void BM_MakeAndShowPreviews(benchmark::State& state) { makePreviews(state, true)
 
 BENCHMARK(BM_MakePreviews)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_MakeAndShowPreviews)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+int main(int argc, char** argv) {
+    // The application lives here, not in a static: it must end before Qt's
+    // own statics do.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

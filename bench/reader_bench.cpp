@@ -4,12 +4,15 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
 #include <string>
 
 #include "core/model/design_model.h"
+#include "core/project/project_file.h"
 #include "core/project/source_reader.h"
 #include "core/toolkit.h"
 
@@ -126,6 +129,7 @@ void BM_ReadProjectCold(benchmark::State& state) { readProject(state, true); }
 // other work disturbs least.
 double fastest(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
 BENCHMARK(BM_ReadProject)
+    ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
@@ -133,10 +137,42 @@ BENCHMARK(BM_ReadProject)
     ->ComputeStatistics("min", fastest)
     ->ReportAggregatesOnly(true);
 BENCHMARK(BM_ReadProjectCold)
+    ->Arg(1000)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(8)
+    ->ComputeStatistics("min", fastest)
+    ->ReportAggregatesOnly(true);
+
+// Saving a project of that many objects as the Save command does: the
+// source built from the model, written beside the old file, synced and
+// renamed over it.
+void BM_SaveProject(benchmark::State& state) {
+    const int objects = int(state.range(0));
+    QuietToolkit toolkit;
+    fw::DesignModel model;
+    fw::readProjectSource(model, generateProject(objects * 5), toolkit);
+    std::string folder = (std::filesystem::temp_directory_path() / "fw-bench-XXXXXX").string();
+    if (!mkdtemp(folder.data())) {
+        state.SkipWithError("no temporary folder");
+        return;
+    }
+    const std::string path = folder + "/big.kx";
+    for (auto _ : state) {
+        if (!fw::saveProjectFile(model, path)) state.SkipWithError("the save failed");
+    }
+    std::size_t count = 0;
+    for (const fw::DesignLine& l : model.lines) count += l.isObject;
+    state.counters["objects"] = double(count);
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+BENCHMARK(BM_SaveProject)
+    ->Arg(1000)
+    ->Arg(5000)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(5)
     ->ComputeStatistics("min", fastest)
     ->ReportAggregatesOnly(true);
 

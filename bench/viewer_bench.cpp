@@ -65,7 +65,7 @@ void BM_ColourWholeText(benchmark::State& state) {
     state.counters["text_MB"] = double(textBytes) / 1e6;
     state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(textBytes));
 }
-BENCHMARK(BM_ColourWholeText)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_ColourWholeText)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 // The tokenizer alone, to see how the time splits.
 void BM_TokenizeOnly(benchmark::State& state) {
@@ -83,7 +83,7 @@ void BM_TokenizeOnly(benchmark::State& state) {
     }
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_TokenizeOnly)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+BENCHMARK(BM_TokenizeOnly)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
 // One line, as after an edit of a single object.
 void BM_ColourOneLine(benchmark::State& state) {

@@ -161,7 +161,11 @@ DesignModel::LineIter addPanelTab(DesignModel& model, DesignModel::LineIter pane
             ++tabs;
             captions.push_back(it->caption);
         }
-        if (it->kind == GadgetKind::CloseGadgetList && it->parentId == panel->containerId) close = it;
+        // A close in another window's gadget list (a file may leave a panel
+        // open there) would put the page into that window when it is read.
+        if (it->kind == GadgetKind::CloseGadgetList && it->parentId == panel->containerId &&
+            it->windowNumber == panel->windowNumber)
+            close = it;
     }
     if (close == model.lines.end()) close = std::next(panel);
     DesignLine tab;
@@ -185,6 +189,9 @@ DesignModel::LineIter addPanelTab(DesignModel& model, DesignModel::LineIter pane
     }
     tab.activeTab = 1;
     tab.traits = traitsOf(GadgetKind::PanelTab);
+    // Among the lines of the options block that ends the file, a new line
+    // is one of them, as the next opening will read it.
+    tab.optionLine = std::prev(close)->optionLine;
     auto line = model.lines.insert(close, tab);
     renderAt(model, line, toolkit, listener);
     model.lines.setCurrent(line);
@@ -211,6 +218,7 @@ DesignModel::LineIter addListIconColumn(DesignModel& model, DesignModel::LineIte
     column.width = width;
     column.caption = title.empty() ? model.columnWord + decimal(columns + 1) : title;
     column.traits = traitsOf(GadgetKind::ListIconColumn);
+    column.optionLine = last->optionLine;
     auto line = model.lines.insert(std::next(last), column);
     renderAt(model, line, toolkit, listener);
     model.lines.setCurrent(line);

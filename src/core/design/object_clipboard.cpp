@@ -165,7 +165,9 @@ ReadObjects readCreationLines(std::string_view text, ToolkitServices& toolkit) {
     // empty project: exactly as opening a file holding them would read them.
     std::string scratch;
     bool placed = false;
-    for (std::string_view line : splitSourceLines(templateText(false))) {
+    // The lines are views into the template: it must outlive the loop.
+    const std::string otherwiseEmpty = templateText(false);
+    for (std::string_view line : splitSourceLines(otherwiseEmpty)) {
         scratch.append(line).append("\r\n");
         if (!placed && line.find("OpenWindow(") != std::string_view::npos) {
             for (std::string_view pasted : splitSourceLines(text)) scratch.append(pasted).append("\r\n");

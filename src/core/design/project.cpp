@@ -198,8 +198,10 @@ bool Project::setFont(Line object, const FontChoice& font) {
     Change change(*this);
     // The font goes to the selection of the object's window, so the object
     // is that selection for the moment.
+    // Only objects: the font lines may be replaced on the way, objects stay.
     std::vector<std::pair<DesignLine*, uint8_t>> saved;
     for (DesignLine& l : m_model.lines) {
+        if (!l.isObject) continue;
         saved.emplace_back(&l, l.selected);
         l.selected = 0;
     }

@@ -50,7 +50,7 @@ struct DesignLine {
     int16_t width = 0, height = 0;
     int32_t minimum = 0, maximum = 0;  // ButtonImage, Image: picture object and picture number
     int32_t third = 0;
-    int16_t treeIndex = 0;
+    int32_t treeIndex = 0;
     uint8_t treeState = 0;
     uint8_t visited = 0;
     uint8_t selected = 0;

@@ -18,7 +18,7 @@ struct DesignWindow {
     std::string constant;    // "#Window_0", or the variable name in #KX_Any form
     int16_t x = 0, y = 0, width = 0, height = 0;
     int16_t minimum = 0, maximum = 0;  // shown in the properties panel, never set
-    int16_t treeIndex = 0;
+    int32_t treeIndex = 0;
     uint8_t treeState = 0;   // Objects viewer item state before the last rebuild (2 = expanded)
     int16_t useAny = 0;      // 1 = opened with #KX_Any into a variable
 };

@@ -18,7 +18,7 @@ struct TreeBuilder {
     // found without walking the whole list again.
     std::map<std::pair<int32_t, int32_t>, std::vector<DesignLine*>> children;
     std::vector<TreeEntry> entries;
-    int16_t counter = 0;
+    int32_t counter = 0;
 
     // Depth first, children in list order. The levels waiting to be resumed
     // are kept on a stack of their own: a file may nest containers far

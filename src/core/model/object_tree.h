@@ -15,7 +15,7 @@ struct TreeEntry {
     int depth = 0;  // 0 for a window
     std::string text;
     GadgetKind kind = GadgetKind::Plain;  // the picture to show
-    int16_t treeIndex = 0;
+    int32_t treeIndex = 0;
     bool expanded = false;
     bool operator==(const TreeEntry&) const = default;
 };

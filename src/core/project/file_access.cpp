@@ -126,11 +126,27 @@ void syncFolder(const std::string& folder) {
     ::close(fd);
 }
 
-// Over the old bytes, then cut to the new length: a full disk rarely stops
-// a write into blocks the file already holds.
+// Over the old bytes, then cut to the new length. The room a longer file
+// needs is taken first: a full disk then refuses before any old byte is
+// overwritten, and the file gets its old length back.
 WriteResult writeInPlace(const std::string& path, std::string_view bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
     if (fd < 0) return failure(errno);
+    struct stat st;
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return failure(error);
+    }
+    if (off_t(bytes.size()) > st.st_size) {
+        const int error = ::posix_fallocate(fd, 0, off_t(bytes.size()));
+        // A file system that cannot reserve room is written as it comes.
+        if (error != 0 && error != EOPNOTSUPP && error != EINVAL) {
+            [[maybe_unused]] const int cut = ::ftruncate(fd, st.st_size);
+            ::close(fd);
+            return failure(error);
+        }
+    }
     const int error = finish(fd, bytes, true);
     return error == 0 ? kWritten : failure(error);
 }

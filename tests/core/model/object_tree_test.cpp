@@ -42,8 +42,27 @@ TEST(ObjectTree, CaptionsConstantsNestingAndWindowNine) {
     auto tree = rebuildObjectTree(m, tk);
     EXPECT_EQ(render(tree), (std::vector<std::string>{"Main", "  #Button_0", "  OK", "  #Panel_0", "    Tab 1",
                                                       "      #Scintilla_0", "Tools", "  #Text_0"}));
-    for (std::size_t i = 0; i < tree.size(); ++i) EXPECT_EQ(tree[i].treeIndex, int16_t(i));
+    for (std::size_t i = 0; i < tree.size(); ++i) EXPECT_EQ(tree[i].treeIndex, int32_t(i));
     EXPECT_EQ(m.windows.back().treeIndex, 6);
+}
+
+// Past 65,536 items every index is still its own: the states the Objects
+// viewer hands back land on the item they were read from.
+TEST(ObjectTree, SeventyThousandObjectsKeepTheirOwnIndicesAndStates) {
+    DesignModel m;
+    test::RecordingToolkit tk;
+    test::addWindow(m, 1, "#Window_0", "Main");
+    const int count = 70000;
+    // Each in turn before the window's list end, as put() would place it.
+    auto end = std::next(put(m, object(GadgetKind::Button, 1, "#Button_0")));
+    for (int i = 1; i < count; ++i) m.lines.insert(end, object(GadgetKind::Button, 1, "#Button_" + std::to_string(i)));
+    auto tree = rebuildObjectTree(m, tk);
+    ASSERT_EQ(tree.size(), std::size_t(count) + 1);
+    for (std::size_t i = 0; i < tree.size(); ++i) ASSERT_EQ(tree[i].treeIndex, int32_t(i)) << i;
+
+    tk.treeStates[tree[40000].treeIndex] = 2;
+    tree = rebuildObjectTree(m, tk);
+    for (std::size_t i = 0; i < tree.size(); ++i) ASSERT_EQ(tree[i].expanded, i == 40000) << i;
 }
 
 TEST(ObjectTree, ExpandedItemsStayExpandedAndCurrentStays) {

@@ -26,9 +26,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The bound is wide: sanitizer builds on a small machine run several times
-// slower than a plain build, where each case takes well under two seconds.
+// The bound is wide: each case takes well under two seconds in a plain
+// build; sanitizer builds on a small machine run many times slower.
+#ifdef FW_SANITIZED
+constexpr std::chrono::seconds kBound{90};
+#else
 constexpr std::chrono::seconds kBound{20};
+#endif
 
 class TimeBound {
 public:
