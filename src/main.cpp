@@ -1,8 +1,10 @@
 // Formwright: a window-layout designer for Korvex programs.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QFileInfo>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +38,15 @@ int runHeadless(int argc, char** argv, const std::vector<std::string>& args) {
     return outcome.exitCode;
 }
 
+// Without TZ the C library looks at /etc/localtime again on every local
+// time conversion, and a date preview makes dozens of them. Naming the same
+// file once gives the same zone; only a change of the system's zone while
+// the program runs goes unnoticed.
+void keepLocalTimeCheap() {
+    if (qEnvironmentVariableIsSet("TZ")) return;
+    if (QFileInfo::exists(QStringLiteral("/etc/localtime"))) qputenv("TZ", ":/etc/localtime");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -56,13 +67,19 @@ int main(int argc, char** argv) {
     case fw::app::Launch::Designer:
         break;
     }
+    keepLocalTimeCheap();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Formwright"));
-    fw::gui::Designer designer("");
-    if (!designer.start(request.projectFile)) return 0;
+    auto designer = std::make_unique<fw::gui::Designer>("");
+    if (!designer->start(request.projectFile)) return 0;
     // For measuring a start: quit as soon as the event loop has nothing left to do.
     if (qEnvironmentVariableIsSet("FORMWRIGHT_QUIT_WHEN_IDLE"))
         QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &app,
                          &QApplication::quit, Qt::QueuedConnection);
-    return app.exec();
+    const int code = app.exec();
+    designer->endBeforeExit();
+    // The application itself still ends in order (its windows, the
+    // clipboard handed on); the designer's widget tree goes with the process.
+    (void)designer.release();
+    return code;
 }

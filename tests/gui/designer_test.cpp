@@ -20,6 +20,7 @@
 #include "gui/shell/designer.h"
 #include "gui/workbench/canvas.h"
 #include "gui/workbench/code_viewer.h"
+#include "gui/workbench/design_area.h"
 #include "gui/workbench/main_window.h"
 
 using namespace fw;
@@ -154,6 +155,48 @@ private slots:
         QCOMPARE(panel->count(), 1);
         QCOMPARE(panel->tabText(0), QStringLiteral("Tab 1"));
         checkFileReadsBackAsItself(d);
+    }
+
+    // Previews made in one go skip Qt's posted polish requests; showing a
+    // window must still polish every preview in it, down to its insides.
+    void theShownWindowsPreviewsArePolished() {
+        QtToolkit toolkit;
+        SilentListener silent;
+        Project p(toolkit, silent);
+        p.newFromBuiltInTemplate(false, false);
+        const GadgetKind kinds[] = {GadgetKind::String, GadgetKind::ListIcon, GadgetKind::ComboBox,
+                                    GadgetKind::Date, GadgetKind::Editor, GadgetKind::Spin};
+        for (int window = 0; window < 2; ++window) {
+            if (window > 0) p.addWindow("Second", 600, 500, 0xCC0000);
+            for (int i = 0; i < 40; ++i)
+                p.drawObject({.kind = kinds[i % 6], .x = int16_t(10 + (i % 5) * 110), .y = int16_t(10 + (i / 5) * 40),
+                              .width = 100, .height = 30});
+        }
+        const QString file = m_folder->path() + "/two-windows.kx";
+        writeFile(file, QByteArray::fromStdString(p.fileBytes()));
+        Designer& d = open(false, file.toStdString());
+        const DesignModel& model = d.project().model();
+        QCOMPARE(int(model.windows.size()), 2);
+        DesignArea* area = d.mainWindow().designArea();
+        for (const DesignWindow& window : model.windows) {
+            area->showWindow(window.number);
+            int previews = 0;
+            for (const DesignLine& line : model.lines) {
+                // Window lines and ListIcon columns have no widget of their own.
+                if (!line.isObject || line.windowNumber != window.number || line.kind == GadgetKind::Window ||
+                    line.kind == GadgetKind::ListIconColumn)
+                    continue;
+                QWidget* preview = d.previewOf(line);
+                QVERIFY(preview);
+                QVERIFY(preview->isVisible());
+                ++previews;
+                QList<QWidget*> parts = preview->findChildren<QWidget*>();
+                parts.append(preview);
+                for (QWidget* w : parts)
+                    QVERIFY2(w->testAttribute(Qt::WA_WState_Polished), w->metaObject()->className());
+            }
+            QCOMPARE(previews, 40);
+        }
     }
 
     // With FW_SCREENSHOT naming a file, the main window showing the sample

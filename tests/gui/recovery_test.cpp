@@ -138,6 +138,20 @@ private slots:
         QVERIFY(listRecoveryCopies(folder()).empty());
     }
 
+    // The program's quick end leaves the widgets to the process but must
+    // still take the copy of unsaved changes away.
+    void theEndBeforeExitRemovesTheCopy() {
+        Designer d(folder(), quickOptions(RecoveryChoice::Later));
+        QVERIFY(d.start(m_project.toStdString()));
+        QSignalSpy written(&d.recovery(), &RecoveryKeeper::copyWritten);
+        d.project().drawObject({.kind = GadgetKind::Button, .x = 20, .y = 20, .width = 90, .height = 24});
+        QVERIFY(written.wait(5000));
+        QCOMPARE(int(listRecoveryCopies(folder()).size()), 1);
+        d.endBeforeExit();
+        QVERIFY(listRecoveryCopies(folder()).empty());
+        QVERIFY(d.project().isChanged());  // nothing was saved behind the user's back
+    }
+
     void aCopyThatCannotBeWrittenDisturbsNothing() {
         // A file where the folder of the copies should be.
         QFile blocker(m_folder + "/Recovery");

@@ -3,6 +3,8 @@
 #include "core/model/kind_table.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QTabWidget>
 #include <QWidget>
@@ -48,6 +50,9 @@ constexpr std::array<MakerRow, 30> kMakers{{
 }};
 
 constexpr int kMaxSplitterDepth = 16;
+// Often enough to keep the queue of posted events short, seldom enough
+// that walking it costs nothing.
+constexpr int kPreviewsPerSweep = 32;
 
 
 const FontEntry* findFont(const DesignModel& model, const std::string& name, int32_t size, uint32_t style) {
@@ -155,7 +160,21 @@ PreviewResult PreviewFactory::create(const DesignModel& model, const DesignLine&
     // A child made for a parent that is already on screen stays hidden
     // unless shown; one made before its parent is shown appears with it.
     if (parent->isVisible()) widget->show();
+    sweepPolishRequests();
     return result;
+}
+
+void PreviewFactory::sweepPolishRequests() {
+    // Every new widget posts itself a request to be polished, and whenever
+    // a widget with an event pending posts another (a scroll area laying
+    // out its bars does), the whole queue of posted events is searched for
+    // one to merge with. Making a project's previews in one go, that queue
+    // holds a request for every widget made so far, and each preview costs
+    // more than the one before. The requests are not needed: showing a
+    // widget polishes it and everything inside it.
+    if (++m_madeSinceSweep < kPreviewsPerSweep) return;
+    m_madeSinceSweep = 0;
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
 }
 
 QRect previewGeometry(const DesignLine& line, const QWidget& widget) {

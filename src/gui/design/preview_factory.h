@@ -108,6 +108,7 @@ public:
 private:
     PreviewResult create(const DesignModel& model, const DesignLine& line, QWidget* host, int depth);
     QWidget* parentOf(const DesignModel& model, const DesignLine& line) const;
+    void sweepPolishRequests();
 
     PreviewRegistry& m_registry;
     QtToolkit& m_toolkit;
@@ -115,6 +116,7 @@ private:
     std::function<QBrush(uint32_t)> m_gridBrush;
     std::map<int32_t, QPixmap> m_pixmaps;
     const LineIndex* m_index = nullptr;
+    int m_madeSinceSweep = 0;
 };
 
 // Where a line's preview stands in its parent: the line's relative position

@@ -127,6 +127,8 @@ bool Designer::start(const std::string& projectFile) {
     return true;
 }
 
+void Designer::endBeforeExit() { m_recovery.reset(); }
+
 void Designer::connectFurniture() {
     connect(m_mainWindow.get(), &MainWindow::toolCommand, this, &Designer::onToolCommand);
     DesignArea* area = m_mainWindow->designArea();

@@ -79,6 +79,11 @@ public:
     // then written at once), furniture, Code Viewer, then the project named
     // (or a new one). False when the main window could not be made.
     bool start(const std::string& projectFile);
+    // For a process that ends right after the event loop: does what a clean
+    // end must leave done (the recovery copy goes). The widgets are then
+    // best left to go with the process: taking thousands of previews apart
+    // one by one only delays the exit.
+    void endBeforeExit();
 
     AppState& state() { return m_state; }
     Project& project() { return *m_project; }
