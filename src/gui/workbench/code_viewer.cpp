@@ -9,6 +9,9 @@
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 
+#include <string_view>
+#include <unordered_map>
+
 #include "core/codegen/viewer/rtf_document.h"
 #include "core/codegen/viewer/viewer_content.h"
 #include "gui/text_convert.h"
@@ -137,18 +140,26 @@ CodeViewer::CodeViewer(const ViewerColours& colours, QWidget* parent) : QPlainTe
 CodeViewer::~CodeViewer() = default;
 
 void CodeViewer::refreshViewer(const CurrentList<DesignLine>& lines) {
-    std::vector<std::string> next;
-    next.reserve(m_shownLines.size() + 8);
-    std::string item;
+    // The items as they stand; the shown text of an item seen in the last
+    // refresh is taken from then, so that only new or changed lines are
+    // tokenized again.
+    std::vector<std::string> items;
+    items.reserve(m_itemLines.size() + 8);
     for (const DesignLine& line : lines) {
         if (line.optionLine == 1) break;
-        next.emplace_back();
-        if (line.viewerNote.empty()) {
-            appendViewerShownText(next.back(), line.text);
-        } else {
-            item.assign(line.text).append(line.viewerNote);
-            appendViewerShownText(next.back(), item);
-        }
+        items.push_back(line.viewerNote.empty() ? line.text : line.text + line.viewerNote);
+    }
+    std::unordered_map<std::string_view, const std::string*> known;
+    if (m_itemLines.size() == m_shownLines.size()) {
+        known.reserve(m_itemLines.size());
+        for (std::size_t i = 0; i < m_itemLines.size(); ++i) known.emplace(m_itemLines[i], &m_shownLines[i]);
+    }
+    std::vector<std::string> next(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (auto it = known.find(items[i]); it != known.end())
+            next[i] = *it->second;
+        else
+            appendViewerShownText(next[i], items[i]);
     }
     {
         // Left to itself the highlighter would colour every line as the text
@@ -170,6 +181,7 @@ void CodeViewer::refreshViewer(const CurrentList<DesignLine>& lines) {
     }
     m_itemCount = next.size();
     m_shownLines = std::move(next);
+    m_itemLines = std::move(items);
     m_highlighter->forgetBlocks(document()->blockCount());
     selectCurrentLine(lines);
     viewport()->update();
@@ -285,6 +297,7 @@ void CodeViewer::refreshViewerLine(const CurrentList<DesignLine>& lines, std::si
     std::string shown = viewerShownText(viewerItemText(*line));
     const QString text = toQString(shown);
     if (lineIndex < m_shownLines.size()) m_shownLines[lineIndex] = std::move(shown);
+    if (lineIndex < m_itemLines.size()) m_itemLines[lineIndex] = viewerItemText(*line);
     QTextBlock block = document()->findBlockByNumber(int(lineIndex));
     if (block.isValid() && block.text() != text) {
         {

@@ -77,6 +77,7 @@ private:
     SelectionBar* m_selectionBar = nullptr;
     std::size_t m_itemCount = 0;
     std::vector<std::string> m_shownLines;  // the shown text of every item, as last refreshed
+    std::vector<std::string> m_itemLines;   // the item text each of them was made from
     std::size_t m_lastTextSize = 0;
 };
 
