@@ -2,6 +2,7 @@
 // gives them in the running designer: through the menus and keys, with the
 // message boxes and requesters answered through the toolkit's stand-ins.
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QtTest>
@@ -11,8 +12,11 @@
 #include "core/project/save_names.h"
 #include "support/designer_session.h"
 #include "support/file_size_limit.h"
+#include "gui/design/design_surface.h"
+#include "gui/workbench/canvas.h"
 #include "gui/workbench/command_dispatch.h"
 #include "gui/workbench/command_table.h"
+#include "gui/workbench/properties_panel.h"
 
 using namespace fw;
 using fw::test::DesignerSession;
@@ -24,6 +28,40 @@ QStringList recentMenuTexts(gui::Designer& d) {
     for (int id = 56; id <= 65; ++id)
         if (QAction* a = d.commands().mainMenuAction(id)) texts << a->text();
     return texts;
+}
+
+// A toolbar or toolbox button clicked where it stands.
+void clickToolButton(gui::Designer& d, int id) {
+    const gui::ToolButton* button = d.mainWindow().toolButtons().find(id);
+    QVERIFY(button && button->widget);
+    QTest::mouseClick(button->widget, Qt::LeftButton, {}, button->widget->rect().center());
+}
+
+gui::DesignSurface* currentSurface(gui::Designer& d) {
+    gui::Canvas* canvas = d.mainWindow().designArea()->canvas(d.project().model().currentWindowNumber);
+    return canvas ? canvas->findChild<gui::DesignSurface*>() : nullptr;
+}
+
+// A press, two moves and the release, as a hand makes them.
+void drag(QWidget* surface, QPoint from, QPoint to) {
+    QTest::mousePress(surface, Qt::LeftButton, {}, from);
+    QTest::mouseMove(surface, (from + to) / 2);
+    QTest::mouseMove(surface, to);
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, to);
+}
+
+struct Placed {
+    std::string name;
+    GadgetKind kind;
+    Rect rect;
+    bool operator==(const Placed&) const = default;
+};
+
+std::vector<Placed> placedObjects(const DesignModel& model) {
+    std::vector<Placed> out;
+    for (const DesignLine& l : model.lines)
+        if (l.isObject) out.push_back({l.constant, l.kind, Rect{l.x, l.y, l.width, l.height}});
+    return out;
 }
 
 void keyOnMainWindow(gui::Designer& d, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
@@ -188,33 +226,57 @@ private slots:
         QVERIFY(!s.outOfAnswers);
     }
 
+    // What a new user does first, by mouse and keys alone: arm the Button
+    // tool in the toolbox, draw three buttons on the canvas, pick the middle
+    // one with the selection tool and rename it in the properties panel,
+    // save under a name (Ctrl+S asks for one), quit, start again with the
+    // file and find everything as it was.
     void aNewUsersFirstProject() {
         DesignerSession s;
         QVERIFY(s.start());
-        QVERIFY(test::drawGadget(s.project(), GadgetKind::Button, 10, 10));
-        QVERIFY(test::drawGadget(s.project(), GadgetKind::CheckBox, 10, 50));
-        QVERIFY(test::drawGadget(s.project(), GadgetKind::String, 10, 90));
+        gui::Designer& d = *s.designer;
+        clickToolButton(d, gui::command::SelectionTool);
+        QCOMPARE(d.state().armedTool, int(gui::command::SelectionTool));
+        clickToolButton(d, int(GadgetKind::Button));
+        QCOMPARE(d.state().armedTool, int(GadgetKind::Button));
+        gui::DesignSurface* surface = currentSurface(d);
+        QVERIFY(surface);
+        for (int top : {20, 60, 100}) {
+            drag(surface, {20, top}, {120, top + 24});
+            QVERIFY(s.invariantHolds());
+        }
+        const std::vector<Placed> drawn = placedObjects(s.project().model());
+        const std::vector<Placed> expected{{"Button_0", GadgetKind::Button, {20, 20, 100, 20}},
+                                           {"Button_1", GadgetKind::Button, {20, 60, 100, 20}},
+                                           {"Button_2", GadgetKind::Button, {20, 100, 100, 20}}};
+        QVERIFY(drawn == expected);
+
+        clickToolButton(d, gui::command::SelectionTool);
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(70, 70));
+        gui::PropertiesPanel& panel = d.propertiesPanel();
+        QCOMPARE(panel.subject(), gui::PropertiesPanel::Subject::Object);
+        QLineEdit* name = panel.fields().name;
+        QCOMPARE(name->text(), QStringLiteral("Button_1"));
+        QTest::mouseClick(name, Qt::LeftButton, {}, name->rect().center());
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(name, QStringLiteral("Surname"));
+        QCOMPARE(name->text(), QStringLiteral("Surname"));
+        std::vector<Placed> renamed = expected;
+        renamed[1].name = "Surname";
+        QVERIFY(placedObjects(s.project().model()) == renamed);
         QVERIFY(s.invariantHolds());
-        // Rename the text field (the current, selected object).
-        const DesignModel& model = s.project().model();
-        auto field = model.lines.current();
-        Project::ObjectFields fields;
-        fields.useAny = field->useAny != 0;
-        fields.name = "Surname";
-        fields.text = field->caption;
-        fields.x = field->x, fields.y = field->y, fields.width = field->width, fields.height = field->height;
-        fields.minimum = field->minimum, fields.maximum = field->maximum;
-        QVERIFY(s.project().applyObjectProperties(field, fields).changed);
-        QVERIFY(s.invariantHolds());
+
         const std::string path = s.file("first.kx");
         s.files.push_back(path);
-        s.designer->commands().mainMenuAction(gui::command::SaveAs)->trigger();
-        QCOMPARE(s.designer->commands().dispatchCommand(10), gui::DispatchResult::EndProgram);
+        keyOnMainWindow(d, Qt::Key_S, Qt::ControlModifier);  // unnamed: Save asks for a name
         QVERIFY(s.asked == std::vector<Question>{Question::ChooseProjectToSave});
+        QCOMPARE(d.files().currentFileName(), path);
+        QVERIFY(!s.project().isChanged());
         const std::string saved = test::readBytes(path);
-        std::vector<std::string> names;
-        for (const DesignLine& l : model.lines)
-            if (l.isObject) names.push_back(l.constant);
+        QCOMPARE(saved, s.project().fileBytes());
+        QVERIFY(saved.find("Surname = ButtonGadget(#KX_Any, 20, 60, 100, 20, \"\")") != std::string::npos);
+        QCOMPARE(d.commands().dispatchCommand(gui::command::Quit), gui::DispatchResult::EndProgram);
+        QCOMPARE(s.asked.size(), std::size_t(1));  // nothing unsaved: no quit question
         // Memorized settings were written at quit.
         QVERIFY(std::filesystem::exists(s.file("Formwright.prefs")));
 
@@ -223,14 +285,11 @@ private slots:
         QVERIFY(again.start(path));
         QCOMPARE(again.designer->files().currentFileName(), path);
         QCOMPARE(again.designer->mainWindow().windowTitle(), QString::fromStdString("Korvex Formwright - " + path));
-        std::vector<std::string> namesAgain;
-        for (const DesignLine& l : again.project().model().lines)
-            if (l.isObject) namesAgain.push_back(l.constant);
-        QCOMPARE(namesAgain, names);
-        QVERIFY(std::find(names.begin(), names.end(), "Surname") != names.end() ||
-                std::find(names.begin(), names.end(), "#Surname") != names.end());
+        QVERIFY(placedObjects(again.project().model()) == renamed);
         QCOMPARE(again.project().fileBytes(), saved);
+        QVERIFY(!again.project().isChanged());
         QCOMPARE(again.designer->state().settings().recentFiles.front(), path);
+        QVERIFY(again.invariantHolds());
     }
 };
 

@@ -58,7 +58,8 @@ class RecoveryTest : public QObject {
 
     std::string folder() const { return m_folder.toStdString() + "/"; }
 
-    // A designer that made changes and was killed once its copy was written.
+    // A designer that made changes through its canvas and properties panel
+    // and was killed once its copy was written.
     void killAfterTheCopy() {
         QProcess driver;
         driver.setProcessChannelMode(QProcess::SeparateChannels);
@@ -69,9 +70,10 @@ class RecoveryTest : public QObject {
             [&] {
                 driver.waitForReadyRead(50);
                 said += driver.readAllStandardOutput();
-                return said.contains("written");
+                return said.contains("written") || driver.state() == QProcess::NotRunning;
             },
             15000));
+        QVERIFY2(said.contains("written"), said.constData());
         driver.kill();  // SIGKILL: no clean end
         QVERIFY(driver.waitForFinished());
         QCOMPARE(int(listRecoveryCopies(folder()).size()), 1);
@@ -96,9 +98,8 @@ private slots:
         {
             Designer d(folder(), quickOptions(RecoveryChoice::Restore));
             QVERIFY(d.start(""));
-            QVERIFY(hasLine(d, "ButtonGadget("));
-            QVERIFY(hasLine(d, ", 20, 20, 90, 24, \"Survives\")"));
-            QVERIFY(hasLine(d, "CheckBoxGadget("));
+            QVERIFY(hasLine(d, "Button_0 = ButtonGadget(#KX_Any, 20, 20, 90, 30, \"Survives\")"));
+            QVERIFY(hasLine(d, "CheckBox_0 = CheckBoxGadget(#KX_Any, 20, 60, 120, 20, \"\")"));
             QVERIFY(d.project().isChanged());
             QCOMPARE(QString::fromStdString(d.files().currentFileName()), m_project);
             QCOMPARE(readAll(m_project), QByteArray(kProject));  // untouched until Save

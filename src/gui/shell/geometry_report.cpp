@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTextStream>
 #include <QTimer>
 
 #include "gui/workbench/main_window.h"
+#include "gui/workbench/properties_panel.h"
 
 namespace fw::gui {
 
@@ -31,6 +33,10 @@ void writeReport(MainWindow& window, const QString& path) {
     for (int number : area->windowNumbers())
         if (Canvas* canvas = area->canvas(number); canvas && canvas->isVisible())
             line(QStringLiteral("canvas-%1").arg(number), canvas, canvas->rect());
+    // The Name field stands at the same place for a window and an object.
+    if (auto* panel = window.propertiesPanelHost()->findChild<PropertiesPanel*>())
+        if (QWidget* name = panel->fields().name; name && name->isVisible())
+            line(QStringLiteral("name-field"), name, name->rect());
     // Written whole under another name first: a script waiting for the file
     // never reads half of it.
     QFile file(path + QStringLiteral(".part"));
