@@ -53,13 +53,15 @@ void ChangeBatch::flush() {
         std::unordered_map<const DesignLine*, std::size_t> indexes;
         for (const Lines* group : {&lines, &previews, &fonts, &geometry, &pages})
             for (const DesignLine* l : *group) indexes.emplace(l, SIZE_MAX);
-        if (!indexes.empty()) {
-            std::size_t i = 0;
-            for (const DesignLine& l : m_list) {
-                if (auto it = indexes.find(&l); it != indexes.end()) it->second = i;
-                ++i;
+        // The walk ends at the last of them: most changes announce a few
+        // lines, often near the top of the file.
+        std::size_t left = indexes.size();
+        std::size_t i = 0;
+        for (auto l = m_list.begin(); left > 0 && l != m_list.end(); ++l, ++i)
+            if (auto it = indexes.find(&*l); it != indexes.end()) {
+                it->second = i;
+                --left;
             }
-        }
         auto ordered = [&](const Lines& group, const Lines* except = nullptr) {
             std::vector<std::size_t> out;
             for (const DesignLine* l : group) {

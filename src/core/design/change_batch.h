@@ -31,6 +31,9 @@ public:
 
     // The announcements by index, as the generator's operations make them.
     void lineTextChanged(std::size_t lineIndex) override { note(m_lines, lineIndex); }
+    void recordTextChanged(const DesignLine& line, const std::function<std::size_t()>&) override {
+        add(m_lines, &line);
+    }
     void linesChanged() override { m_allLines = true; }
     void objectTreeChanged() override { m_tree = true; }
     void previewNeeded(std::size_t lineIndex) override { note(m_previews, lineIndex); }
