@@ -14,6 +14,7 @@
 #include "core/project/language_text.h"
 #include "core/project/save_names.h"
 #include "gui/design/preview_registry.h"
+#include "gui/ui_text.h"
 
 namespace fw::gui {
 
@@ -134,6 +135,9 @@ Answer QtToolkit::ask(Question question, const std::string& detail) {
         case Question::SaveFailed:
             // The message runs straight on into the file's name.
             QMessageBox::critical(parent, title, fromBytes(text(202) + detail));
+            return Answer::Ok;
+        case Question::PasteRefused:
+            QMessageBox::warning(parent, title, m_texts ? uiText(*m_texts, detail) : fromBytes(detail));
             return Answer::Ok;
         default:
             return Answer::Cancel;
