@@ -377,8 +377,26 @@ private slots:
         }
         QCOMPARE(p.model().lines.current()->windowNumber, second);
 
-        // The whole paste is one step.
+        // The whole paste is one step; the new window another, whose undo
+        // takes its design window away and whose redo brings it back.
+        auto shownWindows = [&] {
+            std::vector<int> model;
+            for (const DesignWindow& w : p.model().windows) model.push_back(w.number);
+            std::vector<int> shown = d.mainWindow().designArea()->windowNumbers();
+            std::sort(shown.begin(), shown.end());
+            std::sort(model.begin(), model.end());
+            return shown == model ? int(shown.size()) : -1;
+        };
         key(d, Qt::Key_Z);
+        QCOMPARE(p.fileBytes(), beforePaste);
+        VERIFY_AGREES(s);
+        key(d, Qt::Key_Z);
+        QCOMPARE(shownWindows(), 1);
+        QCOMPARE(p.model().currentWindowNumber, first);
+        VERIFY_AGREES(s);
+        QVERIFY(d.previewOf(**panel));
+        key(d, Qt::Key_Y);
+        QCOMPARE(shownWindows(), 2);
         QCOMPARE(p.fileBytes(), beforePaste);
         VERIFY_AGREES(s);
         key(d, Qt::Key_Y);

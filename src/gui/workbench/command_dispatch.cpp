@@ -134,13 +134,14 @@ bool CommandDispatch::isCommandEnabled(int id) const {
 }
 
 void CommandDispatch::refreshEditItems() {
+    ToolButtonList& buttons = m_designer.mainWindow().toolButtons();
     for (int id : {Undo, Redo, Cut, Copy, Paste}) {
         const bool enabled = isCommandEnabled(id);
         if (QAction* action = mainMenuAction(id)) action->setEnabled(enabled);
         if (QAction* action = popupMenuAction(id)) action->setEnabled(enabled);
+        for (int button : {ToolbarCut, ToolbarCopy, ToolbarPaste})
+            if (commandOfToolbarButton(button) == id) buttons.setToolButtonEnabled(button, enabled);
     }
-    ToolButtonList& buttons = m_designer.mainWindow().toolButtons();
-    for (int id : {ToolbarCut, ToolbarCopy, ToolbarPaste}) buttons.setToolButtonEnabled(id, isCommandEnabled(id));
 }
 
 bool CommandDispatch::hasSelection() const {

@@ -30,7 +30,6 @@ EditCommands::EditCommands(Designer& designer) : m_designer(designer) {
     connect(&designer, &Designer::edited, this, &EditCommands::enablementMayHaveChanged);
     connect(&designer, &Designer::changedFlag, this, &EditCommands::enablementMayHaveChanged);
     connect(&designer, &Designer::selectionNeedsShowing, this, &EditCommands::enablementMayHaveChanged);
-    connect(&designer, &Designer::objectTreeNeedsRebuild, this, &EditCommands::enablementMayHaveChanged);
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &EditCommands::enablementMayHaveChanged);
 }
 
@@ -39,9 +38,13 @@ bool EditCommands::canRedo() const { return m_designer.project().canRedo(); }
 
 bool EditCommands::canCopy() const {
     const DesignModel& model = m_designer.project().model();
-    return std::any_of(model.lines.begin(), model.lines.end(), [&](const DesignLine& l) {
+    // Asked after every change: the current line answers at once when it
+    // is selected, as it is after most of them.
+    auto selectedHere = [&](const DesignLine& l) {
         return l.isObject && l.selected && l.windowNumber == model.currentWindowNumber;
-    });
+    };
+    if (model.lines.hasCurrent() && selectedHere(*model.lines.current())) return true;
+    return std::any_of(model.lines.begin(), model.lines.end(), selectedHere);
 }
 
 bool EditCommands::canPaste() const {

@@ -533,5 +533,50 @@ TEST(UndoHistory, LongRandomSequencesUndoToTheStartAndRedoToTheEnd) {
     }
 }
 
+// Lines changed behind the history's back: one that came or went is put
+// back before a step plays (the step's places depend on it); one changed in
+// place stays as it is and goes into the next step recorded.
+TEST(UndoHistory, LinesChangedWithoutARecordAreHandledBeforeAStepPlays) {
+    DesignModel m;
+    for (int i = 0; i < 6; ++i) {
+        DesignLine l;
+        l.text = "line " + std::to_string(i);
+        m.lines.append(l);
+    }
+    auto texts = [&] {
+        std::string out;
+        for (const DesignLine& l : m.lines) out += l.text + "|";
+        return out;
+    };
+    auto at = [&](int i) { return std::next(m.lines.begin(), i); };
+    UndoHistory h;
+    h.reset(m);
+    const std::string start = texts();
+    at(2)->text = "two changed";
+    ASSERT_TRUE(h.record(m));
+    const std::string changed = texts();
+
+    DesignLine stray;
+    stray.text = "stray";
+    m.lines.insert(m.lines.begin(), stray);
+    ASSERT_TRUE(h.undo(m));
+    EXPECT_EQ(texts(), start);
+    ASSERT_TRUE(h.redo(m));
+    EXPECT_EQ(texts(), changed);
+    m.lines.erase(at(5));
+    ASSERT_TRUE(h.undo(m));
+    EXPECT_EQ(texts(), start);
+
+    at(4)->text = "drift";
+    ASSERT_TRUE(h.redo(m));
+    EXPECT_EQ(at(2)->text, "two changed");
+    EXPECT_EQ(at(4)->text, "drift");
+    ASSERT_TRUE(h.record(m));
+    ASSERT_TRUE(h.undo(m));
+    EXPECT_EQ(texts(), changed);
+    ASSERT_TRUE(h.undo(m));
+    EXPECT_EQ(texts(), start);
+}
+
 }  // namespace
 }  // namespace fw
