@@ -171,6 +171,7 @@ void BM_DrawnMove(benchmark::State& state) {
         dx = -dx;
     }
     state.counters["lines"] = double(p.lines);
+    state.counters["shadow_bytes"] = double(p.project.history().shadowBytes());
 }
 BENCHMARK(BM_DrawnMove)->Unit(benchmark::kMillisecond);
 

@@ -154,6 +154,7 @@ void UndoHistory::reset(const DesignModel& model) {
     m_steps.clear();
     m_shadow.clear();
     for (const DesignLine& l : model.lines) m_shadow.push_back(Entry{&l, l});
+    m_scatteredEntries = 0;
     m_shadowExtras = extrasOf(model);
     m_position = m_saved = m_bytes = 0;
     m_mergeable = false;
@@ -223,6 +224,7 @@ UndoHistory::Step UndoHistory::diff(const DesignModel& model) {
                 for (int d = 0; d < inserted; ++d, ++mj, ++j) {
                     step.edits.push_back(Edit{EditKind::Insert, j, kNoRecord, keep(*mj)});
                     m_shadow.insert(si, Entry{&*mj, *mj});
+                    ++m_scatteredEntries;
                 }
                 continue;
             }
@@ -250,6 +252,7 @@ UndoHistory::Step UndoHistory::diff(const DesignModel& model) {
         // here, and the old entry goes when the walk reaches it.
         step.edits.push_back(Edit{EditKind::Insert, j, kNoRecord, keep(*mj)});
         m_shadow.insert(si, Entry{&*mj, *mj});
+        ++m_scatteredEntries;
         ++mj, ++j;
     }
     if (!sameExtras(model, m_shadowExtras)) {
@@ -263,7 +266,21 @@ UndoHistory::Step UndoHistory::diff(const DesignModel& model) {
     }
     step.window = model.currentWindowNumber;
     noteInStep(model);
+    compactShadow();
     return step;
+}
+
+void UndoHistory::compactShadow() {
+    // Every change is compared against the whole shadow. Entries made one
+    // by one lie wherever the allocator had room, so that walk waits on
+    // memory at each of them; copied afresh in list order they lie one after
+    // the other and are read ahead. Done once as many entries were added as
+    // there were, it costs about one copy per entry added.
+    if (m_scatteredEntries < 1024 || m_scatteredEntries < m_shadow.size() / 2) return;
+    Shadow fresh;
+    for (const Entry& e : m_shadow) fresh.push_back(e);
+    m_shadow.swap(fresh);
+    m_scatteredEntries = 0;
 }
 
 bool UndoHistory::record(const DesignModel& model, const std::string& mergeKey) {
@@ -395,6 +412,7 @@ UndoHistory::Replayed UndoHistory::play(DesignModel& model, const Step& step, Di
             clearView(l);
             mi = model.lines.insert(mi, l);
             si = m_shadow.insert(si, Entry{&*mi, std::move(l)});
+            ++m_scatteredEntries;
             written.insert(&*mi);
             out.linesInsertedOrRemoved = true;
             break;

@@ -150,6 +150,7 @@ private:
     void noteInStep(const DesignModel& model);
     bool isInStep(const DesignModel& model) const;
     void takeExtras(const DesignModel& model);
+    void compactShadow();
     Replayed play(DesignModel& model, const Step& step, Direction direction);
     void putLinesBack(DesignModel& model);
     void merge(Step& into, Step&& next);
@@ -163,6 +164,7 @@ private:
     std::size_t m_saved = 0;  // SIZE_MAX: the saved state is no longer in the history
     std::size_t m_bytes = 0;
     bool m_mergeable = false;
+    std::size_t m_scatteredEntries = 0;  // shadow entries added since it was last laid out afresh
     const void* m_stepList = nullptr;
     unsigned long long m_stepVersion = 0;
     Limits m_limits;
