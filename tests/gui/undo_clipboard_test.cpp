@@ -364,7 +364,8 @@ private slots:
             }
         }
         QCOMPARE(copiedPages.size(), std::size_t(2));
-        for (auto [kind, page] : {std::pair{GadgetKind::Button, copiedPages[0]}, {GadgetKind::String, copiedPages[1]}}) {
+        for (auto [kind, page] :
+             {std::pair{GadgetKind::Button, copiedPages[0]}, {GadgetKind::String, copiedPages[1]}}) {
             auto ofKind = [kind = kind](const DesignLine* l) { return l->kind == kind; };
             auto copy = std::find_if(copies.begin(), copies.end(), ofKind);
             auto original = std::find_if(originals.begin(), originals.end(), ofKind);
@@ -413,8 +414,9 @@ private slots:
         d.state().settings().pasteOffset = 0;
         QVERIFY(test::drawGadget(p, GadgetKind::Button, 10, 10));
         // As a text editor puts them there: indented, with a comment, LF only.
-        setClipboardText(QStringLiteral("    ButtonGadget(#Button_0, 20, 150, 100, 24, \"Caf\u00E9\") ; from elsewhere\n"
-                                        "    CheckBoxGadget(#Agree, 20, 180, 120, 20, \"Agree\")\n"));
+        setClipboardText(
+            QStringLiteral("    ButtonGadget(#Button_0, 20, 150, 100, 24, \"Caf\u00E9\") ; from elsewhere\n"
+                           "    CheckBoxGadget(#Agree, 20, 180, 120, 20, \"Agree\")\n"));
         QVERIFY(d.commands().isCommandEnabled(command::Paste));
         const std::string before = p.fileBytes();
         clickTool(d, command::ToolbarPaste);

@@ -52,8 +52,8 @@ constexpr int kGridMenu = -2;
 
 constexpr int kFileMenu[] = {NewWindow,   kSeparator,       OpenProject, SaveProject, SaveAs, NewProject,
                              kSeparator,  Preferences,      kRecentFilesMenu,          kSeparator, Quit};
-constexpr int kEditMenu[] = {Undo,       Redo,       kSeparator, Cut,    Copy,       Paste,        kSeparator, SelectAll,
-                             kSeparator, kGridMenu,  kSeparator, Delete, kSeparator, ObjectsViewer};
+constexpr int kEditMenu[] = {Undo,       Redo,       kSeparator, Cut,        Copy,   Paste,      kSeparator,
+                             SelectAll,  kSeparator, kGridMenu,  kSeparator, Delete, kSeparator, ObjectsViewer};
 constexpr int kProjectMenu[] = {Run, KorvexEditor, kSeparator, ProjectOptions};
 constexpr int kHelpMenu[] = {Help, kSeparator, About};
 constexpr int kPopupMenu[] = {Undo,         Redo,       kSeparator, Cut,        Copy,   Paste,       kSeparator,
