@@ -445,9 +445,11 @@ UndoHistory::Replayed UndoHistory::play(DesignModel& model, const Step& step, Di
     if (!written.empty()) {
         seek(std::min(out.firstIndex, model.lines.size()));
         std::size_t left = written.size();
-        for (auto it = mi; left > 0 && it != model.lines.end(); ++it)
+        std::size_t index = pos;
+        for (auto it = mi; left > 0 && it != model.lines.end(); ++it, ++index)
             if (written.count(&*it)) {
                 out.written.push_back(it);
+                out.writtenIndexes.push_back(index);
                 --left;
             }
     }

@@ -51,6 +51,8 @@ public:
         // Lines that were inserted or given other contents and are still
         // there, in list order.
         std::vector<DesignModel::LineIter> written;
+        // Their indexes in the list as the step left it.
+        std::vector<std::size_t> writtenIndexes;
         // Preview widgets of the lines taken out.
         std::vector<int32_t> removedWidgets;
         // Picture ids the image lines taken out or overwritten held.
