@@ -128,6 +128,79 @@ void BM_Move(benchmark::State& state) {
 }
 BENCHMARK(BM_Move)->Unit(benchmark::kMillisecond);
 
+// The same size drawn object by object with event procedures on, as a
+// user builds a project: every object has its procedure, so the line list is
+// about seven times the objects, and its records lie in the order they were
+// made, not in file order.
+struct DrawnProject {
+    QuietToolkit toolkit;
+    fw::Project project{toolkit, toolkit};
+    fw::Project::Line container, button;
+    std::size_t lines = 0;
+
+    DrawnProject() {
+        project.newFromBuiltInTemplate(false, true);
+        auto draw = [&](GadgetKind kind, int x, int y, int w, int h, int32_t parent) {
+            fw::DrawnObject drawn;
+            drawn.kind = kind;
+            drawn.x = int16_t(x), drawn.y = int16_t(y), drawn.width = int16_t(w), drawn.height = int16_t(h);
+            drawn.parent = parent;
+            return *project.drawObject(drawn);
+        };
+        container = draw(GadgetKind::Container, 0, 0, 400, 400, 0);
+        for (int i = 0; i < 100; ++i)
+            draw(GadgetKind::Button, 5 + (i % 10) * 30, 5 + (i / 10) * 30, 25, 20, container->containerId);
+        for (int i = 0; i < 4899; ++i)
+            button = draw(i % 2 ? GadgetKind::String : GadgetKind::Button, 410 + (i % 50) * 10, (i / 50) * 10, 80,
+                          20, 0);
+        lines = project.model().lines.size();
+    }
+};
+
+DrawnProject& drawnProject() {
+    static DrawnProject* p = new DrawnProject;
+    return *p;
+}
+
+void BM_DrawnMove(benchmark::State& state) {
+    DrawnProject& p = drawnProject();
+    p.project.select(p.button, true);
+    int dx = 10;
+    for (auto _ : state) {
+        p.project.applyGeometry(fw::Rect{p.button->x + dx, p.button->y, p.button->width, p.button->height});
+        dx = -dx;
+    }
+    state.counters["lines"] = double(p.lines);
+    state.counters["shadow_bytes"] = double(p.project.history().shadowBytes());
+}
+BENCHMARK(BM_DrawnMove)->Unit(benchmark::kMillisecond);
+
+void BM_DrawnUndoRedoMove(benchmark::State& state) {
+    DrawnProject& p = drawnProject();
+    p.project.select(p.button, true);
+    p.project.applyGeometry(fw::Rect{p.button->x + 10, p.button->y, p.button->width, p.button->height});
+    for (auto _ : state) {
+        p.project.undo();
+        p.project.redo();
+    }
+    p.project.undo();
+}
+BENCHMARK(BM_DrawnUndoRedoMove)->Unit(benchmark::kMillisecond);
+
+void BM_DrawnUndoRedoDeleteContainerOf100(benchmark::State& state) {
+    DrawnProject& p = drawnProject();
+    p.project.select(p.container, true);
+    p.project.deleteSelection();
+    for (auto _ : state) {
+        p.project.undo();
+        p.project.redo();
+    }
+    p.project.undo();
+    for (auto it = p.project.model().lines.begin(); it != p.project.model().lines.end(); ++it)
+        if (it->kind == GadgetKind::Container) p.container = it;
+}
+BENCHMARK(BM_DrawnUndoRedoDeleteContainerOf100)->Unit(benchmark::kMillisecond);
+
 void BM_HistoryOf1000Moves(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();

@@ -7,11 +7,15 @@
 // tests use the recording fake in tests/support.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
 namespace fw {
+
+struct DesignLine;
 
 // Situations in which the core asks the user something or tells them.
 enum class Question {
@@ -23,6 +27,9 @@ enum class Question {
     ChooseProjectToSave,
     ChooseFolder,
     SaveBeforeQuit,
+    // Nothing on the clipboard could be pasted; the detail is the whole
+    // message, in the code page of the texts shown.
+    PasteRefused,
 };
 
 enum class Answer { Yes, No, Cancel, Ok };
@@ -81,6 +88,13 @@ public:
 
     // One line's text changed: refresh that line of the Code Viewer.
     virtual void lineTextChanged(std::size_t lineIndex) = 0;
+    // The same from a caller that holds the line's record: finding its index
+    // means counting from the top of the list, so it is asked for only by a
+    // listener that needs it (the default), not by one that keeps lines by
+    // record.
+    virtual void recordTextChanged(const DesignLine& line, const std::function<std::size_t()>& indexOfLine) {
+        lineTextChanged(indexOfLine());
+    }
     // Lines were inserted or removed: refresh the whole Code Viewer.
     virtual void linesChanged() = 0;
     // The object set or a caption changed: rebuild the Objects viewer.

@@ -144,6 +144,9 @@ Answer QtToolkit::ask(Question question, const std::string& detail) {
             // The message runs straight on into the file's name.
             QMessageBox::critical(parent, title, text(202) + fromBytes(detail));
             return Answer::Ok;
+        case Question::PasteRefused:
+            QMessageBox::warning(parent, title, m_texts ? uiText(*m_texts, detail) : fromBytes(detail));
+            return Answer::Ok;
         default:
             return Answer::Cancel;
     }

@@ -3,6 +3,8 @@
 // popup menu's states, the grid items, the keys stepping aside for typing,
 // Help, and Run with a stand-in compiler.
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QLineEdit>
@@ -101,9 +103,20 @@ private slots:
         Project& p = s.project();
         QVERIFY(test::drawGadget(p, GadgetKind::Button, 40, 40));
         const std::string before = p.fileBytes();
-        // Undo, Cut, Copy and Paste give nothing.
-        for (Qt::Key key : {Qt::Key_Z, Qt::Key_X, Qt::Key_C, Qt::Key_V}) QTest::keyClick(w, key, Qt::ControlModifier);
+        // Copy, then Undo takes the drawing away and both Redo keys bring it back.
+        QTest::keyClick(w, Qt::Key_C, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(p.fileBytes() != before);
+        QTest::keyClick(w, Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(p.fileBytes(), before);
+        QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier);
+        QTest::keyClick(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(p.fileBytes(), before);
+        // Cut takes it away, Paste puts a copy back.
+        QTest::keyClick(w, Qt::Key_X, Qt::ControlModifier);
+        QVERIFY(!currentObject(p));
+        QTest::keyClick(w, Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(currentObject(p) && currentObject(p)->kind == GadgetKind::Button);
         QVERIFY(s.asked.empty());
 
         struct Move {
@@ -288,9 +301,10 @@ private slots:
         QVERIFY(s.start());
         gui::CommandDispatch& c = s.designer->commands();
         QVERIFY(test::drawGadget(s.project(), GadgetKind::Button, 10, 10));
+        QGuiApplication::clipboard()->clear();  // nothing to paste
         QMenu* popup = c.buildPopupMenu();
-        QCOMPARE(itemTexts(popup).mid(0, 10),
-                 (QStringList{"Undo\tCtrl+Z", "|", "Cut\tCtrl+X", "Copy\tCtrl+C", "Paste\tCtrl+V", "|",
+        QCOMPARE(itemTexts(popup).mid(0, 11),
+                 (QStringList{"Undo\tCtrl+Z", "Redo\tCtrl+Y", "|", "Cut\tCtrl+X", "Copy\tCtrl+C", "Paste\tCtrl+V", "|",
                               "Select all\tCtrl+A", "|", "Lock Gadgets", "Unlock Gadgets"}));
         QVERIFY(c.popupMenuAction(command::LockGadget)->isEnabled());
         QVERIFY(!c.popupMenuAction(command::UnlockGadget)->isEnabled());

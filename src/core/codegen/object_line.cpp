@@ -125,7 +125,7 @@ void renderObjectLine(DesignModel& model, ToolkitServices& toolkit, ModelListene
     const DesignModel::LineIter current = model.lines.current();
     DesignLine& line = *current;
     if (!renderLine(model, line, toolkit)) return;
-    if (listener) listener->lineTextChanged(indexOf(model, current));
+    if (listener) listener->recordTextChanged(line, [&] { return indexOf(model, current); });
 
     if (line.kind != GadgetKind::ListIconColumn || !line.firstColumn) return;
     const DesignModel::LineIter owner = findContainerIter(model, line.parentId);
@@ -135,7 +135,8 @@ void renderObjectLine(DesignModel& model, ToolkitServices& toolkit, ModelListene
     // at the current line sees the object being rendered.
     CurrentGuard<DesignLine> keep(model.lines);
     model.lines.setCurrent(owner);
-    if (renderLine(model, *owner, toolkit) && listener) listener->lineTextChanged(indexOf(model, owner));
+    if (renderLine(model, *owner, toolkit) && listener)
+        listener->recordTextChanged(*owner, [&] { return indexOf(model, owner); });
 }
 
 std::string flagsText(const DesignLine& line, const FlagTable& flags) {

@@ -29,6 +29,14 @@ void ChangeBatch::previewRemoved(int32_t widget) {
     if (widget != 0) addOnce(m_removed, widget);
 }
 
+void ChangeBatch::knowIndex(const DesignLine& line, std::size_t index) {
+    if (m_known.empty() || m_knownVersion != m_list.structureVersion()) {
+        m_known.clear();
+        m_knownVersion = m_list.structureVersion();
+    }
+    m_known[&line] = index;
+}
+
 void ChangeBatch::flush() {
     // Take everything out first: the listener may start another change.
     Lines lines = std::move(m_lines), previews = std::move(m_previews), fonts = std::move(m_fonts);
@@ -43,6 +51,9 @@ void ChangeBatch::flush() {
     m_lines.clear(), m_previews.clear(), m_fonts.clear(), m_geometry.clear(), m_pages.clear();
     m_removed.clear(), m_windowsAdded.clear(), m_windowGeometry.clear(), m_fontsAdded.clear();
     m_procedures.clear();
+    std::unordered_map<const DesignLine*, std::size_t> known;
+    if (m_knownVersion == m_list.structureVersion()) known = std::move(m_known);
+    m_known.clear();
     m_allLines = m_tree = m_title = m_replaced = m_selection = m_changedFlag = m_changed = m_edited = false;
 
     if (replaced) {
@@ -53,13 +64,20 @@ void ChangeBatch::flush() {
         std::unordered_map<const DesignLine*, std::size_t> indexes;
         for (const Lines* group : {&lines, &previews, &fonts, &geometry, &pages})
             for (const DesignLine* l : *group) indexes.emplace(l, SIZE_MAX);
-        if (!indexes.empty()) {
-            std::size_t i = 0;
-            for (const DesignLine& l : m_list) {
-                if (auto it = indexes.find(&l); it != indexes.end()) it->second = i;
-                ++i;
+        // The walk ends at the last of them: most changes announce a few
+        // lines, often near the top of the file.
+        std::size_t left = indexes.size();
+        for (auto& [line, index] : indexes)
+            if (auto it = known.find(line); it != known.end()) {
+                index = it->second;
+                --left;
             }
-        }
+        std::size_t i = 0;
+        for (auto l = m_list.begin(); left > 0 && l != m_list.end(); ++l, ++i)
+            if (auto it = indexes.find(&*l); it != indexes.end() && it->second == SIZE_MAX) {
+                it->second = i;
+                --left;
+            }
         auto ordered = [&](const Lines& group, const Lines* except = nullptr) {
             std::vector<std::size_t> out;
             for (const DesignLine* l : group) {

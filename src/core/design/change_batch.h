@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
 
     // The announcements by index, as the generator's operations make them.
     void lineTextChanged(std::size_t lineIndex) override { note(m_lines, lineIndex); }
+    void recordTextChanged(const DesignLine& line, const std::function<std::size_t()>&) override {
+        add(m_lines, &line);
+    }
     void linesChanged() override { m_allLines = true; }
     void objectTreeChanged() override { m_tree = true; }
     void previewNeeded(std::size_t lineIndex) override { note(m_previews, lineIndex); }
@@ -57,6 +61,10 @@ public:
     void geometryChanged(const DesignLine& line) { add(m_geometry, &line); }
     void panelPageChanged(const DesignLine& line) { add(m_pages, &line); }
 
+    // Where a line stands, from a caller that knows it already: while no
+    // line comes or goes before the batch is passed on, it saves looking.
+    void knowIndex(const DesignLine& line, std::size_t index);
+
     // Whether the whole text is to be refreshed (lines came or went).
     bool refreshesWholeText() const { return m_allLines || m_replaced; }
     // Whether objects came or went or a panel shows another page: which
@@ -82,6 +90,8 @@ private:
     std::vector<int32_t> m_removed, m_windowsAdded, m_windowGeometry;
     std::vector<int> m_fontsAdded;
     std::vector<std::string> m_procedures;
+    std::unordered_map<const DesignLine*, std::size_t> m_known;
+    unsigned long long m_knownVersion = 0;
     bool m_allLines = false, m_tree = false, m_title = false, m_replaced = false, m_selection = false;
     bool m_changedFlag = false, m_changed = false, m_edited = false;
 };

@@ -80,6 +80,8 @@ void Project::announceReplayed(UndoHistory::Replayed& replayed) {
     if (replayed.windowsReplaced) m_batch.projectReplaced();
     for (int32_t number : replayed.windowsMoved) m_batch.windowGeometryChanged(number);
     for (int32_t widget : replayed.removedWidgets) m_batch.previewRemoved(widget);
+    for (std::size_t k = 0; k < replayed.written.size() && k < replayed.writtenIndexes.size(); ++k)
+        m_batch.knowIndex(*replayed.written[k], replayed.writtenIndexes[k]);
     for (auto it : replayed.written) {
         m_batch.lineTextChanged(*it);
         if (!it->isObject) continue;

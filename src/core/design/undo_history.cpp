@@ -154,9 +154,29 @@ void UndoHistory::reset(const DesignModel& model) {
     m_steps.clear();
     m_shadow.clear();
     for (const DesignLine& l : model.lines) m_shadow.push_back(Entry{&l, l});
+    m_scatteredEntries = 0;
     m_shadowExtras = extrasOf(model);
     m_position = m_saved = m_bytes = 0;
     m_mergeable = false;
+    noteInStep(model);
+}
+
+void UndoHistory::noteInStep(const DesignModel& model) {
+    m_stepList = &model.lines;
+    m_stepVersion = model.lines.structureVersion();
+}
+
+bool UndoHistory::isInStep(const DesignModel& model) const {
+    return m_stepList == &model.lines && m_stepVersion == model.lines.structureVersion();
+}
+
+void UndoHistory::takeExtras(const DesignModel& model) {
+    if (!sameExtras(model, m_shadowExtras)) {
+        m_shadowExtras = extrasOf(model);
+    } else {
+        m_shadowExtras.currentWindow = model.currentWindowNumber;
+        m_shadowExtras.currentWindowIndex = model.windows.currentIndex();
+    }
 }
 
 UndoHistory::Step UndoHistory::diff(const DesignModel& model) {
@@ -204,6 +224,7 @@ UndoHistory::Step UndoHistory::diff(const DesignModel& model) {
                 for (int d = 0; d < inserted; ++d, ++mj, ++j) {
                     step.edits.push_back(Edit{EditKind::Insert, j, kNoRecord, keep(*mj)});
                     m_shadow.insert(si, Entry{&*mj, *mj});
+                    ++m_scatteredEntries;
                 }
                 continue;
             }
@@ -231,6 +252,7 @@ UndoHistory::Step UndoHistory::diff(const DesignModel& model) {
         // here, and the old entry goes when the walk reaches it.
         step.edits.push_back(Edit{EditKind::Insert, j, kNoRecord, keep(*mj)});
         m_shadow.insert(si, Entry{&*mj, *mj});
+        ++m_scatteredEntries;
         ++mj, ++j;
     }
     if (!sameExtras(model, m_shadowExtras)) {
@@ -243,7 +265,22 @@ UndoHistory::Step UndoHistory::diff(const DesignModel& model) {
         m_shadowExtras.currentWindowIndex = model.windows.currentIndex();
     }
     step.window = model.currentWindowNumber;
+    noteInStep(model);
+    compactShadow();
     return step;
+}
+
+void UndoHistory::compactShadow() {
+    // Every change is compared against the whole shadow. Entries made one
+    // by one lie wherever the allocator had room, so that walk waits on
+    // memory at each of them; copied afresh in list order they lie one after
+    // the other and are read ahead. Done once as many entries were added as
+    // there were, it costs about one copy per entry added.
+    if (m_scatteredEntries < 1024 || m_scatteredEntries < m_shadow.size() / 2) return;
+    Shadow fresh;
+    for (const Entry& e : m_shadow) fresh.push_back(e);
+    m_shadow.swap(fresh);
+    m_scatteredEntries = 0;
 }
 
 bool UndoHistory::record(const DesignModel& model, const std::string& mergeKey) {
@@ -342,8 +379,17 @@ UndoHistory::Replayed UndoHistory::play(DesignModel& model, const Step& step, Di
     std::size_t pos = 0;
     out.firstIndex = SIZE_MAX;
     // Edits come mostly in list order, so the walk moves each iterator
-    // little by little instead of counting from the top every time.
+    // little by little instead of counting from the top every time; a jump
+    // far from where it stands starts from the nearer end of the list.
+    assert(m_shadow.size() == model.lines.size());
     auto seek = [&](std::size_t target) {
+        const std::size_t size = model.lines.size();
+        const std::size_t here = pos > target ? pos - target : target - pos;
+        if (target < here) {
+            mi = model.lines.begin(), si = m_shadow.begin(), pos = 0;
+        } else if (target <= size && size - target < here) {
+            mi = model.lines.end(), si = m_shadow.end(), pos = size;
+        }
         while (pos < target && mi != model.lines.end()) ++mi, ++si, ++pos;
         while (pos > target) --mi, --si, --pos;
         assert(pos == target);
@@ -366,6 +412,7 @@ UndoHistory::Replayed UndoHistory::play(DesignModel& model, const Step& step, Di
             clearView(l);
             mi = model.lines.insert(mi, l);
             si = m_shadow.insert(si, Entry{&*mi, std::move(l)});
+            ++m_scatteredEntries;
             written.insert(&*mi);
             out.linesInsertedOrRemoved = true;
             break;
@@ -392,6 +439,20 @@ UndoHistory::Replayed UndoHistory::play(DesignModel& model, const Step& step, Di
         }
     }
     if (out.firstIndex == SIZE_MAX) out.firstIndex = 0;
+    // No line written lies above the first place an edit touched (a line
+    // moves up only when one above it goes, and that was a place touched),
+    // so they are collected from there down to the last of them.
+    if (!written.empty()) {
+        seek(std::min(out.firstIndex, model.lines.size()));
+        std::size_t left = written.size();
+        std::size_t index = pos;
+        for (auto it = mi; left > 0 && it != model.lines.end(); ++it, ++index)
+            if (written.count(&*it)) {
+                out.written.push_back(it);
+                out.writtenIndexes.push_back(index);
+                --left;
+            }
+    }
 
     const std::optional<Extras>& to = forward ? step.extrasAfter : step.extrasBefore;
     if (to) {
@@ -441,15 +502,19 @@ UndoHistory::Replayed UndoHistory::play(DesignModel& model, const Step& step, Di
     else
         out.window = model.windows.empty() ? 0 : model.windows.front().number;
     m_shadowExtras.currentWindow = out.window;
-
-    if (!written.empty())
-        for (auto it = model.lines.begin(); it != model.lines.end(); ++it)
-            if (written.count(&*it)) out.written.push_back(it);
+    noteInStep(model);
     return out;
 }
 
 void UndoHistory::putLinesBack(DesignModel& model) {
     // The steps' positions hold only for the list they were recorded on.
+    // While no line came or went, the list is that one: lines changed in
+    // place stay as the model has them and are compared when the next
+    // change is recorded.
+    if (isInStep(model)) {
+        takeExtras(model);
+        return;
+    }
     Step drift = diff(model);
     if (drift.hasStructure()) play(model, drift, Direction::Backward);
 }

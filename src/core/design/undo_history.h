@@ -51,6 +51,8 @@ public:
         // Lines that were inserted or given other contents and are still
         // there, in list order.
         std::vector<DesignModel::LineIter> written;
+        // Their indexes in the list as the step left it.
+        std::vector<std::size_t> writtenIndexes;
         // Preview widgets of the lines taken out.
         std::vector<int32_t> removedWidgets;
         // Picture ids the image lines taken out or overwritten held.
@@ -85,7 +87,8 @@ public:
     // Plays the last step back (or the next one forward) on the model.
     // Lines changed meanwhile without being recorded are put back as they
     // were recorded first when lines came or went (the step's positions need
-    // that); other such changes are kept. The current line is left alone.
+    // that); other such changes are kept, and go into the next step
+    // recorded. The current line is left alone.
     std::optional<Replayed> undo(DesignModel& model);
     std::optional<Replayed> redo(DesignModel& model);
 
@@ -143,6 +146,13 @@ private:
     enum class Direction { Forward, Backward };
 
     Step diff(const DesignModel& model);
+    // The shadow holds the model's records in the model's order: until the
+    // list's structure changes, undo need not look for lines that came or
+    // went unrecorded.
+    void noteInStep(const DesignModel& model);
+    bool isInStep(const DesignModel& model) const;
+    void takeExtras(const DesignModel& model);
+    void compactShadow();
     Replayed play(DesignModel& model, const Step& step, Direction direction);
     void putLinesBack(DesignModel& model);
     void merge(Step& into, Step&& next);
@@ -156,6 +166,9 @@ private:
     std::size_t m_saved = 0;  // SIZE_MAX: the saved state is no longer in the history
     std::size_t m_bytes = 0;
     bool m_mergeable = false;
+    std::size_t m_scatteredEntries = 0;  // shadow entries added since it was last laid out afresh
+    const void* m_stepList = nullptr;
+    unsigned long long m_stepVersion = 0;
     Limits m_limits;
 };
 

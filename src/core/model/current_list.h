@@ -31,6 +31,7 @@ public:
     CurrentList& operator=(const CurrentList& other) {
         if (this != &other) {
             m_items = other.m_items;
+            ++m_structureVersion;
             m_current = other.hasCurrent() ? std::next(m_items.begin(), other.currentIndex()) : m_items.end();
             for (Guard* g : m_guards) g->saved = m_items.end();
         }
@@ -65,12 +66,17 @@ public:
     void setCurrent(const_iterator it) { m_current = m_items.erase(it, it); }
     // The changeable iterator to an element handed out read-only; O(1).
     iterator mutableIterator(const_iterator it) { return m_items.erase(it, it); }
+    // Counts the insertions and removals made so far: while it stays the
+    // same, the list holds the same records in the same order (their
+    // contents may differ).
+    unsigned long long structureVersion() const { return m_structureVersion; }
     std::size_t currentIndex() const {
         return hasCurrent() ? std::size_t(std::distance(m_items.begin(), const_iterator(m_current))) : size();
     }
 
     // Inserts a record before pos and makes it current.
     iterator insert(iterator pos, T item) {
+        ++m_structureVersion;
         m_current = m_items.insert(pos, std::move(item));
         return m_current;
     }
@@ -84,6 +90,7 @@ public:
     // Builds a record in place before pos and makes it current.
     template <class... Args>
     iterator emplace(iterator pos, Args&&... args) {
+        ++m_structureVersion;
         m_current = m_items.emplace(pos, std::forward<Args>(args)...);
         return m_current;
     }
@@ -95,10 +102,12 @@ public:
         for (Guard* g : m_guards)
             if (g->saved == pos) g->saved = replacement;
         if (m_current == pos) m_current = replacement;
+        ++m_structureVersion;
         return m_items.erase(pos);
     }
 
     void clear() {
+        ++m_structureVersion;
         m_items.clear();
         m_current = m_items.end();
         for (Guard* g : m_guards) g->saved = m_items.end();
@@ -114,6 +123,7 @@ private:
     Storage m_items;
     iterator m_current;
     std::vector<Guard*> m_guards;
+    unsigned long long m_structureVersion = 0;
 };
 
 // Remembers a list's current element for the lifetime of the guard.

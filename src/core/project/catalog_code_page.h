@@ -34,4 +34,8 @@ CodePage catalogCodePage(std::string_view language);
 // as other letters.
 std::string catalogTextToUtf8(std::string_view text, CodePage codePage);
 
+// The other way, for the few texts the program keeps itself in UTF-8: a
+// character `codePage` cannot hold becomes "?".
+std::string utf8ToCatalogText(std::string_view utf8, CodePage codePage);
+
 }  // namespace fw

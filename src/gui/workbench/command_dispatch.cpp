@@ -17,6 +17,7 @@
 
 #include "core/design/project.h"
 #include "core/model/kind_table.h"
+#include "core/project/edit_text.h"
 #include "core/project/file_access.h"
 #include "core/project/language_text.h"
 #include "core/project/preferences.h"
@@ -32,6 +33,7 @@
 #include "gui/workbench/code_viewer.h"
 #include "gui/workbench/command_table.h"
 #include "gui/workbench/design_shortcuts.h"
+#include "gui/workbench/edit_commands.h"
 #include "gui/workbench/gadget_toolbox.h"
 #include "gui/workbench/help_location.h"
 #include "gui/workbench/main_window.h"
@@ -50,11 +52,11 @@ constexpr int kGridMenu = -2;
 
 constexpr int kFileMenu[] = {NewWindow,   kSeparator,       OpenProject, SaveProject, SaveAs, NewProject,
                              kSeparator,  Preferences,      kRecentFilesMenu,          kSeparator, Quit};
-constexpr int kEditMenu[] = {Undo,       kSeparator, Cut,    Copy,       Paste,        kSeparator, SelectAll,
-                             kSeparator, kGridMenu,  kSeparator, Delete, kSeparator, command::ObjectsViewer};
+constexpr int kEditMenu[] = {Undo,       Redo,       kSeparator, Cut,        Copy,   Paste,      kSeparator,
+                             SelectAll,  kSeparator, kGridMenu,  kSeparator, Delete, kSeparator, command::ObjectsViewer};
 constexpr int kProjectMenu[] = {Run, KorvexEditor, kSeparator, ProjectOptions};
 constexpr int kHelpMenu[] = {Help, kSeparator, About};
-constexpr int kPopupMenu[] = {Undo,         kSeparator, Cut,        Copy,   Paste,       kSeparator,
+constexpr int kPopupMenu[] = {Undo,         Redo,       kSeparator, Cut,        Copy,   Paste,       kSeparator,
                               SelectAll,    kSeparator, LockGadget, UnlockGadget, kSeparator, kGridMenu,
                               kSeparator,   Delete,     PasteOffset, kSeparator, command::ObjectsViewer};
 
@@ -76,6 +78,7 @@ QIcon menuPicture(int id) {
         case Paste: art = "paste"; break;
         case Preferences: return qApp->style()->standardIcon(QStyle::SP_FileDialogDetailedView);
         case Undo: return qApp->style()->standardIcon(QStyle::SP_ArrowBack);
+        case Redo: return qApp->style()->standardIcon(QStyle::SP_ArrowForward);
         default: return {};
     }
     return QIcon(toolButtonPictures(QStringLiteral("toolbar"), QString::fromLatin1(art), 1.0).normal);
@@ -83,7 +86,7 @@ QIcon menuPicture(int id) {
 
 bool hasPicture(int id) {
     return id == NewWindow || id == OpenProject || id == SaveProject || id == Preferences || id == Undo ||
-           id == Cut || id == Copy || id == Paste;
+           id == Redo || id == Cut || id == Copy || id == Paste;
 }
 
 QString folderPath(const std::string& folder) {
@@ -95,12 +98,15 @@ QString folderPath(const std::string& folder) {
 CommandDispatch::CommandDispatch(Designer& designer) : m_designer(designer) {
     MainWindow& window = designer.mainWindow();
     m_shortcuts = std::make_unique<DesignShortcuts>(window, [this](int id) { dispatchCommand(id); });
+    m_edit = std::make_unique<EditCommands>(designer);
+    connect(m_edit.get(), &EditCommands::enablementMayHaveChanged, this, &CommandDispatch::refreshEditItems);
     window.installEventFilter(this);
     // A right click on the main window's own parts shows the popup menu.
     window.setContextMenuPolicy(Qt::CustomContextMenu);
     connect(&window, &QWidget::customContextMenuRequested, this,
             [this, &window](const QPoint& at) { showPopupMenu(window.mapToGlobal(at)); });
     buildMainMenu();
+    refreshEditItems();
 }
 
 CommandDispatch::~CommandDispatch() {
@@ -112,14 +118,29 @@ CommandDispatch::~CommandDispatch() {
 bool CommandDispatch::isCommandEnabled(int id) const {
     switch (commandOfToolbarButton(id)) {
         case Undo:
+            return m_edit->canUndo();
+        case Redo:
+            return m_edit->canRedo();
         case Cut:
         case Copy:
+            return m_edit->canCopy();
         case Paste:
-            return false;
+            return m_edit->canPaste();
         case command::ObjectsViewer:
             return m_designer.state().layout == DesignLayout::Mdi;
         default:
             return true;
+    }
+}
+
+void CommandDispatch::refreshEditItems() {
+    ToolButtonList& buttons = m_designer.mainWindow().toolButtons();
+    for (int id : {Undo, Redo, Cut, Copy, Paste}) {
+        const bool enabled = isCommandEnabled(id);
+        if (QAction* action = mainMenuAction(id)) action->setEnabled(enabled);
+        if (QAction* action = popupMenuAction(id)) action->setEnabled(enabled);
+        for (int button : {ToolbarCut, ToolbarCopy, ToolbarPaste})
+            if (commandOfToolbarButton(button) == id) buttons.setToolButtonEnabled(button, enabled);
     }
 }
 
@@ -136,6 +157,9 @@ QAction* CommandDispatch::addItem(QMenu* menu, int id, std::map<int, QAction*>& 
     const CommandEntry* entry = findCommand(id);
     const LanguageText& texts = m_designer.state().texts();
     QString text = entry && entry->text >= 0 ? uiText(texts, entry->text) : QString();
+    if (id == Redo)
+        text = uiText(texts, editText(EditText::Redo, m_designer.state().settings().currentLanguage)) +
+               QStringLiteral("\tCtrl+Y");
     if (id >= Grid1 && id <= Grid4)
         text = uiText(texts, gridItemTexts(texts, m_designer.state().settings())[std::size_t(id - Grid1)]);
     QAction* action = menu->addAction(text);
@@ -335,6 +359,11 @@ DispatchResult CommandDispatch::dispatchCommand(int id) {
         case KorvexEditor: run(true); break;
         case ProjectOptions: showProjectOptions(); break;
         case SelectAll: project.selectAll(); break;
+        case Undo: m_edit->undo(); break;
+        case Redo: m_edit->redo(); break;
+        case Cut: m_edit->cut(); break;
+        case Copy: m_edit->copy(); break;
+        case Paste: m_edit->paste(); break;
         case SaveAs: files.saveProjectAs(); break;
         case Preferences: showPreferences(); break;
         case ShowGrid:

@@ -19,6 +19,7 @@ namespace fw::gui {
 
 class Designer;
 class DesignShortcuts;
+class EditCommands;
 
 enum class DispatchResult { Done = 0, EndProgram = 1, QuitCancelled = 2 };
 
@@ -33,8 +34,9 @@ public:
     DispatchResult dispatchCommand(int id);
 
     // The one place that decides whether a command can be given now.
-    // Undo, Cut, Copy and Paste cannot (yet); the Objects viewer's own
-    // window exists only in the MDI layout.
+    // Undo and Redo need a step to play, Cut and Copy a selection, Paste
+    // something on the clipboard; the Objects viewer's own window exists
+    // only in the MDI layout.
     bool isCommandEnabled(int id) const;
 
     // The main menu, plain or with pictures ("UseOfficeMenu"); built again
@@ -51,6 +53,9 @@ public:
     QMenu* popupMenu() const { return m_popup.get(); }
 
     DesignShortcuts& shortcuts() { return *m_shortcuts; }
+    EditCommands& edit() { return *m_edit; }
+    // The Undo, Redo, Cut, Copy and Paste items and buttons follow what can act now.
+    void refreshEditItems();
     // The dialog open now (About, Project options or Preferences), or nullptr.
     QDialog* openDialog() const { return m_dialog; }
     // True once the quit question let the program end.
@@ -92,6 +97,7 @@ private:
 
     Designer& m_designer;
     std::unique_ptr<DesignShortcuts> m_shortcuts;
+    std::unique_ptr<EditCommands> m_edit;
     std::map<int, QAction*> m_mainActions;
     std::map<int, QAction*> m_popupActions;
     std::unique_ptr<QMenu> m_popup;

@@ -11,7 +11,7 @@ using namespace command;
 constexpr unsigned kGrid = InEditMenu | InGridMenu | InPopup;
 
 // Menu order lives with the menus; this is the set of commands.
-constexpr std::array<CommandEntry, 51> kCommands{{
+constexpr std::array<CommandEntry, 52> kCommands{{
     {Quit, 8, {}, InFileMenu},
     {NewWindow, 1, {"Ctrl+N"}, InFileMenu},
     {OpenProject, 2, {"Ctrl+O"}, InFileMenu},
@@ -48,6 +48,9 @@ constexpr std::array<CommandEntry, 51> kCommands{{
     {47, -1, {"Shift+Left"}, 0},
     {48, -1, {"Shift+Right"}, 0},
     {Undo, 10, {"Ctrl+Z"}, InEditMenu | InPopup},
+    // The catalogs have no text for Redo: the menus take it from the
+    // program's own table.
+    {Redo, -1, {"Ctrl+Y", "Ctrl+Shift+Z"}, InEditMenu | InPopup},
     {Help, 41, {"F1"}, InHelpMenu},
     {LockGadget, 23, {}, InPopup},
     {UnlockGadget, 24, {}, InPopup},

@@ -13,7 +13,7 @@ constexpr int Quit = 10, NewWindow = 11, OpenProject = 13, SaveProject = 14, Cut
               Delete = 18, About = 19, Run = 22, KorvexEditor = 23, ProjectOptions = 24, SelectAll = 25, SaveAs = 26,
               Preferences = 28, ShowGrid = 29, SnapToGrid = 30, Grid1 = 31, Grid4 = 34, NewProject = 35,
               PasteOffset = 36, MoveUp = 37, GrowWidth = 48, Undo = 49, Help = 50, LockGadget = 51,
-              UnlockGadget = 52, ObjectsViewer = 55, FirstRecentFile = 56, LastRecentFile = 65, AddItem = 66,
+              UnlockGadget = 52, Redo = 53, ObjectsViewer = 55, FirstRecentFile = 56, LastRecentFile = 65, AddItem = 66,
               FirstKind = 74, LastKind = 104, SelectionTool = 109, ToolbarNewWindow = 170, ToolbarOpen = 171,
               ToolbarSave = 172, ToolbarCut = 173, ToolbarCopy = 174, ToolbarPaste = 175, ToolbarDelete = 176,
               ToolbarRun = 177;

@@ -2,6 +2,8 @@
 
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 
 namespace fw::gui {
 
@@ -99,6 +101,11 @@ void ToolButtonList::setToolTip(int id, const QString& tooltip) {
         }
 }
 
+void ToolButtonList::setToolButtonEnabled(int id, bool enabled) {
+    for (ToolButton& button : m_buttons)
+        if (button.id == id && button.widget) button.widget->setEnabled(enabled);
+}
+
 const ToolButton* ToolButtonList::find(int id) const {
     for (const ToolButton& button : m_buttons)
         if (button.id == id) return &button;
@@ -132,6 +139,12 @@ void ToolButtonWidget::showState(ToolButtonState state) {
 
 void ToolButtonWidget::paintEvent(QPaintEvent*) {
     QPainter painter(this);
+    if (!isEnabled()) {
+        QStyleOption option;
+        option.initFrom(this);
+        painter.drawPixmap(0, 0, style()->generatedIconPixmap(QIcon::Disabled, m_pictures.normal, &option));
+        return;
+    }
     painter.drawPixmap(0, 0, shownPicture());
 }
 

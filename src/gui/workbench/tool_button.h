@@ -68,6 +68,9 @@ public:
     void setToolTipStyle(ToolTipStyle style);
     // Gives every button with that id another tooltip (a language change).
     void setToolTip(int id, const QString& tooltip);
+    // A command that cannot act now shows its buttons greyed, and they take
+    // no clicks.
+    void setToolButtonEnabled(int id, bool enabled);
 
     const std::vector<ToolButton>& buttons() const { return m_buttons; }
     // The first button with that id, or nullptr.

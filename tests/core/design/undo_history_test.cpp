@@ -533,5 +533,77 @@ TEST(UndoHistory, LongRandomSequencesUndoToTheStartAndRedoToTheEnd) {
     }
 }
 
+// Hundreds of drawings with their event procedures: the history lays its
+// copy of the lines out afresh on the way, and every state still comes back.
+TEST(UndoHistory, ManyDrawingsWithEventProceduresComeBackOneByOne) {
+    test::ProjectBuilder p(false, true);
+    std::vector<std::string> states{p.save()};
+    Line last;
+    for (int n = 0; n < 240; ++n) {
+        if (n % 5 == 4) {
+            p.project.select(last, true);
+            ASSERT_TRUE(p.project.applyGeometry(Rect{last->x + 3, last->y + 1, last->width, last->height}));
+        } else {
+            last = p.add({.kind = n % 2 ? K::String : K::Button, .x = int16_t(5 + n % 20 * 30),
+                          .y = int16_t(5 + n / 20 * 25), .width = 25, .height = 20});
+        }
+        states.push_back(p.save());
+    }
+    ASSERT_GT(p.model.lines.size(), 1400u);
+    for (std::size_t k = states.size() - 1; k > 0; --k) {
+        ASSERT_TRUE(p.project.undo());
+        ASSERT_EQ(p.save(), states[k - 1]) << "undoing step " << k;
+    }
+    for (std::size_t k = 1; k < states.size(); ++k) {
+        ASSERT_TRUE(p.project.redo());
+        ASSERT_EQ(p.save(), states[k]) << "redoing step " << k;
+    }
+}
+
+// Lines changed behind the history's back: one that came or went is put
+// back before a step plays (the step's places depend on it); one changed in
+// place stays as it is and goes into the next step recorded.
+TEST(UndoHistory, LinesChangedWithoutARecordAreHandledBeforeAStepPlays) {
+    DesignModel m;
+    for (int i = 0; i < 6; ++i) {
+        DesignLine l;
+        l.text = "line " + std::to_string(i);
+        m.lines.append(l);
+    }
+    auto texts = [&] {
+        std::string out;
+        for (const DesignLine& l : m.lines) out += l.text + "|";
+        return out;
+    };
+    auto at = [&](int i) { return std::next(m.lines.begin(), i); };
+    UndoHistory h;
+    h.reset(m);
+    const std::string start = texts();
+    at(2)->text = "two changed";
+    ASSERT_TRUE(h.record(m));
+    const std::string changed = texts();
+
+    DesignLine stray;
+    stray.text = "stray";
+    m.lines.insert(m.lines.begin(), stray);
+    ASSERT_TRUE(h.undo(m));
+    EXPECT_EQ(texts(), start);
+    ASSERT_TRUE(h.redo(m));
+    EXPECT_EQ(texts(), changed);
+    m.lines.erase(at(5));
+    ASSERT_TRUE(h.undo(m));
+    EXPECT_EQ(texts(), start);
+
+    at(4)->text = "drift";
+    ASSERT_TRUE(h.redo(m));
+    EXPECT_EQ(at(2)->text, "two changed");
+    EXPECT_EQ(at(4)->text, "drift");
+    ASSERT_TRUE(h.record(m));
+    ASSERT_TRUE(h.undo(m));
+    EXPECT_EQ(texts(), changed);
+    ASSERT_TRUE(h.undo(m));
+    EXPECT_EQ(texts(), start);
+}
+
 }  // namespace
 }  // namespace fw

@@ -1,0 +1,31 @@
+// The texts of the edit commands that the language catalogs have no key for.
+//
+// A catalog's layout is fixed, so Redo and the message of a refused paste
+// are kept here, as the recovery question's texts are: each language that
+// ships a catalog has its own translation, any other gets English. A text is
+// bytes in the language's catalog code page, so the widgets decode it as they
+// decode the catalog's texts.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fw {
+
+enum class EditText {
+    Redo,
+    // The clipboard holds nothing a paste can use; why follows it.
+    PasteRefused,
+};
+
+inline constexpr EditText kAllEditTexts[] = {EditText::Redo, EditText::PasteRefused};
+
+// The text in the language named as the setting "CurrentLanguage" names it
+// (in any letter case); English for a language without a translation.
+const std::string& editText(EditText id, std::string_view language);
+
+// The languages with their own translation, English first.
+const std::vector<std::string>& editTextLanguages();
+
+}  // namespace fw
