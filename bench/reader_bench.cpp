@@ -15,23 +15,11 @@
 #include "core/project/project_file.h"
 #include "core/project/source_reader.h"
 #include "core/toolkit.h"
+#include "support/quiet_toolkit.h"
 
 namespace {
 
-class QuietToolkit : public fw::ToolkitServices {
-public:
-    int panelTabStripHeight() override { return 22; }
-    int panelCurrentPage(int32_t) override { return 0; }
-    uint8_t objectTreeItemState(int) override { return 0; }
-    fw::Picture loadPicture(const std::string&) override { return {}; }
-    void releasePicture(int32_t) override {}
-    fw::Picture placeholderPicture() override { return {1, 16, 16}; }
-    int64_t fileSize(const std::string&) override { return -1; }
-    fw::Answer ask(fw::Question, const std::string&) override { return fw::Answer::Ok; }
-    std::string requestFile(fw::Question, const std::string&) override { return {}; }
-    std::string requestFolder(fw::Question, const std::string&) override { return {}; }
-    std::optional<fw::FontChoice> requestFont(const fw::FontChoice&) override { return std::nullopt; }
-};
+using fw::test::QuietToolkit;
 
 // A constant-form project laid out as the designer writes it: declarations,
 // one event procedure per gadget, and window procedures whose gadgets each
