@@ -3,6 +3,7 @@
 // start writes its files and the next one reads them back.
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProgressBar>
 #include <QSplitter>
@@ -215,6 +216,38 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&d.mainWindow()));
         QApplication::processEvents();
         QVERIFY(d.mainWindow().grab().save(QString::fromLocal8Bit(target)));
+    }
+
+    // A hostile file: panels nested 200 deep open, show and save as they were read.
+    void panelsNested200DeepOpen() {
+        QByteArray source = "Procedure Open_Window_0()\r\n"
+                            "  If OpenWindow(#Window_0, 5, 5, 600, 400, \"W\",  #KX_Window_SystemMenu)\r\n";
+        for (int i = 0; i < 200; ++i)
+            source += "PanelGadget(#Panel_" + QByteArray::number(i) + ", 2, 2, 500, 300)\r\nAddGadgetItem(#Panel_" +
+                      QByteArray::number(i) + ", -1, \"Page\")\r\n";
+        source += "ButtonGadget(#Button_0, 1, 1, 40, 20, \"Deep\")\r\n";
+        for (int i = 0; i < 200; ++i) source += "CloseGadgetList()\r\n";
+        source += "  EndIf\r\nEndProcedure\r\n";
+        const QString file = m_folder->path() + "/deep.kx";
+        writeFile(file, source);
+        QElapsedTimer clock;
+        clock.start();
+        Designer& d = open(false, file.toStdString());
+        const DesignLine* button = firstOfKind(d.project().model(), GadgetKind::Button);
+        QVERIFY(button);
+        // Up from the button: a page, its panel, the page around that, ...
+        int depth = 0;
+        for (int32_t parent = button->parentId; parent != 0; ++depth) {
+            const DesignLine* container = nullptr;
+            for (const DesignLine& l : d.project().model().lines)
+                if (l.containerId == parent) container = &l;
+            QVERIFY(container);
+            parent = container->parentId;
+        }
+        QCOMPARE(depth, 400);
+        QVERIFY(d.previewOf(*button));
+        QVERIFY2(clock.elapsed() < 20000, "opening took too long");
+        checkFileReadsBackAsItself(d);
     }
 
     void aRightClickOnTheCanvasOpensThePopupMenu() {
