@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/project/catalog_code_page.h"
+#include "core/project/program_texts.h"
 #include "core/text.h"
 
 namespace fw {
@@ -11,11 +12,7 @@ namespace {
 
 constexpr std::size_t kTextCount = std::size(kAllEditTexts);
 
-struct Translation {
-    const char* language;
-    // UTF-8, turned into the language's code page once, on first use.
-    std::array<const char*, kTextCount> texts;
-};
+using Translation = ProgramTexts<kTextCount>::Translation;
 
 // In the order of EditText.
 const Translation kTranslations[] = {
@@ -32,36 +29,17 @@ const Translation kTranslations[] = {
      {"Refazer", "A área de transferência não contém nada que possa ser colado aqui; nada foi alterado."}},
 };
 
-struct EncodedTable {
-    std::vector<std::string> languages;
-    std::vector<std::array<std::string, kTextCount>> texts;
-};
-
-const EncodedTable& encodedTable() {
-    static const EncodedTable table = [] {
-        EncodedTable t;
-        for (const Translation& tr : kTranslations) {
-            const CodePage codePage = catalogCodePage(tr.language);
-            std::array<std::string, kTextCount> texts;
-            for (std::size_t i = 0; i < kTextCount; ++i) texts[i] = utf8ToCatalogText(tr.texts[i], codePage);
-            t.languages.push_back(tr.language);
-            t.texts.push_back(std::move(texts));
-        }
-        return t;
-    }();
-    return table;
+const ProgramTexts<kTextCount>& table() {
+    static const ProgramTexts<kTextCount> texts(kTranslations);
+    return texts;
 }
 
 }  // namespace
 
 const std::string& editText(EditText id, std::string_view language) {
-    const EncodedTable& table = encodedTable();
-    const std::size_t index = std::size_t(id);
-    for (std::size_t i = 0; i < table.languages.size(); ++i)
-        if (equalsIgnoreCase(table.languages[i], language)) return table.texts[i][index];
-    return table.texts[0][index];
+    return table().text(std::size_t(id), language);
 }
 
-const std::vector<std::string>& editTextLanguages() { return encodedTable().languages; }
+const std::vector<std::string>& editTextLanguages() { return table().languages(); }
 
 }  // namespace fw

@@ -5,6 +5,7 @@
 
 #include "core/encoding.h"
 #include "core/project/catalog_code_page.h"
+#include "core/project/program_texts.h"
 #include "core/text.h"
 
 namespace fw {
@@ -13,12 +14,7 @@ namespace {
 
 constexpr std::size_t kTextCount = std::size(kAllRecoveryTexts);
 
-struct Translation {
-    const char* language;
-    // UTF-8 here, so that the translations can be read and checked; turned
-    // into the language's code page once, on first use.
-    std::array<const char*, kTextCount> texts;
-};
+using Translation = ProgramTexts<kTextCount>::Translation;
 
 // In the order of RecoveryText.
 const Translation kTranslations[] = {
@@ -89,37 +85,18 @@ const Translation kTranslations[] = {
       "Não é possível gravar cópias de recuperação; as alterações não salvas não estão protegidas."}},
 };
 
-struct EncodedTable {
-    std::vector<std::string> languages;
-    std::vector<std::array<std::string, kTextCount>> texts;
-};
-
-const EncodedTable& encodedTable() {
-    static const EncodedTable table = [] {
-        EncodedTable t;
-        for (const Translation& tr : kTranslations) {
-            const CodePage codePage = catalogCodePage(tr.language);
-            std::array<std::string, kTextCount> texts;
-            for (std::size_t i = 0; i < kTextCount; ++i) texts[i] = utf8ToCatalogText(tr.texts[i], codePage);
-            t.languages.push_back(tr.language);
-            t.texts.push_back(std::move(texts));
-        }
-        return t;
-    }();
-    return table;
+const ProgramTexts<kTextCount>& table() {
+    static const ProgramTexts<kTextCount> texts(kTranslations);
+    return texts;
 }
 
 }  // namespace
 
 const std::string& recoveryText(RecoveryText id, std::string_view language) {
-    const EncodedTable& table = encodedTable();
-    const std::size_t index = std::size_t(id);
-    for (std::size_t i = 0; i < table.languages.size(); ++i)
-        if (equalsIgnoreCase(table.languages[i], language)) return table.texts[i][index];
-    return table.texts[0][index];
+    return table().text(std::size_t(id), language);
 }
 
-const std::vector<std::string>& recoveryTextLanguages() { return encodedTable().languages; }
+const std::vector<std::string>& recoveryTextLanguages() { return table().languages(); }
 
 std::string fillRecoveryText(std::string_view text, std::string_view project, std::string_view time) {
     constexpr std::string_view kProject = "{project}";
