@@ -9,46 +9,13 @@
 #include "core/codegen/viewer/tokenizer.h"
 #include "core/codegen/viewer/viewer_content.h"
 #include "core/model/design_model.h"
+#include "sample_lines.h"
 
 namespace {
 
 using namespace fw;
 
-// A project of `count` lines in the shapes the designer writes: object lines
-// with constants, numbers and captions, declarations, event code, comments.
-void fillProject(DesignModel& model, int count) {
-    const std::string shapes[] = {
-        "      ButtonGadget(#Button_@, 10, 10, 80, 24, \"Save {all}; now\") ;=FW_Locked",
-        "  #String_@",
-        "      StringGadget(#String_@, 10, 40, 120, 20, \"C:\\temp\\x\", #KX_String_Numeric | #KX_String_ReadOnly)",
-        "Global Window_@, Image@, *Buffer.l",
-        "    PanelGadget(#Panel_@, 10, 10, 380, 150)",
-        "    CloseGadgetList()",
-        "  If OpenWindow(#Window_@, 5, 5, 400, 200, \"Window @\", #KX_Window_SystemMenu | #KX_Window_TitleBar)",
-        "  ProcedureReturn (*r\\right - *r\\left) * (*r\\bottom - *r\\top)",
-        "flags = %1010 | $FF00 + width.w * 2 ; mixed operators",
-        "",
-        "Image@:",
-        "  endif",
-    };
-    const int shapeCount = int(std::size(shapes));
-    for (int i = 0; i < count; ++i) {
-        DesignLine line;
-        std::string text = shapes[i % shapeCount];
-        std::size_t at = text.find('@');
-        while (at != std::string::npos) {
-            text.replace(at, 1, std::to_string(i));
-            at = text.find('@', at);
-        }
-        line.text = std::move(text);
-        if (line.text == "    CloseGadgetList()") line.viewerNote = "  ; #Panel_" + std::to_string(i);
-        model.lines.append(std::move(line));
-    }
-    DesignLine options;
-    options.text = "; IDE Options = Korvex Formwright v4.30 Alpha 17 build 1621";
-    options.optionLine = 1;
-    model.lines.append(options);
-}
+using bench::fillProject;
 
 void BM_ColourWholeText(benchmark::State& state) {
     DesignModel model;

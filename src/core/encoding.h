@@ -3,6 +3,7 @@
 // and the JSON dump. The model itself never converts.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -19,5 +20,9 @@ std::string utf8ToCp1252(std::string_view text);
 // code page lies in the 16-bit range.
 char16_t cp1252CodePoint(unsigned char byte);
 char cp1252Byte(char32_t codePoint);
+
+// Appends a code point of the 16-bit range as UTF-8, for the other code
+// pages' converters.
+void appendUtf8(std::string& out, uint32_t codePoint);
 
 }  // namespace fw
