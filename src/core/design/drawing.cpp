@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/codegen/events.h"
@@ -21,6 +25,12 @@ void renderAt(DesignModel& model, DesignModel::LineIter line, ToolkitServices& t
     CurrentGuard<DesignLine> guard(model.lines);
     model.lines.setCurrent(line);
     renderObjectLine(model, toolkit, &listener);
+}
+
+// A Splitter's child is never selected on its own and shows inside it.
+void markSplitterChild(DesignLine& child) {
+    child.selected = 0;
+    if (child.kind != GadgetKind::Splitter) child.splitChild = 1;
 }
 
 bool isPlacedObject(const DesignLine& l, int32_t window) {
@@ -151,29 +161,21 @@ std::optional<DesignModel::LineIter> createObject(DesignModel& model, const Draw
     return line;
 }
 
-DesignModel::LineIter addPanelTab(DesignModel& model, DesignModel::LineIter panel, const std::string& caption,
-                                  ToolkitServices& toolkit, ModelListener& listener) {
-    int16_t tabs = 0;
-    auto close = model.lines.end();
-    std::vector<std::string> captions;
-    for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
-        if (it->kind == GadgetKind::PanelTab && it->parentId == panel->containerId) {
-            ++tabs;
-            captions.push_back(it->caption);
-        }
-        // A close in another window's gadget list (a file may leave a panel
-        // open there) would put the page into that window when it is read.
-        if (it->kind == GadgetKind::CloseGadgetList && it->parentId == panel->containerId &&
-            it->windowNumber == panel->windowNumber)
-            close = it;
-    }
-    if (close == model.lines.end()) close = std::next(panel);
+namespace {
+
+// Inserts a panel's tab item before `close` (the panel's closing line, or the
+// line after the panel), as the panel's tab number `tabs` + 1. A caption left
+// empty takes the first "Tab N" none of `captions` holds.
+DesignModel::LineIter insertPanelTab(DesignModel& model, DesignModel::LineIter panel, DesignModel::LineIter close,
+                                     int16_t tabs, const std::vector<std::string>& captions,
+                                     int32_t containerNumber, const std::string& caption, ToolkitServices& toolkit,
+                                     ModelListener& listener) {
     DesignLine tab;
     tab.kind = GadgetKind::PanelTab;
     tab.isObject = 1;
     tab.windowNumber = panel->windowNumber;
     tab.parentId = panel->containerId;
-    tab.containerId = newContainerNumber(model);
+    tab.containerId = containerNumber;
     tab.constant = panel->constant;
     tab.useAny = panel->useAny;
     tab.x = int16_t(tabs + 1);
@@ -198,6 +200,32 @@ DesignModel::LineIter addPanelTab(DesignModel& model, DesignModel::LineIter pane
     listener.linesChanged();
     listener.objectTreeChanged();
     return line;
+}
+
+// A close in another window's gadget list (a file may leave a panel open
+// there) would put the page into that window when it is read, so only a
+// close of the panel's own window counts.
+bool closesPanel(const DesignLine& l, const DesignLine& panel) {
+    return l.kind == GadgetKind::CloseGadgetList && l.parentId == panel.containerId &&
+           l.windowNumber == panel.windowNumber;
+}
+
+}  // namespace
+
+DesignModel::LineIter addPanelTab(DesignModel& model, DesignModel::LineIter panel, const std::string& caption,
+                                  ToolkitServices& toolkit, ModelListener& listener) {
+    int16_t tabs = 0;
+    auto close = model.lines.end();
+    std::vector<std::string> captions;
+    for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
+        if (it->kind == GadgetKind::PanelTab && it->parentId == panel->containerId) {
+            ++tabs;
+            captions.push_back(it->caption);
+        }
+        if (closesPanel(*it, *panel)) close = it;
+    }
+    if (close == model.lines.end()) close = std::next(panel);
+    return insertPanelTab(model, panel, close, tabs, captions, newContainerNumber(model), caption, toolkit, listener);
 }
 
 DesignModel::LineIter addListIconColumn(DesignModel& model, DesignModel::LineIter listIcon, const std::string& title,
@@ -243,10 +271,8 @@ bool preparePreview(DesignModel& model, DesignModel::LineIter line, ToolkitServi
     if (line->kind == GadgetKind::Splitter) {
         for (DesignLine& other : model.lines)
             if (other.isObject && other.windowNumber == line->windowNumber && !other.constant.empty() &&
-                (other.constant == line->splitFirst || other.constant == line->splitSecond)) {
-                other.selected = 0;
-                if (other.kind != GadgetKind::Splitter) other.splitChild = 1;
-            }
+                (other.constant == line->splitFirst || other.constant == line->splitSecond))
+                markSplitterChild(other);
         return false;
     }
     if (line->kind != GadgetKind::Panel) return false;
@@ -258,6 +284,60 @@ bool preparePreview(DesignModel& model, DesignModel::LineIter line, ToolkitServi
     CurrentGuard<DesignLine> guard(model.lines);
     addPanelTab(model, line, std::string(kFirstTabCaptionPrefix) + "1", toolkit, listener);
     return true;
+}
+
+void prepareAllPreviews(DesignModel& model, ToolkitServices& toolkit, ModelListener& listener) {
+    // What preparePreview looks up over the whole list for one object is
+    // gathered here once, so that a file of many Splitters or tabless Panels
+    // opens in time linear in its length.
+    using WindowAndNumber = std::pair<int32_t, int32_t>;
+    struct PairHash {
+        std::size_t operator()(const WindowAndNumber& p) const {
+            return std::hash<int64_t>()((int64_t(p.first) << 32) ^ uint32_t(p.second));
+        }
+    };
+    std::unordered_map<int32_t, std::unordered_map<std::string_view, std::vector<DesignLine*>>> namedObjects;
+    std::unordered_set<WindowAndNumber, PairHash> panelsWithTabs;
+    std::unordered_map<WindowAndNumber, DesignModel::LineIter, PairHash> lastCloseOf;
+    int32_t largestContainer = 0;
+    bool anySplitter = false;
+    for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
+        DesignLine& l = *it;
+        largestContainer = std::max(largestContainer, l.containerId);
+        if (l.kind == GadgetKind::PanelTab) panelsWithTabs.insert({l.windowNumber, l.parentId});
+        if (l.kind == GadgetKind::CloseGadgetList) lastCloseOf[{l.windowNumber, l.parentId}] = it;
+        if (l.kind == GadgetKind::Splitter && l.isObject) anySplitter = true;
+    }
+    if (anySplitter)
+        for (DesignLine& l : model.lines)
+            if (l.isObject && !l.constant.empty()) namedObjects[l.windowNumber][l.constant].push_back(&l);
+
+    CurrentGuard<DesignLine> guard(model.lines);
+    const std::vector<std::string> noCaptions;
+    for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
+        DesignLine& line = *it;
+        if (!line.isObject || line.kind == GadgetKind::PanelTab || line.kind == GadgetKind::ListIconColumn) continue;
+        line.traits = traitsOf(line.kind);
+        if (line.kind == GadgetKind::Splitter) {
+            const auto window = namedObjects.find(line.windowNumber);
+            if (window == namedObjects.end()) continue;
+            for (const std::string* child : {&line.splitFirst, &line.splitSecond}) {
+                if (child->empty()) continue;
+                const auto named = window->second.find(*child);
+                if (named == window->second.end()) continue;
+                for (DesignLine* other : named->second) markSplitterChild(*other);
+            }
+            continue;
+        }
+        if (line.kind != GadgetKind::Panel) continue;
+        const WindowAndNumber key{line.windowNumber, line.containerId};
+        if (panelsWithTabs.count(key)) continue;
+        const auto close = lastCloseOf.find(key);
+        const DesignModel::LineIter before = close == lastCloseOf.end() ? std::next(it) : close->second;
+        insertPanelTab(model, it, before, 0, noCaptions, ++largestContainer,
+                       std::string(kFirstTabCaptionPrefix) + "1", toolkit, listener);
+        panelsWithTabs.insert(key);
+    }
 }
 
 }  // namespace fw

@@ -70,4 +70,7 @@ DesignModel::LineIter firstColumnOf(DesignModel& model, DesignModel::ConstLineIt
 bool preparePreview(DesignModel& model, DesignModel::LineIter line, ToolkitServices& toolkit,
                     ModelListener& listener);
 
+// preparePreview for every object of a project just read, in line order.
+void prepareAllPreviews(DesignModel& model, ToolkitServices& toolkit, ModelListener& listener);
+
 }  // namespace fw

@@ -64,11 +64,7 @@ void Project::applyStartUp(const StartUp& start, bool mdiLayout) {
 
 // ---------------------------------------------------------------- whole projects
 
-void Project::prepareAllPreviews() {
-    CurrentGuard<DesignLine> guard(m_model.lines);
-    for (auto it = m_model.lines.begin(); it != m_model.lines.end(); ++it)
-        if (it->isObject) preparePreview(m_model, it, m_toolkit, m_batch);
-}
+void Project::prepareAllPreviews() { fw::prepareAllPreviews(m_model, m_toolkit, m_batch); }
 
 void Project::announceWholeProject() {
     // Another project is shown: its flag is announced whatever the old one was.

@@ -185,9 +185,22 @@ void readFontAssignment(DesignModel& model, DesignModel::LineIter at, std::strin
     }
 }
 
+// True when the call name stands somewhere in the text as the right side of
+// an assignment: right after an "=", blanks aside. A name that merely holds
+// the call's name ("AddGadgetItem(Panel_PanelGadget, ...)", a caption
+// "ButtonGadget") is not a call of it.
+bool assignsCall(std::string_view head, std::string_view call) {
+    for (std::size_t at = head.find(call); at != npos; at = head.find(call, at + 1)) {
+        std::size_t before = at;
+        while (before > 0 && (head[before - 1] == ' ' || head[before - 1] == '\t')) --before;
+        if (before > 0 && head[before - 1] == '=') return true;
+    }
+    return false;
+}
+
 // The command-table entry a line of a window section calls, if any, and
 // whether it names its constant (the text begins with the call) or assigns
-// a variable (the call stands anywhere before a ";").
+// a variable (the call stands anywhere before a ";", assigned).
 bool matchCommand(std::string_view working, std::size_t& entry, CallForm& form) {
     const std::string_view head = working.substr(0, working.find(';'));
     // Every call name holds "Gadget"; most lines are settled by that alone.
@@ -199,7 +212,7 @@ bool matchCommand(std::string_view working, std::size_t& entry, CallForm& form) 
             form = CallForm::Constant;
             return true;
         }
-        if (head.find(table[i]) != npos) {
+        if (assignsCall(head, table[i])) {
             entry = i;
             form = CallForm::Variable;
             return true;

@@ -127,7 +127,9 @@ TEST(PanelPages, TwoHundredNestedPanelsNeedNoRecursion) {
     EXPECT_TRUE(deep.revealObject(button));
     EXPECT_EQ(button->hidden, 0);
     for (const DesignLine& l : deep.model().lines)
-        if (l.kind == K::Panel) EXPECT_EQ(l.activeTab, 2);
+        if (l.kind == K::Panel) {
+            EXPECT_EQ(l.activeTab, 2);
+        }
 }
 
 }  // namespace

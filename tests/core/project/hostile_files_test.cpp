@@ -183,10 +183,10 @@ TEST(HostileFiles, ShuffledCallFragmentsOpenAndSave) {
     EXPECT_GE(std::count(saved.begin(), saved.end(), '\n'), 20000);
 }
 
-// Known to fail: such a file does not yet read back as what was saved from
-// it (tabs the reader gives panels whose own tab it does not recognise), and
-// 100,000 lines take about a minute in a debug build.
-TEST(HostileFiles, DISABLED_AHundredThousandLinesOfShuffledCallFragmentsSaveStably) {
+// The fragments make panels, splitters and windows by the thousand: what
+// preparing their previews looks up must not be a walk over the whole file
+// per object.
+TEST(HostileFiles, AHundredThousandLinesOfShuffledCallFragmentsSaveStably) {
     const std::string bytes = shuffledCallFragments(100000);
     TimeBound bound;
     EXPECT_EQ(fuzz::checkSourceReader(bytes), "");

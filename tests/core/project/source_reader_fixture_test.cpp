@@ -132,11 +132,13 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         ReaderCase{"caption-naming-an-earlier-call", "caption-names-earlier-call.kx",
                    [](const DesignModel& m, auto&) {
-                       // Taken for a Button call in variable form, its "name"
-                       // would be the text before the call: no object.
+                       // The caption names a call that stands earlier in the
+                       // table, but nothing assigns it: the line is the Text
+                       // call it begins with.
                        const DesignLine& odd = lineWith(m, "#Text_0");
-                       EXPECT_EQ(odd.kind, K::Plain);
-                       EXPECT_FALSE(odd.isObject);
+                       EXPECT_EQ(odd.kind, K::Text);
+                       EXPECT_EQ(odd.caption, "ButtonGadget");
+                       EXPECT_EQ(odd.useAny, 0);
                        const DesignLine& text = lineWith(m, "#Text_1");
                        EXPECT_EQ(text.kind, K::Text);
                        EXPECT_EQ(text.constant, "#Text_1");
