@@ -18,6 +18,7 @@
 #include "core/model/kind_table.h"
 #include "core/project/settings.h"
 #include "core/toolkit.h"
+#include "gui/design/deferred_preview.h"
 #include "gui/shell/designer.h"
 #include "gui/workbench/canvas.h"
 #include "gui/workbench/code_viewer.h"
@@ -123,7 +124,7 @@ private slots:
     void contentsOfTheSampleKinds() {
         Designer& d = open(false, kEveryKind);
         const DesignModel& model = d.project().model();
-        auto* list = qobject_cast<QTreeWidget*>(d.previewOf(*firstOfKind(model, GadgetKind::ListIcon)));
+        auto* list = qobject_cast<QTreeWidget*>(previewContent(d.previewOf(*firstOfKind(model, GadgetKind::ListIcon))));
         QVERIFY(list);
         QCOMPARE(list->columnCount(), 3);
         QCOMPARE(list->topLevelItemCount(), 2);

@@ -32,6 +32,7 @@
 #include "core/project/language_text.h"
 #include "core/project/source_reader.h"
 #include "core/toolkit.h"
+#include "gui/design/deferred_preview.h"
 #include "gui/design/font_label.h"
 #include "gui/design/preview_factory.h"
 #include "gui/design/preview_kinds.h"
@@ -128,7 +129,7 @@ struct PreviewedProject {
     QWidget* previewOf(const DesignLine* line) const { return line ? registry.widget(line->widget) : nullptr; }
     template <class W>
     W* previewAs(const std::string& constant, GadgetKind kind) const {
-        return qobject_cast<W*>(previewOf(named(constant, kind)));
+        return qobject_cast<W*>(previewContent(previewOf(named(constant, kind))));
     }
     // The Splitter that names the line as one of its children, or nullptr.
     const DesignLine* splitterHolding(const DesignLine& line) const {
@@ -195,7 +196,7 @@ private slots:
         QVERIFY2(line, "the sample project has no object of this kind");
         QWidget* preview = p.previewOf(line);
         QVERIFY(preview);
-        QCOMPARE(preview->metaObject()->className(), expected->second);
+        QCOMPARE(previewContent(preview)->metaObject()->className(), expected->second);
 
         if (const DesignLine* splitter = p.splitterHolding(*line)) {
             QCOMPARE(preview->parentWidget(), p.previewOf(splitter));

@@ -1,0 +1,40 @@
+#include "gui/design/deferred_preview.h"
+
+#include <QResizeEvent>
+
+#include "gui/design/preview_factory.h"
+
+namespace fw::gui {
+
+DeferredPreview::DeferredPreview(QWidget* parent, Builder build) : QWidget(parent), m_build(std::move(build)) {}
+
+QWidget* DeferredPreview::content() {
+    if (m_content || !m_build) return m_content;
+    const Builder build = std::move(m_build);
+    m_build = nullptr;
+    m_content = build(this);
+    if (!m_content) return nullptr;
+    m_content->setGeometry(rect());
+    makeInert(m_content);
+    // A child made inside a widget already on screen stays hidden unless
+    // shown.
+    if (isVisible()) m_content->show();
+    return m_content;
+}
+
+void DeferredPreview::showEvent(QShowEvent* event) {
+    content();
+    QWidget::showEvent(event);
+}
+
+void DeferredPreview::resizeEvent(QResizeEvent* event) {
+    if (m_content) m_content->resize(event->size());
+    QWidget::resizeEvent(event);
+}
+
+QWidget* previewContent(QWidget* preview) {
+    if (auto* deferred = qobject_cast<DeferredPreview*>(preview)) return deferred->content();
+    return preview;
+}
+
+}  // namespace fw::gui
