@@ -503,6 +503,37 @@ private slots:
         QCOMPARE(p.canvas.presses, 3);
     }
 
+    // A deferred preview builds its widget only once on screen; the widget
+    // then fills it, follows its size, and takes its font and palette as
+    // if it had been made in its place.
+    void deferredWidgetsTakeThePreviewsPlace() {
+        PreviewedProject& p = *m_project;
+        const DesignLine* line = p.named("#Editor_0", GadgetKind::Editor);
+        auto* editor = qobject_cast<DeferredPreview*>(p.previewOf(line));
+        QVERIFY(editor);
+        QVERIFY(!editor->isBuilt());
+        QPalette palette = p.canvas.palette();
+        palette.setColor(QPalette::Base, QColor(10, 200, 30));
+        p.canvas.setPalette(palette);
+        p.canvas.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.canvas));
+        QVERIFY(editor->isBuilt());
+        auto* content = qobject_cast<QTextEdit*>(editor->content());
+        QVERIFY(content);
+        QCOMPARE(content->toPlainText(), QString::fromStdString(line->caption));
+        QCOMPARE(content->font().family(), QStringLiteral("Courier New"));
+        QVERIFY(content->font().italic());
+        QCOMPARE(content->palette().color(QPalette::Base), QColor(10, 200, 30));
+        editor->setGeometry(5, 6, 150, 90);
+        QCOMPARE(content->geometry(), QRect(0, 0, 150, 90));
+        // A preview made while its parent is on screen is built at once.
+        const PreviewResult made = p.factory.createPreview(p.model, *p.named("#ListIcon_0", GadgetKind::ListIcon));
+        auto* fresh = qobject_cast<DeferredPreview*>(p.registry.widget(made.widget));
+        QVERIFY(fresh);
+        QVERIFY(fresh->isBuilt());
+        QVERIFY(fresh->content()->isVisible());
+    }
+
     void removingAContainerForgetsWhatItHeld() {
         PreviewedProject& p = *m_project;
         const DesignLine* container = p.named("#Container_0", GadgetKind::Container);
