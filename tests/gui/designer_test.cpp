@@ -262,7 +262,8 @@ private slots:
     }
 
     // With FW_SCREENSHOT naming a file, the main window showing the sample
-    // project is saved there (scripts/screenshot renders the README's picture).
+    // project is saved there (scripts/screenshot renders the README's picture);
+    // FW_SCREENSHOT_PROJECT names another project to show.
     void screenshot() {
         const QByteArray target = qgetenv("FW_SCREENSHOT");
         if (target.isEmpty()) QSKIP("FW_SCREENSHOT names no file");
@@ -273,7 +274,8 @@ private slots:
         std::vector<KindEntry> entries;
         QVERIFY(saveSettings(folder.toStdString() + "/", settings, entries, LiveWindows{}));
         Designer d(folder.toStdString() + "/");
-        QVERIFY(d.start(FW_FIXTURES_DIR "/screenshot/contact-form.kx"));
+        const QByteArray project = qgetenv("FW_SCREENSHOT_PROJECT");
+        QVERIFY(d.start(project.isEmpty() ? FW_FIXTURES_DIR "/screenshot/contact-form.kx" : project.toStdString()));
         QVERIFY(QTest::qWaitForWindowExposed(&d.mainWindow()));
         QApplication::processEvents();
         QVERIFY(d.mainWindow().grab().save(QString::fromLocal8Bit(target)));

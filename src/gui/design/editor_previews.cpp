@@ -86,11 +86,11 @@ QWidget* makeWeb(PreviewRequest& r) { return new AddressView(qtText(r.line.capti
 QWidget* makeDate(PreviewRequest& r) {
     // The moment the object was made, as when the preview was a date field
     // from the start.
-    const QString format = r.line.caption.empty() ? QString() : dateDisplayFormat(r.line.caption);
     const bool popup = !(r.line.flagBits & kDateUpDown);
-    return new DeferredPreview(r.parent, [when = QDateTime::currentDateTime(), format, popup](QWidget* parent) {
+    return new DeferredPreview(r.parent, [when = QDateTime::currentDateTime(), mask = r.line.caption,
+                                          popup](QWidget* parent) {
         auto* date = new QDateTimeEdit(when, parent);
-        if (!format.isEmpty()) date->setDisplayFormat(format);
+        if (!mask.empty()) date->setDisplayFormat(dateDisplayFormat(mask));
         // Without the up-down flag the date drops a calendar down.
         date->setCalendarPopup(popup);
         return date;
