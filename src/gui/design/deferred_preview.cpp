@@ -1,10 +1,30 @@
 #include "gui/design/deferred_preview.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QResizeEvent>
 
 #include "gui/design/preview_factory.h"
 
 namespace fw::gui {
+
+namespace {
+
+// As when the factory makes previews: every new widget posts itself a
+// request to be polished, and a long queue of them makes each further post
+// dearer (Qt searches the queue for one to merge with). A window shown for
+// the first time builds all its previews in one go; showing polishes them,
+// so the requests can go.
+constexpr int kBuildsPerSweep = 16;
+int buildsSinceSweep = 0;
+
+void sweepPolishRequests() {
+    if (++buildsSinceSweep < kBuildsPerSweep) return;
+    buildsSinceSweep = 0;
+    QCoreApplication::removePostedEvents(nullptr, QEvent::PolishRequest);
+}
+
+}  // namespace
 
 DeferredPreview::DeferredPreview(QWidget* parent, Builder build) : QWidget(parent), m_build(std::move(build)) {}
 
@@ -19,6 +39,7 @@ QWidget* DeferredPreview::content() {
     // A child made inside a widget already on screen stays hidden unless
     // shown.
     if (isVisible()) m_content->show();
+    sweepPolishRequests();
     return m_content;
 }
 
