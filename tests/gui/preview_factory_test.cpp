@@ -347,6 +347,35 @@ private slots:
         QCOMPARE(p.previewOf(p.named("#Splitter_1", GadgetKind::Splitter)), nullptr);
     }
 
+    // A Splitter keeps each child as large as the child's widget needs,
+    // also where a child is a list built on demand.
+    void splitterSharesItsLengthAsWithPlainWidgets() {
+        PreviewedProject p;
+        p.read(crlf({
+            "Procedure Open_Window_0()",
+            "  If OpenWindow(#Window_0, 5, 5, 400, 300, \"Window 0\", #KX_Window_SystemMenu)",
+            "    SplitterGadget(#Splitter_0, 10, 10, 200, 100, #Tree_0, #Button_0)",
+            "    TreeGadget(#Tree_0, 0, 0, 10, 10)",
+            "    ButtonGadget(#Button_0, 0, 0, 10, 10, \"B\")",
+            "  EndIf",
+            "EndProcedure",
+        }));
+        auto* splitter = p.previewAs<QSplitter>("#Splitter_0", GadgetKind::Splitter);
+        QVERIFY(splitter);
+        QSplitter plain(Qt::Vertical, &p.canvas);
+        plain.setChildrenCollapsible(false);
+        plain.addWidget(new QTreeWidget);
+        plain.addWidget(new QPushButton(QStringLiteral("B")));
+        plain.setStretchFactor(0, 1);
+        plain.setStretchFactor(1, 1);
+        plain.setGeometry(splitter->geometry().translated(220, 0));
+        plain.setSizes({50, 50});
+        p.canvas.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.canvas));
+        QVERIFY(plain.sizes().at(0) > 50);  // a tree needs more than half of 100
+        QCOMPARE(splitter->sizes(), plain.sizes());
+    }
+
     void progressBarShowsHalfItsSpan() {
         auto* bar = m_project->previewAs<QProgressBar>("#ProgressBar_0", GadgetKind::ProgressBar);
         QCOMPARE(bar->minimum(), 0);

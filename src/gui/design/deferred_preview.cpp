@@ -36,11 +36,19 @@ QWidget* DeferredPreview::content() {
     if (!m_content) return nullptr;
     m_content->setGeometry(rect());
     makeInert(m_content);
+    setSizePolicy(m_content->sizePolicy());
+    updateGeometry();
     // A child made inside a widget already on screen stays hidden unless
     // shown.
     if (isVisible()) m_content->show();
     sweepPolishRequests();
     return m_content;
+}
+
+QSize DeferredPreview::sizeHint() const { return m_content ? m_content->sizeHint() : QWidget::sizeHint(); }
+
+QSize DeferredPreview::minimumSizeHint() const {
+    return m_content ? m_content->minimumSizeHint() : QWidget::minimumSizeHint();
 }
 
 void DeferredPreview::showEvent(QShowEvent* event) {

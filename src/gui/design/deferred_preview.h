@@ -27,6 +27,11 @@ public:
     QWidget* content();
     bool isBuilt() const { return m_content != nullptr; }
 
+    // Once built, the preview asks for the room its widget asks for: a
+    // Splitter shares its length out by them.
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
