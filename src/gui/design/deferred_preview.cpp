@@ -36,8 +36,6 @@ QWidget* DeferredPreview::content() {
     if (!m_content) return nullptr;
     m_content->setGeometry(rect());
     makeInert(m_content);
-    setSizePolicy(m_content->sizePolicy());
-    updateGeometry();
     // A child made inside a widget already on screen stays hidden unless
     // shown.
     if (isVisible()) m_content->show();
