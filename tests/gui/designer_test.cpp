@@ -18,6 +18,7 @@
 #include "core/model/kind_table.h"
 #include "core/project/settings.h"
 #include "core/toolkit.h"
+#include "gui/design/deferred_preview.h"
 #include "gui/shell/designer.h"
 #include "gui/workbench/canvas.h"
 #include "gui/workbench/code_viewer.h"
@@ -123,7 +124,7 @@ private slots:
     void contentsOfTheSampleKinds() {
         Designer& d = open(false, kEveryKind);
         const DesignModel& model = d.project().model();
-        auto* list = qobject_cast<QTreeWidget*>(d.previewOf(*firstOfKind(model, GadgetKind::ListIcon)));
+        auto* list = qobject_cast<QTreeWidget*>(previewContent(d.previewOf(*firstOfKind(model, GadgetKind::ListIcon))));
         QVERIFY(list);
         QCOMPARE(list->columnCount(), 3);
         QCOMPARE(list->topLevelItemCount(), 2);
@@ -200,8 +201,69 @@ private slots:
         }
     }
 
+    // The dear widgets of a window's previews are built when the window is
+    // first shown, filling their previews; until then a window out of sight
+    // holds none of them.
+    void previewsAreBuiltWhenTheirWindowFirstShows_data() {
+        QTest::addColumn<bool>("mdi");
+        QTest::newRow("panel") << false;
+        QTest::newRow("mdi") << true;
+    }
+    void previewsAreBuiltWhenTheirWindowFirstShows() {
+        QFETCH(bool, mdi);
+        QtToolkit toolkit;
+        SilentListener silent;
+        Project p(toolkit, silent);
+        p.newFromBuiltInTemplate(false, false);
+        const GadgetKind kinds[] = {GadgetKind::String, GadgetKind::ListIcon, GadgetKind::Tree,
+                                    GadgetKind::Date, GadgetKind::Editor, GadgetKind::Button};
+        for (int window = 0; window < 2; ++window) {
+            if (window > 0) p.addWindow("Second", 600, 500, 0xCC0000);
+            for (int i = 0; i < 6; ++i)
+                p.drawObject({.kind = kinds[i], .x = int16_t(10 + i * 90), .y = 10, .width = 80, .height = 60});
+        }
+        const QString file = m_folder->path() + "/two-windows.kx";
+        writeFile(file, QByteArray::fromStdString(p.fileBytes()));
+        Designer& d = open(mdi, file.toStdString());
+        const DesignModel& model = d.project().model();
+        QCOMPARE(int(model.windows.size()), 2);
+        auto deferredOn = [&](int32_t window) {
+            std::vector<std::pair<const DesignLine*, DeferredPreview*>> found;
+            for (const DesignLine& line : model.lines)
+                if (line.isObject && line.windowNumber == window)
+                    if (auto* deferred = qobject_cast<DeferredPreview*>(d.previewOf(line)))
+                        found.emplace_back(&line, deferred);
+            return found;
+        };
+        const int32_t second = model.windows.front().number == model.currentWindowNumber
+                                   ? model.windows.back().number
+                                   : model.windows.front().number;
+        QCOMPARE(int(deferredOn(second).size()), 5);
+        for (const auto& [line, deferred] : deferredOn(second)) {
+            QCOMPARE(deferred->isBuilt(), deferred->isVisible());
+            if (!mdi) QVERIFY(!deferred->isBuilt());
+        }
+
+        d.mainWindow().designArea()->showWindow(second);
+        for (const auto& [line, deferred] : deferredOn(second)) {
+            QVERIFY(deferred->isVisible());
+            QVERIFY(deferred->isBuilt());
+            QWidget* content = deferred->content();
+            QVERIFY(content->isVisible());
+            QCOMPARE(content->geometry(), QRect(QPoint(0, 0), deferred->size()));
+            QCOMPARE(deferred->geometry(), previewGeometry(*line, *deferred));
+            QVERIFY(content->testAttribute(Qt::WA_TransparentForMouseEvents));
+        }
+        auto* list = qobject_cast<QTreeWidget*>(
+            previewContent(d.previewOf(*firstOfKind(model, GadgetKind::ListIcon))));
+        QVERIFY(list);
+        QCOMPARE(list->topLevelItemCount(), 2);
+        checkFileReadsBackAsItself(d);
+    }
+
     // With FW_SCREENSHOT naming a file, the main window showing the sample
-    // project is saved there (scripts/screenshot renders the README's picture).
+    // project is saved there (scripts/screenshot renders the README's picture);
+    // FW_SCREENSHOT_PROJECT names another project to show.
     void screenshot() {
         const QByteArray target = qgetenv("FW_SCREENSHOT");
         if (target.isEmpty()) QSKIP("FW_SCREENSHOT names no file");
@@ -212,7 +274,8 @@ private slots:
         std::vector<KindEntry> entries;
         QVERIFY(saveSettings(folder.toStdString() + "/", settings, entries, LiveWindows{}));
         Designer d(folder.toStdString() + "/");
-        QVERIFY(d.start(FW_FIXTURES_DIR "/screenshot/contact-form.kx"));
+        const QByteArray project = qgetenv("FW_SCREENSHOT_PROJECT");
+        QVERIFY(d.start(project.isEmpty() ? FW_FIXTURES_DIR "/screenshot/contact-form.kx" : project.toStdString()));
         QVERIFY(QTest::qWaitForWindowExposed(&d.mainWindow()));
         QApplication::processEvents();
         QVERIFY(d.mainWindow().grab().save(QString::fromLocal8Bit(target)));

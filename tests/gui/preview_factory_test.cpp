@@ -32,6 +32,7 @@
 #include "core/project/language_text.h"
 #include "core/project/source_reader.h"
 #include "core/toolkit.h"
+#include "gui/design/deferred_preview.h"
 #include "gui/design/font_label.h"
 #include "gui/design/preview_factory.h"
 #include "gui/design/preview_kinds.h"
@@ -128,7 +129,7 @@ struct PreviewedProject {
     QWidget* previewOf(const DesignLine* line) const { return line ? registry.widget(line->widget) : nullptr; }
     template <class W>
     W* previewAs(const std::string& constant, GadgetKind kind) const {
-        return qobject_cast<W*>(previewOf(named(constant, kind)));
+        return qobject_cast<W*>(previewContent(previewOf(named(constant, kind))));
     }
     // The Splitter that names the line as one of its children, or nullptr.
     const DesignLine* splitterHolding(const DesignLine& line) const {
@@ -195,7 +196,7 @@ private slots:
         QVERIFY2(line, "the sample project has no object of this kind");
         QWidget* preview = p.previewOf(line);
         QVERIFY(preview);
-        QCOMPARE(preview->metaObject()->className(), expected->second);
+        QCOMPARE(previewContent(preview)->metaObject()->className(), expected->second);
 
         if (const DesignLine* splitter = p.splitterHolding(*line)) {
             QCOMPARE(preview->parentWidget(), p.previewOf(splitter));
@@ -344,6 +345,35 @@ private slots:
         QCOMPARE(splitter->count(), 2);
         // No splitter over a child that does not exist.
         QCOMPARE(p.previewOf(p.named("#Splitter_1", GadgetKind::Splitter)), nullptr);
+    }
+
+    // A Splitter keeps each child as large as the child's widget needs,
+    // also where a child is a list built on demand.
+    void splitterSharesItsLengthAsWithPlainWidgets() {
+        PreviewedProject p;
+        p.read(crlf({
+            "Procedure Open_Window_0()",
+            "  If OpenWindow(#Window_0, 5, 5, 400, 300, \"Window 0\", #KX_Window_SystemMenu)",
+            "    SplitterGadget(#Splitter_0, 10, 10, 200, 100, #Tree_0, #Button_0)",
+            "    TreeGadget(#Tree_0, 0, 0, 10, 10)",
+            "    ButtonGadget(#Button_0, 0, 0, 10, 10, \"B\")",
+            "  EndIf",
+            "EndProcedure",
+        }));
+        auto* splitter = p.previewAs<QSplitter>("#Splitter_0", GadgetKind::Splitter);
+        QVERIFY(splitter);
+        QSplitter plain(Qt::Vertical, &p.canvas);
+        plain.setChildrenCollapsible(false);
+        plain.addWidget(new QTreeWidget);
+        plain.addWidget(new QPushButton(QStringLiteral("B")));
+        plain.setStretchFactor(0, 1);
+        plain.setStretchFactor(1, 1);
+        plain.setGeometry(splitter->geometry().translated(220, 0));
+        plain.setSizes({50, 50});
+        p.canvas.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.canvas));
+        QVERIFY(plain.sizes().at(0) > 50);  // a tree needs more than half of 100
+        QCOMPARE(splitter->sizes(), plain.sizes());
     }
 
     void progressBarShowsHalfItsSpan() {
@@ -500,6 +530,37 @@ private slots:
             QTest::mouseClick(p.canvas.windowHandle(), Qt::LeftButton, {}, at);
         }
         QCOMPARE(p.canvas.presses, 3);
+    }
+
+    // A deferred preview builds its widget only once on screen; the widget
+    // then fills it, follows its size, and takes its font and palette as
+    // if it had been made in its place.
+    void deferredWidgetsTakeThePreviewsPlace() {
+        PreviewedProject& p = *m_project;
+        const DesignLine* line = p.named("#Editor_0", GadgetKind::Editor);
+        auto* editor = qobject_cast<DeferredPreview*>(p.previewOf(line));
+        QVERIFY(editor);
+        QVERIFY(!editor->isBuilt());
+        QPalette palette = p.canvas.palette();
+        palette.setColor(QPalette::Base, QColor(10, 200, 30));
+        p.canvas.setPalette(palette);
+        p.canvas.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&p.canvas));
+        QVERIFY(editor->isBuilt());
+        auto* content = qobject_cast<QTextEdit*>(editor->content());
+        QVERIFY(content);
+        QCOMPARE(content->toPlainText(), QString::fromStdString(line->caption));
+        QCOMPARE(content->font().family(), QStringLiteral("Courier New"));
+        QVERIFY(content->font().italic());
+        QCOMPARE(content->palette().color(QPalette::Base), QColor(10, 200, 30));
+        editor->setGeometry(5, 6, 150, 90);
+        QCOMPARE(content->geometry(), QRect(0, 0, 150, 90));
+        // A preview made while its parent is on screen is built at once.
+        const PreviewResult made = p.factory.createPreview(p.model, *p.named("#ListIcon_0", GadgetKind::ListIcon));
+        auto* fresh = qobject_cast<DeferredPreview*>(p.registry.widget(made.widget));
+        QVERIFY(fresh);
+        QVERIFY(fresh->isBuilt());
+        QVERIFY(fresh->content()->isVisible());
     }
 
     void removingAContainerForgetsWhatItHeld() {

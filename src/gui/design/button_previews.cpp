@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "gui/design/deferred_preview.h"
 #include "gui/design/preview_kinds.h"
 
 namespace fw::gui {
@@ -39,13 +40,15 @@ QWidget* makeButton(PreviewRequest& r) {
 }
 
 QWidget* makeString(PreviewRequest& r) {
-    auto* edit = new QLineEdit(qtText(r.line.caption), r.parent);
     const uint32_t flags = r.line.flagBits;
-    if (has(flags, kStringPassword)) edit->setEchoMode(QLineEdit::Password);
-    if (has(flags, kStringReadOnly)) edit->setReadOnly(true);
-    if (has(flags, kStringBorderLess)) edit->setFrame(false);
-    edit->setCursorPosition(0);
-    return edit;
+    return new DeferredPreview(r.parent, [text = qtText(r.line.caption), flags](QWidget* parent) {
+        auto* edit = new QLineEdit(text, parent);
+        if (has(flags, kStringPassword)) edit->setEchoMode(QLineEdit::Password);
+        if (has(flags, kStringReadOnly)) edit->setReadOnly(true);
+        if (has(flags, kStringBorderLess)) edit->setFrame(false);
+        edit->setCursorPosition(0);
+        return edit;
+    });
 }
 
 QWidget* makeCheckBox(PreviewRequest& r) {
@@ -89,11 +92,13 @@ QWidget* makeHyperLink(PreviewRequest& r) {
 }
 
 QWidget* makeIPAddress(PreviewRequest& r) {
-    // Four empty fields of up to three digits between dots.
-    auto* edit = new QLineEdit(r.parent);
-    edit->setInputMask(QStringLiteral("000.000.000.000; "));
-    edit->setAlignment(Qt::AlignHCenter);
-    return edit;
+    return new DeferredPreview(r.parent, [](QWidget* parent) {
+        // Four empty fields of up to three digits between dots.
+        auto* edit = new QLineEdit(parent);
+        edit->setInputMask(QStringLiteral("000.000.000.000; "));
+        edit->setAlignment(Qt::AlignHCenter);
+        return edit;
+    });
 }
 
 }  // namespace fw::gui

@@ -9,6 +9,7 @@
 
 #include <string_view>
 
+#include "gui/design/deferred_preview.h"
 #include "gui/design/preview_kinds.h"
 #include "gui/design/preview_widgets.h"
 
@@ -65,32 +66,43 @@ QString dateDisplayFormat(const std::string& mask) {
 }
 
 QWidget* makeEditor(PreviewRequest& r) {
-    auto* editor = new QTextEdit(r.parent);
-    editor->setAcceptRichText(false);
-    if (!r.line.caption.empty()) editor->setPlainText(qtText(r.line.caption));
-    if (r.line.flagBits & kEditorReadOnly) editor->setReadOnly(true);
-    return editor;
+    const bool readOnly = r.line.flagBits & kEditorReadOnly;
+    return new DeferredPreview(r.parent, [text = qtText(r.line.caption), readOnly](QWidget* parent) {
+        auto* editor = new QTextEdit(parent);
+        editor->setAcceptRichText(false);
+        if (!text.isEmpty()) editor->setPlainText(text);
+        if (readOnly) editor->setReadOnly(true);
+        return editor;
+    });
 }
 
 QWidget* makeScintilla(PreviewRequest& r) {
     // It stands in for the source-code editor component: empty.
-    return new QsciScintilla(r.parent);
+    return new DeferredPreview(r.parent, [](QWidget* parent) { return new QsciScintilla(parent); });
 }
 
 QWidget* makeWeb(PreviewRequest& r) { return new AddressView(qtText(r.line.caption), r.parent); }
 
 QWidget* makeDate(PreviewRequest& r) {
-    auto* date = new QDateTimeEdit(QDateTime::currentDateTime(), r.parent);
-    if (!r.line.caption.empty()) date->setDisplayFormat(dateDisplayFormat(r.line.caption));
-    // Without the up-down flag the date drops a calendar down.
-    date->setCalendarPopup(!(r.line.flagBits & kDateUpDown));
-    return date;
+    // The moment the object was made, as when the preview was a date field
+    // from the start.
+    const bool popup = !(r.line.flagBits & kDateUpDown);
+    return new DeferredPreview(r.parent, [when = QDateTime::currentDateTime(), mask = r.line.caption,
+                                          popup](QWidget* parent) {
+        auto* date = new QDateTimeEdit(when, parent);
+        if (!mask.empty()) date->setDisplayFormat(dateDisplayFormat(mask));
+        // Without the up-down flag the date drops a calendar down.
+        date->setCalendarPopup(popup);
+        return date;
+    });
 }
 
 QWidget* makeCalendar(PreviewRequest& r) {
-    auto* calendar = new QCalendarWidget(r.parent);
-    calendar->setSelectedDate(QDate::currentDate());
-    return calendar;
+    return new DeferredPreview(r.parent, [day = QDate::currentDate()](QWidget* parent) {
+        auto* calendar = new QCalendarWidget(parent);
+        calendar->setSelectedDate(day);
+        return calendar;
+    });
 }
 
 }  // namespace fw::gui

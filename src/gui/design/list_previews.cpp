@@ -14,6 +14,7 @@
 
 #include "core/model/kind_table.h"
 #include "core/project/language_text.h"
+#include "gui/design/deferred_preview.h"
 #include "gui/design/preview_kinds.h"
 #include "gui/ui_text.h"
 
@@ -63,28 +64,31 @@ void applyState(QTreeWidget* tree, QTreeWidgetItem* item, int state) {
 }  // namespace
 
 QWidget* makeTree(PreviewRequest& r) {
-    auto* tree = new QTreeWidget(r.parent);
-    tree->setHeaderHidden(true);
     const uint32_t flags = r.line.flagBits;
-    if (has(flags, kTreeNoButtons)) tree->setRootIsDecorated(false);
-    const SampleItems s = samples(r);
-    auto* first = new QTreeWidgetItem(tree, QStringList{s.first});
-    auto* second = new QTreeWidgetItem(tree, QStringList{s.second});
-    if (has(flags, kTreeCheckBoxes)) {
-        first->setCheckState(0, Qt::Unchecked);
-        second->setCheckState(0, Qt::Unchecked);
-    }
-    applyState(tree, first, kFirstTreeItemState);
-    return tree;
+    return new DeferredPreview(r.parent, [flags, s = samples(r)](QWidget* parent) {
+        auto* tree = new QTreeWidget(parent);
+        tree->setHeaderHidden(true);
+        if (has(flags, kTreeNoButtons)) tree->setRootIsDecorated(false);
+        auto* first = new QTreeWidgetItem(tree, QStringList{s.first});
+        auto* second = new QTreeWidgetItem(tree, QStringList{s.second});
+        if (has(flags, kTreeCheckBoxes)) {
+            first->setCheckState(0, Qt::Unchecked);
+            second->setCheckState(0, Qt::Unchecked);
+        }
+        applyState(tree, first, kFirstTreeItemState);
+        return tree;
+    });
 }
 
 QWidget* makeListView(PreviewRequest& r) {
-    auto* list = new QListWidget(r.parent);
-    if (has(r.line.flagBits, kListViewMultiSelect)) list->setSelectionMode(QAbstractItemView::MultiSelection);
-    const SampleItems s = samples(r);
-    list->addItem(s.first);
-    list->addItem(s.second);
-    return list;
+    const uint32_t flags = r.line.flagBits;
+    return new DeferredPreview(r.parent, [flags, s = samples(r)](QWidget* parent) {
+        auto* list = new QListWidget(parent);
+        if (has(flags, kListViewMultiSelect)) list->setSelectionMode(QAbstractItemView::MultiSelection);
+        list->addItem(s.first);
+        list->addItem(s.second);
+        return list;
+    });
 }
 
 QWidget* makeListIcon(PreviewRequest& r) {
@@ -113,25 +117,26 @@ QWidget* makeListIcon(PreviewRequest& r) {
         widths.push_back(column->second->width);
     }
 
-    auto* view = new QTreeWidget(r.parent);
-    view->setRootIsDecorated(false);
-    view->setColumnCount(int(titles.size()));
-    view->setHeaderLabels(titles);
-    for (std::size_t i = 0; i < widths.size(); ++i) view->setColumnWidth(int(i), widths[i]);
     const uint32_t flags = r.line.flagBits;
-    if (has(flags, kListIconMultiSelect)) view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    if (has(flags, kListIconHeaderDragDrop)) view->header()->setSectionsMovable(true);
-    else view->header()->setSectionsMovable(false);
+    return new DeferredPreview(r.parent, [flags, titles, widths, s = samples(r)](QWidget* parent) {
+        auto* view = new QTreeWidget(parent);
+        view->setRootIsDecorated(false);
+        view->setColumnCount(int(titles.size()));
+        view->setHeaderLabels(titles);
+        for (std::size_t i = 0; i < widths.size(); ++i) view->setColumnWidth(int(i), widths[i]);
+        if (has(flags, kListIconMultiSelect)) view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+        if (has(flags, kListIconHeaderDragDrop)) view->header()->setSectionsMovable(true);
+        else view->header()->setSectionsMovable(false);
 
-    const SampleItems s = samples(r);
-    auto* row1 = new QTreeWidgetItem(view, QStringList(QList<QString>(titles.size(), s.first)));
-    auto* row2 = new QTreeWidgetItem(view, QStringList(QList<QString>(titles.size(), s.second)));
-    if (has(flags, kListIconCheckBoxes)) {
-        row1->setCheckState(0, Qt::Unchecked);
-        row2->setCheckState(0, Qt::Unchecked);
-    }
-    applyState(view, row2, kSecondListIconRowState);
-    return view;
+        auto* row1 = new QTreeWidgetItem(view, QStringList(QList<QString>(titles.size(), s.first)));
+        auto* row2 = new QTreeWidgetItem(view, QStringList(QList<QString>(titles.size(), s.second)));
+        if (has(flags, kListIconCheckBoxes)) {
+            row1->setCheckState(0, Qt::Unchecked);
+            row2->setCheckState(0, Qt::Unchecked);
+        }
+        applyState(view, row2, kSecondListIconRowState);
+        return view;
+    });
 }
 
 QWidget* makeComboBox(PreviewRequest& r) {
@@ -143,21 +148,24 @@ QWidget* makeComboBox(PreviewRequest& r) {
 }
 
 QWidget* makeExplorerTree(PreviewRequest& r) {
-    auto* tree = new QTreeWidget(r.parent);
-    tree->setHeaderHidden(true);
-    auto* root = new QTreeWidgetItem(tree, QStringList{qtText(r.line.caption)});
-    root->setIcon(0, folderIcon());
-    const SampleItems s = samples(r);
-    for (const QString& name : {s.first, s.second}) (new QTreeWidgetItem(root, QStringList{name}))->setIcon(0, folderIcon());
-    root->setExpanded(true);
-    return tree;
+    return new DeferredPreview(r.parent, [caption = qtText(r.line.caption), s = samples(r)](QWidget* parent) {
+        auto* tree = new QTreeWidget(parent);
+        tree->setHeaderHidden(true);
+        auto* root = new QTreeWidgetItem(tree, QStringList{caption});
+        root->setIcon(0, folderIcon());
+        for (const QString& name : {s.first, s.second})
+            (new QTreeWidgetItem(root, QStringList{name}))->setIcon(0, folderIcon());
+        root->setExpanded(true);
+        return tree;
+    });
 }
 
 QWidget* makeExplorerList(PreviewRequest& r) {
-    auto* list = new QListWidget(r.parent);
-    const SampleItems s = samples(r);
-    for (const QString& name : {s.first, s.second}) list->addItem(new QListWidgetItem(folderIcon(), name));
-    return list;
+    return new DeferredPreview(r.parent, [s = samples(r)](QWidget* parent) {
+        auto* list = new QListWidget(parent);
+        for (const QString& name : {s.first, s.second}) list->addItem(new QListWidgetItem(folderIcon(), name));
+        return list;
+    });
 }
 
 QWidget* makeExplorerCombo(PreviewRequest& r) {

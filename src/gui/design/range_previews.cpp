@@ -6,6 +6,7 @@
 
 #include <algorithm>
 
+#include "gui/design/deferred_preview.h"
 #include "gui/design/preview_kinds.h"
 
 namespace fw::gui {
@@ -20,9 +21,12 @@ constexpr uint32_t kScrollBarVertical = 0x1;
 }  // namespace
 
 QWidget* makeSpin(PreviewRequest& r) {
-    auto* spin = new QSpinBox(r.parent);
-    spin->setRange(r.line.minimum, std::max(r.line.minimum, r.line.maximum));
-    return spin;
+    const int minimum = r.line.minimum, maximum = std::max(r.line.minimum, r.line.maximum);
+    return new DeferredPreview(r.parent, [minimum, maximum](QWidget* parent) {
+        auto* spin = new QSpinBox(parent);
+        spin->setRange(minimum, maximum);
+        return spin;
+    });
 }
 
 QWidget* makeTrackBar(PreviewRequest& r) {
