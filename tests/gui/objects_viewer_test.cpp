@@ -209,6 +209,10 @@ private slots:
         QCOMPARE(inner->parentId, box->containerId);
         first = viewer.entry(f.named("#Button_0")->treeIndex);
         draw(K::CheckBox, {40, 90}, {160, 110});
+        // The surface stays above every preview, the new ones too, so its handles show.
+        const QObjectList& onCanvas = canvas->children();
+        for (qsizetype i = onCanvas.indexOf(surface) + 1; i < onCanvas.size(); ++i)
+            QVERIFY(!qobject_cast<QWidget*>(onCanvas[i]));
         // Drawn inside the box: its entry went in, the one before it stayed.
         QCOMPARE(viewer.entry(f.named("#Button_0")->treeIndex), first);
         QCOMPARE(viewer.entry(box->treeIndex)->childCount(), 2);
