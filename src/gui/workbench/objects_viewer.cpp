@@ -57,6 +57,10 @@ ObjectsViewer::ObjectsViewer(Designer& designer, PropertiesPanel& panel)
     connect(m_tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
         if (!m_quiet && item) activateEntry(indexOfItem(item));
     });
+    // Asking the view whether an item is open costs a lookup of its own, and
+    // the states of all of them are read before every rebuild.
+    connect(m_tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { m_expanded.insert(item); });
+    connect(m_tree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { m_expanded.erase(item); });
     connect(m_tree, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QTreeWidgetItem* item = m_tree->itemAt(at);
         if (!item) return;
@@ -96,7 +100,7 @@ QIcon ObjectsViewer::iconOf(GadgetKind kind) {
 uint8_t ObjectsViewer::itemState(int treeIndex) const {
     const QTreeWidgetItem* item = entry(treeIndex);
     if (!item) return 0;
-    return uint8_t((item->isExpanded() ? kExpanded : 0) | (item->isSelected() ? kSelected : 0));
+    return uint8_t((m_expanded.count(item) ? kExpanded : 0) | (item->isSelected() ? kSelected : 0));
 }
 
 QTreeWidgetItem* ObjectsViewer::entry(int treeIndex) const {
@@ -176,6 +180,7 @@ bool ObjectsViewer::updateTree(const std::vector<TreeEntry>& entries) {
         if (old[i].depth <= least) doomed.push_back(m_items[i]);
         least = std::min(least, old[i].depth);
     }
+    for (std::size_t i = head; i < removeEnd; ++i) m_expanded.erase(m_items[i]);
     for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) delete *it;
 
     // The parent and previous sibling of the first new entry come from the
@@ -244,6 +249,7 @@ void ObjectsViewer::buildTree(const std::vector<TreeEntry>& entries) {
     ++m_quiet;
     m_tree->setUpdatesEnabled(false);
     m_tree->clear();
+    m_expanded.clear();
     m_items.assign(entries.size(), nullptr);
     QList<QTreeWidgetItem*> top;
     std::vector<QTreeWidgetItem*> parents;  // by depth
@@ -274,6 +280,7 @@ void ObjectsViewer::clearTreeMarks() {
     ++m_quiet;
     m_tree->clearSelection();
     m_tree->collapseAll();
+    m_expanded.clear();
     --m_quiet;
 }
 

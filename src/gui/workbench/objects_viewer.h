@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "core/model/object_tree.h"
@@ -102,6 +103,7 @@ private:
     std::vector<QTreeWidgetItem*> m_items;
     std::set<int32_t> m_windowsShown;     // windows whose entries were made
     std::map<int, QIcon> m_icons;
+    std::unordered_set<const QTreeWidgetItem*> m_expanded;  // the open items, as the view reported them
     int m_quiet = 0;
 };
 
