@@ -168,6 +168,8 @@ void CodeViewer::refreshViewer(const CurrentList<DesignLine>& lines) {
         return it == known.end() ? nullptr : it->second;
     };
     constexpr std::size_t kLookAhead = 8;
+    constexpr std::size_t kFewMisses = 64;
+    std::size_t misses = 0;
     std::vector<std::string> next(items.size());
     std::size_t old = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -180,7 +182,9 @@ void CodeViewer::refreshViewer(const CurrentList<DesignLine>& lines) {
                     break;
                 }
         }
-        if (!shown) shown = lookUp(items[i]);
+        // A few changed lines are cheaper to colour again than the table of
+        // every line is to make; only many lines out of place pay for it.
+        if (!shown && ++misses > kFewMisses) shown = lookUp(items[i]);
         if (shown)
             next[i] = *shown;
         else
@@ -314,11 +318,24 @@ void CodeViewer::refreshViewerLine(const CurrentList<DesignLine>& lines, std::si
         selectCurrentLine(lines);
         return;
     }
-    // The list is walked from its nearer end: on a large project the walk
-    // is what this costs most.
+    // The list is walked from the nearest place known: an end, or the line
+    // refreshed last while the list kept its shape (a change announced line
+    // by line comes in order). On a large project the walk is what this
+    // costs most.
     const std::size_t size = lines.size();
-    const auto line = lineIndex <= size / 2 ? std::next(lines.begin(), std::ptrdiff_t(lineIndex))
-                                            : std::prev(lines.end(), std::ptrdiff_t(size - lineIndex));
+    const std::size_t fromEnd = std::min(lineIndex, size - lineIndex);
+    const bool walkOn = m_walkList == &lines && m_walkVersion == lines.structureVersion();
+    const std::size_t gap = lineIndex > m_walkIndex ? lineIndex - m_walkIndex : m_walkIndex - lineIndex;
+    CurrentList<DesignLine>::const_iterator line;
+    if (walkOn && gap < fromEnd)
+        line = lineIndex >= m_walkIndex ? std::next(m_walkLine, std::ptrdiff_t(gap)) : std::prev(m_walkLine, std::ptrdiff_t(gap));
+    else
+        line = lineIndex <= size / 2 ? std::next(lines.begin(), std::ptrdiff_t(lineIndex))
+                                     : std::prev(lines.end(), std::ptrdiff_t(size - lineIndex));
+    m_walkList = &lines;
+    m_walkVersion = lines.structureVersion();
+    m_walkIndex = lineIndex;
+    m_walkLine = line;
     std::string shown = viewerShownText(viewerItemText(*line));
     const QString text = toQString(shown);
     if (lineIndex < m_shownLines.size()) m_shownLines[lineIndex] = std::move(shown);
@@ -338,10 +355,12 @@ void CodeViewer::refreshViewerLine(const CurrentList<DesignLine>& lines, std::si
         m_highlighter->rehighlightBlock(block);
     }
     // Mostly the changed line is the current one, and then its index is known.
-    if (lines.hasCurrent() && lines.current() == line)
+    if (lines.hasCurrent() && lines.current() == line) {
+        rememberCurrent(lines, &*line, lineIndex);
         selectItem(lineIndex);
-    else
+    } else {
         selectCurrentLine(lines);
+    }
 }
 
 void CodeViewer::selectCurrentLine(const CurrentList<DesignLine>& lines) {

@@ -90,6 +90,11 @@ private:
     const DesignLine* m_knownRecord = nullptr;
     std::size_t m_knownItem = 0;
     std::unordered_map<const DesignLine*, std::size_t> m_itemOf;  // filled when a second line is asked for
+    // The line refreshed last, to walk on from.
+    const CurrentList<DesignLine>* m_walkList = nullptr;
+    unsigned long long m_walkVersion = 0;
+    std::size_t m_walkIndex = 0;
+    CurrentList<DesignLine>::const_iterator m_walkLine{};
 };
 
 }  // namespace fw::gui
