@@ -459,6 +459,51 @@ private slots:
         QVERIFY(!viewer.textCursor().hasSelection());
     }
 
+    // Lines announced one by one, in and out of order, and current lines
+    // asked for before and after lines came in, land on their own blocks.
+    void lineByLineAndAfterInsertionsTheRightBlocksAreFound() {
+        DesignModel model;
+        fillNumbered(model, 60);
+        CodeViewer viewer{ViewerColours{}};
+        makeCurrent(model, 0);
+        viewer.refreshViewer(model.lines);
+        auto asFresh = [&] {
+            CodeViewer fresh{ViewerColours{}};
+            fresh.refreshViewer(model.lines);
+            return fresh.toPlainText();
+        };
+        auto selectsBlock = [&](std::size_t index) {
+            const QTextBlock block = viewer.document()->findBlockByNumber(int(index));
+            return viewer.textCursor().selectedText() == block.text() &&
+                   viewer.textCursor().selectionStart() == block.position();
+        };
+        for (std::size_t index : {40, 42, 10, 41, 58, 1}) {
+            std::next(model.lines.begin(), std::ptrdiff_t(index))->text = "  Changed(" + std::to_string(index) + ")";
+            viewer.refreshViewerLine(model.lines, index);
+            QCOMPARE(viewer.toPlainText(), asFresh());
+        }
+        model.lines.insert(std::next(model.lines.begin(), 5), textLine("  Inserted()"));
+        makeCurrent(model, 30);
+        viewer.refreshViewer(model.lines);
+        QCOMPARE(viewer.toPlainText(), asFresh());
+        QVERIFY(selectsBlock(30));
+        for (std::size_t index : {31, 2, 45, 30}) {
+            makeCurrent(model, index);
+            viewer.selectCurrentLine(model.lines);
+            QVERIFY(selectsBlock(index));
+        }
+        model.lines.erase(std::next(model.lines.begin(), 3));
+        makeCurrent(model, 30);
+        viewer.refreshViewer(model.lines);
+        QVERIFY(selectsBlock(30));
+        std::next(model.lines.begin(), 44)->text = "  Changed again()";
+        viewer.refreshViewerLine(model.lines, 44);
+        QCOMPARE(viewer.toPlainText(), asFresh());
+        makeCurrent(model, 44);
+        viewer.selectCurrentLine(model.lines);
+        QVERIFY(selectsBlock(44));
+    }
+
     void selectionBarSelectsWholeLines() {
         DesignModel model;
         fillNumbered(model, 30);

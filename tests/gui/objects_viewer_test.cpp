@@ -3,12 +3,16 @@
 // on another window's object switches the window, the tree keeps its
 // entries (and their expanded states) when only a caption changes, and in
 // the MDI layout it moves to its own window and back, also by its close box.
+// Drawing, renaming, deleting and undoing with real events change only the
+// entries that differ, and leave the tree as a full rebuild makes it.
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "gui/design/design_surface.h"
+#include "gui/workbench/canvas.h"
 #include "gui/workbench/objects_viewer.h"
 #include "gui/workbench/properties_panel.h"
 #include "support/designer_fixture.h"
@@ -36,6 +40,25 @@ bool clickEntry(ObjectsViewer& viewer, int treeIndex) {
     if (rect.isEmpty()) return false;
     QTest::mouseClick(viewer.tree()->viewport(), Qt::LeftButton, {}, rect.center());
     return true;
+}
+
+// Every entry as "depth text icon expanded selected", depth first.
+QStringList treeShape(QTreeWidget* tree) {
+    QStringList out;
+    std::vector<std::pair<QTreeWidgetItem*, int>> pending;
+    for (int i = tree->topLevelItemCount(); i-- > 0;) pending.push_back({tree->topLevelItem(i), 0});
+    while (!pending.empty()) {
+        auto [item, depth] = pending.back();
+        pending.pop_back();
+        out << QStringLiteral("%1 %2 %3 %4 %5")
+                   .arg(depth)
+                   .arg(item->text(0))
+                   .arg(item->icon(0).cacheKey())
+                   .arg(item->isExpanded())
+                   .arg(item->isSelected());
+        for (int i = item->childCount(); i-- > 0;) pending.push_back({item->child(i), depth + 1});
+    }
+    return out;
 }
 
 }  // namespace
@@ -134,6 +157,101 @@ private slots:
         QVERIFY(viewer.entry(box->treeIndex)->isExpanded());
         QCOMPARE(viewer.entry(child->treeIndex)->text(0), QStringLiteral("Renamed"));
         QVERIFY(f.readsBackAsItself());
+    }
+
+    void editsChangeOnlyTheirEntriesAndLeaveWhatARebuildMakes_data() {
+        QTest::addColumn<bool>("mdi");
+        QTest::newRow("panel") << false;
+        QTest::newRow("mdi") << true;
+    }
+    void editsChangeOnlyTheirEntriesAndLeaveWhatARebuildMakes() {
+        QFETCH(bool, mdi);
+        test::DesignerFixture f;
+        QVERIFY(f.start(mdi));
+        Designer& d = *f.designer;
+        ObjectsViewer& viewer = d.objectsViewer();
+        Canvas* canvas = d.mainWindow().designArea()->canvas(f.model().currentWindowNumber);
+        QVERIFY(canvas);
+        auto* surface = canvas->findChild<DesignSurface*>();
+        QVERIFY(surface && QTest::qWaitFor([&] { return surface->isVisible(); }));
+        auto draw = [&](GadgetKind kind, QPoint from, QPoint to) {
+            d.armTool(int(kind));
+            QTest::mousePress(surface, Qt::LeftButton, {}, from);
+            QTest::mouseMove(surface, (from + to) / 2);
+            QTest::mouseMove(surface, to);
+            QTest::mouseRelease(surface, Qt::LeftButton, {}, to);
+        };
+        // Each entry stands for its line, and a full rebuild gives the same tree.
+        auto agreesWithARebuild = [&]() -> bool {
+            for (const DesignLine& l : f.model().lines) {
+                if (!l.isObject) continue;
+                const QTreeWidgetItem* item = viewer.entry(l.treeIndex);
+                const bool named = item && item->text(0) == QString::fromStdString(l.caption.empty() ? l.constant : l.caption);
+                if (!named && !(item && item->text(0) == QString::fromStdString(l.constant))) return false;
+            }
+            const QStringList shown = treeShape(viewer.tree());
+            viewer.rebuild(true);
+            const QStringList rebuilt = treeShape(viewer.tree());
+            if (shown != rebuilt) qWarning() << "shown" << shown << "rebuilt" << rebuilt;
+            return shown == rebuilt && f.readsBackAsItself();
+        };
+        auto key = [&](Qt::Key k, Qt::KeyboardModifiers modifiers) { QTest::keyClick(&d.mainWindow(), k, modifiers); };
+
+        draw(K::Button, {300, 20}, {380, 44});
+        draw(K::Container, {20, 20}, {240, 180});
+        auto box = f.model().lines.current();
+        QCOMPARE(box->kind, K::Container);
+        QTreeWidgetItem* first = viewer.entry(f.named("#Button_0")->treeIndex);
+        QVERIFY(first);
+        QVERIFY(agreesWithARebuild());
+        draw(K::Button, {40, 40}, {120, 64});
+        auto inner = f.model().lines.current();
+        QCOMPARE(inner->parentId, box->containerId);
+        first = viewer.entry(f.named("#Button_0")->treeIndex);
+        draw(K::CheckBox, {40, 90}, {160, 110});
+        // The surface stays above every preview, the new ones too, so its handles show.
+        const QObjectList& onCanvas = canvas->children();
+        for (qsizetype i = onCanvas.indexOf(surface) + 1; i < onCanvas.size(); ++i)
+            QVERIFY(!qobject_cast<QWidget*>(onCanvas[i]));
+        // Drawn inside the box: its entry went in, the one before it stayed.
+        QCOMPARE(viewer.entry(f.named("#Button_0")->treeIndex), first);
+        QCOMPARE(viewer.entry(box->treeIndex)->childCount(), 2);
+        QVERIFY(agreesWithARebuild());
+
+        // A new name typed into the Name field, one key at a time.
+        d.project().select(inner);
+        QLineEdit* name = d.propertiesPanel().fields().name;
+        name->setFocus();
+        name->setSelection(1, int(name->text().size()) - 1);  // all but the leading '#'
+        QTest::keyClicks(name, QStringLiteral("Inner"));
+        QCOMPARE(QString::fromStdString(inner->constant), QStringLiteral("#Inner"));
+        QTreeWidgetItem* innerEntry = viewer.entry(inner->treeIndex);
+        QVERIFY(agreesWithARebuild());
+        innerEntry = viewer.entry(inner->treeIndex);
+        QLineEdit* text = d.propertiesPanel().fields().text;
+        text->setFocus();
+        text->selectAll();
+        QTest::keyClicks(text, QStringLiteral("Go"));
+        QCOMPARE(viewer.entry(inner->treeIndex), innerEntry);  // rewritten in place
+        QCOMPARE(innerEntry->text(0), QStringLiteral("Go"));
+        QVERIFY(agreesWithARebuild());
+
+        // The box goes with what it holds, and comes back with it.
+        const int entriesBefore = int(treeShape(viewer.tree()).size());
+        d.armTool(kSelectionTool);
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(box->x + 1, box->y + box->height / 2));  // its edge
+        QVERIFY(box->selected);
+        QTest::keyClick(surface, Qt::Key_Delete);
+        QCOMPARE(int(treeShape(viewer.tree()).size()), entriesBefore - 3);
+        QVERIFY(agreesWithARebuild());
+        key(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(int(treeShape(viewer.tree()).size()), entriesBefore);
+        QVERIFY(f.named("#Inner") != f.model().lines.end());
+        QVERIFY(agreesWithARebuild());
+        key(Qt::Key_Z, Qt::ControlModifier);  // the caption again
+        QVERIFY(agreesWithARebuild());
+        key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(agreesWithARebuild());
     }
 
     void detachedInTheMdiLayoutAndDockedByItsCloseBox() {

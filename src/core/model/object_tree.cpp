@@ -19,6 +19,20 @@ struct TreeBuilder {
     std::map<std::pair<int32_t, int32_t>, std::vector<DesignLine*>> children;
     std::vector<TreeEntry> entries;
     int32_t counter = 0;
+    // Whole runs of lines share a kind: the last answer is kept.
+    GadgetKind lastKind = GadgetKind::Plain;
+    bool lastNames = true;
+    bool haveLast = false;
+
+    bool captionNamesIt(GadgetKind kind) {
+        if (!haveLast || kind != lastKind) {
+            const KindInfo* info = findKind(kind);
+            lastKind = kind;
+            lastNames = !info || info->captionNamesIt;
+            haveLast = true;
+        }
+        return lastNames;
+    }
 
     // Depth first, children in list order. The levels waiting to be resumed
     // are kept on a stack of their own: a file may nest containers far
@@ -48,9 +62,7 @@ struct TreeBuilder {
             line->treeIndex = counter++;
             TreeEntry e;
             e.depth = lineDepth;
-            const KindInfo* info = findKind(line->kind);
-            const bool captionNamesIt = !info || info->captionNamesIt;
-            e.text = (line->caption.empty() || !captionNamesIt) ? line->constant : line->caption;
+            e.text = captionNamesIt(line->kind) && !line->caption.empty() ? line->caption : line->constant;
             e.kind = line->kind;
             e.treeIndex = line->treeIndex;
             e.expanded = (line->treeState & kExpandedState) != 0;
@@ -65,16 +77,27 @@ struct TreeBuilder {
 
 std::vector<TreeEntry> rebuildObjectTree(DesignModel& model, ToolkitServices& toolkit, bool keepStates) {
     if (model.lines.empty()) return {};
-    if (!keepStates) {
+    if (!keepStates)
         for (DesignWindow& w : model.windows) w.treeState = toolkit.objectTreeItemState(w.treeIndex);
-        for (DesignLine& l : model.lines)
-            if (l.isObject) l.treeState = toolkit.objectTreeItemState(l.treeIndex);
-    }
     TreeBuilder builder;
+    // One pass over the list; lines mostly follow others of the same parent,
+    // so the level last added to is tried before the map.
+    std::vector<DesignLine*>* level = nullptr;
+    std::pair<int32_t, int32_t> levelKey{0, 0};
+    std::size_t objects = 0;
     for (DesignLine& l : model.lines) {
         l.visited = 0;
-        if (l.isObject) builder.children[{l.windowNumber, l.parentId}].push_back(&l);
+        if (!l.isObject) continue;
+        if (!keepStates) l.treeState = toolkit.objectTreeItemState(l.treeIndex);
+        const std::pair<int32_t, int32_t> key{l.windowNumber, l.parentId};
+        if (!level || key != levelKey) {
+            level = &builder.children[key];
+            levelKey = key;
+        }
+        level->push_back(&l);
+        ++objects;
     }
+    builder.entries.reserve(objects + model.windows.size());
     for (DesignWindow& w : model.windows) {
         if (w.number == kWindowLeftOutOfTree) continue;
         w.treeIndex = builder.counter++;

@@ -176,14 +176,14 @@ void DesignSurface::startDrag(QPoint start) {
             !(l.traits & KindTraits::NoHandles))
             m_moving.push_back(rectOf(l));
     m_mode = m_handle > 0 ? Mode::Resizing : Mode::Pressing;
-    raise();
+    keepOnTop();
 }
 
 void DesignSurface::startDrawing(QPoint start) {
     m_start = start;
     m_drawn = QSize(0, 0);
     m_mode = m_state.armedTool == kSelectionTool ? Mode::RubberBand : Mode::Drawing;
-    raise();
+    keepOnTop();
 }
 
 void DesignSurface::mouseMoveEvent(QMouseEvent* event) {
@@ -381,7 +381,20 @@ void DesignSurface::refreshHandles() {
         update(region);
     }
     m_handles = std::move(next);
-    if (!m_handles.empty()) raise();
+    if (!m_handles.empty()) keepOnTop();
+}
+
+void DesignSurface::keepOnTop() {
+    // Raising the surface repaints all it covers, the whole canvas; putting
+    // the few previews made since under it repaints only theirs.
+    QWidget* parent = parentWidget();
+    if (!parent) return raise();
+    const QObjectList& siblings = parent->children();
+    std::vector<QWidget*> above;
+    for (qsizetype i = siblings.indexOf(this) + 1; i < siblings.size(); ++i)
+        if (auto* widget = qobject_cast<QWidget*>(siblings[i]); widget && !widget->isWindow()) above.push_back(widget);
+    if (above.size() > std::size_t(kRegionLimit)) return raise();
+    for (QWidget* widget : above) widget->stackUnder(this);
 }
 
 std::vector<Rect> DesignSurface::outlines() const {

@@ -70,6 +70,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Above every preview of the canvas, as cheaply as may be.
+    void keepOnTop();
     const DesignWindow* window() const;
     bool onCanvasPoint(QPoint point) const;
     bool inWindowGrip(QPoint point) const;

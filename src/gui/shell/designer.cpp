@@ -304,7 +304,8 @@ void Designer::projectReplaced() {
     if (model.currentWindowNumber) area->showWindow(model.currentWindowNumber);
     if (wasVisible) area->show();
     m_viewer->refreshViewer(model.lines);
-    emit objectTreeNeedsRebuild();
+    // Another project: its tree is made anew rather than compared with the last.
+    if (m_objects) m_objects->rebuild(true);
     emit selectionNeedsShowing();
 }
 

@@ -145,19 +145,48 @@ void CodeViewer::refreshViewer(const CurrentList<DesignLine>& lines) {
     // tokenized again.
     std::vector<std::string> items;
     items.reserve(m_itemLines.size() + 8);
+    const DesignLine* current = lines.hasCurrent() ? &*lines.current() : nullptr;
+    std::size_t currentItem = std::size_t(-1);
     for (const DesignLine& line : lines) {
         if (line.optionLine == 1) break;
+        if (&line == current) currentItem = items.size();
         items.push_back(line.viewerNote.empty() ? line.text : line.text + line.viewerNote);
     }
+    if (currentItem != std::size_t(-1)) rememberCurrent(lines, current, currentItem);
+    // Most lines are where they were, or a few places off after lines came
+    // in or went: those are found by walking both lists side by side, and
+    // only the rest are looked up.
+    const bool reuse = m_itemLines.size() == m_shownLines.size();
     std::unordered_map<std::string_view, const std::string*> known;
-    if (m_itemLines.size() == m_shownLines.size()) {
-        known.reserve(m_itemLines.size());
-        for (std::size_t i = 0; i < m_itemLines.size(); ++i) known.emplace(m_itemLines[i], &m_shownLines[i]);
-    }
+    auto lookUp = [&](const std::string& item) -> const std::string* {
+        if (!reuse) return nullptr;
+        if (known.empty() && !m_itemLines.empty()) {
+            known.reserve(m_itemLines.size());
+            for (std::size_t i = 0; i < m_itemLines.size(); ++i) known.emplace(m_itemLines[i], &m_shownLines[i]);
+        }
+        const auto it = known.find(item);
+        return it == known.end() ? nullptr : it->second;
+    };
+    constexpr std::size_t kLookAhead = 8;
+    constexpr std::size_t kFewMisses = 64;
+    std::size_t misses = 0;
     std::vector<std::string> next(items.size());
+    std::size_t old = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        if (auto it = known.find(items[i]); it != known.end())
-            next[i] = *it->second;
+        const std::string* shown = nullptr;
+        if (reuse) {
+            for (std::size_t k = 0; k <= kLookAhead && old + k < m_itemLines.size(); ++k)
+                if (m_itemLines[old + k] == items[i]) {
+                    shown = &m_shownLines[old + k];
+                    old += k + 1;
+                    break;
+                }
+        }
+        // A few changed lines are cheaper to colour again than the table of
+        // every line is to make; only many lines out of place pay for it.
+        if (!shown && ++misses > kFewMisses) shown = lookUp(items[i]);
+        if (shown)
+            next[i] = *shown;
         else
             appendViewerShownText(next[i], items[i]);
     }
@@ -289,11 +318,24 @@ void CodeViewer::refreshViewerLine(const CurrentList<DesignLine>& lines, std::si
         selectCurrentLine(lines);
         return;
     }
-    // The list is walked from its nearer end: on a large project the walk
-    // is what this costs most.
+    // The list is walked from the nearest place known: an end, or the line
+    // refreshed last while the list kept its shape (a change announced line
+    // by line comes in order). On a large project the walk is what this
+    // costs most.
     const std::size_t size = lines.size();
-    const auto line = lineIndex <= size / 2 ? std::next(lines.begin(), std::ptrdiff_t(lineIndex))
-                                            : std::prev(lines.end(), std::ptrdiff_t(size - lineIndex));
+    const std::size_t fromEnd = std::min(lineIndex, size - lineIndex);
+    const bool walkOn = m_walkList == &lines && m_walkVersion == lines.structureVersion();
+    const std::size_t gap = lineIndex > m_walkIndex ? lineIndex - m_walkIndex : m_walkIndex - lineIndex;
+    CurrentList<DesignLine>::const_iterator line;
+    if (walkOn && gap < fromEnd)
+        line = lineIndex >= m_walkIndex ? std::next(m_walkLine, std::ptrdiff_t(gap)) : std::prev(m_walkLine, std::ptrdiff_t(gap));
+    else
+        line = lineIndex <= size / 2 ? std::next(lines.begin(), std::ptrdiff_t(lineIndex))
+                                     : std::prev(lines.end(), std::ptrdiff_t(size - lineIndex));
+    m_walkList = &lines;
+    m_walkVersion = lines.structureVersion();
+    m_walkIndex = lineIndex;
+    m_walkLine = line;
     std::string shown = viewerShownText(viewerItemText(*line));
     const QString text = toQString(shown);
     if (lineIndex < m_shownLines.size()) m_shownLines[lineIndex] = std::move(shown);
@@ -313,14 +355,16 @@ void CodeViewer::refreshViewerLine(const CurrentList<DesignLine>& lines, std::si
         m_highlighter->rehighlightBlock(block);
     }
     // Mostly the changed line is the current one, and then its index is known.
-    if (lines.hasCurrent() && lines.current() == line)
+    if (lines.hasCurrent() && lines.current() == line) {
+        rememberCurrent(lines, &*line, lineIndex);
         selectItem(lineIndex);
-    else
+    } else {
         selectCurrentLine(lines);
+    }
 }
 
 void CodeViewer::selectCurrentLine(const CurrentList<DesignLine>& lines) {
-    const std::size_t index = lines.currentIndex();  // the size when there is none
+    const std::size_t index = currentItemOf(lines);  // the size when there is none
     if (index < m_itemCount) {
         selectItem(index);
         return;
@@ -328,6 +372,41 @@ void CodeViewer::selectCurrentLine(const CurrentList<DesignLine>& lines) {
     QTextCursor cursor = textCursor();
     cursor.clearSelection();
     setTextCursor(cursor);
+}
+
+void CodeViewer::rememberCurrent(const CurrentList<DesignLine>& lines, const DesignLine* record, std::size_t index) {
+    if (lines.structureVersion() != m_knownVersion || &lines != m_knownList) {
+        m_itemOf.clear();
+        m_knownVersion = lines.structureVersion();
+        m_knownList = &lines;
+    }
+    m_knownRecord = record;
+    m_knownItem = index;
+}
+
+std::size_t CodeViewer::currentItemOf(const CurrentList<DesignLine>& lines) {
+    if (!lines.hasCurrent()) return lines.size();
+    const DesignLine* record = &*lines.current();
+    // Counting from the top of the list is what finding a line costs on a
+    // large project; while no line comes or goes, an index found stays true.
+    if (lines.structureVersion() == m_knownVersion && &lines == m_knownList) {
+        if (record == m_knownRecord) return m_knownItem;
+        if (m_itemOf.empty()) {
+            // A second line asked for under the same list: index them all at once.
+            m_itemOf.reserve(lines.size());
+            std::size_t i = 0;
+            for (const DesignLine& l : lines) m_itemOf.emplace(&l, i++);
+        }
+        const auto found = m_itemOf.find(record);
+        if (found != m_itemOf.end()) {
+            m_knownRecord = record;
+            m_knownItem = found->second;
+            return found->second;
+        }
+    }
+    const std::size_t index = lines.currentIndex();
+    rememberCurrent(lines, record, index);
+    return index;
 }
 
 void CodeViewer::selectItem(std::size_t item) {

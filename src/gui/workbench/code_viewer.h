@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "core/codegen/viewer/viewer_colours.h"
@@ -67,6 +68,10 @@ private:
     // Replaces only the lines that differ from those shown; false when the
     // change is too large for that (the whole text is then set again).
     bool replaceChangedLines(const std::vector<std::string>& next);
+    // The current line's index in the list, found without counting when the
+    // list kept its shape since it was last found.
+    std::size_t currentItemOf(const CurrentList<DesignLine>& lines);
+    void rememberCurrent(const CurrentList<DesignLine>& lines, const DesignLine* record, std::size_t index);
     friend class SelectionBar;
     void selectItem(std::size_t item);
     // Selects the lines from the anchor's line to the line at y (viewport coordinates).
@@ -79,6 +84,17 @@ private:
     std::vector<std::string> m_shownLines;  // the shown text of every item, as last refreshed
     std::vector<std::string> m_itemLines;   // the item text each of them was made from
     std::size_t m_lastTextSize = 0;
+    // Where the current line was last found, and under which shape of which list.
+    const CurrentList<DesignLine>* m_knownList = nullptr;
+    unsigned long long m_knownVersion = 0;
+    const DesignLine* m_knownRecord = nullptr;
+    std::size_t m_knownItem = 0;
+    std::unordered_map<const DesignLine*, std::size_t> m_itemOf;  // filled when a second line is asked for
+    // The line refreshed last, to walk on from.
+    const CurrentList<DesignLine>* m_walkList = nullptr;
+    unsigned long long m_walkVersion = 0;
+    std::size_t m_walkIndex = 0;
+    CurrentList<DesignLine>::const_iterator m_walkLine{};
 };
 
 }  // namespace fw::gui

@@ -27,6 +27,8 @@ void putOnClipboard(const CopiedObjects& copied) {
 }  // namespace
 
 EditCommands::EditCommands(Designer& designer) : m_designer(designer) {
+    // Connected first, so that whoever refreshes on the signal asks afresh.
+    connect(this, &EditCommands::enablementMayHaveChanged, this, [this] { m_copyKnown = false; });
     connect(&designer, &Designer::edited, this, &EditCommands::enablementMayHaveChanged);
     connect(&designer, &Designer::changedFlag, this, &EditCommands::enablementMayHaveChanged);
     connect(&designer, &Designer::selectionNeedsShowing, this, &EditCommands::enablementMayHaveChanged);
@@ -37,6 +39,16 @@ bool EditCommands::canUndo() const { return m_designer.project().canUndo(); }
 bool EditCommands::canRedo() const { return m_designer.project().canRedo(); }
 
 bool EditCommands::canCopy() const {
+    // Cut and Copy ask in turn, for the menu, the popup and the buttons: the
+    // answer holds until something may have changed it.
+    if (!m_copyKnown) {
+        m_canCopy = findCopyable();
+        m_copyKnown = true;
+    }
+    return m_canCopy;
+}
+
+bool EditCommands::findCopyable() const {
     const DesignModel& model = m_designer.project().model();
     // Asked after every change: the current line answers at once when it
     // is selected, as it is after most of them.

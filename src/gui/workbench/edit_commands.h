@@ -45,7 +45,11 @@ signals:
     void enablementMayHaveChanged();
 
 private:
+    bool findCopyable() const;
+
     Designer& m_designer;
+    mutable bool m_canCopy = false;
+    mutable bool m_copyKnown = false;
 };
 
 }  // namespace fw::gui

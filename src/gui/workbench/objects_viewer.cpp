@@ -7,6 +7,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <limits>
+
 #include "core/design/project.h"
 #include "core/project/settings.h"
 #include "gui/shell/designer.h"
@@ -24,9 +27,6 @@ namespace {
 constexpr int kObjectsTitle = 439;
 constexpr uint8_t kExpanded = 2;
 constexpr uint8_t kSelected = 1;
-
-// The index an entry stands for.
-constexpr int kIndexRole = Qt::UserRole + 1;
 
 }  // namespace
 
@@ -52,16 +52,20 @@ ObjectsViewer::ObjectsViewer(Designer& designer, PropertiesPanel& panel)
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(m_tree);
     connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        if (!m_quiet && item) activateEntry(item->data(0, kIndexRole).toInt());
+        if (!m_quiet && item) activateEntry(indexOfItem(item));
     });
     connect(m_tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
-        if (!m_quiet && item) activateEntry(item->data(0, kIndexRole).toInt());
+        if (!m_quiet && item) activateEntry(indexOfItem(item));
     });
+    // Asking the view whether an item is open costs a lookup of its own, and
+    // the states of all of them are read before every rebuild.
+    connect(m_tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { m_expanded.insert(item); });
+    connect(m_tree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { m_expanded.erase(item); });
     connect(m_tree, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QTreeWidgetItem* item = m_tree->itemAt(at);
         if (!item) return;
         clearTreeMarks();
-        selectEntry(item->data(0, kIndexRole).toInt());
+        selectEntry(indexOfItem(item));
         emit popupRequested(m_tree->viewport()->mapToGlobal(at));
     });
 }
@@ -96,7 +100,7 @@ QIcon ObjectsViewer::iconOf(GadgetKind kind) {
 uint8_t ObjectsViewer::itemState(int treeIndex) const {
     const QTreeWidgetItem* item = entry(treeIndex);
     if (!item) return 0;
-    return uint8_t((item->isExpanded() ? kExpanded : 0) | (item->isSelected() ? kSelected : 0));
+    return uint8_t((m_expanded.count(item) ? kExpanded : 0) | (item->isSelected() ? kSelected : 0));
 }
 
 QTreeWidgetItem* ObjectsViewer::entry(int treeIndex) const {
@@ -116,25 +120,136 @@ void ObjectsViewer::rebuild(bool whole) {
     }
     m_windowsShown = std::move(windows);
 
-    // Only the texts changed: rewrite those entries and keep the rest.
-    bool sameShape = !whole && entries.size() == m_entries.size();
-    for (std::size_t i = 0; sameShape && i < entries.size(); ++i)
-        sameShape = entries[i].depth == m_entries[i].depth && entries[i].kind == m_entries[i].kind &&
-                    entries[i].expanded == m_entries[i].expanded;
-    if (sameShape) {
-        for (std::size_t i = 0; i < entries.size(); ++i)
-            if (entries[i].text != m_entries[i].text) m_items[i]->setText(0, toQString(entries[i].text));
-        m_entries = std::move(entries);
-        return;
-    }
-    buildTree(entries);
+    if (whole || m_items.empty() || entries.empty() || !updateTree(entries)) buildTree(entries);
     m_entries = std::move(entries);
+}
+
+int ObjectsViewer::indexOfItem(const QTreeWidgetItem* item) const {
+    if (!item) return -1;
+    const auto found = std::find(m_items.begin(), m_items.end(), item);
+    return found == m_items.end() ? -1 : int(found - m_items.begin());
+}
+
+bool ObjectsViewer::updateTree(const std::vector<TreeEntry>& entries) {
+    // An entry's expanded state is the tree's own: it is read back from the
+    // items before every rebuild, so it is no reason to remake one.
+    auto same = [](const TreeEntry& a, const TreeEntry& b) {
+        return a.depth == b.depth && a.kind == b.kind && a.text == b.text;
+    };
+    const std::vector<TreeEntry>& old = m_entries;
+    const std::size_t oldSize = old.size(), newSize = entries.size();
+    if (m_items.size() != oldSize) return false;
+    // Entries come depth first, each at most one level below the one before.
+    if (entries.front().depth != 0) return false;
+    for (std::size_t i = 1; i < newSize; ++i)
+        if (entries[i].depth < 0 || entries[i].depth > entries[i - 1].depth + 1) return false;
+
+    std::size_t head = 0;
+    while (head < oldSize && head < newSize && same(old[head], entries[head])) ++head;
+    std::size_t tail = 0;
+    while (tail < oldSize - head && tail < newSize - head &&
+           same(old[oldSize - 1 - tail], entries[newSize - 1 - tail]))
+        ++tail;
+    const std::size_t oldEnd = oldSize - tail, newEnd = newSize - tail;
+
+    // The same entries in the same places, only texts differ: rewrite them.
+    if (oldEnd - head == newEnd - head) {
+        bool retitle = true;
+        for (std::size_t i = head; retitle && i < oldEnd; ++i)
+            retitle = old[i].depth == entries[i].depth && old[i].kind == entries[i].kind;
+        if (retitle) {
+            for (std::size_t i = head; i < oldEnd; ++i) m_items[i]->setText(0, toQString(entries[i].text));
+            followSelection();
+            return true;
+        }
+    }
+
+    // The changed run is widened to whole branches: everything after it
+    // then hangs from the same parent as before.
+    int shallowest = std::numeric_limits<int>::max();
+    for (std::size_t i = head; i < oldEnd; ++i) shallowest = std::min(shallowest, old[i].depth);
+    for (std::size_t i = head; i < newEnd; ++i) shallowest = std::min(shallowest, entries[i].depth);
+    std::size_t removeEnd = oldEnd, addEnd = newEnd;
+    while (removeEnd < oldSize && old[removeEnd].depth > shallowest) ++removeEnd, ++addEnd;
+
+    ++m_quiet;
+    // Gone: the tops of the removed branches (an item takes its children along).
+    int least = std::numeric_limits<int>::max();
+    std::vector<QTreeWidgetItem*> doomed;
+    for (std::size_t i = head; i < removeEnd; ++i) {
+        if (old[i].depth <= least) doomed.push_back(m_items[i]);
+        least = std::min(least, old[i].depth);
+    }
+    for (std::size_t i = head; i < removeEnd; ++i) m_expanded.erase(m_items[i]);
+    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) delete *it;
+
+    // The parent and previous sibling of the first new entry come from the
+    // entries before the run, which are kept.
+    std::vector<QTreeWidgetItem*> items;
+    items.reserve(newSize);
+    items.insert(items.end(), m_items.begin(), m_items.begin() + std::ptrdiff_t(head));
+    // By depth: the last entry at that depth since the last shallower one,
+    // and whether this update made it.
+    struct Last {
+        QTreeWidgetItem* item = nullptr;
+        bool made = false;
+    };
+    std::vector<Last> lastAt;
+    if (head < addEnd) {
+        int want = entries[head].depth;
+        lastAt.assign(std::size_t(want) + 1, {});
+        for (std::size_t i = head; i-- > 0 && want >= 0;) {
+            const int depth = entries[i].depth;
+            if (depth > want) continue;
+            want = depth;  // levels skipped over have nothing before the run
+            lastAt[std::size_t(want)] = {items[i], false};
+            --want;
+        }
+    }
+    // New branches are made apart from the tree and put in once each.
+    struct Placed {
+        QTreeWidgetItem* item;
+        QTreeWidgetItem* parent;  // nullptr: a window's entry
+        QTreeWidgetItem* after;   // the sibling before it, or nullptr
+    };
+    std::vector<Placed> tops;
+    std::vector<std::size_t> opened;
+    for (std::size_t i = head; i < addEnd; ++i) {
+        const TreeEntry& e = entries[i];
+        auto* item = new QTreeWidgetItem;
+        item->setText(0, toQString(e.text));
+        item->setIcon(0, iconOf(e.kind));
+        const std::size_t depth = std::size_t(e.depth);
+        lastAt.resize(depth + 1);
+        const Last parent = depth > 0 ? lastAt[depth - 1] : Last{};
+        if (parent.made)
+            parent.item->addChild(item);
+        else
+            tops.push_back({item, parent.item, lastAt[depth].item});
+        lastAt[depth] = {item, true};
+        items.push_back(item);
+        if (e.expanded) opened.push_back(i);
+    }
+    for (const Placed& p : tops) {
+        if (p.parent) {
+            p.parent->insertChild(p.after ? p.parent->indexOfChild(p.after) + 1 : 0, p.item);
+        } else {
+            m_tree->insertTopLevelItem(p.after ? m_tree->indexOfTopLevelItem(p.after) + 1 : 0, p.item);
+        }
+    }
+    items.insert(items.end(), m_items.begin() + std::ptrdiff_t(removeEnd), m_items.end());
+    m_items = std::move(items);
+    for (std::size_t i : opened) m_items[i]->setExpanded(true);
+    --m_quiet;
+    followSelection();
+    return true;
 }
 
 void ObjectsViewer::buildTree(const std::vector<TreeEntry>& entries) {
     ++m_quiet;
     m_tree->setUpdatesEnabled(false);
     m_tree->clear();
+    m_expanded.clear();
     m_items.assign(entries.size(), nullptr);
     QList<QTreeWidgetItem*> top;
     std::vector<QTreeWidgetItem*> parents;  // by depth
@@ -142,7 +257,6 @@ void ObjectsViewer::buildTree(const std::vector<TreeEntry>& entries) {
         auto* item = new QTreeWidgetItem;
         item->setText(0, toQString(e.text));
         item->setIcon(0, iconOf(e.kind));
-        item->setData(0, kIndexRole, int(e.treeIndex));
         if (e.depth == 0 || parents.empty()) {
             top.append(item);
             parents.assign(1, item);
@@ -166,6 +280,7 @@ void ObjectsViewer::clearTreeMarks() {
     ++m_quiet;
     m_tree->clearSelection();
     m_tree->collapseAll();
+    m_expanded.clear();
     --m_quiet;
 }
 

@@ -4,9 +4,9 @@
 //
 // Clicking an entry makes its window or object the current one, switching
 // the design window and every Panel around the object so that it shows; a
-// right click selects the entry and asks for the popup menu. The tree is
-// made again only when the set of entries changes; a changed caption or
-// name only rewrites its entry.
+// right click selects the entry and asks for the popup menu. A change puts
+// in, takes out or rewrites only the entries that differ; the tree is made
+// anew only for another project (or when asked to).
 #pragma once
 
 #include <QIcon>
@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <map>
 #include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "core/model/object_tree.h"
@@ -85,6 +86,11 @@ signals:
 
 private:
     void buildTree(const std::vector<TreeEntry>& entries);
+    // Brings the items shown for m_entries to `entries` by changing only the
+    // run of entries that differs; false when it cannot, and nothing changed.
+    bool updateTree(const std::vector<TreeEntry>& entries);
+    // The index of the entry the item shows, -1 for none.
+    int indexOfItem(const QTreeWidgetItem* item) const;
     void selectEntry(int treeIndex);
     void placeDocked();
     QIcon iconOf(GadgetKind kind);
@@ -97,6 +103,7 @@ private:
     std::vector<QTreeWidgetItem*> m_items;
     std::set<int32_t> m_windowsShown;     // windows whose entries were made
     std::map<int, QIcon> m_icons;
+    std::unordered_set<const QTreeWidgetItem*> m_expanded;  // the open items, as the view reported them
     int m_quiet = 0;
 };
 
