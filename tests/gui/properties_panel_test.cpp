@@ -92,6 +92,15 @@ private slots:
         QCOMPARE(f.linesWith("#Button_0"), 0);
         QVERIFY(f.linesWith("#ndButton") >= 2);  // the declaration and the object's line
         QVERIFY(f.readsBackAsItself());
+
+        // Typed over the whole field, the name gets its "#" back and the
+        // caret stays behind what was typed.
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Inner"));
+        QCOMPARE(name->text(), QStringLiteral("#Inner"));
+        QCOMPARE(name->cursorPosition(), 6);
+        QCOMPARE(button->constant, std::string("#Inner"));
+        QVERIFY(f.readsBackAsItself());
     }
 
     void captionTakesEveryCharacterButADoubleQuote() {

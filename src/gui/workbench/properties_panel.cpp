@@ -489,9 +489,14 @@ void PropertiesPanel::applyProperties() {
 }
 
 void PropertiesPanel::rewriteName(const std::string& name, int caretWas) {
+    // The caret keeps its place among what was typed: back by what the
+    // filter dropped (a rejected character simply does not appear), on by
+    // the "#" put back in front of a name typed over the whole field.
+    const QString rewritten = toQString(name);
+    const int grew = int(rewritten.size()) - int(m_fields.name->text().size());
     ++m_filling;
-    setIfDifferent(m_fields.name, toQString(name));
-    m_fields.name->setCursorPosition(std::max(1, caretWas - 1));
+    setIfDifferent(m_fields.name, rewritten);
+    m_fields.name->setCursorPosition(std::max(1, std::min(caretWas + grew, int(rewritten.size()))));
     --m_filling;
 }
 
