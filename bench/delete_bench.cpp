@@ -3,13 +3,14 @@
 // a container holding 1,000 objects, and every second object of the window;
 // and the outermost of containers nested 2,000 deep, opened from source.
 // Only the delete is timed; an undo outside the timing puts the objects back
-// for the next run.
+// for the next run. The index a delete makes of the lines is timed alone too.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <string>
 
+#include "core/codegen/removals.h"
 #include "core/design/project.h"
 #include "core/toolkit.h"
 
@@ -89,6 +90,19 @@ void BM_DeleteOneOf5000(benchmark::State& state) {
     timeDeletes(state, p.project, [&] { p.project.select(p.object(2500), false); });
 }
 BENCHMARK(BM_DeleteOneOf5000)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The delete's own walk over the lines, without the re-indentation, hidden
+// marks, undo record and announcements every change ends with.
+void BM_IndexLinesOf5000(benchmark::State& state) {
+    DrawnProject& p = flatProject();
+    // The index only reads the lines; it takes them as the delete does.
+    auto& model = const_cast<fw::DesignModel&>(p.project.model());
+    for (auto _ : state) {
+        fw::RemovalIndex index(model);
+        benchmark::DoNotOptimize(index);
+    }
+}
+BENCHMARK(BM_IndexLinesOf5000)->Unit(benchmark::kMillisecond);
 
 void BM_DeleteContainerOf1000(benchmark::State& state) {
     static DrawnProject* p = new DrawnProject(1000);

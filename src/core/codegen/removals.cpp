@@ -71,39 +71,40 @@ RemovalIndex::RemovalIndex(DesignModel& model) : m_model(model) {
     m_lines.reserve(model.lines.size());
     m_position.reserve(model.lines.size());
     bool inEnumeration = false;
+    // Most lines are none of the kinds looked for: they are told apart by a
+    // view of their text, and only the few that are get their code cut out.
     for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
         const std::size_t position = m_lines.size();
         m_lines.push_back(it);
         m_position.emplace(&*it, position);
         const DesignLine& l = *it;
         if (l.parentId != 0) m_children[childKey(l.windowNumber, l.parentId)].push_back(position);
-        if (l.isObject) {
-            if (!l.constant.empty()) m_objects[l.constant].push_back(position);
-            countImage(l, 1);
-        }
-        const std::string trimmed = trimBlanks(l.text);
-        const std::string code(blankTrimmed(codePart(l.text)));
+        if (l.isObject) countImage(l, 1);
+        const std::string_view trimmed = blankTrimmed(l.text);
         if (startsWith(trimmed, "EndEnumeration"))
             inEnumeration = false;
         else if (startsWith(trimmed, "Enumeration"))
             inEnumeration = true;
         else if (inEnumeration)
-            m_entries[code].positions.push_back(position);
-        if (startsWith(code, "Global"))
-            for (const std::string& field : searchedGlobalFields(code)) {
-                Positions& at = m_globals[field].positions;
-                if (at.empty() || at.back() != position) at.push_back(position);
-            }
-        if (startsWith(code, "Procedure ") && code.size() > kEventTail.size() &&
-            code.compare(code.size() - kEventTail.size(), kEventTail.size(), kEventTail) == 0)
-            m_headers[code].positions.push_back(position);
-        if (startsWith(code, "RegisterGadgetEvent(")) m_registrations[code].push_back(position);
+            m_entries[std::string(blankTrimmed(codePart(l.text)))].positions.push_back(position);
+        if (startsWith(trimmed, "Global") || startsWith(trimmed, "Procedure ") ||
+            startsWith(trimmed, "RegisterGadgetEvent(")) {
+            const std::string code(blankTrimmed(codePart(l.text)));
+            if (startsWith(code, "Global"))
+                for (const std::string& field : searchedGlobalFields(code)) {
+                    Positions& at = m_globals[field].positions;
+                    if (at.empty() || at.back() != position) at.push_back(position);
+                }
+            if (startsWith(code, "Procedure ") && endsWith(code, kEventTail))
+                m_headers[code].positions.push_back(position);
+            if (startsWith(code, "RegisterGadgetEvent(")) m_registrations[code].push_back(position);
+        }
         if (startsWith(trimmed, "SetGadgetFont(")) {
             if (std::string head = headTo(trimmed, ','); !head.empty())
                 m_fontLines[head].positions.push_back(position);
         }
-        if (trimmed.find("CatchImage") != std::string::npos) m_loadings[leadingName(trimmed)].push_back(position);
-        if (std::string head = headTo(trimmed, ':'); !head.empty()) m_labels[head].positions.push_back(position);
+        if (trimmed.find("CatchImage") != std::string_view::npos) m_loadings[leadingName(trimmed)].push_back(position);
+        if (trimmed.find(':') != std::string_view::npos) m_labels[headTo(trimmed, ':')].positions.push_back(position);
     }
     m_erased.assign(m_lines.size(), 0);
 }
@@ -159,8 +160,16 @@ std::vector<RemovalIndex::LineIter> RemovalIndex::descendantsOf(LineIter object)
     return out;
 }
 
-std::vector<RemovalIndex::LineIter> RemovalIndex::objectsNamed(int32_t window, const std::string& name) const {
+std::vector<RemovalIndex::LineIter> RemovalIndex::objectsNamed(int32_t window, const std::string& name) {
     std::vector<LineIter> out;
+    if (!m_objectsKnown) {
+        // Only a splitter asks: the names are gathered on its first question,
+        // of the lines still there.
+        for (std::size_t position = 0; position < m_lines.size(); ++position)
+            if (!m_erased[position] && at(position)->isObject && !at(position)->constant.empty())
+                m_objects[at(position)->constant].push_back(position);
+        m_objectsKnown = true;
+    }
     auto named = m_objects.find(name);
     if (named == m_objects.end()) return out;
     for (std::size_t position : named->second)

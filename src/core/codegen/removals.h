@@ -53,7 +53,7 @@ public:
     std::vector<LineIter> descendantsOf(LineIter object) const;
 
     // The object lines of a window carrying the name, in list order.
-    std::vector<LineIter> objectsNamed(int32_t window, const std::string& name) const;
+    std::vector<LineIter> objectsNamed(int32_t window, const std::string& name);
 
     // The declarations' marks, once, when removals moved them.
     void finish();
@@ -85,6 +85,7 @@ private:
     // Picture objects still there, by what keeps another's embedding lines.
     std::unordered_map<std::string, int> m_shownFiles, m_imageVariables;
     bool m_reindex = false;
+    bool m_objectsKnown = false;
 };
 
 }  // namespace fw
