@@ -8,6 +8,7 @@
 
 #include "core/codegen/fonts_images.h"
 #include "core/codegen/line_text.h"
+#include "core/codegen/removals.h"
 #include "core/codegen/source_file.h"
 #include "core/model/source_line.h"
 #include "core/text.h"
@@ -222,6 +223,46 @@ bool removeGlobalSlot(DesignModel& model) {
     return changed;
 }
 
+GlobalFieldRemoval removeGlobalField(std::string& text, std::string_view name) {
+    std::string code(blankTrimmed(codePart(text)));
+    if (!startsWith(code, "Global")) return GlobalFieldRemoval::NotThere;
+    // Find the field that is exactly the name, after the keyword.
+    std::size_t fieldStart = 6;
+    std::size_t previousComma = std::string::npos;
+    std::size_t namePos = std::string::npos, followingComma = std::string::npos;
+    while (true) {
+        std::size_t comma = code.find(',', fieldStart);
+        std::string_view raw = std::string_view(code).substr(
+            fieldStart, comma == std::string::npos ? std::string::npos : comma - fieldStart);
+        std::string_view field = blankTrimmed(raw);
+        if (field.empty()) break;
+        if (field == name) {
+            namePos = fieldStart + std::size_t(field.data() - raw.data());
+            followingComma = comma;
+            break;
+        }
+        if (comma == std::string::npos) break;
+        previousComma = comma;
+        fieldStart = comma + 1;
+    }
+    if (namePos == std::string::npos) return GlobalFieldRemoval::NotThere;
+    if (followingComma != std::string::npos)
+        code.erase(namePos, followingComma + 1 - namePos);
+    else if (previousComma != std::string::npos)
+        code.erase(previousComma, namePos + name.size() - previousComma);
+    else
+        code.erase(namePos, name.size());
+    const std::string rest = collapseBlanks(blankTrimmed(code));
+    const std::string comment(blankTrimmed(trailingComment(text)));
+    if (rest != "Global")
+        text = rest + comment;
+    else if (comment.empty())
+        return GlobalFieldRemoval::LineEmptied;
+    else
+        text = comment;
+    return GlobalFieldRemoval::Removed;
+}
+
 bool removeGlobalName(DesignModel& model, std::string_view name) {
     if (name.empty()) return false;
     auto& lines = model.lines;
@@ -229,42 +270,9 @@ bool removeGlobalName(DesignModel& model, std::string_view name) {
     {
         CurrentGuard<DesignLine> guard(lines);
         for (auto it = lines.begin(); it != lines.end(); ++it) {
-            std::string code(blankTrimmed(codePart(it->text)));
-            if (!startsWith(code, "Global")) continue;
-            // Find the field that is exactly the name, after the keyword.
-            std::size_t fieldStart = 6;
-            std::size_t previousComma = std::string::npos;
-            std::size_t namePos = std::string::npos, followingComma = std::string::npos;
-            while (true) {
-                std::size_t comma = code.find(',', fieldStart);
-                std::string_view raw = std::string_view(code).substr(
-                    fieldStart, comma == std::string::npos ? std::string::npos : comma - fieldStart);
-                std::string_view field = blankTrimmed(raw);
-                if (field.empty()) break;
-                if (field == name) {
-                    namePos = fieldStart + std::size_t(field.data() - raw.data());
-                    followingComma = comma;
-                    break;
-                }
-                if (comma == std::string::npos) break;
-                previousComma = comma;
-                fieldStart = comma + 1;
-            }
-            if (namePos == std::string::npos) continue;
-            if (followingComma != std::string::npos)
-                code.erase(namePos, followingComma + 1 - namePos);
-            else if (previousComma != std::string::npos)
-                code.erase(previousComma, namePos + name.size() - previousComma);
-            else
-                code.erase(namePos, name.size());
-            const std::string rest = collapseBlanks(blankTrimmed(code));
-            const std::string comment(blankTrimmed(trailingComment(it->text)));
-            if (rest != "Global")
-                it->text = rest + comment;
-            else if (comment.empty())
-                lines.erase(it);
-            else
-                it->text = comment;
+            const GlobalFieldRemoval removal = removeGlobalField(it->text, name);
+            if (removal == GlobalFieldRemoval::NotThere) continue;
+            if (removal == GlobalFieldRemoval::LineEmptied) lines.erase(it);
             changed = true;
             break;
         }

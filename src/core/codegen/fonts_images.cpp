@@ -354,6 +354,8 @@ void addEmbeddingLines(DesignModel& model) {
     indexGlobals(model);
 }
 
+std::string embeddedImageVariable(const DesignLine& line) { return imageVariableOf(line); }
+
 bool removeEmbeddedImage(DesignModel& model) {
     if (!model.lines.hasCurrent()) return false;
     const DesignLine& object = model.lines.currentItem();

@@ -93,4 +93,7 @@ void addEmbeddingLines(DesignModel& model);
 // returns whether lines were removed.
 bool removeEmbeddedImage(DesignModel& model);
 
+// The variable an image gadget's line passes to ImageID(), or "".
+std::string embeddedImageVariable(const DesignLine& line);
+
 }  // namespace fw

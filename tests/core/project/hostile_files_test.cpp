@@ -97,7 +97,7 @@ TEST(HostileFiles, FiftyThousandNestedContainersAreWalkedWithoutDeepRecursion) {
 // still costs a walk over the whole list for its declaration, event lines
 // and font line, so the file is smaller here.)
 TEST(HostileFiles, DeletingDeeplyNestedContainersTakesEverythingInside) {
-    const std::string bytes = nestedContainers(1000);
+    const std::string bytes = nestedContainers(50000);
     TimeBound bound;
     test::QuietToolkit toolkit;
     SilentListener listener;

@@ -1,0 +1,311 @@
+#include "core/codegen/removals.h"
+
+#include <algorithm>
+#include <functional>
+#include <iterator>
+#include <queue>
+
+#include "core/codegen/fonts_images.h"
+#include "core/codegen/source_file.h"
+#include "core/model/kind_table.h"
+#include "core/model/source_line.h"
+#include "core/text.h"
+
+namespace fw {
+
+namespace {
+
+constexpr std::string_view kEventTail = "_Event(Window, Event, Gadget, Type)";
+
+bool isItem(const DesignLine& l) { return l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn; }
+bool isImageObject(const DesignLine& l) { return l.isObject == 1 && showsPicture(l.kind); }
+
+bool isNameCharacter(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$';
+}
+bool allNameCharacters(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), isNameCharacter); }
+
+// The text up to and including the first `mark`, or "" without one.
+std::string headTo(std::string_view text, char mark) {
+    const std::size_t at = text.find(mark);
+    return at == std::string_view::npos ? std::string() : std::string(text.substr(0, at + 1));
+}
+
+// The leading run of name characters.
+std::string leadingName(std::string_view text) {
+    std::size_t n = 0;
+    while (n < text.size() && isNameCharacter(text[n])) ++n;
+    return std::string(text.substr(0, n));
+}
+
+// The fields of a "Global" line that removing a name looks at: those after
+// the keyword, up to the first empty one.
+std::vector<std::string> searchedGlobalFields(std::string_view code) {
+    std::vector<std::string> out;
+    std::size_t fieldStart = 6;
+    while (fieldStart <= code.size()) {
+        const std::size_t comma = code.find(',', fieldStart);
+        std::string_view field = blankTrimmed(code.substr(fieldStart, comma == std::string_view::npos ? code.npos : comma - fieldStart));
+        if (field.empty()) break;
+        out.emplace_back(field);
+        if (comma == std::string_view::npos) break;
+        fieldStart = comma + 1;
+    }
+    return out;
+}
+
+unsigned long long childKey(int32_t window, int32_t parent) {
+    return (static_cast<unsigned long long>(static_cast<uint32_t>(window)) << 32) | static_cast<uint32_t>(parent);
+}
+
+std::vector<std::string> imageKeys(const DesignLine& l) {
+    std::vector<std::string> keys{embeddedImageVariable(l)};
+    std::string numbered = "Image" + decimal(l.maximum);
+    if (numbered != keys[0]) keys.push_back(std::move(numbered));
+    return keys;
+}
+
+}  // namespace
+
+RemovalIndex::RemovalIndex(DesignModel& model) : m_model(model) {
+    m_lines.reserve(model.lines.size());
+    m_position.reserve(model.lines.size());
+    bool inEnumeration = false;
+    // Most lines are none of the kinds looked for: they are told apart by a
+    // view of their text, and only the few that are get their code cut out.
+    for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
+        const std::size_t position = m_lines.size();
+        m_lines.push_back(it);
+        m_position.emplace(&*it, position);
+        const DesignLine& l = *it;
+        if (l.parentId != 0) m_children[childKey(l.windowNumber, l.parentId)].push_back(position);
+        if (l.isObject) countImage(l, 1);
+        const std::string_view trimmed = blankTrimmed(l.text);
+        if (startsWith(trimmed, "EndEnumeration"))
+            inEnumeration = false;
+        else if (startsWith(trimmed, "Enumeration"))
+            inEnumeration = true;
+        else if (inEnumeration)
+            m_entries[std::string(blankTrimmed(codePart(l.text)))].positions.push_back(position);
+        if (startsWith(trimmed, "Global") || startsWith(trimmed, "Procedure ") ||
+            startsWith(trimmed, "RegisterGadgetEvent(")) {
+            const std::string code(blankTrimmed(codePart(l.text)));
+            if (startsWith(code, "Global"))
+                for (const std::string& field : searchedGlobalFields(code)) {
+                    Positions& at = m_globals[field].positions;
+                    if (at.empty() || at.back() != position) at.push_back(position);
+                }
+            if (startsWith(code, "Procedure ") && endsWith(code, kEventTail))
+                m_headers[code].positions.push_back(position);
+            if (startsWith(code, "RegisterGadgetEvent(")) m_registrations[code].push_back(position);
+        }
+        if (startsWith(trimmed, "SetGadgetFont(")) {
+            if (std::string head = headTo(trimmed, ','); !head.empty())
+                m_fontLines[head].positions.push_back(position);
+        }
+        if (trimmed.find("CatchImage") != std::string_view::npos) m_loadings[leadingName(trimmed)].push_back(position);
+        if (trimmed.find(':') != std::string_view::npos) m_labels[headTo(trimmed, ':')].positions.push_back(position);
+    }
+    m_erased.assign(m_lines.size(), 0);
+}
+
+void RemovalIndex::countImage(const DesignLine& l, int by) {
+    if (!isImageObject(l)) return;
+    if (l.includeBinary == m_model.options.includeBinaryBitmaps) m_shownFiles[l.caption] += by;
+    if (l.includeBinary == 1)
+        for (const std::string& key : imageKeys(l)) m_imageVariables[key] += by;
+}
+
+std::size_t RemovalIndex::positionOf(const DesignLine& line) const { return m_position.at(&line); }
+bool RemovalIndex::erased(const DesignLine& line) const { return m_erased[positionOf(line)] != 0; }
+
+RemovalIndex::LineIter RemovalIndex::erase(LineIter line) {
+    m_erased[positionOf(*line)] = 1;
+    if (line->isObject) countImage(*line, -1);
+    return m_model.lines.erase(line);
+}
+
+std::size_t RemovalIndex::firstLeft(Cursor& cursor) const {
+    while (cursor.next < cursor.positions.size() && m_erased[cursor.positions[cursor.next]]) ++cursor.next;
+    return cursor.next < cursor.positions.size() ? cursor.positions[cursor.next] : m_lines.size();
+}
+
+std::vector<RemovalIndex::LineIter> RemovalIndex::descendantsOf(LineIter object) const {
+    std::vector<LineIter> out;
+    if (object->containerId == 0) return out;
+    // Lines are taken in list order from a queue fed with the children of
+    // each container as it is found, only those standing below the line that
+    // brought the container in: what the forward walk would have seen.
+    std::priority_queue<std::size_t, std::vector<std::size_t>, std::greater<>> waiting;
+    std::unordered_map<int32_t, bool> found;
+    auto bringIn = [&](int32_t container, std::size_t from) {
+        if (!found.emplace(container, true).second) return;
+        auto children = m_children.find(childKey(object->windowNumber, container));
+        if (children == m_children.end()) return;
+        const Positions& at = children->second;
+        for (auto p = std::upper_bound(at.begin(), at.end(), from); p != at.end(); ++p)
+            if (!m_erased[*p]) waiting.push(*p);
+    };
+    bringIn(object->containerId, positionOf(*object));
+    std::size_t last = m_lines.size();
+    while (!waiting.empty()) {
+        const std::size_t position = waiting.top();
+        waiting.pop();
+        if (position == last) continue;  // brought in twice
+        last = position;
+        const LineIter line = at(position);
+        out.push_back(line);
+        if (line->containerId != 0 && line->kind != GadgetKind::CloseGadgetList) bringIn(line->containerId, position);
+    }
+    return out;
+}
+
+std::vector<RemovalIndex::LineIter> RemovalIndex::objectsNamed(int32_t window, const std::string& name) {
+    std::vector<LineIter> out;
+    if (!m_objectsKnown) {
+        // Only a splitter asks: the names are gathered on its first question,
+        // of the lines still there.
+        for (std::size_t position = 0; position < m_lines.size(); ++position)
+            if (!m_erased[position] && at(position)->isObject && !at(position)->constant.empty())
+                m_objects[at(position)->constant].push_back(position);
+        m_objectsKnown = true;
+    }
+    auto named = m_objects.find(name);
+    if (named == m_objects.end()) return out;
+    for (std::size_t position : named->second)
+        if (!m_erased[position] && at(position)->windowNumber == window) out.push_back(at(position));
+    return out;
+}
+
+void RemovalIndex::removeObjectLines(LineIter object) {
+    if (!object->isObject || isItem(*object)) return;
+    const std::string name = object->constant;
+    CurrentGuard<DesignLine> guard(m_model.lines);
+    m_model.lines.setCurrent(object);
+    removeEmbeddedImage(*object);
+    if (!blankTrimmed(name).empty()) {
+        if (object->useAny == 1)
+            removeGlobalName(name);
+        else
+            removeEnumerationEntry(name);
+        m_reindex = true;
+    }
+    removeGadgetEvent(name);
+    removeFontLine(name);
+}
+
+void RemovalIndex::removeEnumerationEntry(const std::string& name) {
+    auto entries = m_entries.find(name);
+    if (entries == m_entries.end()) return;
+    const std::size_t position = firstLeft(entries->second);
+    if (position < m_lines.size()) erase(at(position));
+}
+
+void RemovalIndex::removeGlobalName(std::string_view name) {
+    auto globals = m_globals.find(std::string(name));
+    if (globals == m_globals.end()) return;
+    Cursor& cursor = globals->second;
+    for (std::size_t position = firstLeft(cursor); position < m_lines.size(); position = firstLeft(cursor)) {
+        const LineIter line = at(position);
+        const GlobalFieldRemoval removal = removeGlobalField(line->text, name);
+        if (removal == GlobalFieldRemoval::NotThere) {
+            ++cursor.next;  // a removal never brings a name back into a line
+            continue;
+        }
+        if (removal == GlobalFieldRemoval::LineEmptied) erase(line);
+        return;
+    }
+}
+
+void RemovalIndex::removeEmbeddedImage(const DesignLine& object) {
+    if (!isImageObject(object) || object.includeBinary != 1) return;
+    const std::string variable = embeddedImageVariable(object);
+    if (variable.empty()) return;
+    // Another picture object still there showing the file, or passing the
+    // variable to ImageID, keeps the lines.
+    const bool ownCaption = object.includeBinary == m_model.options.includeBinaryBitmaps;
+    if (auto shown = m_shownFiles.find(object.caption);
+        shown != m_shownFiles.end() && shown->second - (ownCaption ? 1 : 0) > 0)
+        return;
+    if (auto used = m_imageVariables.find(variable); used != m_imageVariables.end() && used->second - 1 > 0) return;
+
+    auto& lines = m_model.lines;
+    auto assigns = [&](std::string_view trimmed) {
+        return startsWith(trimmed, variable) &&
+               (trimmed.size() == variable.size() || !isNameCharacter(trimmed[variable.size()]));
+    };
+    if (allNameCharacters(variable)) {
+        if (auto loadings = m_loadings.find(variable); loadings != m_loadings.end())
+            for (std::size_t position : loadings->second)
+                if (!m_erased[position]) erase(at(position));
+    } else {
+        for (auto it = lines.begin(); it != lines.end();) {
+            const std::string t = trimBlanks(it->text);
+            it = assigns(t) && t.find("CatchImage") != std::string::npos ? erase(it) : std::next(it);
+        }
+    }
+    const std::string label = variable + ":";
+    LineIter labelLine = lines.end();
+    if (variable.find(':') == std::string::npos) {
+        if (auto labels = m_labels.find(label); labels != m_labels.end())
+            if (const std::size_t position = firstLeft(labels->second); position < m_lines.size())
+                labelLine = at(position);
+    } else {
+        labelLine = std::find_if(lines.begin(), lines.end(),
+                                 [&](const DesignLine& l) { return startsWith(trimBlanks(l.text), label); });
+    }
+    if (labelLine == lines.end()) return;
+    // The data under the label goes with it, whatever file it names.
+    const LineIter data = erase(labelLine);
+    if (data != lines.end() && startsWith(trimBlanks(data->text), "IncludeBinary")) {
+        erase(data);
+        removeGlobalName(variable);
+        m_reindex = true;
+    }
+}
+
+void RemovalIndex::removeGadgetEvent(const std::string& name) {
+    auto& lines = m_model.lines;
+    const std::string bare = removeAll(name, "#");
+    const std::string header = "Procedure " + bare + std::string(kEventTail);
+    if (auto headers = m_headers.find(header); headers != m_headers.end()) {
+        if (const std::size_t position = firstLeft(headers->second); position < m_lines.size()) {
+            LineIter it = at(position);
+            auto end = std::next(it);
+            while (end != lines.end() && !startsWith(blankTrimmed(codePart(end->text)), "EndProcedure")) ++end;
+            // A head without its EndProcedure would take the rest of the
+            // file with it: leave such a procedure alone.
+            if (end != lines.end()) {
+                ++end;
+                while (it != end) it = erase(it);
+            }
+        }
+    }
+    const std::string registration = "RegisterGadgetEvent(" + name + ", @" + bare + "_Event())";
+    if (auto registrations = m_registrations.find(registration); registrations != m_registrations.end())
+        for (std::size_t position : registrations->second)
+            if (!m_erased[position]) erase(at(position));
+}
+
+void RemovalIndex::removeFontLine(const std::string& constant) {
+    if (trimBlanks(constant).empty()) return;
+    const std::string probe = removeAll("SetGadgetFont(" + constant + ",", " ");
+    if (probe.find(',') == probe.size() - 1) {
+        auto fontLines = m_fontLines.find(probe);
+        if (fontLines == m_fontLines.end()) return;
+        if (const std::size_t position = firstLeft(fontLines->second); position < m_lines.size()) erase(at(position));
+        return;
+    }
+    // A name with a comma in it: the probe reaches past the first comma.
+    auto& lines = m_model.lines;
+    auto line = std::find_if(lines.begin(), lines.end(),
+                             [&](const DesignLine& l) { return startsWith(trimBlanks(l.text), probe); });
+    if (line != lines.end()) erase(line);
+}
+
+void RemovalIndex::finish() {
+    if (m_reindex) indexGlobals(m_model);
+    m_reindex = false;
+}
+
+}  // namespace fw
