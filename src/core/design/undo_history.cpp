@@ -432,6 +432,7 @@ UndoHistory::Replayed UndoHistory::play(DesignModel& model, const Step& step, Di
             keepView(l, *mi);
             drop(*mi);
             *mi = l;
+            model.lines.touch(mi);
             si->copy = std::move(l);
             written.insert(&*mi);
             break;
