@@ -1,6 +1,7 @@
 // Constant and variable declarations at the top of the file: the two
 // Enumeration blocks of the constant form and the "Global" lines of the
 // #KX_Any form.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -164,31 +165,42 @@ void addGlobalName(DesignModel& model, std::string_view name) {
 
 void indexGlobals(DesignModel& model) {
     // One walk over the list, which a big project's caches cannot hold: it
-    // clears the marks and gathers the first object line or window open line
-    // carrying each name, and the "Global" lines; the names are then looked
-    // up once the walk is done. The keys view the lines' own names, which
-    // stay put meanwhile.
-    std::unordered_map<std::string_view, DesignLine*> owners;
+    // clears the marks and gathers the "Global" lines and the object and
+    // window open lines. The declared names, few beside the objects of a
+    // big project in constant form, are then looked up by name, and each
+    // goes to the first of those lines carrying it.
+    std::vector<DesignLine*> owners;
     std::vector<DesignLine*> declarations;
     for (DesignLine& line : model.lines) {
         line.globalLine = 0;
         line.globalSlot = 0;
-        if (line.isObject || line.kind == GadgetKind::Window) {
-            std::string_view name = blankTrimmed(line.constant);
-            if (!name.empty()) owners.try_emplace(name, &line);
-        }
+        if (line.isObject || line.kind == GadgetKind::Window) owners.push_back(&line);
         if (isGlobalLine(line.text)) declarations.push_back(&line);
     }
+    if (declarations.empty()) return;
+    struct Place {
+        int16_t line, slot;
+    };
+    // A name declared twice takes its last place, as it did when the lines
+    // were numbered one after the other.
+    std::unordered_map<std::string, Place> declared;
     int16_t number = 0;
     for (DesignLine* line : declarations) {
         line->globalLine = ++number;
         const auto names = globalNames(codePart(line->text));
-        for (std::size_t i = 0; i < names.size(); ++i) {
-            auto owner = owners.find(std::string_view(names[i]));
-            if (owner == owners.end()) continue;
-            owner->second->globalLine = number;
-            owner->second->globalSlot = int16_t(i + 1);
-        }
+        for (std::size_t i = 0; i < names.size(); ++i) declared[names[i]] = Place{number, int16_t(i + 1)};
+    }
+    for (DesignLine* owner : owners) {
+        if (declared.empty()) break;
+        const std::string_view name = blankTrimmed(owner->constant);
+        if (name.empty()) continue;
+        auto place = declared.find(std::string(name));
+        if (place == declared.end()) continue;
+        // Were the line a declaration itself, the later of its own number
+        // and the naming one would be its mark.
+        owner->globalLine = std::max(owner->globalLine, place->second.line);
+        owner->globalSlot = place->second.slot;
+        declared.erase(place);
     }
 }
 

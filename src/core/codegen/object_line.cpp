@@ -108,8 +108,9 @@ bool renderLine(DesignModel& model, DesignLine& line, ToolkitServices& toolkit) 
     if (line.isObject != 1) return false;
     const std::string comment = trailingComment(line.text);
     if (line.kind == GadgetKind::ListIconColumn && line.firstColumn) {
-        // Folded into the ListIcon's own command; only its comment remains.
-        line.text = comment;
+        // Folded into the ListIcon's own command; only its comment remains,
+        // at the line's indentation like every other line.
+        line.text = line.indent + comment;
         return true;
     }
     std::string code;

@@ -1,5 +1,7 @@
 // Renaming objects and windows, and moving an object between constant form
 // and #KX_Any form: every line that names the object follows.
+#include <iterator>
+
 #include "core/codegen/line_text.h"
 #include "core/codegen/object_line.h"
 #include "core/codegen/source_file.h"
@@ -16,6 +18,27 @@ using LineIter = DesignModel::LineIter;
 
 namespace {
 
+// The lines a rename rewrote. A rename leaves every line where it was, so
+// the lines are announced one by one, not the whole text; the list's log
+// names them to the re-indenter, which gives texts written with a fixed
+// indentation the level they stand at.
+class Rewritten {
+public:
+    Rewritten(DesignModel& model, ModelListener* listener) : m_model(model), m_listener(listener) {}
+    void add(LineIter it) {
+        m_model.lines.touch(it);
+        if (!m_listener) return;
+        DesignModel& model = m_model;
+        m_listener->recordTextChanged(*it, [&model, it] {
+            return std::size_t(std::distance(model.lines.begin(), it));
+        });
+    }
+
+private:
+    DesignModel& m_model;
+    ModelListener* m_listener;
+};
+
 std::string eventHeader(std::string_view bare) {
     return "Procedure " + std::string(bare) + "_Event(Window, Event, Gadget, Type)";
 }
@@ -25,12 +48,13 @@ std::string registration(std::string_view name, std::string_view bare) {
 std::string debugLine(std::string_view name) { return "Debug \"" + std::string(name) + "\""; }
 
 // The event procedure head, its registration and its Debug line.
-void renameEventLines(DesignModel& model, std::string_view oldName, std::string_view newName) {
+void renameEventLines(DesignModel& model, std::string_view oldName, std::string_view newName, Rewritten& out) {
     const std::string n = newName.empty() ? std::string("_") : std::string(newName);
     const std::string oldBare = removeAll(oldName, "#"), newBare = removeAll(n, "#");
     const std::string oldHeader = eventHeader(oldBare), oldRegistration = registration(oldName, oldBare),
                       oldDebug = debugLine(oldName);
-    for (DesignLine& line : model.lines) {
+    for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
+        DesignLine& line = *it;
         // Cheap filter first: every one of these lines mentions the bare name.
         if (line.text.find(oldBare) == std::string::npos) continue;
         const std::string code = trimmedCode(line.text);
@@ -44,6 +68,7 @@ void renameEventLines(DesignModel& model, std::string_view oldName, std::string_
         else
             continue;
         line.text = line.indent + replacement + trailingComment(line.text);
+        out.add(it);
     }
 }
 
@@ -56,22 +81,25 @@ std::string joinNames(const std::vector<std::string>& names) {
 // The declaration of the name: its slot of a "Global" line in #KX_Any form,
 // its Enumeration entry in constant form.
 void renameDeclaration(DesignModel& model, const DesignLine& owner, std::string_view oldName,
-                       std::string_view newName) {
+                       std::string_view newName, Rewritten& out) {
     if (owner.useAny == 1) {
         if (owner.globalLine == 0) return;
-        for (DesignLine& line : model.lines) {
+        for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
+            DesignLine& line = *it;
             if (&line == &owner || line.globalLine != owner.globalLine || !linetext::isGlobalLine(line.text)) continue;
             auto names = linetext::globalNames(codePart(line.text));
             if (owner.globalSlot < 1 || std::size_t(owner.globalSlot) > names.size()) return;
             names[std::size_t(owner.globalSlot - 1)] = std::string(newName);
             // The comment stays: it may carry the lock mark or the user's note.
             line.text = "Global " + joinNames(names) + trailingComment(line.text);
+            out.add(it);
             return;
         }
         return;
     }
     bool inside = false;
-    for (DesignLine& line : model.lines) {
+    for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
+        DesignLine& line = *it;
         std::string_view t = blankTrimmed(line.text);
         if (startsWith(t, "EndEnumeration")) {
             inside = false;
@@ -79,6 +107,7 @@ void renameDeclaration(DesignModel& model, const DesignLine& owner, std::string_
             inside = true;
         } else if (inside && blankTrimmed(codePart(line.text)) == oldName) {
             line.text = "  " + std::string(newName) + trailingComment(line.text);
+            out.add(it);
             return;
         }
     }
@@ -95,22 +124,27 @@ void renderLine(DesignModel& model, LineIter it, ToolkitServices& toolkit) {
 // columns, its font line and the Splitters holding it. The object takes the
 // new name.
 void renameReferences(DesignModel& model, LineIter object, std::string_view oldName, std::string_view newName,
-                      ToolkitServices& toolkit) {
+                      ToolkitServices& toolkit, Rewritten& out) {
     const int32_t container = object->containerId;
     const std::string fontProbe = "SetGadgetFont(" + std::string(oldName) + ",";
     bool fontLineDone = false;
-    for (DesignLine& line : model.lines) {
-        if (container != 0 && line.kind == GadgetKind::CloseGadgetList && line.parentId == container)
+    for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
+        DesignLine& line = *it;
+        if (container != 0 && line.kind == GadgetKind::CloseGadgetList && line.parentId == container) {
+            // The viewer shows the note after the line.
             line.viewerNote = std::string(kCloseGadgetListNotePrefix) + std::string(newName);
+            out.add(it);
+        }
         if (!fontLineDone && startsWith(blankTrimmed(line.text), fontProbe)) {
             // Without this the font assignment would name a gadget that no
             // longer exists, and the font would be lost on the next open.
             const std::size_t at = line.text.find(fontProbe);
             line.text.replace(at, fontProbe.size(), "SetGadgetFont(" + std::string(newName) + ",");
             fontLineDone = true;
+            out.add(it);
         }
     }
-    renameEventLines(model, oldName, newName);
+    renameEventLines(model, oldName, newName, out);
     object->constant = std::string(newName);
 
     auto& lines = model.lines;
@@ -121,13 +155,16 @@ void renameReferences(DesignModel& model, LineIter object, std::string_view oldN
             it->constant = std::string(newName);
             it->useAny = object->useAny;
             renderLine(model, it, toolkit);
+            out.add(it);
         } else if (child && it->kind == GadgetKind::ListIconColumn) {
             renderLine(model, it, toolkit);
+            out.add(it);
         } else if (it->kind == GadgetKind::Splitter && it->windowNumber == object->windowNumber &&
                    (it->splitFirst == oldName || it->splitSecond == oldName)) {
             if (it->splitFirst == oldName) it->splitFirst = std::string(newName);
             if (it->splitSecond == oldName) it->splitSecond = std::string(newName);
             renderLine(model, it, toolkit);
+            out.add(it);
         }
     }
 }
@@ -146,10 +183,10 @@ bool renameObject(DesignModel& model, std::string_view newName, ToolkitServices&
     auto object = lines.current();
     const std::string oldName = object->constant;
     if (oldName == newName) return false;
-    renameDeclaration(model, *object, oldName, newName);
-    renameReferences(model, object, oldName, newName, toolkit);
+    Rewritten rewritten(model, listener);
+    renameDeclaration(model, *object, oldName, newName, rewritten);
+    renameReferences(model, object, oldName, newName, toolkit, rewritten);
     indexGlobals(model);
-    if (listener) listener->linesChanged();
     return true;
 }
 
@@ -166,7 +203,9 @@ bool switchForm(DesignModel& model, bool toAny, ToolkitServices& toolkit, ModelL
         removeGlobalSlot(model);
     std::string newName = removeAll(oldName, "#");
     if (!toAny) newName = "#" + newName;
-    renameReferences(model, object, oldName, newName, toolkit);
+    // Lines come and go as well: the whole text is announced.
+    Rewritten rewritten(model, nullptr);
+    renameReferences(model, object, oldName, newName, toolkit, rewritten);
     if (toAny)
         addGlobalName(model, newName);
     else
@@ -188,10 +227,11 @@ bool renameWindow(DesignModel& model, std::string_view newName, ModelListener* l
     if (!window) return false;
     const std::string oldName = window->constant;
     if (oldName == newName) return false;
-    renameEventLines(model, oldName, newName);
+    Rewritten rewritten(model, listener);
+    renameEventLines(model, oldName, newName, rewritten);
     DesignLine owner = *open;  // the declaration follows the window's form
     owner.useAny = window->useAny;
-    renameDeclaration(model, owner, oldName, newName);
+    renameDeclaration(model, owner, oldName, newName, rewritten);
 
     // Files of other tools open the window with "If #Window" and make its
     // gadget list with CreateGadgetList; those lines name the window too.
@@ -202,19 +242,22 @@ bool renameWindow(DesignModel& model, std::string_view newName, ModelListener* l
         const std::string comment = trailingComment(it->text);
         if (code == oldIf) {
             it->text = "  If " + std::string(newName) + comment;
+            rewritten.add(it);
         } else if (startsWith(code, "IfCreateGadgetList(WindowID")) {
             it->text = "    If CreateGadgetList(WindowID(" + std::string(newName) + "))" + comment;
+            rewritten.add(it);
             break;
         } else if (startsWith(code, "CreateGadgetList(WindowID")) {
             it->text = "    CreateGadgetList(WindowID(" + std::string(newName) + "))" + comment;
+            rewritten.add(it);
             break;
         }
     }
     window->constant = std::string(newName);
     open->constant = std::string(newName);
     renderWindowLine(model);
+    rewritten.add(open);
     indexGlobals(model);
-    if (listener) listener->linesChanged();
     return true;
 }
 

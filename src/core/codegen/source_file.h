@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/model/design_model.h"
 
@@ -110,12 +111,13 @@ bool switchForm(DesignModel& model, bool toAny, ToolkitServices& toolkit, ModelL
 // registration and Debug lines, its declaration, a Panel's tab lines, a
 // ListIcon's column lines, its font line and the Splitters that hold it.
 // The object takes the new name; its own line is left for the caller to
-// render.
+// render. No line comes or goes: the listener hears of each line rewritten.
 bool renameObject(DesignModel& model, std::string_view newName, ToolkitServices& toolkit,
                   ModelListener* listener = nullptr);
 
 // Renames the window whose open line is the current line, in its
-// declaration, its procedure's "If" lines and its open line.
+// declaration, its procedure's "If" lines and its open line; the listener
+// hears of each line rewritten.
 bool renameWindow(DesignModel& model, std::string_view newName, ModelListener* listener = nullptr);
 
 // Removes the declaration of the current object, which is being deleted,
@@ -129,5 +131,12 @@ bool removeDeclaration(DesignModel& model);
 // Gives every line the indentation of its block level (two blanks a level),
 // in `indent` and at the front of `text`.
 void reindent(DesignModel& model);
+// The same where the line list's log of touched records says lines came,
+// went or were rewritten since the last re-indent (a whole re-indent when
+// the log gave up); the result is the one reindent gives, provided every
+// line the log does not name stands as the last re-indent left it. The
+// lines given another indentation are added to `rewritten` when given,
+// unless the whole list was re-indented.
+void reindentChanged(DesignModel& model, std::vector<const DesignLine*>* rewritten = nullptr);
 
 }  // namespace fw

@@ -21,9 +21,19 @@ Project::Change::Change(Project& project) : m_project(project) { ++m_project.m_d
 
 Project::Change::~Change() {
     if (--m_project.m_depth != 0) return;
-    // Lines came or went: their indentation follows before anyone sees the
-    // text again.
-    if (m_project.m_batch.refreshesWholeText()) reindent(m_project.m_model);
+    // Lines came, went or were rewritten: their indentation follows before
+    // anyone sees the text again. Where the whole text is not announced
+    // anyway, a line given another indentation is announced itself.
+    if (m_project.m_batch.refreshesWholeText()) {
+        reindentChanged(m_project.m_model);
+    } else if (m_project.m_model.lines.touchedAll()) {
+        reindent(m_project.m_model);
+        m_project.m_batch.linesChanged();
+    } else if (m_project.m_model.lines.touchedAny()) {
+        std::vector<const DesignLine*> rewritten;
+        reindentChanged(m_project.m_model, &rewritten);
+        for (const DesignLine* line : rewritten) m_project.m_batch.lineTextChanged(*line);
+    }
     if (m_project.m_batch.movesPanelPages()) fw::updateHiddenMarks(m_project.m_model);
     m_project.recordHistory();
     m_project.m_batch.flush();

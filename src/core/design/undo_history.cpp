@@ -122,6 +122,25 @@ std::size_t bytesOfExtras(const UndoHistory::Extras& e) {
 
 constexpr int kLookAhead = 16;
 
+const DesignLine& recordOf(const DesignLine& l) { return l; }
+template <class Entry>
+const DesignLine& recordOf(const Entry& e) { return e.copy; }
+
+// Asks for the record two ahead and for the texts of the next one, which
+// the compare reads first. Only a hint; it changes no result.
+template <class List, class Iter>
+void prefetchAhead(const List& list, Iter it) {
+    auto next = std::next(it);
+    if (next == list.end()) return;
+    const DesignLine& l = recordOf(*next);
+    __builtin_prefetch(l.text.data());
+    __builtin_prefetch(l.constant.data());
+    auto afterNext = std::next(next);
+    if (afterNext == list.end()) return;
+    const char* record = reinterpret_cast<const char*>(&recordOf(*afterNext));
+    for (std::size_t at = 0; at < sizeof(DesignLine); at += 64) __builtin_prefetch(record + at);
+}
+
 bool isPictureKind(GadgetKind kind) { return kind == GadgetKind::ButtonImage || kind == GadgetKind::Image; }
 
 }  // namespace
@@ -200,6 +219,10 @@ UndoHistory::Step UndoHistory::diff(const DesignModel& model) {
     };
     while (si != m_shadow.end() || mj != model.lines.end()) {
         if (si != m_shadow.end() && mj != model.lines.end() && si->node == &*mj) {
+            // The records lie wherever the allocator put them: asking for
+            // the ones ahead now lets the wait for them overlap this compare.
+            prefetchAhead(model.lines, mj);
+            prefetchAhead(m_shadow, si);
             if (!sameLine(si->copy, *mj)) {
                 const uint32_t before = keep(si->copy);
                 step.edits.push_back(Edit{EditKind::Replace, j, before, keep(*mj)});
@@ -432,6 +455,7 @@ UndoHistory::Replayed UndoHistory::play(DesignModel& model, const Step& step, Di
             keepView(l, *mi);
             drop(*mi);
             *mi = l;
+            model.lines.touch(mi);
             si->copy = std::move(l);
             written.insert(&*mi);
             break;

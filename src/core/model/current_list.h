@@ -12,6 +12,7 @@
 #include <cstddef>
 #include <iterator>
 #include <list>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -27,6 +28,7 @@ public:
     CurrentList() : m_current(m_items.end()) {}
     CurrentList(const CurrentList& other) : m_items(other.m_items), m_current(m_items.end()) {
         if (other.hasCurrent()) m_current = std::next(m_items.begin(), other.currentIndex());
+        touchAll();
     }
     CurrentList& operator=(const CurrentList& other) {
         if (this != &other) {
@@ -34,6 +36,7 @@ public:
             ++m_structureVersion;
             m_current = other.hasCurrent() ? std::next(m_items.begin(), other.currentIndex()) : m_items.end();
             for (Guard* g : m_guards) g->saved = m_items.end();
+            touchAll();
         }
         return *this;
     }
@@ -74,10 +77,41 @@ public:
         return hasCurrent() ? std::size_t(std::distance(m_items.begin(), const_iterator(m_current))) : size();
     }
 
+    // The records that came, and those that now follow a record that went,
+    // since the log was last taken, plus those touch() named: where
+    // whatever depends on a record's neighbours (the indentation) must look
+    // again. Past a bound the log gives up and reports that everything may
+    // have changed, which costs less than keeping it.
+    void touch(iterator it) {
+        if (m_touchedAll || it == m_items.end()) return;
+        if (m_touched.size() >= kTouchedBound && m_touched.size() >= m_items.size() / 8) {
+            touchAll();
+            return;
+        }
+        m_touched.emplace(&*it, it);
+    }
+    void touchAll() {
+        m_touchedAll = true;
+        m_touched.clear();
+    }
+    bool touchedAll() const { return m_touchedAll; }
+    bool touchedAny() const { return m_touchedAll || !m_touched.empty(); }
+    // The records logged, in no particular order; empties the log.
+    std::vector<iterator> takeTouched() {
+        std::vector<iterator> out;
+        out.reserve(m_touched.size());
+        for (auto& [record, it] : m_touched) out.push_back(it);
+        m_touched.clear();
+        m_touchedAll = false;
+        return out;
+    }
+    bool isTouched(const T& record) const { return m_touchedAll || m_touched.count(&record) != 0; }
+
     // Inserts a record before pos and makes it current.
     iterator insert(iterator pos, T item) {
         ++m_structureVersion;
         m_current = m_items.insert(pos, std::move(item));
+        touch(m_current);
         return m_current;
     }
     // Inserts a record after the current one (at the front when there is
@@ -92,6 +126,7 @@ public:
     iterator emplace(iterator pos, Args&&... args) {
         ++m_structureVersion;
         m_current = m_items.emplace(pos, std::forward<Args>(args)...);
+        touch(m_current);
         return m_current;
     }
 
@@ -103,7 +138,10 @@ public:
             if (g->saved == pos) g->saved = replacement;
         if (m_current == pos) m_current = replacement;
         ++m_structureVersion;
-        return m_items.erase(pos);
+        m_touched.erase(&*pos);
+        iterator next = m_items.erase(pos);
+        touch(next);
+        return next;
     }
 
     void clear() {
@@ -111,9 +149,11 @@ public:
         m_items.clear();
         m_current = m_items.end();
         for (Guard* g : m_guards) g->saved = m_items.end();
+        touchAll();
     }
 
 private:
+    static constexpr std::size_t kTouchedBound = 256;
     struct Guard {
         iterator saved;
     };
@@ -124,6 +164,8 @@ private:
     iterator m_current;
     std::vector<Guard*> m_guards;
     unsigned long long m_structureVersion = 0;
+    std::unordered_map<const T*, iterator> m_touched;
+    bool m_touchedAll = false;
 };
 
 // Remembers a list's current element for the lifetime of the guard.

@@ -31,10 +31,27 @@ std::string nextConstantName(std::vector<KindEntry>& entries, const CurrentList<
                              bool useAny) {
     KindEntry* entry = findKindEntry(entries, kind);
     if (!entry) return {};
-    // Names in use, gathered once: the numbering may skip many taken names.
+    // The counter's next name is nearly always free: one walk comparing
+    // names answers that without hashing every name in the project. Only
+    // when it is taken are the names in use gathered, once, for the
+    // numbering may then skip many of them.
     std::unordered_set<std::string> taken;
-    for (const DesignLine& line : lines)
-        if (!line.constant.empty()) taken.insert(line.constant);
+    bool gathered = false;
+    auto isTaken = [&](const std::string& name) {
+        if (!gathered) {
+            bool found = false;
+            for (const DesignLine& line : lines)
+                if (line.constant == name) {
+                    found = true;
+                    break;
+                }
+            if (!found) return false;
+            for (const DesignLine& line : lines)
+                if (!line.constant.empty()) taken.insert(line.constant);
+            gathered = true;
+        }
+        return taken.count(name) != 0;
+    };
 
     const std::string mask = entry->mask;
     while (true) {
@@ -42,7 +59,7 @@ std::string nextConstantName(std::vector<KindEntry>& entries, const CurrentList<
             if (e.mask == mask) ++e.counter;
         std::string name = replaceAll(mask, "*", decimal(entry->counter - 1));
         if (useAny) name = removeAll(name, "#");
-        if (!taken.count(name)) return name;
+        if (!isTaken(name)) return name;
         // A mask without "*" can never give a free name once it is taken;
         // stop rather than spin.
         if (mask.find('*') == std::string::npos) return name;

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+#include <string>
+
 #include "core/codegen/source_file.h"
 #include "support/line_texts.h"
 
@@ -110,6 +114,62 @@ TEST(Reindent, IsStableOnItsOwnOutput) {
     const Texts input{"Procedure P()", "If a", "Select b", "Case 1", "x", "EndSelect", "EndIf", "EndProcedure"};
     const Texts once = reindented(input);
     EXPECT_EQ(reindented(once), once);
+}
+
+// Lines inserted, removed and rewritten at random over a file of nested
+// blocks, labels, comments, an indented options heading and the options
+// block: after each handful of edits, re-indenting from what the list logged
+// leaves every line as re-indenting the whole list does.
+TEST(Reindent, FromTheLoggedLinesGivesWhatTheWholeListGives) {
+    const char* const words[] = {"Procedure A()", "EndProcedure", "If a", "If a : b : EndIf", "EndIf",
+                                 "Select x", "Case 1", "Default", "EndSelect", "For i = 1 To 3", "Next",
+                                 "Repeat", "Until b", "While c", "Wend", "Else", "Label:", "Return",
+                                 "x = 1", "x = 1 : EndIf", "; a note", "", "DataSection", "EndDataSection",
+                                 "Enumeration", "  #Name", "EndEnumeration", " ; IDE Options = by hand"};
+    constexpr int kWords = int(sizeof words / sizeof *words);
+    for (unsigned seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        std::mt19937 rng(seed);
+        auto pick = [&](int n) { return int(std::uniform_int_distribution<int>(0, n - 1)(rng)); };
+        DesignModel m;
+        for (int i = 0; i < 60; ++i) {
+            DesignLine l;
+            l.text = words[pick(kWords)];
+            m.lines.append(l);
+        }
+        for (const char* t : {"; IDE Options = Korvex Formwright", "; FW_UseKX_Any = 1"}) {
+            DesignLine l;
+            l.text = t;
+            l.optionLine = 1;
+            m.lines.append(l);
+        }
+        reindent(m);
+        for (int round = 0; round < 300; ++round) {
+            for (int edits = 1 + pick(3); edits > 0; --edits) {
+                // Only the code above the options block is edited.
+                const int code = int(m.lines.size()) - 2;
+                auto at = std::next(m.lines.begin(), pick(code + 1));
+                const int what = pick(3);
+                if (what == 0 || code < 10) {
+                    DesignLine l;
+                    // Texts come with any blanks, as operations write them.
+                    l.text = std::string(std::size_t(pick(3) * 2), ' ') + words[pick(kWords)];
+                    m.lines.insert(at, l);
+                } else if (what == 1 && at != std::prev(m.lines.end(), 2)) {
+                    m.lines.erase(at);
+                } else if (at != std::prev(m.lines.end(), 2)) {
+                    at->text = words[pick(kWords)];
+                    m.lines.touch(at);
+                }
+            }
+            reindentChanged(m);
+            DesignModel whole = m;
+            reindent(whole);
+            ASSERT_EQ(test::lineTexts(m), test::lineTexts(whole)) << "round " << round;
+            for (auto a = m.lines.begin(), b = whole.lines.begin(); a != m.lines.end(); ++a, ++b)
+                ASSERT_EQ(a->indent, b->indent) << "round " << round << ": " << a->text;
+        }
+    }
 }
 
 }  // namespace

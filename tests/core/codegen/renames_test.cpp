@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/codegen/object_line.h"
 #include "core/codegen/source_file.h"
 #include "support/line_texts.h"
@@ -28,6 +30,28 @@ DesignModel::LineIter findText(DesignModel& m, const std::string& text) {
         if (it->text == text) return it;
     ADD_FAILURE() << "no line " << text;
     return m.lines.end();
+}
+
+// What the Code Viewer shows of every line: its text and its note.
+Texts shownLines(const DesignModel& m) {
+    Texts out;
+    for (const DesignLine& l : m.lines) out.push_back(l.text + "|" + l.viewerNote);
+    return out;
+}
+
+// A rename leaves every line in its place: the announcements it owes are one
+// refresh for each line it changed, in any order, and nothing else.
+void expectEachChangedLineAnnounced(const Texts& before, const DesignModel& after,
+                                    const test::RecordingToolkit& tk) {
+    const Texts now = shownLines(after);
+    ASSERT_EQ(before.size(), now.size());
+    Texts expected;
+    for (std::size_t i = 0; i < now.size(); ++i)
+        if (before[i] != now[i]) expected.push_back("lineTextChanged " + std::to_string(i));
+    Texts heard = tk.transcript;
+    std::sort(heard.begin(), heard.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(heard, expected);
 }
 
 // A constant-form window holding a Panel with one tab and a button on it, a
@@ -94,6 +118,8 @@ struct ConstantProject {
 TEST(RenameObject, RewritesEveryLineNamingThePanel) {
     ConstantProject p;
     p.m.lines.setCurrent(p.panel);
+    const Texts before = shownLines(p.m);
+    p.tk.transcript.clear();
     ASSERT_TRUE(renameObject(p.m, "#Tabs", p.tk, &p.tk));
     EXPECT_EQ(p.panel->constant, "#Tabs");
     EXPECT_EQ(lineAt(p.m, 5)->text, "  #Tabs") << "enumeration entry";
@@ -104,7 +130,7 @@ TEST(RenameObject, RewritesEveryLineNamingThePanel) {
     EXPECT_EQ(p.tab->constant, "#Tabs");
     EXPECT_EQ(p.tab->text, "  AddGadgetItem(#Tabs, 1, \"Tab 1\")");
     EXPECT_EQ(p.close->viewerNote, "  ; #Tabs");
-    EXPECT_TRUE(p.tk.saw("linesChanged"));
+    expectEachChangedLineAnnounced(before, p.m, p.tk);
     EXPECT_EQ(p.m.lines.current(), p.panel);
 }
 
@@ -222,6 +248,7 @@ TEST(RenameWindow, RenamesDeclarationIfLinesAndOpenLine) {
                     "    CreateGadgetList(WindowID(#Window_0))", "  EndIf", "EndProcedure", "If #Window_0"});
     m.lines.setCurrent(openLine);
     test::RecordingToolkit tk;
+    const Texts before = shownLines(m);
     ASSERT_TRUE(renameWindow(m, "#Main", &tk));
     EXPECT_EQ(lineTexts(m),
               (Texts{"Enumeration", "  #Main", "EndEnumeration", "Procedure Open_Window_0()",
@@ -231,7 +258,7 @@ TEST(RenameWindow, RenamesDeclarationIfLinesAndOpenLine) {
         << "the walk ends at the first gadget-list line and never leaves the procedure";
     EXPECT_EQ(m.windows.front().constant, "#Main");
     EXPECT_EQ(openLine->constant, "#Main");
-    EXPECT_TRUE(tk.saw("linesChanged"));
+    expectEachChangedLineAnnounced(before, m, tk);
 }
 
 }  // namespace

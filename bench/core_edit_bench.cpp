@@ -1,0 +1,101 @@
+// The core's share of one edit at 5,000 objects, without any widgets: a
+// drawn object (then deleted again, untimed), a caption character and a name
+// character, each through the project's door with its announcements,
+// re-indentation and the history's record of the step.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "core/design/project.h"
+#include "core/toolkit.h"
+
+namespace {
+
+using fw::GadgetKind;
+
+// A toolkit that answers at once and a listener that keeps nothing, so
+// that the figures are the core's own.
+struct QuietToolkit : fw::ToolkitServices, fw::SilentListener {
+    int panelTabStripHeight() override { return 22; }
+    int panelCurrentPage(int32_t) override { return 0; }
+    uint8_t objectTreeItemState(int) override { return 0; }
+    fw::Picture loadPicture(const std::string&) override { return {}; }
+    void releasePicture(int32_t) override {}
+    fw::Picture placeholderPicture() override { return fw::Picture{1, 16, 16}; }
+    int64_t fileSize(const std::string&) override { return -1; }
+    fw::Answer ask(fw::Question, const std::string&) override { return fw::Answer::Cancel; }
+    std::string requestFile(fw::Question, const std::string&) override { return {}; }
+    std::string requestFolder(fw::Question, const std::string&) override { return {}; }
+    std::optional<fw::FontChoice> requestFont(const fw::FontChoice&) override { return std::nullopt; }
+};
+
+// 5,000 buttons drawn on the one window of a new constant-form project, the
+// last one selected, as the properties benchmark builds them.
+struct Drawn {
+    QuietToolkit toolkit;
+    fw::Project project{toolkit, toolkit};
+    fw::Project::Line last;
+
+    Drawn() {
+        project.newFromBuiltInTemplate(false, false);
+        for (int i = 0; i < 5000; ++i) {
+            const int16_t x = int16_t(5 + (i % 50) * 12), y = int16_t(5 + (i / 50) * 6);
+            last = *project.drawObject({.kind = GadgetKind::Button, .x = x, .y = y, .width = 10, .height = 5,
+                                        .caption = "B"});
+        }
+        project.select(last);
+    }
+
+    fw::Project::ObjectFields fields() const {
+        fw::Project::ObjectFields f;
+        f.useAny = last->useAny == 1;
+        f.name = last->constant;
+        f.text = last->caption;
+        f.x = last->x, f.y = last->y, f.width = last->width, f.height = last->height;
+        f.minimum = last->minimum, f.maximum = last->maximum;
+        return f;
+    }
+};
+
+Drawn& drawn() {
+    static Drawn& instance = *new Drawn;
+    return instance;
+}
+
+void BM_CoreDrawObject(benchmark::State& state) {
+    Drawn& d = drawn();
+    for (auto _ : state) {
+        d.project.drawObject({.kind = GadgetKind::Button, .x = 20, .y = 20, .width = 60, .height = 30});
+        state.PauseTiming();
+        d.project.deleteSelection();
+        state.ResumeTiming();
+    }
+    d.project.select(d.last);
+}
+
+// Typing a character and taking it back by turns, as the properties
+// benchmark does.
+void typeInto(benchmark::State& state, std::string fw::Project::ObjectFields::*field, char c) {
+    Drawn& d = drawn();
+    bool add = true;
+    for (auto _ : state) {
+        fw::Project::ObjectFields f = d.fields();
+        std::string& s = f.*field;
+        if (add)
+            s += c;
+        else
+            s.pop_back();
+        d.project.applyObjectProperties(d.last, f);
+        add = !add;
+    }
+}
+
+void BM_CoreTypeCaptionCharacter(benchmark::State& state) { typeInto(state, &fw::Project::ObjectFields::text, 'x'); }
+void BM_CoreTypeNameCharacter(benchmark::State& state) { typeInto(state, &fw::Project::ObjectFields::name, 'z'); }
+
+BENCHMARK(BM_CoreDrawObject)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoreTypeCaptionCharacter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoreTypeNameCharacter)->Unit(benchmark::kMillisecond);
+
+}  // namespace
