@@ -108,18 +108,21 @@ private slots:
         QCOMPARE(int(model.windows.size()), 3);
         std::vector<int32_t> numbers;
         for (const DesignWindow& w : model.windows) numbers.push_back(w.number);
-        const int32_t first = numbers[0], middle = numbers[1], top = numbers[2];
-        QCOMPARE(model.currentWindowNumber, top);
-        QCOMPARE(area->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), area->windowFrame(top));
-        QCOMPARE(int(deferredOn(first).size()), 4);
-        QVERIFY(allBuilt(top));
-        for (int32_t covered : {first, middle}) {
+        const int32_t bottom = numbers[0], under = numbers[1], current = numbers[2];
+        // The window read last is the current one, on top and active.
+        QCOMPARE(model.currentWindowNumber, current);
+        QCOMPARE(area->currentWindowNumber(), current);
+        QCOMPARE(area->mdiArea()->subWindowList(QMdiArea::StackingOrder).last(), area->windowFrame(current));
+        QCOMPARE(int(deferredOn(bottom).size()), 4);
+        QVERIFY(allBuilt(current));
+        for (int32_t covered : {bottom, under}) {
             QVERIFY(area->windowFrame(covered)->isVisible());
             QVERIFY2(noneBuilt(covered), "a window wholly under another builds nothing");
         }
 
-        // Dragging the top window away by its title bar uncovers the middle one.
-        QWidget* frame = area->windowFrame(top);
+        // Dragging the top window away by its title bar uncovers the one
+        // under it.
+        QWidget* frame = area->windowFrame(current);
         const QPoint grip(frame->width() / 2, frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame) / 2);
         QTest::mouseMove(frame, grip);  // the frame learns what the pointer is over
         QTest::mousePress(frame, Qt::LeftButton, {}, grip);
@@ -130,14 +133,14 @@ private slots:
             QApplication::sendEvent(frame, &move);
         }
         QTest::mouseRelease(frame, Qt::LeftButton, {}, grip + QPoint(250, 0));
-        QVERIFY(QTest::qWaitFor([&] { return allBuilt(middle); }, 2000));
-        for (DeferredPreview* p : deferredOn(middle)) QVERIFY(p->content()->isVisible());
-        QVERIFY2(noneBuilt(first), "still wholly under the middle window");
+        QVERIFY(QTest::qWaitFor([&] { return allBuilt(under); }, 2000));
+        for (DeferredPreview* p : deferredOn(under)) QVERIFY(p->content()->isVisible());
+        QVERIFY2(noneBuilt(bottom), "still wholly under the other window");
         checkFileReadsBackAsItself(d);
 
-        // Raising the bottom window through the area builds it at once.
-        area->showWindow(first);
-        QVERIFY(allBuilt(first));
+        // Raising the bottom window builds it at once.
+        area->showWindow(bottom);
+        QVERIFY(allBuilt(bottom));
         checkFileReadsBackAsItself(d);
     }
 };

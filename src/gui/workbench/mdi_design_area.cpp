@@ -69,11 +69,18 @@ bool MdiDesignArea::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void MdiDesignArea::setVisible(bool visible) {
-    // Each child window rises as it is shown, so the stacking settles only
-    // when all of them are; the previews decide while it is still the one
-    // set before.
+    // Each child window rises and becomes active as it is shown, so the
+    // stacking settles only when all of them are; the previews decide while
+    // it is still the one set before. Nor is any of that the user's choice:
+    // the window activated before the area hid comes back on top.
     m_showing = true;
     DesignArea::setVisible(visible);
+    DesignSubWindow* shown = m_shown == kCodeViewerWindowNumber ? m_viewerWindow : findWindow(m_shown);
+    if (visible && shown && m_mdi->activeSubWindow() != shown) {
+        ++m_quiet;
+        m_mdi->setActiveSubWindow(shown);
+        --m_quiet;
+    }
     m_showing = false;
     coverChanged();
 }
@@ -190,6 +197,7 @@ void MdiDesignArea::setWindowGeometry(int number, int x, int y, int width, int h
 void MdiDesignArea::showWindow(int number) {
     DesignSubWindow* window = number == kCodeViewerWindowNumber ? m_viewerWindow : findWindow(number);
     if (!window) return;
+    m_shown = number;
     ++m_quiet;
     if (window->isMinimized()) window->showNormal();
     m_mdi->setActiveSubWindow(window);
@@ -230,7 +238,8 @@ void MdiDesignArea::closeRequested(DesignSubWindow* window) {
 }
 
 void MdiDesignArea::activated(QMdiSubWindow* window) {
-    if (m_quiet || !window) return;
+    if (m_quiet || m_showing || !window) return;
+    if (auto* any = qobject_cast<DesignSubWindow*>(window)) m_shown = any->number();
     if (window == m_viewerWindow) {
         emit codeViewerActivated();
         return;

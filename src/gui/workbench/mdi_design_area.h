@@ -98,6 +98,7 @@ private:
     int m_coverStamp = 0;  // counts the changes that may cover or uncover
     bool m_uncovering = false;
     bool m_showing = false;  // while the area and its windows are being shown
+    int m_shown = 0;         // the window showWindow last activated
 };
 
 }  // namespace fw::gui
