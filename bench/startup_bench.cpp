@@ -1,5 +1,5 @@
 // How long the whole program takes to start with a project of 1,000 and of
-// 5,000 objects: from starting the process until the main window is shown
+// 5,000 objects, in the tab panel layout and in the multiple-document one: from starting the process until the main window is shown
 // with every preview made and the Code Viewer filled and the event loop has
 // nothing left to do (FORMWRIGHT_QUIT_WHEN_IDLE makes the program quit
 // then), and the process's peak memory.
@@ -110,14 +110,16 @@ Run runProgram(const std::string& program, const std::string& file, const std::s
 
 void startWithObjects(benchmark::State& state) {
     const int objects = int(state.range(0));
+    const bool mdi = state.range(1) != 0;
     char folderTemplate[] = "/tmp/formwright-startup-XXXXXX";
     const std::string folder = mkdtemp(folderTemplate);
     const std::string file = folder + "/project.kx";
     std::ofstream(file, std::ios::binary) << generateProject(objects);
     // A settings file, so that the run is not a first start.
     std::ofstream(folder + "/Formwright.prefs", std::ios::binary)
-        << "[Global]\r\nVersion = 400\r\nMainWindowX = 0\r\nMainWindowY = 0\r\nMainWindowWidth = 1280\r\n"
-           "MainWindowHeight = 900\r\n";
+        << "PreferenceVersion = 400\r\n[Global]\r\nMainWindowX = 0\r\nMainWindowY = 0\r\nMainWindowWidth = 1280\r\n"
+           "MainWindowHeight = 900\r\nUseMDI = "
+        << (mdi ? 1 : 0) << "\r\n";
     const std::string program = FW_PROGRAM;
     runProgram(program, file, folder);  // the catalog and template get written once
     long peak = 0;
@@ -137,4 +139,7 @@ void startWithObjects(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(startWithObjects)->Arg(1000)->Arg(5000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(startWithObjects)
+    ->ArgNames({"objects", "mdi"})
+    ->ArgsProduct({{1000, 5000}, {0, 1}})
+    ->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

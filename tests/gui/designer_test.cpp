@@ -270,7 +270,7 @@ private slots:
         const QString folder = m_folder->path();
         Settings settings = defaultSettings(1280, 800);
         settings.mainWindow = {0, 0, 1280, 800};
-        settings.useMDI = 0;
+        settings.useMDI = qEnvironmentVariableIsSet("FW_SCREENSHOT_MDI") ? 1 : 0;  // the other layout
         std::vector<KindEntry> entries;
         QVERIFY(saveSettings(folder.toStdString() + "/", settings, entries, LiveWindows{}));
         Designer d(folder.toStdString() + "/");

@@ -49,14 +49,38 @@ QSize DeferredPreview::minimumSizeHint() const {
     return m_content ? m_content->minimumSizeHint() : QWidget::minimumSizeHint();
 }
 
+CoverableFrame* DeferredPreview::coveringFrame() const {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* frame = dynamic_cast<CoverableFrame*>(w)) return frame->isCovered() ? frame : nullptr;
+    return nullptr;
+}
+
 void DeferredPreview::showEvent(QShowEvent* event) {
-    content();
+    if (CoverableFrame* frame = coveringFrame())
+        frame->previewWaits();
+    else
+        content();
     QWidget::showEvent(event);
+}
+
+void DeferredPreview::paintEvent(QPaintEvent*) {
+    // Painted unbuilt, the preview is in sight although its frame saw no
+    // change that uncovered it. Widgets may not be made while painting: the
+    // widget comes next, on the frame after this one.
+    if (m_content || !m_build || coveringFrame()) return;
+    QMetaObject::invokeMethod(this, [this] { content(); }, Qt::QueuedConnection);
 }
 
 void DeferredPreview::resizeEvent(QResizeEvent* event) {
     if (m_content) m_content->resize(event->size());
     QWidget::resizeEvent(event);
+}
+
+int buildShownPreviews(QWidget* frame) {
+    int built = 0;
+    for (DeferredPreview* preview : frame->findChildren<DeferredPreview*>())
+        if (!preview->isBuilt() && preview->isVisible() && preview->content()) ++built;
+    return built;
 }
 
 QWidget* previewContent(QWidget* preview) {

@@ -7,6 +7,11 @@
 // widget inside itself, filling it, just before it first appears. Being a
 // plain child, the widget inherits the preview's font and palette exactly
 // as it would have had it been made in the preview's place.
+//
+// Child windows of a multiple-document area are all shown at once, though
+// most lie wholly under others. A preview inside such a window waits until
+// some of the window comes into sight; the window builds what waited as soon
+// as it is uncovered, before it is painted.
 #pragma once
 
 #include <QWidget>
@@ -14,6 +19,22 @@
 #include <functional>
 
 namespace fw::gui {
+
+// A frame other windows may cover wholly.
+class CoverableFrame {
+public:
+    // Whether nothing of the frame is in sight.
+    virtual bool isCovered() const = 0;
+    // A preview inside it was shown and not built because it is covered.
+    virtual void previewWaits() = 0;
+
+protected:
+    ~CoverableFrame() = default;
+};
+
+// Builds every deferred preview inside `frame` that is shown and not yet
+// built; returns how many it built.
+int buildShownPreviews(QWidget* frame);
 
 class DeferredPreview : public QWidget {
     Q_OBJECT
@@ -35,8 +56,12 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The covered frame around the preview, if it lies in one.
+    CoverableFrame* coveringFrame() const;
+
     Builder m_build;
     QWidget* m_content = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QRegion>
 
 #include "core/project/settings.h"
 
@@ -11,6 +12,32 @@ DesignSubWindow::DesignSubWindow(int number, MdiDesignArea& area) : m_number(num
     setAttribute(Qt::WA_DeleteOnClose, false);
 }
 
+bool DesignSubWindow::isCovered() const {
+    if (m_coverStamp != m_area.m_coverStamp) {
+        m_covered = m_area.covers(this);
+        m_coverStamp = m_area.m_coverStamp;
+    }
+    return m_covered;
+}
+
+void DesignSubWindow::buildWhenUncovered() {
+    if (!m_waiting || isCovered()) return;
+    m_waiting = false;
+    buildShownPreviews(this);
+}
+
+bool DesignSubWindow::event(QEvent* event) {
+    const bool handled = QMdiSubWindow::event(event);
+    switch (event->type()) {
+    case QEvent::ZOrderChange:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::WindowStateChange: m_area.coverChanged(); break;
+    default: break;
+    }
+    return handled;
+}
+
 void DesignSubWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     m_area.closeRequested(this);
@@ -18,19 +45,68 @@ void DesignSubWindow::closeEvent(QCloseEvent* event) {
 
 void DesignSubWindow::moveEvent(QMoveEvent* event) {
     QMdiSubWindow::moveEvent(event);
+    m_area.coverChanged();
     m_area.frameChanged(this);
 }
 
 void DesignSubWindow::resizeEvent(QResizeEvent* event) {
     QMdiSubWindow::resizeEvent(event);
+    m_area.coverChanged();
     m_area.frameChanged(this);
 }
 
 MdiDesignArea::MdiDesignArea(QWidget* parent) : DesignArea(parent), m_mdi(new QMdiArea(this)) {
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MdiDesignArea::activated);
+    m_mdi->viewport()->installEventFilter(this);
 }
 
 void MdiDesignArea::resizeEvent(QResizeEvent*) { m_mdi->setGeometry(rect()); }
+
+bool MdiDesignArea::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_mdi->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+        coverChanged();
+    return DesignArea::eventFilter(watched, event);
+}
+
+void MdiDesignArea::setVisible(bool visible) {
+    // Each child window rises and becomes active as it is shown, so the
+    // stacking settles only when all of them are; the previews decide while
+    // it is still the one set before. Nor is any of that the user's choice:
+    // the window activated before the area hid comes back on top.
+    m_showing = true;
+    DesignArea::setVisible(visible);
+    DesignSubWindow* shown = m_shown == kCodeViewerWindowNumber ? m_viewerWindow : findWindow(m_shown);
+    if (visible && shown && m_mdi->activeSubWindow() != shown) {
+        ++m_quiet;
+        m_mdi->setActiveSubWindow(shown);
+        --m_quiet;
+    }
+    m_showing = false;
+    coverChanged();
+}
+
+bool MdiDesignArea::covers(const DesignSubWindow* window) const {
+    const QWidget* client = window->widget();
+    if (!client) return false;
+    QRegion sight = QRegion(QRect(window->pos() + client->pos(), client->size())) & m_mdi->viewport()->rect();
+    bool above = false;
+    for (const QMdiSubWindow* other : m_mdi->subWindowList(QMdiArea::StackingOrder)) {
+        if (other == window)
+            above = true;
+        else if (above && !other->isHidden())
+            sight -= other->geometry();
+    }
+    return sight.isEmpty();
+}
+
+void MdiDesignArea::coverChanged() {
+    ++m_coverStamp;
+    // Building previews moves and sizes nothing the cover depends on.
+    if (m_uncovering || m_showing || !m_mdi->isVisible()) return;
+    m_uncovering = true;
+    for (const Child& child : m_children) child.window->buildWhenUncovered();
+    m_uncovering = false;
+}
 
 void MdiDesignArea::setCodeViewer(QWidget* viewer, const QRect& geometry) {
     if (!m_viewerWindow) {
@@ -121,6 +197,7 @@ void MdiDesignArea::setWindowGeometry(int number, int x, int y, int width, int h
 void MdiDesignArea::showWindow(int number) {
     DesignSubWindow* window = number == kCodeViewerWindowNumber ? m_viewerWindow : findWindow(number);
     if (!window) return;
+    m_shown = number;
     ++m_quiet;
     if (window->isMinimized()) window->showNormal();
     m_mdi->setActiveSubWindow(window);
@@ -161,7 +238,8 @@ void MdiDesignArea::closeRequested(DesignSubWindow* window) {
 }
 
 void MdiDesignArea::activated(QMdiSubWindow* window) {
-    if (m_quiet || !window) return;
+    if (m_quiet || m_showing || !window) return;
+    if (auto* any = qobject_cast<DesignSubWindow*>(window)) m_shown = any->number();
     if (window == m_viewerWindow) {
         emit codeViewerActivated();
         return;

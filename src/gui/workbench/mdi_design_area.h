@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "gui/design/deferred_preview.h"
 #include "gui/workbench/design_area.h"
 
 class QMdiArea;
@@ -16,14 +17,21 @@ namespace fw::gui {
 class MdiDesignArea;
 
 // A child window of the area. Its close box minimizes it: a design window
-// (and the Code Viewer) lives as long as the project does.
-class DesignSubWindow : public QMdiSubWindow {
+// (and the Code Viewer) lives as long as the project does. Wholly under
+// others, it keeps its dear previews unbuilt until it is uncovered.
+class DesignSubWindow : public QMdiSubWindow, public CoverableFrame {
     Q_OBJECT
 public:
     DesignSubWindow(int number, MdiDesignArea& area);
     int number() const { return m_number; }
 
+    bool isCovered() const override;
+    void previewWaits() override { m_waiting = true; }
+    // Builds what waits if the window is in sight now.
+    void buildWhenUncovered();
+
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -31,6 +39,9 @@ protected:
 private:
     const int m_number;
     MdiDesignArea& m_area;
+    bool m_waiting = false;  // previews inside were shown and not built
+    mutable bool m_covered = false;
+    mutable int m_coverStamp = -1;  // the area's stamp m_covered was worked out at
 };
 
 class MdiDesignArea : public DesignArea {
@@ -55,11 +66,20 @@ public:
     // the size of its canvas.
     QRect clientGeometry(int number) const;
 
+    void setVisible(bool visible) override;
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class DesignSubWindow;
+    // Whether no part of the window's client area is in sight: under the
+    // child windows above it or outside the area.
+    bool covers(const DesignSubWindow* window) const;
+    // A child window moved, sized, rose, showed or hid, or the area changed
+    // size: windows that came into sight build their previews.
+    void coverChanged();
     DesignSubWindow* findWindow(int number) const;
     void fitToClient(DesignSubWindow* window, int width, int height);
     void frameChanged(DesignSubWindow* window);
@@ -75,6 +95,10 @@ private:
     };
     std::vector<Child> m_children;
     int m_quiet = 0;  // >0 while the program itself activates a window
+    int m_coverStamp = 0;  // counts the changes that may cover or uncover
+    bool m_uncovering = false;
+    bool m_showing = false;  // while the area and its windows are being shown
+    int m_shown = 0;         // the window showWindow last activated
 };
 
 }  // namespace fw::gui
