@@ -40,7 +40,7 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 
 // A settings file choosing the layout, so that the start is not a first one.
 void writeLayoutSettings(const QString& folder, bool mdi) {
-    writeFile(folder + "/Formwright.prefs", QByteArray("[Global]\r\nVersion = 400\r\nUseMDI = ") +
+    writeFile(folder + "/Formwright.prefs", QByteArray("PreferenceVersion = 400\r\n[Global]\r\nUseMDI = ") +
                                                 (mdi ? "1" : "0") + "\r\n");
 }
 
@@ -81,6 +81,8 @@ class DesignerTest : public QObject {
         writeLayoutSettings(m_folder->path(), mdi);
         m_designer = std::make_unique<Designer>(m_folder->path().toStdString() + "/");
         m_designer->start(file);
+        // A settings file the program set aside would leave the default layout.
+        [&] { QCOMPARE(m_designer->state().layout, mdi ? DesignLayout::Mdi : DesignLayout::Panel); }();
         return *m_designer;
     }
 
@@ -240,7 +242,9 @@ private slots:
                                    : model.windows.front().number;
         QCOMPARE(int(deferredOn(second).size()), 5);
         for (const auto& [line, deferred] : deferredOn(second)) {
-            QCOMPARE(deferred->isBuilt(), deferred->isVisible());
+            // Nothing out of sight is built; in MDI a window lying wholly
+            // under another may wait as well.
+            QVERIFY(!deferred->isBuilt() || deferred->isVisible());
             if (!mdi) QVERIFY(!deferred->isBuilt());
         }
 
