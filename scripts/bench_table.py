@@ -20,12 +20,13 @@ UNIT_MS = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}
 # row's time in milliseconds; anything else names a counter.
 TARGETS = [
     ("design_surface_bench", r"objects:5000", "time", 16.0, "edit < 16 ms"),
-    ("undo_bench", r"^BM_(Move|UndoRedo)", "time", 16.0, "edit < 16 ms"),
+    ("undo_bench", r"^BM_(Drawn)?(Move|UndoRedo)", "time", 16.0, "edit < 16 ms"),
     ("delete_bench", r"^BM_DeleteOneOf5000", "time", 16.0, "edit < 16 ms"),
-    ("properties_bench", r"5000", "time", 16.0, "edit < 16 ms"),
+    ("properties_bench", r"^BM_Type", "time", 16.0, "edit < 16 ms"),
+    ("properties_bench", r"^BM_RebuildObjectsViewer", "time", 50.0, "rebuild < 50 ms"),
     ("reader_bench", r"^BM_SaveProject/5000", "time", 50.0, "save < 50 ms"),
-    ("startup_bench", r"/5000", "time", 525.0, "open < 525 ms"),
-    ("startup_bench", r"/5000", "peak_MB", 210.0, "memory < 210 MB"),
+    ("startup_bench", r"objects:5000", "time", 525.0, "open < 525 ms"),
+    ("startup_bench", r"objects:5000", "peak_MB", 210.0, "memory < 210 MB"),
 ]
 
 # Counters worth a column of their own; the rest are listed after them.
