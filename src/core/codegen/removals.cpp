@@ -328,7 +328,15 @@ void RemovalIndex::removeFontLine(const std::string& constant) {
 }
 
 void RemovalIndex::finish() {
-    if (m_reindex) indexGlobals(m_model);
+    if (m_reindex) {
+        // The lines left, from the index's own list of them: walking a
+        // vector lets the reads of many lines overlap.
+        std::vector<DesignLine*> left;
+        left.reserve(m_lines.size() - m_erased.size());
+        for (std::size_t position = 0; position < m_lines.size(); ++position)
+            if (!erasedAt(position)) left.push_back(&*at(position));
+        indexGlobals(left);
+    }
     m_reindex = false;
 }
 

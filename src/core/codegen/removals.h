@@ -43,6 +43,9 @@ public:
     // stays). Leaves the current line as it found it.
     void removeObjectLines(LineIter object);
 
+    // The lines as they stood when the index was made, in list order.
+    const std::vector<LineIter>& lines() const { return m_lines; }
+
     // Erases a line through the list and forgets it.
     LineIter erase(LineIter line);
     bool erased(const DesignLine& line) const;
