@@ -163,20 +163,24 @@ void addGlobalName(DesignModel& model, std::string_view name) {
     indexGlobals(model);
 }
 
-void indexGlobals(DesignModel& model) {
-    // One walk over the list, which a big project's caches cannot hold: it
+namespace {
+
+// `walk` hands every line of the model in list order to its argument.
+template <typename Walk>
+void indexGlobalsOf(Walk walk) {
+    // One walk over the lines, which a big project's caches cannot hold: it
     // clears the marks and gathers the "Global" lines and the object and
     // window open lines. The declared names, few beside the objects of a
     // big project in constant form, are then looked up by name, and each
     // goes to the first of those lines carrying it.
     std::vector<DesignLine*> owners;
     std::vector<DesignLine*> declarations;
-    for (DesignLine& line : model.lines) {
+    walk([&](DesignLine& line) {
         line.globalLine = 0;
         line.globalSlot = 0;
         if (line.isObject || line.kind == GadgetKind::Window) owners.push_back(&line);
         if (isGlobalLine(line.text)) declarations.push_back(&line);
-    }
+    });
     if (declarations.empty()) return;
     struct Place {
         int16_t line, slot;
@@ -202,6 +206,20 @@ void indexGlobals(DesignModel& model) {
         owner->globalSlot = place->second.slot;
         declared.erase(place);
     }
+}
+
+}  // namespace
+
+void indexGlobals(DesignModel& model) {
+    indexGlobalsOf([&](auto&& visit) {
+        for (DesignLine& line : model.lines) visit(line);
+    });
+}
+
+void indexGlobals(const std::vector<DesignLine*>& lines) {
+    indexGlobalsOf([&](auto&& visit) {
+        for (DesignLine* line : lines) visit(*line);
+    });
 }
 
 bool removeGlobalSlot(DesignModel& model) {

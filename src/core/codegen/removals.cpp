@@ -8,7 +8,6 @@
 #include "core/codegen/fonts_images.h"
 #include "core/codegen/source_file.h"
 #include "core/model/kind_table.h"
-#include "core/model/source_line.h"
 #include "core/text.h"
 
 namespace fw {
@@ -26,17 +25,20 @@ bool isNameCharacter(char c) {
 bool allNameCharacters(std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), isNameCharacter); }
 
 // The text up to and including the first `mark`, or "" without one.
-std::string headTo(std::string_view text, char mark) {
+std::string_view headView(std::string_view text, char mark) {
     const std::size_t at = text.find(mark);
-    return at == std::string_view::npos ? std::string() : std::string(text.substr(0, at + 1));
+    return at == std::string_view::npos ? std::string_view() : text.substr(0, at + 1);
 }
 
 // The leading run of name characters.
-std::string leadingName(std::string_view text) {
+std::string_view leadingName(std::string_view text) {
     std::size_t n = 0;
     while (n < text.size() && isNameCharacter(text[n])) ++n;
-    return std::string(text.substr(0, n));
+    return text.substr(0, n);
 }
+
+// The code of a line without its comment and outer blanks.
+std::string_view codeView(std::string_view text) { return blankTrimmed(text.substr(0, findOutsideQuotes(text, ';'))); }
 
 // The fields of a "Global" line that removing a name looks at: those after
 // the keyword, up to the first empty one.
@@ -69,44 +71,70 @@ std::vector<std::string> imageKeys(const DesignLine& l) {
 
 RemovalIndex::RemovalIndex(DesignModel& model) : m_model(model) {
     m_lines.reserve(model.lines.size());
-    m_position.reserve(model.lines.size());
+    m_addresses.reserve(model.lines.size());
     bool inEnumeration = false;
     // Most lines are none of the kinds looked for: they are told apart by a
     // view of their text, and only the few that are get their code cut out.
     for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
         const std::size_t position = m_lines.size();
         m_lines.push_back(it);
-        m_position.emplace(&*it, position);
+        m_addresses.push_back(&*it);
         const DesignLine& l = *it;
         if (l.parentId != 0) m_children[childKey(l.windowNumber, l.parentId)].push_back(position);
         if (l.isObject) countImage(l, 1);
         const std::string_view trimmed = blankTrimmed(l.text);
+        if (trimmed.empty()) continue;
         if (startsWith(trimmed, "EndEnumeration"))
             inEnumeration = false;
         else if (startsWith(trimmed, "Enumeration"))
             inEnumeration = true;
         else if (inEnumeration)
-            m_entries[std::string(blankTrimmed(codePart(l.text)))].positions.push_back(position);
-        if (startsWith(trimmed, "Global") || startsWith(trimmed, "Procedure ") ||
-            startsWith(trimmed, "RegisterGadgetEvent(")) {
-            const std::string code(blankTrimmed(codePart(l.text)));
+            add(Entries, codeView(l.text), position);
+        const char first = trimmed.front();
+        if ((first == 'G' && startsWith(trimmed, "Global")) || (first == 'P' && startsWith(trimmed, "Procedure ")) ||
+            (first == 'R' && startsWith(trimmed, "RegisterGadgetEvent("))) {
+            const std::string_view code = codeView(l.text);
             if (startsWith(code, "Global"))
                 for (const std::string& field : searchedGlobalFields(code)) {
                     Positions& at = m_globals[field].positions;
                     if (at.empty() || at.back() != position) at.push_back(position);
                 }
-            if (startsWith(code, "Procedure ") && endsWith(code, kEventTail))
-                m_headers[code].positions.push_back(position);
-            if (startsWith(code, "RegisterGadgetEvent(")) m_registrations[code].push_back(position);
+            if (startsWith(code, "Procedure ") && endsWith(code, kEventTail)) add(Headers, code, position);
+            if (startsWith(code, "RegisterGadgetEvent(")) add(Registrations, code, position);
         }
-        if (startsWith(trimmed, "SetGadgetFont(")) {
-            if (std::string head = headTo(trimmed, ','); !head.empty())
-                m_fontLines[head].positions.push_back(position);
+        if (first == 'S' && startsWith(trimmed, "SetGadgetFont(")) {
+            if (const std::string_view head = headView(trimmed, ','); !head.empty()) add(FontLines, head, position);
         }
-        if (trimmed.find("CatchImage") != std::string_view::npos) m_loadings[leadingName(trimmed)].push_back(position);
-        if (trimmed.find(':') != std::string_view::npos) m_labels[headTo(trimmed, ':')].positions.push_back(position);
+        if (trimmed.find("CatchImage") != std::string_view::npos) add(Loadings, leadingName(trimmed), position);
+        if (trimmed.find(':') != std::string_view::npos) add(Labels, headView(trimmed, ':'), position);
     }
-    m_erased.assign(m_lines.size(), 0);
+    for (std::vector<Keyed>& table : m_keyed) std::sort(table.begin(), table.end());
+}
+
+std::string_view RemovalIndex::keyOf(Table table, std::string_view text) {
+    switch (table) {
+    case FontLines: return headView(blankTrimmed(text), ',');
+    case Loadings: return leadingName(blankTrimmed(text));
+    case Labels: return headView(blankTrimmed(text), ':');
+    default: return codeView(text);
+    }
+}
+
+void RemovalIndex::add(Table table, std::string_view key, std::size_t position) {
+    m_keyed[table].push_back(Keyed{std::hash<std::string_view>{}(key), position});
+}
+
+std::vector<std::size_t> RemovalIndex::keyed(Table table, std::string_view name, bool first) const {
+    std::vector<std::size_t> out;
+    const std::size_t hash = std::hash<std::string_view>{}(name);
+    const std::vector<Keyed>& lines = m_keyed[table];
+    for (auto it = std::lower_bound(lines.begin(), lines.end(), Keyed{hash, 0}); it != lines.end() && it->hash == hash;
+         ++it) {
+        if (erasedAt(it->position) || keyOf(table, at(it->position)->text) != name) continue;
+        out.push_back(it->position);
+        if (first) break;
+    }
+    return out;
 }
 
 void RemovalIndex::countImage(const DesignLine& l, int by) {
@@ -116,17 +144,26 @@ void RemovalIndex::countImage(const DesignLine& l, int by) {
         for (const std::string& key : imageKeys(l)) m_imageVariables[key] += by;
 }
 
-std::size_t RemovalIndex::positionOf(const DesignLine& line) const { return m_position.at(&line); }
-bool RemovalIndex::erased(const DesignLine& line) const { return m_erased[positionOf(line)] != 0; }
+std::size_t RemovalIndex::positionOf(const DesignLine& line) const {
+    if (m_byAddress.empty()) {
+        m_byAddress.reserve(m_addresses.size());
+        for (std::size_t position = 0; position < m_addresses.size(); ++position)
+            m_byAddress.emplace_back(m_addresses[position], position);
+        std::sort(m_byAddress.begin(), m_byAddress.end());
+    }
+    return std::lower_bound(m_byAddress.begin(), m_byAddress.end(), std::make_pair(&line, std::size_t(0)))->second;
+}
+bool RemovalIndex::erased(const DesignLine& line) const { return m_erased.count(&line) != 0; }
+bool RemovalIndex::erasedAt(std::size_t position) const { return m_erased.count(m_addresses[position]) != 0; }
 
 RemovalIndex::LineIter RemovalIndex::erase(LineIter line) {
-    m_erased[positionOf(*line)] = 1;
+    m_erased.insert(&*line);
     if (line->isObject) countImage(*line, -1);
     return m_model.lines.erase(line);
 }
 
 std::size_t RemovalIndex::firstLeft(Cursor& cursor) const {
-    while (cursor.next < cursor.positions.size() && m_erased[cursor.positions[cursor.next]]) ++cursor.next;
+    while (cursor.next < cursor.positions.size() && erasedAt(cursor.positions[cursor.next])) ++cursor.next;
     return cursor.next < cursor.positions.size() ? cursor.positions[cursor.next] : m_lines.size();
 }
 
@@ -144,7 +181,7 @@ std::vector<RemovalIndex::LineIter> RemovalIndex::descendantsOf(LineIter object)
         if (children == m_children.end()) return;
         const Positions& at = children->second;
         for (auto p = std::upper_bound(at.begin(), at.end(), from); p != at.end(); ++p)
-            if (!m_erased[*p]) waiting.push(*p);
+            if (!erasedAt(*p)) waiting.push(*p);
     };
     bringIn(object->containerId, positionOf(*object));
     std::size_t last = m_lines.size();
@@ -166,14 +203,14 @@ std::vector<RemovalIndex::LineIter> RemovalIndex::objectsNamed(int32_t window, c
         // Only a splitter asks: the names are gathered on its first question,
         // of the lines still there.
         for (std::size_t position = 0; position < m_lines.size(); ++position)
-            if (!m_erased[position] && at(position)->isObject && !at(position)->constant.empty())
+            if (!erasedAt(position) && at(position)->isObject && !at(position)->constant.empty())
                 m_objects[at(position)->constant].push_back(position);
         m_objectsKnown = true;
     }
     auto named = m_objects.find(name);
     if (named == m_objects.end()) return out;
     for (std::size_t position : named->second)
-        if (!m_erased[position] && at(position)->windowNumber == window) out.push_back(at(position));
+        if (!erasedAt(position) && at(position)->windowNumber == window) out.push_back(at(position));
     return out;
 }
 
@@ -195,10 +232,7 @@ void RemovalIndex::removeObjectLines(LineIter object) {
 }
 
 void RemovalIndex::removeEnumerationEntry(const std::string& name) {
-    auto entries = m_entries.find(name);
-    if (entries == m_entries.end()) return;
-    const std::size_t position = firstLeft(entries->second);
-    if (position < m_lines.size()) erase(at(position));
+    for (std::size_t position : keyed(Entries, name, true)) erase(at(position));
 }
 
 void RemovalIndex::removeGlobalName(std::string_view name) {
@@ -235,9 +269,7 @@ void RemovalIndex::removeEmbeddedImage(const DesignLine& object) {
                (trimmed.size() == variable.size() || !isNameCharacter(trimmed[variable.size()]));
     };
     if (allNameCharacters(variable)) {
-        if (auto loadings = m_loadings.find(variable); loadings != m_loadings.end())
-            for (std::size_t position : loadings->second)
-                if (!m_erased[position]) erase(at(position));
+        for (std::size_t position : keyed(Loadings, variable, false)) erase(at(position));
     } else {
         for (auto it = lines.begin(); it != lines.end();) {
             const std::string t = trimBlanks(it->text);
@@ -247,9 +279,7 @@ void RemovalIndex::removeEmbeddedImage(const DesignLine& object) {
     const std::string label = variable + ":";
     LineIter labelLine = lines.end();
     if (variable.find(':') == std::string::npos) {
-        if (auto labels = m_labels.find(label); labels != m_labels.end())
-            if (const std::size_t position = firstLeft(labels->second); position < m_lines.size())
-                labelLine = at(position);
+        for (std::size_t position : keyed(Labels, label, true)) labelLine = at(position);
     } else {
         labelLine = std::find_if(lines.begin(), lines.end(),
                                  [&](const DesignLine& l) { return startsWith(trimBlanks(l.text), label); });
@@ -268,32 +298,26 @@ void RemovalIndex::removeGadgetEvent(const std::string& name) {
     auto& lines = m_model.lines;
     const std::string bare = removeAll(name, "#");
     const std::string header = "Procedure " + bare + std::string(kEventTail);
-    if (auto headers = m_headers.find(header); headers != m_headers.end()) {
-        if (const std::size_t position = firstLeft(headers->second); position < m_lines.size()) {
-            LineIter it = at(position);
-            auto end = std::next(it);
-            while (end != lines.end() && !startsWith(blankTrimmed(codePart(end->text)), "EndProcedure")) ++end;
-            // A head without its EndProcedure would take the rest of the
-            // file with it: leave such a procedure alone.
-            if (end != lines.end()) {
-                ++end;
-                while (it != end) it = erase(it);
-            }
+    for (std::size_t position : keyed(Headers, header, true)) {
+        LineIter it = at(position);
+        auto end = std::next(it);
+        while (end != lines.end() && !startsWith(codeView(end->text), "EndProcedure")) ++end;
+        // A head without its EndProcedure would take the rest of the
+        // file with it: leave such a procedure alone.
+        if (end != lines.end()) {
+            ++end;
+            while (it != end) it = erase(it);
         }
     }
     const std::string registration = "RegisterGadgetEvent(" + name + ", @" + bare + "_Event())";
-    if (auto registrations = m_registrations.find(registration); registrations != m_registrations.end())
-        for (std::size_t position : registrations->second)
-            if (!m_erased[position]) erase(at(position));
+    for (std::size_t position : keyed(Registrations, registration, false)) erase(at(position));
 }
 
 void RemovalIndex::removeFontLine(const std::string& constant) {
     if (trimBlanks(constant).empty()) return;
     const std::string probe = removeAll("SetGadgetFont(" + constant + ",", " ");
     if (probe.find(',') == probe.size() - 1) {
-        auto fontLines = m_fontLines.find(probe);
-        if (fontLines == m_fontLines.end()) return;
-        if (const std::size_t position = firstLeft(fontLines->second); position < m_lines.size()) erase(at(position));
+        for (std::size_t position : keyed(FontLines, probe, true)) erase(at(position));
         return;
     }
     // A name with a comma in it: the probe reaches past the first comma.
@@ -304,7 +328,15 @@ void RemovalIndex::removeFontLine(const std::string& constant) {
 }
 
 void RemovalIndex::finish() {
-    if (m_reindex) indexGlobals(m_model);
+    if (m_reindex) {
+        // The lines left, from the index's own list of them: walking a
+        // vector lets the reads of many lines overlap.
+        std::vector<DesignLine*> left;
+        left.reserve(m_lines.size() - m_erased.size());
+        for (std::size_t position = 0; position < m_lines.size(); ++position)
+            if (!erasedAt(position)) left.push_back(&*at(position));
+        indexGlobals(left);
+    }
     m_reindex = false;
 }
 

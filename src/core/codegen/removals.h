@@ -15,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
+#include <utility>
 #include <vector>
 
 #include "core/model/design_model.h"
@@ -41,6 +43,9 @@ public:
     // stays). Leaves the current line as it found it.
     void removeObjectLines(LineIter object);
 
+    // The lines as they stood when the index was made, in list order.
+    const std::vector<LineIter>& lines() const { return m_lines; }
+
     // Erases a line through the list and forgets it.
     LineIter erase(LineIter line);
     bool erased(const DesignLine& line) const;
@@ -64,8 +69,25 @@ private:
         Positions positions;
         std::size_t next = 0;
     };
+    // The lines of one kind under the hash of the name each serves, sorted
+    // by hash and then by place. A hash only points at candidates: each is
+    // told by its own text when asked, so no key is copied out of a line and
+    // none outlives its line.
+    enum Table : std::size_t { Entries, Headers, Registrations, FontLines, Loadings, Labels, TableCount };
+    struct Keyed {
+        std::size_t hash;
+        std::size_t position;
+        bool operator<(const Keyed& o) const { return hash != o.hash ? hash < o.hash : position < o.position; }
+    };
 
     LineIter at(std::size_t position) const { return m_lines[position]; }
+    bool erasedAt(std::size_t position) const;
+    void add(Table table, std::string_view key, std::size_t position);
+    // A line's key in the table, from its text as it stands.
+    static std::string_view keyOf(Table table, std::string_view text);
+    // The lines still there whose key in the table is `name`, in list order;
+    // with `first`, only the first of them.
+    std::vector<std::size_t> keyed(Table table, std::string_view name, bool first) const;
     // The first line still there among the positions, from the cursor on.
     std::size_t firstLeft(Cursor& cursor) const;
     void removeEnumerationEntry(const std::string& name);
@@ -77,10 +99,14 @@ private:
 
     DesignModel& m_model;
     std::vector<LineIter> m_lines;
-    std::unordered_map<const DesignLine*, std::size_t> m_position;
-    std::vector<char> m_erased;
-    std::unordered_map<std::string, Cursor> m_entries, m_globals, m_headers, m_fontLines, m_labels;
-    std::unordered_map<std::string, Positions> m_registrations, m_loadings, m_objects;
+    // The lines' addresses, compared only: an erased line is never read.
+    std::vector<const DesignLine*> m_addresses;
+    // Place by address, made on the first question about a place.
+    mutable std::vector<std::pair<const DesignLine*, std::size_t>> m_byAddress;
+    std::unordered_set<const DesignLine*> m_erased;
+    std::vector<Keyed> m_keyed[TableCount];
+    std::unordered_map<std::string, Cursor> m_globals;
+    std::unordered_map<std::string, Positions> m_objects;
     std::unordered_map<unsigned long long, Positions> m_children;
     // Picture objects still there, by what keeps another's embedding lines.
     std::unordered_map<std::string, int> m_shownFiles, m_imageVariables;

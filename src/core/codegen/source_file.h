@@ -89,6 +89,8 @@ void addGlobalName(DesignModel& model, std::string_view name);
 // numbered from 1, and the object or window open line that a declared name
 // belongs to gets that line's number and the name's 1-based position.
 void indexGlobals(DesignModel& model);
+// The same for the model's lines handed over in list order, all of them.
+void indexGlobals(const std::vector<DesignLine*>& lines);
 // Removes the current object's variable from the "Global" line its
 // globalLine and globalSlot name. Returns whether a line changed.
 bool removeGlobalSlot(DesignModel& model);

@@ -1,6 +1,6 @@
 // Deleting the selection: every chosen object with everything it holds, and
-// the lines each leaves in the file, in one walk to index the lines and one
-// to clear the selection, however many objects go.
+// the lines each leaves in the file, in one walk over the lines however
+// many objects go.
 #include <algorithm>
 #include <iterator>
 #include <vector>
@@ -21,11 +21,16 @@ using LineIter = DesignModel::LineIter;
 bool Project::deleteSelection() {
     Change change(*this);
     const int32_t window = m_model.currentWindowNumber;
-    std::vector<LineIter> chosen;
-    for (auto it = m_model.lines.begin(); it != m_model.lines.end(); ++it)
-        if (it->isObject && it->windowNumber == window && it->selected && !it->locked) chosen.push_back(it);
-    if (chosen.empty()) return false;
+    // The index's walk over the lines is the only one: the chosen objects
+    // and every selected line, whose mark goes at the end, come from it.
     RemovalIndex index(m_model);
+    std::vector<LineIter> chosen, selected;
+    for (LineIter it : index.lines()) {
+        if (!it->selected) continue;
+        selected.push_back(it);
+        if (it->isObject && it->windowNumber == window && !it->locked) chosen.push_back(it);
+    }
+    if (chosen.empty()) return false;
 
     // Removes one line with what it leaves in the file and its preview.
     auto removeLine = [&](LineIter it) {
@@ -114,7 +119,8 @@ bool Project::deleteSelection() {
         }
     }
     index.finish();
-    for (DesignLine& l : m_model.lines) l.selected = 0;
+    for (LineIter it : selected)
+        if (!index.erased(*it)) it->selected = 0;
     m_batch.linesChanged();
     m_batch.objectTreeChanged();
     m_batch.selectionChanged();

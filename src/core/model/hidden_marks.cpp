@@ -11,9 +11,14 @@ namespace {
 // hidden or is a tab that is not shown.
 class ContentMarks {
 public:
-    explicit ContentMarks(const CurrentList<DesignLine>& lines) {
-        for (const DesignLine& l : lines)
-            if (l.isObject && l.containerId) m_owner.emplace(l.containerId, &l);  // the first line wins
+    // Gathers the object lines on the way, so that marking them walks a
+    // vector and not the list again.
+    ContentMarks(CurrentList<DesignLine>& lines, std::vector<DesignLine*>& objects) {
+        for (DesignLine& l : lines) {
+            if (!l.isObject) continue;
+            objects.push_back(&l);
+            if (l.containerId) m_owner.emplace(l.containerId, &l);  // the first line wins
+        }
     }
 
     uint8_t of(int32_t containerId) {
@@ -59,10 +64,11 @@ private:
 }  // namespace
 
 int updateHiddenMarks(DesignModel& model) {
-    ContentMarks marks(model.lines);
+    std::vector<DesignLine*> objects;
+    ContentMarks marks(model.lines, objects);
     int changed = 0;
-    for (DesignLine& l : model.lines) {
-        if (!l.isObject) continue;
+    for (DesignLine* line : objects) {
+        DesignLine& l = *line;
         const uint8_t hidden = (marks.of(l.parentId) || marks.isShownNot(l)) ? 1 : 0;
         if (l.hidden != hidden) {
             l.hidden = hidden;
