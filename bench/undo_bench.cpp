@@ -10,26 +10,15 @@
 
 #include "core/design/project.h"
 #include "core/toolkit.h"
+#include "support/quiet_toolkit.h"
 
 namespace {
 
 using fw::GadgetKind;
 
-// A toolkit that answers at once and a listener that keeps nothing, so
-// that the figures are the core's own.
-struct QuietToolkit : fw::ToolkitServices, fw::SilentListener {
-    int panelTabStripHeight() override { return 22; }
-    int panelCurrentPage(int32_t) override { return 0; }
-    uint8_t objectTreeItemState(int) override { return 0; }
-    fw::Picture loadPicture(const std::string&) override { return {}; }
-    void releasePicture(int32_t) override {}
-    fw::Picture placeholderPicture() override { return fw::Picture{1, 16, 16}; }
-    int64_t fileSize(const std::string&) override { return -1; }
-    fw::Answer ask(fw::Question, const std::string&) override { return fw::Answer::Cancel; }
-    std::string requestFile(fw::Question, const std::string&) override { return {}; }
-    std::string requestFolder(fw::Question, const std::string&) override { return {}; }
-    std::optional<fw::FontChoice> requestFont(const fw::FontChoice&) override { return std::nullopt; }
-};
+// The tests' toolkit that answers at once, with a listener that keeps
+// nothing, so that the figures are the core's own.
+struct QuietToolkit : fw::test::QuietToolkit, fw::SilentListener {};
 
 // 5,000 objects on one window, opened from their source as a user opens a
 // big project: a Container holding 100 buttons, then buttons and strings
