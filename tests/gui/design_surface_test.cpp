@@ -453,6 +453,7 @@ private slots:
         QCOMPARE(s.surface->handles().size(), std::size_t(24));
         s.click({40, 70}, Qt::ControlModifier);
         QCOMPARE(s.selectedNames().size(), std::size_t(4));
+        QVERIFY(b->selected);  // the second Ctrl+click took it back
         s.click({40, 30});  // a selected object stays selected, with the others
         QCOMPARE(s.selectedNames().size(), std::size_t(4));
         s.click({150, 150});
