@@ -183,6 +183,8 @@ bool setLineLocked(DesignModel& model, bool locked) {
         line.text = withoutLockMarker(line.text);
     else if (!hasLockMarker(line.text))
         line.text = withLockMarker(line.text, line.indent);
+    // The marker's blanks are the re-indenter's business too.
+    model.lines.touch(model.lines.current());
     return true;
 }
 
