@@ -289,6 +289,7 @@ void prepareAllPreviews(DesignModel& model) {
     // (its preview shows a placeholder), so that opening and saving write
     // the bytes that were opened. Only a Panel the user draws comes with
     // its first tab (preparePreview).
+    //
     // The children a Splitter names are looked up by name once for the
     // whole list, so that a file of many Splitters opens in time linear in
     // its length.
