@@ -63,14 +63,16 @@ DesignModel::LineIter addListIconColumn(DesignModel& model, DesignModel::LineIte
 // The hidden first column of a ListIcon; end() when it has none.
 DesignModel::LineIter firstColumnOf(DesignModel& model, DesignModel::ConstLineIter listIcon);
 
-// The model's side of making an object's preview: the kind's traits, a
+// The model's side of making a drawn object's preview: the kind's traits, a
 // Splitter's children deselected and marked as held by it, and a Panel
 // without a tab item given its first one ("Tab 1"). Returns whether a line
 // was added.
 bool preparePreview(DesignModel& model, DesignModel::LineIter line, ToolkitServices& toolkit,
                     ModelListener& listener);
 
-// preparePreview for every object of a project just read, in line order.
-void prepareAllPreviews(DesignModel& model, ToolkitServices& toolkit, ModelListener& listener);
+// The same for every object of a project just read, except that it adds no
+// line: a Panel the file gives no page keeps none, and saving writes back
+// the lines that were read.
+void prepareAllPreviews(DesignModel& model);
 
 }  // namespace fw

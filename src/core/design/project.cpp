@@ -74,7 +74,7 @@ void Project::applyStartUp(const StartUp& start, bool mdiLayout) {
 
 // ---------------------------------------------------------------- whole projects
 
-void Project::prepareAllPreviews() { fw::prepareAllPreviews(m_model, m_toolkit, m_batch); }
+void Project::prepareAllPreviews() { fw::prepareAllPreviews(m_model); }
 
 void Project::announceWholeProject() {
     // Another project is shown: its flag is announced whatever the old one was.
