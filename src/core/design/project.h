@@ -218,6 +218,8 @@ public:
     // Whether the file uses the name anywhere (see UsedNames), hand-written
     // lines included, or the change under way gave it to a new object.
     bool isNameUsed(std::string_view name);
+    // The names the file used when the last change was recorded.
+    const UsedNames& usedNames() { return m_recordedNames.names(m_history); }
     // The flag value the flag list gives; a changed orientation flag swaps
     // width and height.
     bool setFlags(Line object, uint32_t flagBits);

@@ -29,6 +29,12 @@ void eachFoldedName(std::string_view text, Take&& take) {
             continue;
         }
         if (c == ';') return;  // the comment
+        if (c == '$' && (i == 0 || !continuesName(static_cast<unsigned char>(text[i - 1])))) {
+            // A hexadecimal number; after a name, "$" is the name's type.
+            ++i;
+            while (i < text.size() && continuesName(static_cast<unsigned char>(text[i]))) ++i;
+            continue;
+        }
         if (!continuesName(c)) {
             ++i;
             continue;

@@ -3,9 +3,10 @@
 // and an identifier) that stands in the code of a line. String literals and
 // comments hold no names. An identifier starts with a letter, "_" or a
 // letter of the code page and goes on with those and digits; a word that
-// starts with a digit is a number. Korvex does not tell names apart by
-// letter case, so neither does this index; a constant and a variable of the
-// same letters are two names ("#Ok" and "Ok").
+// starts with a digit, or with a "$" that no name stands before, is a
+// number. Korvex does not tell names apart by letter case, so neither does
+// this index; a constant and a variable of the same letters are two names
+// ("#Ok" and "Ok").
 //
 // Whoever holds the index feeds it every text that comes and goes; it never
 // looks at the lines itself, so asking costs the same whatever the size of
@@ -32,6 +33,8 @@ public:
     bool uses(std::string_view name) const;
     // How many distinct names are in use.
     std::size_t size() const { return m_counts.size(); }
+    // The same names, each used as often.
+    bool operator==(const UsedNames& other) const { return m_counts == other.m_counts; }
 
 private:
     struct Hash {
