@@ -2,7 +2,8 @@
 // drawn object (then deleted again, untimed), a caption character and a name
 // character, each through the project's door with its announcements,
 // re-indentation and the history's record of the step. The same drawing and
-// name character in an opened file of 100,000 lines and 20,000 objects.
+// name character in an opened file of 100,000 lines and 20,000 objects, and
+// the first question about a name there, which indexes the file's names.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -130,6 +131,26 @@ void BM_CoreTypeNameCharacterLargeFile(benchmark::State& state) {
     state.counters["lines"] = double(o.project.model().lines.size());
 }
 
+void BM_CoreFirstNameQuestionLargeFile(benchmark::State& state) {
+    const std::string bytes = fw::bench::generateProject(100000);
+    QuietToolkit toolkit;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto project = std::make_unique<fw::Project>(toolkit, toolkit);
+        project->openBytes(bytes);
+        state.ResumeTiming();
+        const bool found = project->isNameUsed("#Container_0");
+        state.PauseTiming();
+        if (!found) {
+            state.SkipWithError("the index misses the first object's name");
+            break;
+        }
+        state.counters["names"] = double(project->usedNames().size());
+        project.reset();
+        state.ResumeTiming();
+    }
+}
+
 void BM_CoreTypeCaptionCharacter(benchmark::State& state) { typeInto(state, &fw::Project::ObjectFields::text, 'x'); }
 void BM_CoreTypeNameCharacter(benchmark::State& state) { typeInto(state, &fw::Project::ObjectFields::name, 'z'); }
 
@@ -138,5 +159,6 @@ BENCHMARK(BM_CoreTypeCaptionCharacter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoreTypeNameCharacter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoreDrawObjectLargeFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoreTypeNameCharacterLargeFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoreFirstNameQuestionLargeFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
