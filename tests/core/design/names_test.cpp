@@ -271,6 +271,34 @@ TEST(NameField, TheFormSwitchesOnlyToAFreeName) {
     }
 }
 
+// An object with an event procedure gives the procedure its name: a name
+// whose procedure the program has already is refused like a used name.
+TEST(NameField, AnEventProcedureNeedsAFreeNameToo) {
+    Opened o(kVariables);
+    ProjectOptions options = o.project.model().options;
+    options.eventProcedures = 1;
+    ASSERT_TRUE(o.project.setOptions(options));
+    const std::optional<Line> drawn =
+        o.project.drawObject({.kind = K::Button, .x = 200, .y = 10, .width = 80, .height = 24});
+    ASSERT_TRUE(drawn.has_value());
+    const Line button = *drawn;
+    const std::string name = button->constant;
+    auto rename = [&](const std::string& typed) {
+        Project::ObjectFields f = fieldsOf(*button);
+        f.name = typed;
+        return o.project.applyObjectProperties(button, f);
+    };
+    // Button_3 itself is free; its procedure Button_3_Event is written by hand.
+    EXPECT_EQ(rename("Button_3").refusal, NameRefusal::Taken);
+    EXPECT_EQ(button->constant, name);
+    EXPECT_EQ(rename("Button_5").refusal, NameRefusal::None);
+    EXPECT_EQ(button->constant, "Button_5");
+    const std::string saved = o.project.fileBytes();
+    EXPECT_NE(saved.find("Procedure Button_5_Event("), std::string::npos);
+    EXPECT_EQ(saved.find("Procedure " + name + "_Event("), std::string::npos);
+    EXPECT_EQ(namesReadBack(o.project), objectNames(o.project));
+}
+
 // ---------------------------------------------------------------- fresh names
 
 // Drawn objects, added windows and pasted objects take the first name of
