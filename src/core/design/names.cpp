@@ -47,30 +47,29 @@ void Project::noteNameGiven(const std::string& name) { m_namesGiven.insert(lower
 NameRefusal Project::nameRefusal(const DesignLine& object, const std::string& name, bool useAny) {
     if (const NameRefusal spelling = spellingRefusal(name, useAny); spelling != NameRefusal::None) return spelling;
 
-    // The line the name gives, read back. When the object's line as it
-    // stands does not read back as itself either, the name is not what
-    // keeps it from being read.
-    auto readsAs = [&](const std::string& code, const std::string& expected, bool variable) {
-        const std::optional<LineReading> reading = readingOf(code);
-        return reading && reading->kind == object.kind && reading->name == expected && reading->variable == variable;
-    };
-    std::string code;
-    if (object.kind == GadgetKind::Window) {
-        auto window = std::find_if(m_model.windows.begin(), m_model.windows.end(),
-                                   [&](const DesignWindow& w) { return w.number == object.windowLine; });
-        if (window != m_model.windows.end()) {
+    // The line the name gives, read back. When the line with the name the
+    // object has now does not read back as itself either, the name is not
+    // what keeps it from being read.
+    auto readsBackWith = [&](const std::string& candidate, bool variable) {
+        std::string code;
+        if (object.kind == GadgetKind::Window) {
+            auto window = std::find_if(m_model.windows.begin(), m_model.windows.end(),
+                                       [&](const DesignWindow& w) { return w.number == object.windowLine; });
+            if (window == m_model.windows.end()) return false;
             DesignWindow renamed = *window;
-            renamed.constant = name;
-            renamed.useAny = useAny ? 1 : 0;
+            renamed.constant = candidate;
+            renamed.useAny = variable ? 1 : 0;
             code = newOpenWindowLine(renamed);
+        } else {
+            DesignLine renamed = object;
+            renamed.constant = candidate;
+            renamed.useAny = variable ? 1 : 0;
+            code = objectLineCode(m_model, renamed, m_toolkit);
         }
-    } else {
-        DesignLine renamed = object;
-        renamed.constant = name;
-        renamed.useAny = useAny ? 1 : 0;
-        code = objectLineCode(m_model, renamed, m_toolkit);
-    }
-    if (!readsAs(code, name, useAny) && readsAs(object.text, trimBlanks(object.constant), object.useAny == 1))
+        const std::optional<LineReading> reading = readingOf(code);
+        return reading && reading->kind == object.kind && reading->name == candidate && reading->variable == variable;
+    };
+    if (!readsBackWith(name, useAny) && readsBackWith(trimBlanks(object.constant), object.useAny == 1))
         return NameRefusal::NotAName;
 
     // The object's own name, in another letter case, is still its own.

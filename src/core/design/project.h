@@ -211,9 +211,10 @@ public:
     // Why the object (a window's open line included) may not take the name
     // in the form given, or None: its spelling (spellingRefusal), the reader
     // not reading the line the name gives back as this object with this
-    // name, or the file using the name (or, for an object with an event
-    // procedure, the procedure's name) already. Its own name in another
-    // letter case is no other name.
+    // name (while it reads the line back with the object's own name), or the
+    // file using the name (or, for an object with an event procedure, the
+    // procedure's name) already. Its own name in another letter case is no
+    // other name.
     NameRefusal nameRefusal(const DesignLine& object, const std::string& name, bool useAny);
     // Whether the file uses the name anywhere (see UsedNames), hand-written
     // lines included, or the change under way gave it to a new object.
