@@ -55,12 +55,18 @@ std::string argumentText(std::string_view working, std::size_t entry, CallForm f
     return std::string(codeText(cut));
 }
 
+// The first argument of the call whose argument text and its fields are
+// given.
+std::string nameArgument(const std::string& text, const std::vector<std::string_view>& fields, CallForm form) {
+    if (form == CallForm::Variable) return declaredName(stringField(text, 1, '='));
+    return fields.empty() ? std::string() : trimBlanks(fields.front());
+}
+
 }  // namespace
 
 std::string callName(std::string_view working, std::size_t entry, CallForm form) {
     const std::string text = argumentText(working, entry, form);
-    if (form == CallForm::Variable) return declaredName(stringField(text, 1, '='));
-    return trimBlanks(splitArguments(text).front());
+    return nameArgument(text, splitArguments(text), form);
 }
 
 struct ObjectDecoder::Call {
@@ -118,8 +124,8 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
     // Only the code carries arguments: a comment behind the call, commas and
     // all, must not turn into flags or captions.
     std::string text = argumentText(working, entry, form);
-    call.name = callName(working, entry, form);
     std::vector<std::string_view> fields = splitArguments(text);
+    call.name = nameArgument(text, fields, form);
 
     // An image loaded inside the call: its number is taken apart and the
     // loading call removed, so that the file name becomes argument 6.

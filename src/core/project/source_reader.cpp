@@ -233,11 +233,11 @@ bool matchCommand(std::string_view working, std::size_t& entry, CallForm& form) 
 // filled in.
 enum class LineRole { Comment, OpensWindow, EndsProcedure, AssignsFont, CallsCommand, Other };
 
-LineRole roleOf(const FlagTable& flags, std::string_view text, bool inWindowSection,
+// `working` is the line's text and `code` its code (codeText), both trimmed
+// of blanks.
+LineRole roleOf(const FlagTable& flags, std::string_view working, std::string_view code, bool inWindowSection,
                 std::optional<DesignWindow>& window, std::size_t& entry, CallForm& form) {
-    const std::string_view working = blankTrimmed(text);
     if (startsWith(working, ";")) return LineRole::Comment;
-    const std::string_view code = blankTrimmed(codeText(text));
     if (code.find("OpenWindow(") != npos && (window = windowCallOf(flags, code))) return LineRole::OpensWindow;
     if (inWindowSection && containsBeforeSemicolon(working, "EndProcedure")) return LineRole::EndsProcedure;
     if (startsWith(working, "SetGadgetFont")) return LineRole::AssignsFont;
@@ -273,7 +273,8 @@ void readLinesAndObjects(DesignModel& model, const std::vector<std::string_view>
         std::optional<DesignWindow> window;
         std::size_t entry = 0;
         CallForm form = CallForm::Constant;
-        switch (roleOf(model.catalog.flags, text, inWindowSection, window, entry, form)) {
+        switch (roleOf(model.catalog.flags, working, blankTrimmed(codeWithBlanks), inWindowSection, window, entry,
+                       form)) {
         case LineRole::Comment: continue;
         case LineRole::OpensWindow:
             addWindowOf(model, line, std::move(*window));
@@ -335,12 +336,13 @@ std::optional<LineReading> readingOf(std::string_view text) {
     std::size_t entry = 0;
     CallForm form = CallForm::Constant;
     // The flags a window is opened with do not decide whether a line opens one.
-    switch (roleOf(builtInFlags(), text, true, window, entry, form)) {
+    const std::string_view working = blankTrimmed(text);
+    switch (roleOf(builtInFlags(), working, blankTrimmed(codeText(text)), true, window, entry, form)) {
     case LineRole::OpensWindow: return LineReading{GadgetKind::Window, window->constant, window->useAny == 1};
     case LineRole::CallsCommand: {
         const GadgetKind kind = commandKind(entry);
         if (lineShape(kind) != LineShape::Gadget) return std::nullopt;
-        std::string name = callName(blankTrimmed(text), entry, form);
+        std::string name = callName(working, entry, form);
         if (!isName(name)) return std::nullopt;
         return LineReading{kind, std::move(name), form == CallForm::Variable};
     }
