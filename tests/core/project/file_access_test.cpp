@@ -169,26 +169,46 @@ int runUnprivileged(Body body) {
     return WEXITSTATUS(status);
 }
 
-TEST(ReplaceFile, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
-    test::ScratchFolder dir;
-    dir.makeFolder("locked");
-    dir.write("locked/p.kx", "old contents, longer than the new\r\n");
-    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
-    ASSERT_EQ(::chmod(dir.file("locked/p.kx").c_str(), 0666), 0);
-    ASSERT_EQ(::chmod(dir.file("locked").c_str(), 0555), 0);
-    const std::string target = dir.file("locked/p.kx");
-    const std::string missing = dir.file("locked/new.kx");
-    const int outcome = runUnprivileged([&] {
-        const WriteResult existing = replaceFile(target, "new\r\n");
-        const WriteResult made = replaceFile(missing, "new\r\n");
-        if (!existing) return 10 + int(existing.status);
-        if (made.status != WriteStatus::Failed || made.error != EACCES) return 20 + int(made.status);
-        return 0;
-    });
-    ASSERT_EQ(::chmod(dir.file("locked").c_str(), 0755), 0);
-    EXPECT_EQ(outcome, 0);
-    EXPECT_EQ(dir.read("locked/p.kx"), "new\r\n");
-    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"locked", "locked/p.kx"}));
+// Where the folder will not let the new file replace the old one, the old
+// one can only be written over; that is done only with a whole copy of the
+// new bytes kept beside it meanwhile, so a folder that takes no new file at
+// all gets its file left alone.
+TEST(ReplaceFile, AFileItsFolderWillNotLetBeReplacedIsWrittenOverOnlyWithACopyBesideIt) {
+    struct Case {
+        const char* situation;
+        mode_t folderMode;
+        WriteStatus status;
+        const char* after;
+    } cases[] = {
+        // Files may be made, but no one's but one's own replaced.
+        {"sticky-folder", 01777, WriteStatus::Written, "new\r\n"},
+        {"locked-folder", 0555, WriteStatus::NoSafeCopy, "old contents, longer than the new\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        test::ScratchFolder dir;
+        dir.makeFolder("shared");
+        dir.write("shared/p.kx", "old contents, longer than the new\r\n");
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        ASSERT_EQ(::chmod(dir.file("shared/p.kx").c_str(), 0666), 0);
+        ASSERT_EQ(::chmod(dir.file("shared").c_str(), c.folderMode), 0);
+        const std::string target = dir.file("shared/p.kx");
+        const std::string missing = dir.file("shared/new.kx");
+        const bool sticky = (c.folderMode & 01000) != 0;
+        const int outcome = runUnprivileged([&] {
+            const WriteResult existing = replaceFile(target, "new\r\n");
+            if (existing.status != c.status) return 10 + int(existing.status);
+            if (!sticky) {
+                const WriteResult made = replaceFile(missing, "new\r\n");
+                if (made.status != WriteStatus::Failed || made.error != EACCES) return 20 + int(made.status);
+            }
+            return 0;
+        });
+        ASSERT_EQ(::chmod(dir.file("shared").c_str(), 0755), 0);
+        EXPECT_EQ(outcome, 0);
+        EXPECT_EQ(dir.read("shared/p.kx"), c.after);
+        EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"shared", "shared/p.kx"}));
+    }
 }
 
 TEST(ReplaceFile, FailingPartWayKeepsTheOldFileAndRemovesTheTemporaryOne) {
