@@ -123,6 +123,9 @@ HeadlessOutcome runHeadlessCommand(const std::vector<std::string>& args, const s
     } else {
         clearProject(model);
         openProjectBytes(model, input.file.bytes, toolkit, listener);
+        // The model holds every line now; a large file's bytes need not
+        // stay beside it while it is saved.
+        std::string().swap(input.file.bytes);
     }
     // Opening and starting a project both end by refreshing the Code Viewer,
     // which re-indents the whole text.

@@ -8,10 +8,12 @@
 
 #include <chrono>
 #include <csignal>
+#include <exception>
 #include <functional>
 #include <string>
 
 #include <poll.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -27,11 +29,22 @@ inline std::string inBoundedChild(const std::function<std::string()>& body) {
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(channel[0]);
+        // Ends with the test, should the test end first.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
 #ifndef FW_SANITIZED
         const rlimit memory{kChildMemoryBound, kChildMemoryBound};
         ::setrlimit(RLIMIT_AS, &memory);
 #endif
-        const std::string report = body();
+        std::string report;
+        // Nothing may leave the child but its report: an exception would
+        // carry it back into the test runner, which would run on in it.
+        try {
+            report = body();
+        } catch (const std::exception& e) {
+            report = std::string("threw ") + e.what();
+        } catch (...) {
+            report = "threw";
+        }
         std::size_t done = 0;
         while (done < report.size()) {
             const ssize_t n = ::write(channel[1], report.data() + done, report.size() - done);

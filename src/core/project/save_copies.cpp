@@ -4,8 +4,8 @@
 #include <cerrno>
 #include <filesystem>
 #include <optional>
-#include <system_error>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -94,18 +94,22 @@ std::optional<HeldCopy> holdIfLeft(const std::string& path, SaveCopyState state,
 std::vector<HeldCopy> holdLeftCopies(const std::string& file, SaveClock::time_point runningSince) {
     const std::filesystem::path real = followLinks(file);
     const std::string base = real.filename().string();
-    std::filesystem::path folder = real.parent_path();
+    std::string folder = real.parent_path().string();
     if (folder.empty()) folder = ".";
     std::vector<HeldCopy> held;
     if (base.empty()) return held;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+    // Every open and save walks the folder: names are only compared until
+    // one is the program's own, so a folder of many files costs little.
+    DIR* entries = ::opendir(folder.c_str());
+    if (!entries) return held;
+    while (const dirent* entry = ::readdir(entries)) {
+        const std::string_view name = entry->d_name;
         const std::optional<SaveCopyState> state = copyStateOfName(name, base);
         if (!state) continue;
-        if (std::optional<HeldCopy> h = holdIfLeft((folder / name).string(), *state, runningSince))
+        if (std::optional<HeldCopy> h = holdIfLeft(joinPath(folder, name), *state, runningSince))
             held.push_back(std::move(*h));
     }
+    ::closedir(entries);
     std::sort(held.begin(), held.end(), [](const HeldCopy& a, const HeldCopy& b) {
         if (a.copy.modifiedEpoch != b.copy.modifiedEpoch) return a.copy.modifiedEpoch > b.copy.modifiedEpoch;
         return a.copy.path < b.copy.path;

@@ -25,6 +25,7 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
 #include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -441,9 +442,13 @@ TEST(FaultInjection, ASaveKilledPartWayLeavesTheOldFileAndAUniquelyNamedLeftover
 bool killAtSystemCall(int step, const std::function<void()>& write) {
     const pid_t child = ::fork();
     if (child == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
         ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
         ::raise(SIGSTOP);
-        write();
+        try {
+            write();
+        } catch (...) {
+        }
         ::_exit(0);
     }
     int status = 0;
