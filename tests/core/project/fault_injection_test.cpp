@@ -579,13 +579,17 @@ TEST(FaultInjection, ASaveKilledAtEveryStepLeavesAWholeTextThatTheNextOpenFinds)
             EXPECT_TRUE(opened == oldOpened || opened == newOpened);
             // Offered exactly when the file does not hold the copy's text already.
             EXPECT_EQ(offered, wholeCopy && onDisk != c.replacement);
-            if (offered) EXPECT_EQ(opened, newOpened);
+            if (offered) {
+                EXPECT_EQ(opened, newOpened);
+            }
             EXPECT_EQ(next.project.isChanged(), offered);
 
             ASSERT_TRUE(files.save());
             EXPECT_EQ(dir.read("p.kx"), opened);
             EXPECT_EQ(othersBeside(dir), std::vector<std::string>{});
-            if (c.linked) EXPECT_EQ(fs::hard_link_count(file), 2u);
+            if (c.linked) {
+                EXPECT_EQ(fs::hard_link_count(file), 2u);
+            }
         }
         // A save takes more than a handful of steps; fewer means the trace
         // lost the child.

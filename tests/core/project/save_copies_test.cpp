@@ -76,7 +76,9 @@ struct Made {
             case Entry::Link: fs::create_symlink(dir.file("elsewhere.txt"), path); break;
             case Entry::Folder: dir.makeFolder("work/" + std::string(b.name)); break;
             }
-            if (b.older) EXPECT_TRUE(test::backdate(path)) << b.name;
+            if (b.older) {
+                EXPECT_TRUE(test::backdate(path)) << b.name;
+            }
             if (b.held) {
                 const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
                 EXPECT_EQ(::flock(fd, LOCK_EX), 0) << b.name;
@@ -116,8 +118,9 @@ TEST(SaveCopies, OnlyTheProgramsOwnCopiesThatNoRunningWriterHoldsAreLeftBehind) 
         const std::string path = made.dir.file("work/" + std::string(b.name));
         std::error_code ec;
         EXPECT_EQ(fs::exists(fs::symlink_status(path, ec)), !*b.listed);
-        if (!*b.listed && b.entry == Entry::File) EXPECT_EQ(made.dir.read("work/" + std::string(b.name)),
-                                                            std::string("copy ") + b.name);
+        if (!*b.listed && b.entry == Entry::File) {
+            EXPECT_EQ(made.dir.read("work/" + std::string(b.name)), std::string("copy ") + b.name);
+        }
     }
     EXPECT_EQ(made.dir.read("work/p.kx"), "the file\r\n");
     EXPECT_EQ(made.dir.read("elsewhere.txt"), "what a link names\r\n");
