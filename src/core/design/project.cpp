@@ -137,12 +137,12 @@ std::string Project::fileBytes() {
     return projectFileBytes(m_model);
 }
 
-bool Project::save(const std::string& path) {
+WriteResult Project::save(const std::string& path) {
     Change change(*this);
     reindent(m_model);
-    if (!saveProjectFile(m_model, path)) return false;
-    markUnchanged();
-    return true;
+    const WriteResult written = saveProjectFile(m_model, path);
+    if (written) markUnchanged();
+    return written;
 }
 
 // ---------------------------------------------------------------- objects

@@ -27,6 +27,7 @@
 #include "core/model/design_model.h"
 #include "core/model/object_tree.h"
 #include "core/model/used_names.h"
+#include "core/project/file_access.h"
 
 namespace fw {
 
@@ -82,8 +83,9 @@ public:
     void openRestored(std::string_view bytes, std::string_view windowWord = "Window");
     // The bytes saving writes now (brings the options block up to date).
     std::string fileBytes();
-    // Saves to the path; on success the project counts as unchanged.
-    bool save(const std::string& path);
+    // Saves to the path; on success the project counts as unchanged. The
+    // result says why a save failed.
+    WriteResult save(const std::string& path);
 
     // ------------------------------------------------------------ objects
     // Draws an object on the current window (see createObject), prepares
