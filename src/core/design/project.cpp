@@ -10,6 +10,7 @@
 #include "core/codegen/templates.h"
 #include "core/design/windows.h"
 #include "core/model/hidden_marks.h"
+#include "core/model/kind_table.h"
 #include "core/project/project_file.h"
 #include "core/project/source_reader.h"
 #include "core/project/startup.h"
@@ -59,6 +60,26 @@ void Project::markUnchanged() {
     if (!m_changed) return;
     m_changed = false;
     m_batch.projectChanged(false);
+}
+
+Offset Project::insideOffset(const DesignLine& container) const {
+    if (container.containerId == 0 || !hasGadgetList(container.kind)) return {};
+    return containerOffset(m_model, container.containerId, m_toolkit);
+}
+
+void Project::keepChildrenInside(DesignModel::LineIter container, const Offset& before) {
+    if (container->containerId == 0 || !hasGadgetList(container->kind)) return;
+    const Offset after = containerOffset(m_model, container->containerId, m_toolkit);
+    const int dx = after.x - before.x, dy = after.y - before.y;
+    if (dx == 0 && dy == 0) return;
+    // Every level inside moves by as much: a nested container's inside is
+    // reckoned from its own place, which moves too. Tab items hold their
+    // index in x, and their pages have no place of their own.
+    for (DesignModel::LineIter child : descendantsOf(m_model, container)) {
+        if (child->kind == GadgetKind::PanelTab || child->kind == GadgetKind::CloseGadgetList) continue;
+        child->x = int16_t(child->x + dx);
+        child->y = int16_t(child->y + dy);
+    }
 }
 
 // ---------------------------------------------------------------- start-up
@@ -245,12 +266,14 @@ bool Project::setGeometry(Line object, int16_t x, int16_t y, int16_t width, int1
              : line->x == x && line->y == y && line->width == width && line->height == height)
         return false;
     Change change(*this);
+    const Offset inside = insideOffset(*line);
     line->width = width;
     if (!item) {
         const Offset offset = containerOffset(m_model, line->parentId, m_toolkit);
         line->x = x, line->y = y, line->height = height;
         line->relX = int16_t(x - offset.x);
         line->relY = int16_t(y - offset.y);
+        keepChildrenInside(line, inside);
     }
     CurrentGuard<DesignLine> guard(m_model.lines);
     m_model.lines.setCurrent(line);

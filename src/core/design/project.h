@@ -272,6 +272,13 @@ private:
     void announceWholeProject();
     void prepareAllPreviews();
     void recordHistory();
+    // Objects inside a container are kept in window coordinates beside
+    // their offset to it, and the file holds the offset: whatever moves the
+    // place where a container's inside begins (its own place, its border)
+    // takes them along, so that a later edit of one writes where it shows.
+    // insideOffset is taken before the change, keepChildrenInside after it.
+    Offset insideOffset(const DesignLine& container) const;
+    void keepChildrenInside(DesignModel::LineIter container, const Offset& before);
     bool replay(bool back);
     void announceReplayed(UndoHistory::Replayed& replayed);
 

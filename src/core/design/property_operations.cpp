@@ -86,12 +86,14 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
             if (LineIter owner = findContainerIter(m_model, line->parentId); owner != m_model.lines.end())
                 m_batch.previewNeeded(*owner);
         } else {
+            const Offset inside = insideOffset(*line);
             line->relX = int16_t(line->relX + fields.x - line->x);
             line->relY = int16_t(line->relY + fields.y - line->y);
             line->x = int16_t(fields.x), line->y = int16_t(fields.y);
             line->width = int16_t(fields.width), line->height = int16_t(fields.height);
             const bool range = line->minimum != fields.minimum || line->maximum != fields.maximum;
             line->minimum = fields.minimum, line->maximum = fields.maximum;
+            keepChildrenInside(line, inside);
             for (DesignLine& l : m_model.lines) l.selected = 0;
             line->selected = 1;
             if (range)
@@ -160,7 +162,9 @@ bool Project::setFlags(Line object, uint32_t flagBits) {
     auto line = mutableLine(object);
     const uint32_t vertical = newObjectDefaults(line->kind).verticalFlag;
     const bool turned = vertical != 0 && (line->flagBits & vertical) != (flagBits & vertical);
+    const Offset inside = insideOffset(*line);
     line->flagBits = flagBits;
+    keepChildrenInside(line, inside);
     if (turned) {
         std::swap(line->width, line->height);
         for (DesignLine& l : m_model.lines) l.selected = 0;
