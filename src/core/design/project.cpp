@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 
 #include "core/codegen/events.h"
 #include "core/codegen/fonts_images.h"
@@ -82,6 +83,34 @@ void Project::keepChildrenInside(DesignModel::LineIter container, const Offset& 
     }
 }
 
+namespace {
+
+bool isPictureObject(const DesignLine& l) {
+    return l.isObject && (l.kind == GadgetKind::ButtonImage || l.kind == GadgetKind::Image);
+}
+
+}  // namespace
+
+void Project::letGoOfPictures(const std::vector<int32_t>& pictures) {
+    if (pictures.empty()) return;
+    const int32_t placeholder = m_toolkit.placeholderPicture().id;
+    std::set<int32_t> candidates;
+    for (int32_t id : pictures)
+        if (id != 0 && id != placeholder) candidates.insert(id);
+    if (candidates.empty()) return;
+    for (const DesignLine& l : m_model.lines)
+        if (isPictureObject(l)) candidates.erase(l.minimum);
+    for (int32_t id : candidates) m_toolkit.releasePicture(id);
+}
+
+void Project::letGoOfAllPictures() {
+    const int32_t placeholder = m_toolkit.placeholderPicture().id;
+    std::set<int32_t> held;
+    for (const DesignLine& l : m_model.lines)
+        if (isPictureObject(l) && l.minimum != 0 && l.minimum != placeholder) held.insert(l.minimum);
+    for (int32_t id : held) m_toolkit.releasePicture(id);
+}
+
 // ---------------------------------------------------------------- start-up
 
 void Project::setCatalog(Catalog catalog) { m_model.catalog = std::move(catalog); }
@@ -98,6 +127,9 @@ void Project::applyStartUp(const StartUp& start, bool mdiLayout) {
 void Project::prepareAllPreviews() { fw::prepareAllPreviews(m_model, m_toolkit, m_batch); }
 
 void Project::announceWholeProject() {
+    // The pictures go with the project that showed them; the history that
+    // could bring its objects back goes too.
+    letGoOfAllPictures();
     // Another project is shown: its flag is announced whatever the old one was.
     m_batch.projectReplaced();
     m_historyReset = true;

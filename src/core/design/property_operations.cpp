@@ -17,6 +17,7 @@ namespace fw {
 namespace {
 
 using LineIter = DesignModel::LineIter;
+namespace F = PropertyField;
 
 bool isItem(const DesignLine& l) { return l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn; }
 
@@ -75,24 +76,33 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
     // 5. Tips live in memory only: no line carries them.
     line->toolTip = fields.toolTip;
     line->balloonTitle = fields.balloonTitle;
-    // 6. The geometry.
+    // 6. The geometry, from the fields the kind lets the user edit. A field
+    // it does not shows what the panel read before this edit: an image
+    // object's Min and Max are the picture it shows and its number, which
+    // the text may just have changed.
+    const uint32_t editable = ~propertyFieldsLockedBy(line->kind);
+    auto typed = [&](uint32_t field, int value, int now) { return (editable & field) ? value : now; };
+    const int x = typed(F::X, fields.x, line->x), y = typed(F::Y, fields.y, line->y);
+    const int width = typed(F::Width, fields.width, line->width);
+    const int height = typed(F::Height, fields.height, line->height);
+    const int minimum = typed(F::Min, fields.minimum, line->minimum);
+    const int maximum = typed(F::Max, fields.maximum, line->maximum);
     const bool column = line->kind == GadgetKind::ListIconColumn;
     const bool tab = line->kind == GadgetKind::PanelTab;
-    if (!tab && (fields.x != line->x || fields.y != line->y || fields.width != line->width ||
-                 fields.height != line->height || fields.minimum != line->minimum ||
-                 fields.maximum != line->maximum)) {
+    if (!tab && (x != line->x || y != line->y || width != line->width || height != line->height ||
+                 minimum != line->minimum || maximum != line->maximum)) {
         if (column) {
-            line->width = int16_t(fields.width);
+            line->width = int16_t(width);
             if (LineIter owner = findContainerIter(m_model, line->parentId); owner != m_model.lines.end())
                 m_batch.previewNeeded(*owner);
         } else {
             const Offset inside = insideOffset(*line);
-            line->relX = int16_t(line->relX + fields.x - line->x);
-            line->relY = int16_t(line->relY + fields.y - line->y);
-            line->x = int16_t(fields.x), line->y = int16_t(fields.y);
-            line->width = int16_t(fields.width), line->height = int16_t(fields.height);
-            const bool range = line->minimum != fields.minimum || line->maximum != fields.maximum;
-            line->minimum = fields.minimum, line->maximum = fields.maximum;
+            line->relX = int16_t(line->relX + x - line->x);
+            line->relY = int16_t(line->relY + y - line->y);
+            line->x = int16_t(x), line->y = int16_t(y);
+            line->width = int16_t(width), line->height = int16_t(height);
+            const bool range = line->minimum != minimum || line->maximum != maximum;
+            line->minimum = minimum, line->maximum = maximum;
             keepChildrenInside(line, inside);
             for (DesignLine& l : m_model.lines) l.selected = 0;
             line->selected = 1;

@@ -470,10 +470,12 @@ UndoHistory::Replayed UndoHistory::play(DesignModel& model, const Step& step, Di
         seek(std::min(out.firstIndex, model.lines.size()));
         std::size_t left = written.size();
         std::size_t index = pos;
-        for (auto it = mi; left > 0 && it != model.lines.end(); ++it, ++index)
+        auto copy = si;
+        for (auto it = mi; left > 0 && it != model.lines.end(); ++it, ++copy, ++index)
             if (written.count(&*it)) {
                 out.written.push_back(it);
                 out.writtenIndexes.push_back(index);
+                out.writtenCopies.push_back(&copy->copy);
                 --left;
             }
     }
