@@ -30,6 +30,10 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
     auto line = mutableLine(object);
     CurrentGuard<DesignLine> guard(m_model.lines);
     m_model.lines.setCurrent(line);
+    // The fields showed the object as it was; what the steps below change
+    // by themselves (a picture sizes its Image) must not be undone by a
+    // field the user left alone.
+    const DesignLine shown = *line;
 
     // 1. The name as the filter lets it through.
     std::string newName = line->constant;
@@ -76,17 +80,19 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
     // 5. Tips live in memory only: no line carries them.
     line->toolTip = fields.toolTip;
     line->balloonTitle = fields.balloonTitle;
-    // 6. The geometry, from the fields the kind lets the user edit. A field
-    // it does not shows what the panel read before this edit: an image
-    // object's Min and Max are the picture it shows and its number, which
-    // the text may just have changed.
+    // 6. The geometry: the fields the kind lets the user edit and that
+    // differ from what they showed. An image object's Min and Max, which it
+    // cannot edit, are the picture it shows and its number, and the text may
+    // just have changed both.
     const uint32_t editable = ~propertyFieldsLockedBy(line->kind);
-    auto typed = [&](uint32_t field, int value, int now) { return (editable & field) ? value : now; };
-    const int x = typed(F::X, fields.x, line->x), y = typed(F::Y, fields.y, line->y);
-    const int width = typed(F::Width, fields.width, line->width);
-    const int height = typed(F::Height, fields.height, line->height);
-    const int minimum = typed(F::Min, fields.minimum, line->minimum);
-    const int maximum = typed(F::Max, fields.maximum, line->maximum);
+    auto typed = [&](uint32_t field, int value, int before, int now) {
+        return (editable & field) && value != before ? value : now;
+    };
+    const int x = typed(F::X, fields.x, shown.x, line->x), y = typed(F::Y, fields.y, shown.y, line->y);
+    const int width = typed(F::Width, fields.width, shown.width, line->width);
+    const int height = typed(F::Height, fields.height, shown.height, line->height);
+    const int minimum = typed(F::Min, fields.minimum, shown.minimum, line->minimum);
+    const int maximum = typed(F::Max, fields.maximum, shown.maximum, line->maximum);
     const bool column = line->kind == GadgetKind::ListIconColumn;
     const bool tab = line->kind == GadgetKind::PanelTab;
     if (!tab && (x != line->x || y != line->y || width != line->width || height != line->height ||

@@ -120,6 +120,7 @@ private:
     void onBrowse();
     void onLock(bool locked);
     void rewriteName(const std::string& name, int caretWas);
+    void showAppliedNumbers(const DesignLine& object);
 
     // The current object, or end() when no object is the subject.
     Project::Line currentObject() const;

@@ -103,6 +103,10 @@ TEST(PictureOwnership, EachPictureIsLetGoOnceWhenNoObjectShowsItAnyMore) {
              Project::ObjectFields f = fieldsOf(*image);
              f.text = "pics/moon.png";
              EXPECT_TRUE(p.applyObjectProperties(image, f).changed);
+             // An Image takes its picture's size; the Width and Height the
+             // fields still showed do not take it back.
+             EXPECT_EQ(image->width, 24);
+             EXPECT_EQ(image->height, 20);
          }},
         // The name typed into the Text field one character at a time; the
         // other fields stay as the panel filled them before the first.
