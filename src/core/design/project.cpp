@@ -64,13 +64,17 @@ void Project::markUnchanged() {
 }
 
 Offset Project::insideOffset(const DesignLine& container) const {
+    // The part of containerOffset that the container's own fields make:
+    // what its parents add does not change when it does, and a Panel's tab
+    // strip keeps its height.
     if (container.containerId == 0 || !hasGadgetList(container.kind)) return {};
-    return containerOffset(m_model, container.containerId, m_toolkit);
+    const int border = borderWidth(container);
+    return {container.x + border, container.y + border};
 }
 
 void Project::keepChildrenInside(DesignModel::LineIter container, const Offset& before) {
     if (container->containerId == 0 || !hasGadgetList(container->kind)) return;
-    const Offset after = containerOffset(m_model, container->containerId, m_toolkit);
+    const Offset after = insideOffset(*container);
     const int dx = after.x - before.x, dy = after.y - before.y;
     if (dx == 0 && dy == 0) return;
     // Every level inside moves by as much: a nested container's inside is

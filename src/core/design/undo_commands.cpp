@@ -58,9 +58,15 @@ void Project::announceReplayed(UndoHistory::Replayed& replayed) {
     const int32_t placeholder = m_toolkit.placeholderPicture().id;
     std::unordered_set<const DesignLine*> written;
     for (auto it : replayed.written) written.insert(&*it);
+    // What is shown is looked for only when a record put back holds a
+    // picture: most steps touch none, and the walk is over the whole list.
+    const bool picturesBack = std::any_of(replayed.written.begin(), replayed.written.end(), [&](auto it) {
+        return isPictureObject(*it) && it->minimum != 0 && it->minimum != placeholder;
+    });
     std::unordered_set<int32_t> shown(replayed.droppedPictures.begin(), replayed.droppedPictures.end());
-    for (const DesignLine& l : m_model.lines)
-        if (isPictureObject(l) && !written.count(&l)) shown.insert(l.minimum);
+    if (picturesBack)
+        for (const DesignLine& l : m_model.lines)
+            if (isPictureObject(l) && !written.count(&l)) shown.insert(l.minimum);
     // Records that shared a picture share the one that takes its place.
     std::unordered_map<int32_t, int32_t> replaced;
     for (std::size_t k = 0; k < replayed.written.size(); ++k) {
