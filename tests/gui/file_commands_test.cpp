@@ -5,11 +5,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QDir>
+#include <QTabWidget>
 #include <QtTest>
 
 #include <filesystem>
 
 #include "core/project/save_names.h"
+#include "core/project/settings.h"
 #include "support/designer_session.h"
 #include "support/file_size_limit.h"
 #include "gui/design/design_surface.h"
@@ -162,6 +165,53 @@ private slots:
         QCOMPARE(s.designer->commands().dispatchCommand(gui::command::Quit), gui::DispatchResult::QuitCancelled);
         QCOMPARE(s.asked.back(), Question::SaveBeforeQuit);
         QVERIFY(s.designer->mainWindow().isVisible());
+    }
+
+    // A file is opened with Ctrl+O and saved with Ctrl+S, nothing edited in
+    // between: the file keeps its bytes, in both layouts, whatever its
+    // panels hold (a panel shows a page even when the file gives it none).
+    void openingAndSavingWithoutAnEditKeepsTheBytes_data() {
+        QTest::addColumn<bool>("mdi");
+        QTest::addColumn<QString>("fixture");
+        const QDir folder(QStringLiteral(FW_FIXTURES_DIR "/open_save"));
+        const QStringList names = folder.entryList({QStringLiteral("*.kx")}, QDir::Files, QDir::Name);
+        QVERIFY(!names.isEmpty());
+        for (bool mdi : {false, true})
+            for (const QString& name : names)
+                QTest::newRow(qPrintable((mdi ? "mdi " : "panel ") + name)) << mdi << folder.filePath(name);
+    }
+    void openingAndSavingWithoutAnEditKeepsTheBytes() {
+        QFETCH(bool, mdi);
+        QFETCH(QString, fixture);
+        DesignerSession s;
+        Settings settings;
+        settings.useMDI = mdi ? 1 : 0;
+        // New projects would come with event procedures: an opened one gains none.
+        settings.useEventProcNew = 1;
+        QVERIFY(saveSettings(s.folder(), settings, Catalog::builtIn().entries, LiveWindows{}));
+        QVERIFY(s.start());
+        QCOMPARE(s.designer->state().layout, mdi ? gui::DesignLayout::Mdi : gui::DesignLayout::Panel);
+        const std::string input = test::readBytes(fixture.toStdString());
+        QVERIFY(!input.empty());
+        const std::string path = s.file("project.kx");
+        test::writeBytes(path, input);
+
+        s.files.push_back(path);
+        keyOnMainWindow(*s.designer, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(s.designer->files().currentFileName(), path);
+        // Every panel on show has a page to show (a panel directly inside a
+        // panel without pages has no place to be shown in).
+        for (const DesignLine& line : s.project().model().lines)
+            if (line.kind == GadgetKind::Panel && line.parentId == 0) {
+                auto* panel = qobject_cast<QTabWidget*>(s.designer->previewOf(line));
+                QVERIFY(panel);
+                QVERIFY(panel->count() > 0);
+            }
+        QVERIFY(!s.project().isChanged());
+        keyOnMainWindow(*s.designer, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(QByteArray::fromStdString(test::readBytes(path)), QByteArray::fromStdString(input));
+        QVERIFY(s.invariantHolds());
+        QVERIFY(!s.outOfAnswers);
     }
 
     void quitQuestionPaths() {

@@ -42,7 +42,9 @@ Project::Change::~Change() {
 }
 
 Project::Project(ToolkitServices& toolkit, ModelListener& listener)
-    : m_toolkit(toolkit), m_listener(listener), m_batch(listener, m_model.lines) {}
+    : m_toolkit(toolkit), m_listener(listener), m_batch(listener, m_model.lines) {
+    m_history.setTextWatcher(&m_recordedNames);
+}
 
 std::size_t Project::indexOf(Line line) const {
     return std::size_t(std::distance(m_model.lines.begin(), line));
@@ -128,7 +130,7 @@ void Project::applyStartUp(const StartUp& start, bool mdiLayout) {
 
 // ---------------------------------------------------------------- whole projects
 
-void Project::prepareAllPreviews() { fw::prepareAllPreviews(m_model, m_toolkit, m_batch); }
+void Project::prepareAllPreviews() { fw::prepareAllPreviews(m_model); }
 
 void Project::announceWholeProject() {
     // The pictures go with the project that showed them; the history that
@@ -205,8 +207,11 @@ bool Project::save(const std::string& path) {
 std::optional<Project::Line> Project::drawObject(const DrawnObject& drawn) {
     Change change(*this);
     if (drawn.kind != GadgetKind::Splitter) deselectAll();
-    std::optional<DesignModel::LineIter> line = createObject(m_model, drawn, m_toolkit, m_batch);
+    DrawnObject entered = drawn;
+    entered.caption = sourceText(drawn.caption, !captionIsCode(drawn.kind));
+    std::optional<DesignModel::LineIter> line = createObject(m_model, entered, m_toolkit, m_batch, takenNames());
     if (!line) return std::nullopt;
+    noteNameGiven((*line)->constant);
     markChanged();
     {
         CurrentGuard<DesignLine> guard(m_model.lines);
@@ -220,7 +225,7 @@ std::optional<Project::Line> Project::drawObject(const DrawnObject& drawn) {
 std::optional<Project::Line> Project::addTab(Line panel, const std::string& caption) {
     if (panel == m_model.lines.end() || panel->kind != GadgetKind::Panel) return std::nullopt;
     Change change(*this);
-    auto line = addPanelTab(m_model, mutableLine(panel), caption, m_toolkit, m_batch);
+    auto line = addPanelTab(m_model, mutableLine(panel), sourceText(caption), m_toolkit, m_batch);
     markChanged();
     m_batch.previewNeeded(*panel);
     return line;
@@ -229,13 +234,14 @@ std::optional<Project::Line> Project::addTab(Line panel, const std::string& capt
 std::optional<Project::Line> Project::addColumn(Line listIcon, const std::string& title, int16_t width) {
     if (listIcon == m_model.lines.end() || listIcon->kind != GadgetKind::ListIcon) return std::nullopt;
     Change change(*this);
-    auto line = addListIconColumn(m_model, mutableLine(listIcon), title, width, m_toolkit, m_batch);
+    auto line = addListIconColumn(m_model, mutableLine(listIcon), sourceText(title), width, m_toolkit, m_batch);
     markChanged();
     return line;
 }
 
-bool Project::setCaption(Line object, const std::string& caption) {
+bool Project::setCaption(Line object, const std::string& text) {
     if (object == m_model.lines.end() || !object->isObject) return false;
+    const std::string caption = sourceText(text, !captionIsCode(object->kind));
     if (object->caption == caption) return false;
     Change change(*this);
     auto line = mutableLine(object);
@@ -251,7 +257,8 @@ bool Project::setCaption(Line object, const std::string& caption) {
 
 bool Project::applyFont(const FontChoice& font) {
     Change change(*this);
-    if (!fw::applyFont(m_model, font.name, font.size, font.style, font.colour, &m_batch)) return false;
+    const std::string name = sourceText(font.name);
+    if (!fw::applyFont(m_model, name, font.size, font.style, font.colour, &m_batch)) return false;
     markChanged();
     return true;
 }
@@ -276,7 +283,7 @@ bool Project::setFont(Line object, const FontChoice& font) {
     {
         CurrentGuard<DesignLine> guard(m_model.lines);
         m_model.lines.setCurrent(line);
-        done = fw::applyFont(m_model, font.name, font.size, font.style, font.colour, &m_batch);
+        done = fw::applyFont(m_model, sourceText(font.name), font.size, font.style, font.colour, &m_batch);
     }
     m_model.currentWindowNumber = window;
     for (auto [l, selected] : saved) l->selected = selected;
@@ -289,7 +296,7 @@ bool Project::setImage(Line object, const std::string& file) {
     Change change(*this);
     CurrentGuard<DesignLine> guard(m_model.lines);
     m_model.lines.setCurrent(mutableLine(object));
-    if (!setImageFile(m_model, file, m_toolkit, &m_batch)) return false;
+    if (!setImageFile(m_model, sourceText(file), m_toolkit, &m_batch)) return false;
     markChanged();
     return true;
 }
@@ -363,7 +370,10 @@ int32_t Project::addWindow(const std::string& title, int16_t width, int16_t heig
 int32_t Project::addWindow(const std::string& title, int16_t x, int16_t y, int16_t width, int16_t height,
                            uint32_t flags) {
     Change change(*this);
-    const int32_t number = addDesignWindow(m_model, title, x, y, width, height, flags, m_batch);
+    const int32_t number =
+        addDesignWindow(m_model, sourceText(title), x, y, width, height, flags, m_batch, takenNames());
+    for (const DesignWindow& w : m_model.windows)
+        if (w.number == number) noteNameGiven(w.constant);
     markChanged();
     m_batch.selectionChanged();
     return number;

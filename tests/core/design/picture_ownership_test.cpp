@@ -54,11 +54,15 @@ void expectSoundOwnership(const Project& project, const PictureLedger& ledger) {
         EXPECT_TRUE(ledger.isLive(l.minimum)) << l.constant << " shows picture " << l.minimum << ", let go";
         // A name that is a file on the disk shows that file; a name typed
         // halfway leaves the picture shown before.
-        if (ledger.pictures.count(l.caption) && ledger.loaded.count(l.minimum))
+        if (ledger.pictures.count(l.caption) && ledger.loaded.count(l.minimum)) {
             EXPECT_EQ(ledger.loaded.at(l.minimum), l.caption) << l.constant;
+        }
     }
-    for (const auto& [id, file] : ledger.loaded)
-        if (ledger.isLive(id)) EXPECT_TRUE(holders.count(id)) << "picture " << id << " (" << file << ") leaked";
+    for (const auto& [id, file] : ledger.loaded) {
+        if (ledger.isLive(id)) {
+            EXPECT_TRUE(holders.count(id)) << "picture " << id << " (" << file << ") leaked";
+        }
+    }
 }
 
 Line objectNamed(const Project& project, const std::string& constant) {
