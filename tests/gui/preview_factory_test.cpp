@@ -20,6 +20,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QtTest>
@@ -484,6 +485,22 @@ private slots:
         QCOMPARE(date->displayFormat(), dateDisplayFormat("Date: %mm/%dd/%yyyy Time: %hh:%ii"));
         QCOMPARE(date->date(), QDate::currentDate());
         QCOMPARE(p.previewAs<QCalendarWidget>("#Calendar_0", GadgetKind::Calendar)->selectedDate(), QDate::currentDate());
+    }
+
+    // A picture that was let go of never shows again: the placeholder does.
+    void aPictureLetGoOfShowsThePlaceholder() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("green.png"));
+        QImage image(12, 8, QImage::Format_ARGB32);
+        image.fill(Qt::green);
+        QVERIFY(image.save(file));
+        PreviewedProject p;
+        const Picture picture = p.toolkit.loadPicture(file.toStdString());
+        QVERIFY(picture.isValid());
+        QCOMPARE(p.factory.pictureOf(picture.id).size(), QSize(12, 8));
+        p.toolkit.releasePicture(picture.id);
+        QCOMPARE(p.factory.pictureOf(picture.id).size(), QSize(32, 32));
     }
 
     void dateMasksShowTheDateAsTheProgramWould_data() {

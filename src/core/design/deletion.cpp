@@ -32,8 +32,12 @@ bool Project::deleteSelection() {
     }
     if (chosen.empty()) return false;
 
+    // Pictures the objects showed, let go of once no object left shows them.
+    std::vector<int32_t> pictures;
     // Removes one line with what it leaves in the file and its preview.
     auto removeLine = [&](LineIter it) {
+        if (it->isObject && (it->kind == GadgetKind::Image || it->kind == GadgetKind::ButtonImage))
+            pictures.push_back(it->minimum);
         index.removeObjectLines(it);
         m_batch.previewRemoved(it->widget);
         index.erase(it);
@@ -119,6 +123,7 @@ bool Project::deleteSelection() {
         }
     }
     index.finish();
+    letGoOfPictures(pictures);
     for (LineIter it : selected)
         if (!index.erased(*it)) it->selected = 0;
     m_batch.linesChanged();

@@ -405,7 +405,8 @@ void UndoHistory::markSaved() {
 
 UndoHistory::Replayed UndoHistory::play(DesignModel& model, const Step& step, Direction direction) {
     Replayed out;
-    std::unordered_set<const DesignLine*> written;
+    // Each line written, with the shadow's copy of it.
+    std::unordered_map<const DesignLine*, DesignLine*> written;
     auto mi = model.lines.begin();
     auto si = m_shadow.begin();
     std::size_t pos = 0;
@@ -446,7 +447,7 @@ UndoHistory::Replayed UndoHistory::play(DesignModel& model, const Step& step, Di
             mi = model.lines.insert(mi, l);
             si = m_shadow.insert(si, Entry{&*mi, std::move(l)});
             ++m_scatteredEntries;
-            written.insert(&*mi);
+            written[&*mi] = &si->copy;
             out.linesInsertedOrRemoved = true;
             break;
         }
@@ -472,7 +473,7 @@ UndoHistory::Replayed UndoHistory::play(DesignModel& model, const Step& step, Di
             *mi = l;
             model.lines.touch(mi);
             si->copy = std::move(l);
-            written.insert(&*mi);
+            written[&*mi] = &si->copy;
             break;
         }
         }
@@ -486,9 +487,10 @@ UndoHistory::Replayed UndoHistory::play(DesignModel& model, const Step& step, Di
         std::size_t left = written.size();
         std::size_t index = pos;
         for (auto it = mi; left > 0 && it != model.lines.end(); ++it, ++index)
-            if (written.count(&*it)) {
+            if (auto found = written.find(&*it); found != written.end()) {
                 out.written.push_back(it);
                 out.writtenIndexes.push_back(index);
+                out.writtenCopies.push_back(found->second);
                 --left;
             }
     }

@@ -1,6 +1,8 @@
 #include "core/model/design_model.h"
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 
 #include "core/model/kind_table.h"
 #include "core/model/kind_traits.h"
@@ -81,6 +83,21 @@ Offset containerOffset(const DesignModel& model, int32_t containerId, ToolkitSer
 
 Offset containerOffset(const ContainerIndex& index, int32_t containerId, ToolkitServices& toolkit) {
     return offsetOf([&](int32_t id) { return index.find(id); }, containerId, toolkit);
+}
+
+std::vector<DesignModel::LineIter> descendantsOf(DesignModel& model, DesignModel::LineIter object) {
+    // Children follow their container in the line list, so one forward walk
+    // finds every level without recursion, however deep the nesting.
+    std::vector<DesignModel::LineIter> out;
+    if (object->containerId == 0) return out;
+    std::set<int32_t> containers{object->containerId};
+    for (auto it = std::next(object); it != model.lines.end(); ++it) {
+        if (it->windowNumber != object->windowNumber || it->parentId == 0 || !containers.count(it->parentId))
+            continue;
+        out.push_back(it);
+        if (it->containerId != 0 && it->kind != GadgetKind::CloseGadgetList) containers.insert(it->containerId);
+    }
+    return out;
 }
 
 int32_t hostOf(const DesignModel& model, int32_t containerId) {

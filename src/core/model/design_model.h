@@ -107,6 +107,11 @@ int borderWidth(const DesignLine& line);
 Offset containerOffset(const DesignModel& model, int32_t containerId, ToolkitServices& toolkit);
 Offset containerOffset(const ContainerIndex& index, int32_t containerId, ToolkitServices& toolkit);
 
+// Every object inside the object, at any depth, in list order (tab items
+// and the lines closing gadget lists included); none for an object that
+// holds nothing.
+std::vector<DesignModel::LineIter> descendantsOf(DesignModel& model, DesignModel::LineIter object);
+
 // Widget in which the children's previews are made; 0 when unknown.
 int32_t hostOf(const DesignModel& model, int32_t containerId);
 // Constant of the container's line, or "".
