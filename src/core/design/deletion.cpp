@@ -85,6 +85,7 @@ bool Project::deleteSelection() {
                 if (c->kind == GadgetKind::ListIconColumn && c->parentId == listId && c != it) others.push_back(c);
             std::stable_sort(others.begin(), others.end(), [](LineIter a, LineIter b) { return a->x < b->x; });
             int16_t freed = 0;
+            bool stillCarried = false;
             // The first column is the one the ListIcon's own call holds:
             // known by its mark, never by the number it carries.
             if (it->firstColumn) {
@@ -100,6 +101,7 @@ bool Project::deleteSelection() {
                 it->caption = next->caption;
                 it->width = next->width;
                 freed = next->x;
+                stillCarried = it->x == freed;
                 removeLine(next);
                 render(it);
             } else {
@@ -108,13 +110,12 @@ bool Project::deleteSelection() {
             }
             // Later numbers close the gap the column leaves; a number
             // another column still carries leaves none, and then every
-            // other line keeps its bytes.
-            const bool stillCarried =
-                (it->firstColumn && it->x == freed) ||
-                std::any_of(others.begin(), others.end(), [&](LineIter c) { return c->x == freed; });
+            // other line keeps its bytes. The first column keeps its 1.
+            stillCarried = stillCarried ||
+                           std::any_of(others.begin(), others.end(), [&](LineIter c) { return c->x == freed; });
             if (!stillCarried)
                 for (LineIter c : others)
-                    if (c->x > freed) {
+                    if (c->x > freed && !c->firstColumn) {
                         c->x = int16_t(c->x - 1);
                         render(c);
                     }
