@@ -96,8 +96,17 @@ TEST(HostileFiles, FiftyThousandNestedContainersAreWalkedWithoutDeepRecursion) {
 // Deleting walks the nesting without recursion too. (Each deleted object
 // still costs a walk over the whole list for its declaration, event lines
 // and font line, so the file is smaller here.)
+// Checked iterators make each erase look at every iterator the list has
+// handed out, and the delete's index holds one per line: in that build the
+// nesting is smaller, so that it measures the program and not the checks.
+#ifdef FW_CHECKED_ITERATORS
+constexpr int kDeletedNesting = 5000;
+#else
+constexpr int kDeletedNesting = 50000;
+#endif
+
 TEST(HostileFiles, DeletingDeeplyNestedContainersTakesEverythingInside) {
-    const std::string bytes = nestedContainers(50000);
+    const std::string bytes = nestedContainers(kDeletedNesting);
     TimeBound bound;
     test::QuietToolkit toolkit;
     SilentListener listener;
