@@ -27,8 +27,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The bound is wide: each case takes well under two seconds in a plain
-// build; sanitizer builds on a small machine run many times slower.
-#ifdef FW_SANITIZED
+// build; sanitizer and checked-iterator builds on a small machine run many
+// times slower.
+#if defined(FW_SANITIZED) || defined(FW_CHECKED_ITERATORS)
 constexpr std::chrono::seconds kBound{90};
 #else
 constexpr std::chrono::seconds kBound{20};
