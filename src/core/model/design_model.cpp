@@ -97,7 +97,8 @@ int tabPageOf(const DesignModel& model, const DesignLine& tab) {
     if (tab.kind != GadgetKind::PanelTab) return 0;
     int page = 0;
     for (const DesignLine& line : model.lines)
-        if (line.kind == GadgetKind::PanelTab && line.parentId == tab.parentId && line.windowNumber == tab.windowNumber) {
+        if (line.kind == GadgetKind::PanelTab && line.parentId == tab.parentId &&
+            line.windowNumber == tab.windowNumber) {
             ++page;
             if (&line == &tab) return page;
         }

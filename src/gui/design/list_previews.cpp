@@ -112,7 +112,8 @@ QWidget* makeListIcon(PreviewRequest& r) {
                 line.windowNumber == r.line.windowNumber)
                 take(&line);
     }
-    std::stable_sort(others.begin(), others.end(), [](const DesignLine* a, const DesignLine* b) { return a->x < b->x; });
+    std::stable_sort(others.begin(), others.end(),
+                     [](const DesignLine* a, const DesignLine* b) { return a->x < b->x; });
 
     QStringList titles;
     std::vector<int> widths;

@@ -80,7 +80,8 @@ TEST(DeleteColumns, OfAnOpenedFile) {
         const std::string after = project.fileBytes();
         EXPECT_TRUE(test::matchesGolden(std::string(FW_GOLDEN_DIR) + "/delete/columns-" + c.name + ".kx", after));
         if (c.onlyItsLine) {
-            EXPECT_TRUE(test::sameBytes(c.name, withoutLineHolding(original, "\"" + std::string(c.title) + "\""), after));
+            const std::string title = "\"" + std::string(c.title) + "\"";
+            EXPECT_TRUE(test::sameBytes(c.name, withoutLineHolding(original, title), after));
         }
 
         test::RecordingToolkit again;
