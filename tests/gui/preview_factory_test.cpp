@@ -296,6 +296,32 @@ private slots:
         QVERIFY(!list->topLevelItem(0)->isSelected());
     }
 
+    // The first column is the one the ListIcon's call holds, whatever the
+    // numbers of the others: a program written by hand numbers its second
+    // column 1, like the first, and the designer numbers it 2.
+    void listIconColumnsInTheOrderTheFileGivesThem() {
+        PreviewedProject p;
+        p.open(FW_FIXTURES_DIR "/delete/columns.kx");
+        struct Expected {
+            const char* list;
+            QStringList titles;
+            std::vector<int> widths;
+        };
+        const Expected lists[] = {
+            {"#ListIcon_Log", {"Date", "Topic", "State"}, {120, 150, 100}},
+            {"#ListIcon_Files", {"Name", "Size", "Kind"}, {100, 60, 80}},
+        };
+        for (const Expected& e : lists) {
+            auto* list = p.previewAs<QTreeWidget>(e.list, GadgetKind::ListIcon);
+            QVERIFY2(list, e.list);
+            QCOMPARE(list->columnCount(), int(e.titles.size()));
+            for (int c = 0; c < list->columnCount(); ++c) {
+                QCOMPARE(list->headerItem()->text(c), e.titles[c]);
+                QCOMPARE(list->columnWidth(c), e.widths[std::size_t(c)]);
+            }
+        }
+    }
+
     void sampleItemsOfTheOtherLists() {
         const PreviewedProject& p = *m_project;
         auto* tree = p.previewAs<QTreeWidget>("#Tree_0", GadgetKind::Tree);

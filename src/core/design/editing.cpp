@@ -47,9 +47,7 @@ Project::Press Project::pressObject(const Hit& hit, bool ctrl) {
         [[fallthrough]];
     case HitKind::PanelFrame: {
         // The shown page is where a drawing goes from now on.
-        for (const DesignLine& l : m_model.lines)
-            if (l.kind == GadgetKind::PanelTab && l.parentId == line->containerId && l.x == line->activeTab)
-                press.dropTarget = l.containerId;
+        press.dropTarget = tabOnPage(m_model, *line, line->activeTab);
         if (!line->selected && !ctrl) deselectAll();
         line->selected = 1;
         break;
@@ -160,7 +158,7 @@ std::optional<Project::Line> Project::addItem() {
     if (current->kind != GadgetKind::Panel) return std::nullopt;
     deselectAll();
     LineIter tab = addPanelTab(m_model, current, {}, m_toolkit, m_batch);
-    current->activeTab = tab->x;
+    current->activeTab = tabPageOf(m_model, *tab);
     current->selected = 1;
     m_model.lines.setCurrent(current);
     m_batch.previewNeeded(*current);

@@ -110,14 +110,32 @@ std::string nameOf(const DesignModel& model, int32_t containerId) {
     return line ? line->constant : std::string();
 }
 
+int tabPageOf(const DesignModel& model, const DesignLine& tab) {
+    if (tab.kind != GadgetKind::PanelTab) return 0;
+    int page = 0;
+    for (const DesignLine& line : model.lines)
+        if (line.kind == GadgetKind::PanelTab && line.parentId == tab.parentId &&
+            line.windowNumber == tab.windowNumber) {
+            ++page;
+            if (&line == &tab) return page;
+        }
+    return 0;
+}
+
+int32_t tabOnPage(const DesignModel& model, const DesignLine& panel, int page) {
+    if (panel.containerId == 0 || page < 1) return 0;
+    int seen = 0;
+    for (const DesignLine& line : model.lines)
+        if (line.kind == GadgetKind::PanelTab && line.parentId == panel.containerId &&
+            line.windowNumber == panel.windowNumber && ++seen == page)
+            return line.containerId;
+    return 0;
+}
+
 int32_t activeTabOf(const DesignModel& model, int32_t panelContainerId, ToolkitServices& toolkit) {
     const DesignLine* panel = findContainer(model.lines, panelContainerId);
     if (!panel || panel->widget == 0) return 0;
-    const int wanted = toolkit.panelCurrentPage(panel->widget) + 1;
-    for (const DesignLine& line : model.lines)
-        if (line.kind == GadgetKind::PanelTab && line.parentId == panelContainerId && line.x == wanted)
-            return line.containerId;
-    return 0;
+    return tabOnPage(model, *panel, toolkit.panelCurrentPage(panel->widget) + 1);
 }
 
 namespace {
