@@ -10,6 +10,7 @@
 #include "core/design/properties.h"
 #include "core/model/kind_table.h"
 #include "core/model/kind_traits.h"
+#include "core/model/property_field.h"
 #include "core/toolkit.h"
 
 namespace fw {
@@ -24,9 +25,11 @@ bool isItem(const DesignLine& l) { return l.kind == GadgetKind::PanelTab || l.ki
 
 Project::Applied Project::applyObjectProperties(Line object, const ObjectFields& fields) {
     Applied applied;
+    m_refusal = {};
     if (object == m_model.lines.end() || !object->isObject) return applied;
     Change change(*this);
     auto line = mutableLine(object);
+    namespace F = PropertyField;
     CurrentGuard<DesignLine> guard(m_model.lines);
     m_model.lines.setCurrent(line);
 
@@ -37,7 +40,7 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
         if (newName != fields.name) applied.rewriteName = true;
     }
     // 2. The form.
-    if (fields.useAny != bool(line->useAny) && !isItem(*line)) {
+    if (fields.useAny != bool(line->useAny) && !isItem(*line) && editable(*line, F::Name)) {
         if (switchForm(m_model, fields.useAny, m_toolkit, &m_batch)) {
             applied.changed = true;
             applied.rewriteName = true;
@@ -46,7 +49,7 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
         }
     }
     // 3. The text.
-    if (fields.text != line->caption) {
+    if (fields.text != line->caption && editable(*line, F::Text)) {
         if (showsPicture(line->kind)) {
             setImageFile(m_model, fields.text, m_toolkit, &m_batch);
         }
@@ -63,7 +66,7 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
     }
     // 4. The name.
     if (newName != line->constant && line->kind != GadgetKind::PanelTab && !newName.empty() &&
-        !(line->traits & KindTraits::NoName)) {
+        !(line->traits & KindTraits::NoName) && editable(*line, F::Name)) {
         if (renameObject(m_model, newName, m_toolkit, &m_batch)) {
             line->constant = newName;
             renderObjectLine(m_model, m_toolkit, &m_batch);
@@ -78,9 +81,12 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
     // 6. The geometry.
     const bool column = line->kind == GadgetKind::ListIconColumn;
     const bool tab = line->kind == GadgetKind::PanelTab;
-    if (!tab && (fields.x != line->x || fields.y != line->y || fields.width != line->width ||
-                 fields.height != line->height || fields.minimum != line->minimum ||
-                 fields.maximum != line->maximum)) {
+    const uint32_t moved = (fields.x != line->x ? F::X : 0) | (fields.y != line->y ? F::Y : 0) |
+                           (fields.width != line->width ? F::Width : 0) |
+                           (fields.height != line->height ? F::Height : 0) |
+                           (fields.minimum != line->minimum ? F::Min : 0) |
+                           (fields.maximum != line->maximum ? F::Max : 0);
+    if (!tab && moved != 0 && editable(*line, moved)) {
         if (column) {
             line->width = int16_t(fields.width);
             if (LineIter owner = findContainerIter(m_model, line->parentId); owner != m_model.lines.end())
@@ -115,10 +121,12 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
 
 Project::Applied Project::applyWindowProperties(int32_t windowNumber, const WindowFields& fields) {
     Applied applied;
+    m_refusal = {};
     auto window = std::find_if(m_model.windows.begin(), m_model.windows.end(),
                                [&](const DesignWindow& w) { return w.number == windowNumber; });
     if (window == m_model.windows.end()) return applied;
     Change change(*this);
+    namespace F = PropertyField;
     const std::string newName = window->useAny ? fields.name : filterName(fields.name, false);
     applied.rewriteName = newName != fields.name;
     applied.name = newName;
@@ -127,20 +135,23 @@ Project::Applied Project::applyWindowProperties(int32_t windowNumber, const Wind
     });
     CurrentGuard<DesignLine> guard(m_model.lines);
     if (open != m_model.lines.end()) m_model.lines.setCurrent(open);
-    if (fields.title != window->title) {
+    if (fields.title != window->title && windowEditable(windowNumber, F::Text)) {
         window->title = fields.title;
         m_batch.windowTitleChanged();
         m_batch.objectTreeChanged();
         applied.changed = true;
     }
-    if (newName != window->constant && !newName.empty() && open != m_model.lines.end()) {
+    if (newName != window->constant && !newName.empty() && open != m_model.lines.end() &&
+        windowEditable(windowNumber, F::Name)) {
         if (renameWindow(m_model, newName, &m_batch)) {
             window->constant = newName;
             applied.changed = true;
         }
     }
-    if (fields.x != window->x || fields.y != window->y || fields.width != window->width ||
-        fields.height != window->height) {
+    const uint32_t moved = (fields.x != window->x ? F::X : 0) | (fields.y != window->y ? F::Y : 0) |
+                           (fields.width != window->width ? F::Width : 0) |
+                           (fields.height != window->height ? F::Height : 0);
+    if (moved != 0 && windowEditable(windowNumber, moved)) {
         window->x = int16_t(fields.x), window->y = int16_t(fields.y);
         window->width = int16_t(fields.width), window->height = int16_t(fields.height);
         m_batch.windowGeometryChanged(windowNumber);
@@ -155,7 +166,9 @@ Project::Applied Project::applyWindowProperties(int32_t windowNumber, const Wind
 }
 
 bool Project::setFlags(Line object, uint32_t flagBits) {
+    m_refusal = {};
     if (object == m_model.lines.end() || !object->isObject || object->flagBits == flagBits) return false;
+    if (!editable(*object, PropertyField::Flags)) return false;
     Change change(*this);
     auto line = mutableLine(object);
     const uint32_t vertical = newObjectDefaults(line->kind).verticalFlag;
@@ -178,7 +191,9 @@ bool Project::setFlags(Line object, uint32_t flagBits) {
 bool Project::setWindowFlags(int32_t windowNumber, uint32_t flagBits) {
     auto window = std::find_if(m_model.windows.begin(), m_model.windows.end(),
                                [&](const DesignWindow& w) { return w.number == windowNumber; });
+    m_refusal = {};
     if (window == m_model.windows.end() || window->flagBits == flagBits) return false;
+    if (!windowEditable(windowNumber, PropertyField::Flags)) return false;
     Change change(*this);
     window->flagBits = flagBits;
     CurrentGuard<DesignLine> guard(m_model.lines);
