@@ -23,7 +23,9 @@ struct DesignerFixture {
     QTemporaryDir folder;
     std::unique_ptr<gui::Designer> designer;
 
-    bool start(bool mdi, bool useAny = false, bool objectWindow = false) {
+    // With a project file, the designer opens it at start as the command
+    // line's file.
+    bool start(bool mdi, bool useAny = false, bool objectWindow = false, const std::string& projectFile = {}) {
         if (!folder.isValid()) return false;
         Settings settings;
         settings.useMDI = mdi ? 1 : 0;
@@ -33,7 +35,7 @@ struct DesignerFixture {
         if (!saveSettings(folder.path().toStdString(), settings, Catalog::builtIn().entries, LiveWindows{}))
             return false;
         designer = std::make_unique<gui::Designer>(folder.path().toStdString());
-        if (!designer->start("")) return false;
+        if (!designer->start(projectFile)) return false;
         return QTest::qWaitForWindowExposed(&designer->mainWindow());
     }
 

@@ -105,6 +105,7 @@ void Project::newFromBuiltInTemplate(bool useAny, bool eventProcedures) {
     m_model.options.eventProcedures = eventProcedures ? 1 : 0;
     clearProject(m_model);
     openProjectBytes(m_model, templateText(useAny), m_toolkit, m_batch);
+    adoptTemplateLines(m_model);
     addEventSupport(m_model, &m_batch);
     prepareAllPreviews();
 }

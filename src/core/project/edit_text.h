@@ -17,9 +17,12 @@ enum class EditText {
     Redo,
     // The clipboard holds nothing a paste can use; why follows it.
     PasteRefused,
+    // A field whose argument the source writes as code; the argument as
+    // written follows it.
+    WrittenAsCode,
 };
 
-inline constexpr EditText kAllEditTexts[] = {EditText::Redo, EditText::PasteRefused};
+inline constexpr EditText kAllEditTexts[] = {EditText::Redo, EditText::PasteRefused, EditText::WrittenAsCode};
 
 // The text in the language named as the setting "CurrentLanguage" names it
 // (in any letter case); English for a language without a translation.

@@ -168,26 +168,26 @@ TEST(EditsInPlace, OnlyTheEditedArgumentChanges) {
         test::RecordingToolkit toolkit;
         Project p(toolkit, toolkit);
         p.openBytes(handWritten());
-        ASSERT_EQ(p.fileBytes(), handWritten()) << "the fixture does not save as it reads";
+        ASSERT_TRUE(test::sameBytes("opened and saved", handWritten(), p.fileBytes()));
 
         if (!c.edit(p)) {
             ADD_FAILURE() << "the edit changed nothing";
             continue;
         }
         const std::string expected = replaced(handWritten(), c.rewritten);
-        EXPECT_EQ(p.fileBytes(), expected);
-        EXPECT_EQ(p.fileBytes(), expected) << "a second save changed the file";
+        EXPECT_TRUE(test::sameBytes("saved", expected, p.fileBytes()));
+        EXPECT_TRUE(test::sameBytes("saved again", expected, p.fileBytes()));
 
         // What was saved reads back as itself.
         test::RecordingToolkit again;
         Project reread(again, again);
         reread.openBytes(expected);
-        EXPECT_EQ(reread.fileBytes(), expected);
+        EXPECT_TRUE(test::sameBytes("read back and saved", expected, reread.fileBytes()));
 
         EXPECT_TRUE(p.undo());
-        EXPECT_EQ(p.fileBytes(), handWritten()) << "undo did not give the file back";
+        EXPECT_TRUE(test::sameBytes("undone", handWritten(), p.fileBytes()));
         EXPECT_TRUE(p.redo());
-        EXPECT_EQ(p.fileBytes(), expected);
+        EXPECT_TRUE(test::sameBytes("redone", expected, p.fileBytes()));
     }
 }
 
@@ -243,7 +243,7 @@ TEST(EditsInPlace, AnArgumentWrittenAsCodeIsNotRewritten) {
         EXPECT_FALSE(c.edit(p));
         EXPECT_EQ(p.refusal().fields, c.fields);
         EXPECT_EQ(p.refusal().written, c.written);
-        EXPECT_EQ(p.fileBytes(), handWritten());
+        EXPECT_TRUE(test::sameBytes("saved", handWritten(), p.fileBytes()));
         EXPECT_FALSE(p.canUndo());
         EXPECT_FALSE(p.isChanged());
     }
