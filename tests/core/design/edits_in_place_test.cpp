@@ -127,6 +127,12 @@ const EditCase kEdits[] = {
     {"caption-typed-before-a-spaced-comment", [](Project& p) { return p.setCaption(named(p, "#Save"), "Store"); },
      {{R"(    ButtonGadget(#Save, 150, 260, 80, 24, "Save")  ; saves the form)",
        R"(    ButtonGadget(#Save, 150, 260, 80, 24, "Store")  ; saves the form)"}}},
+    {"locked-beside-a-spaced-comment", [](Project& p) { return p.setLock(named(p, "#Save"), true); },
+     {{R"(    ButtonGadget(#Save, 150, 260, 80, 24, "Save")  ; saves the form)",
+       R"(    ButtonGadget(#Save, 150, 260, 80, 24, "Save")  ; saves the form =FW_Locked)"}}},
+    {"locked-without-a-comment", [](Project& p) { return p.setLock(named(p, "#Name"), true); },
+     {{R"(    StringGadget(#Name, 20, 20, 150, 20, "") : DisableGadget(#Name, 1))",
+       R"(    StringGadget(#Name, 20, 20, 150, 20, "") : DisableGadget(#Name, 1) ;=FW_Locked)"}}},
     {"flag-appended-to-a-tight-call", [](Project& p) { return p.setFlags(named(p, "#Go"), 0x1); },
      {{R"(    ButtonGadget(#Go,  20, 320, 60,24, "Go"))",
        R"(    ButtonGadget(#Go,  20, 320, 60,24, "Go", #KX_Button_Default))"}}},
@@ -147,6 +153,14 @@ const EditCase kEdits[] = {
      {{"  #Save", "  #Store"},
       {R"(    ButtonGadget(#Save, 150, 260, 80, 24, "Save")  ; saves the form)",
        R"(    ButtonGadget(#Store, 150, 260, 80, 24, "Save")  ; saves the form)"}}},
+    {"variable-renamed-in-its-declaration-and-its-call",
+     [](Project& p) {
+         Project::ObjectFields f = fieldsOf(named(p, "b"));
+         f.name = "bee";
+         return p.applyObjectProperties(named(p, "b"), f).changed;
+     },
+     {{"Global name$,total,  b  ; values the form shows", "Global name$,total,  bee  ; values the form shows"},
+      {R"(    b = ButtonGadget(#KX_Any, 160, 320, 60, 24, "B"))", R"(    bee = ButtonGadget(#KX_Any, 160, 320, 60, 24, "B"))"}}},
     {"window-flag-ticked-beside-a-sum-and-an-expression",
      [](Project& p) { return p.setWindowFlags(1, windowFlags(p, 1) | 0xC40000); },
      {{R"(  If OpenWindow(#Window_0, 5, 5, 300 + 20, 400, "Edit " + name$, #KX_Window_SystemMenu | #KX_Window_ScreenCentered))",
