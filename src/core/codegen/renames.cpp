@@ -115,7 +115,7 @@ void renameDeclaration(DesignModel& model, const DesignLine& owner, std::string_
             if (owner.globalSlot < 1 || std::size_t(owner.globalSlot) > names.size()) return;
             // Only the name changes: the other names, the blanks between
             // them and the comment stay as the line has them.
-            if (!replaceGlobalSlot(line.text, std::size_t(owner.globalSlot), newName)) {
+            if (!line.keepsText || !replaceGlobalSlot(line.text, std::size_t(owner.globalSlot), newName)) {
                 names[std::size_t(owner.globalSlot - 1)] = std::string(newName);
                 line.text = "Global " + joinNames(names) + trailingComment(line.text);
             }
@@ -133,8 +133,12 @@ void renameDeclaration(DesignModel& model, const DesignLine& owner, std::string_
         } else if (startsWith(t, "Enumeration")) {
             inside = true;
         } else if (inside && blankTrimmed(codePart(line.text)) == oldName) {
-            const std::size_t at = line.text.find(oldName);
-            line.text.replace(at, oldName.size(), newName);
+            // A line read from a file keeps its blanks and its comment as
+            // written; the designer's own lines take its form.
+            if (line.keepsText)
+                line.text.replace(line.text.find(oldName), oldName.size(), newName);
+            else
+                line.text = "  " + std::string(newName) + trailingComment(line.text);
             out.add(it);
             return;
         }

@@ -23,8 +23,9 @@ struct DesignLine {
     int16_t firstColumn = 0;   // a ListIcon's first column: folded into the ListIcon's own line
     int16_t optionLine = 0;    // part of the trailing options comment block
     uint8_t isObject = 0;
-    // Read from a file: an edit rewrites only the arguments whose value
-    // changed and keeps every other byte of the text as its author wrote it.
+    // Read from a file: an edit rewrites only what it changes (an object's
+    // arguments whose value changed, a declared name) and keeps every other
+    // byte of the text as its author wrote it.
     uint8_t keepsText = 0;
     int32_t windowNumber = 0;  // design window the line belongs to
 

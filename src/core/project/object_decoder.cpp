@@ -148,9 +148,7 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
 
     DesignLine& line = *it;
     if (!line.isObject) return;
-    // An edit of the line rewrites only what it changes; what the fields
-    // cannot hold of an argument stays as written.
-    line.keepsText = 1;
+    // What the fields cannot hold of an argument stays as written.
     if (const std::optional<WrittenCall> written = findObjectCall(line.text, commandName(line.kind)))
         line.writtenAsCode =
             fieldsWrittenAsCode(line, line.text, *written, m_model.catalog.flags, m_model.baseLanguageTexts);

@@ -164,10 +164,8 @@ bool readWindowLine(DesignModel& model, DesignLine& line, std::string_view code)
     line.windowNumber = window.number;
     line.constant = window.constant;
     line.useAny = window.useAny;
-    if (const std::optional<WrittenCall> written = findWindowCall(line.text)) {
-        line.keepsText = 1;
+    if (const std::optional<WrittenCall> written = findWindowCall(line.text))
         line.writtenAsCode = windowFieldsWrittenAsCode(line.text, *written);
-    }
     model.currentWindowNumber = window.number;
     model.windows.append(std::move(window));
     return true;
@@ -238,6 +236,8 @@ void readLinesAndObjects(DesignModel& model, const std::vector<std::string_view>
         DesignLine& line = *it;
         line.text.assign(texts[i]);
         line.optionLine = i >= heading ? 1 : 0;
+        // Every byte of it is its author's: edits rewrite only what they change.
+        line.keepsText = 1;
 
         const std::string_view text = line.text;
         const std::string_view codeWithBlanks = codeText(text);
