@@ -107,19 +107,19 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
     // all, must not turn into flags or captions.
     const std::string text(codeText(cut));
     {
-        std::string fieldText = text;
-        std::vector<std::string_view> fields = splitArguments(fieldText);
+        std::string withoutImage;
+        std::vector<std::string_view> fields = splitArguments(text);
         // An image loaded inside the call counts as one field: its number
         // is taken apart before the fields are looked at.
         if (fields.size() >= 6) {
             const std::string sixth(fields[5]);
             if (startsWith(trimBlanks(sixth), "LoadImage")) {
-                fieldText = replaceAll(fieldText, sixth + ",", "");
-                fields = splitArguments(fieldText);
+                withoutImage = replaceAll(text, sixth + ",", "");
+                fields = splitArguments(withoutImage);
             }
         }
         call.argumentCount = fields.size();
-        if (!takesFieldsAsWritten(call, fieldText, fields)) return;
+        if (!takesFieldsAsWritten(call, withoutImage.empty() ? text : withoutImage, fields)) return;
     }
 
     // The values are read from the call as the language reads it: a comma
@@ -131,7 +131,7 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
         const std::size_t at = findAssignedCall(code, name);
         open = at == std::string_view::npos ? code.size() : at + name.size();
     }
-    const CallArguments arguments = splitCall(code, std::min(open, code.size()));
+    CallArguments arguments = splitCall(code, std::min(open, code.size()));
     for (std::size_t n = 1;; ++n) {
         std::string argument;
         if (n == 1 && form == CallForm::Variable)
@@ -147,11 +147,11 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
     }
 
     DesignLine& line = *it;
-    if (!line.isObject) return;
+    if (!line.isObject || !arguments.closed) return;
     // What the fields cannot hold of an argument stays as written.
-    if (const std::optional<WrittenCall> written = findObjectCall(line.text, commandName(line.kind)))
-        line.writtenAsCode =
-            fieldsWrittenAsCode(line, line.text, *written, m_model.catalog.flags, m_model.baseLanguageTexts);
+    WrittenCall written;
+    written.arguments = std::move(arguments);
+    line.writtenAsCode = fieldsWrittenAsCode(line, code, written, m_model.catalog.flags, m_model.baseLanguageTexts);
 }
 
 // Checks each argument that decoding will take (up to the first empty one)
