@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -399,6 +400,16 @@ private slots:
             fields.height->selectAll();
             QTest::keyClicks(fields.height, QStringLiteral("410"));
             QVERIFY(QTest::qWaitFor([&] { return f.linesWith("300 + 20, 410, \"Edit \" + name$") == 1; }));
+            // A child window made wider goes back to the width the file
+            // gives, and the status bar says why.
+            const std::string resized = f.project().fileBytes();
+            const DesignWindow& window = *f.model().windows.begin();
+            QWidget* frame = f.designer->mainWindow().designArea()->windowFrame(window.number);
+            const QWidget* canvas = f.designer->mainWindow().designArea()->canvas(window.number);
+            frame->resize(frame->width() + 40, frame->height());
+            QVERIFY(QTest::qWaitFor([&] { return canvas->width() == 300; }));
+            QVERIFY(f.designer->mainWindow().statusBar()->currentMessage().contains(QStringLiteral("300 + 20")));
+            QCOMPARE(f.project().fileBytes(), resized);
         } else {
             QCOMPARE(f.project().fileBytes(), opened);
         }

@@ -139,6 +139,9 @@ const EditCase kEdits[] = {
     {"last-flag-removed", [](Project& p) { return p.setFlags(named(p, "#Stop"), 0); },
      {{R"(    ButtonGadget(#Stop, 90, 320, 60, 24, "Stop", #KX_Button_Default))",
        R"(    ButtonGadget(#Stop, 90, 320, 60, 24, "Stop"))"}}},
+    {"picture-chosen-for-an-empty-image", [](Project& p) { return p.setImage(named(p, "#Pic"), "pic.bmp"); },
+     {{R"(    ImageGadget(#Pic, 240, 20, 32, 32, 0)  ; filled at run time)",
+       R"(    ImageGadget(#Pic, 240, 20, 32, 32, LoadImage(1, "pic.bmp"))  ; filled at run time)"}}},
     {"first-column-title-typed", [](Project& p) { return p.setCaption(firstColumnOf(p, "#Columns"), "File"); },
      {{R"(    ListIconGadget(#Columns, 130, 350, 150, 40, "Name", 100, #KX_ListIcon_GridLines))",
        R"(    ListIconGadget(#Columns, 130, 350, 150, 40, "File", 100, #KX_ListIcon_GridLines))"}}},
@@ -180,6 +183,7 @@ TEST(EditsInPlace, OnlyTheEditedArgumentChanges) {
     for (const EditCase& c : kEdits) {
         SCOPED_TRACE(c.situation);
         test::RecordingToolkit toolkit;
+        toolkit.pictures["pic.bmp"] = Picture{0, 32, 32};
         Project p(toolkit, toolkit);
         p.openBytes(handWritten());
         ASSERT_TRUE(test::sameBytes("opened and saved", handWritten(), p.fileBytes()));
