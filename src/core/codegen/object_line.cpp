@@ -164,16 +164,6 @@ std::size_t positionsOf(GadgetKind kind) {
     }
 }
 
-bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
-
-// The span's own blanks around a new argument text.
-std::string respaced(std::string_view span, std::string_view argument) {
-    std::size_t lead = 0;
-    while (lead < span.size() && isBlankOrTab(span[lead])) ++lead;
-    std::size_t trail = span.size();
-    while (trail > lead && isBlankOrTab(span[trail - 1])) --trail;
-    return std::string(span.substr(0, lead)) + std::string(argument) + std::string(span.substr(trail));
-}
 
 // Rewrites, in the text of a line read from a file, the arguments whose
 // value the record no longer holds, each in the form the designer writes

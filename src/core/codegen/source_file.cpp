@@ -163,17 +163,6 @@ void addWindowBlock(DesignModel& model, const DesignWindow& window) {
 
 namespace {
 
-bool isBlankOrTab(char c) { return c == ' ' || c == '\t'; }
-
-// The span's own blanks around a new argument text.
-std::string respaced(std::string_view span, std::string_view argument) {
-    std::size_t lead = 0;
-    while (lead < span.size() && isBlankOrTab(span[lead])) ++lead;
-    std::size_t trail = span.size();
-    while (trail > lead && isBlankOrTab(span[trail - 1])) --trail;
-    return std::string(span.substr(0, lead)) + std::string(argument) + std::string(span.substr(trail));
-}
-
 // An open line read from a file: only the arguments whose value the window
 // no longer holds are rewritten, as the designer writes them; the window's
 // name, its position given as a sum, a title built from an expression, the

@@ -168,6 +168,14 @@ uint32_t fieldOfRole(const ArgumentRole& role) {
     return 0;
 }
 
+std::string respaced(std::string_view span, std::string_view argument) {
+    std::size_t lead = 0;
+    while (lead < span.size() && isBlank(span[lead])) ++lead;
+    std::size_t trail = span.size();
+    while (trail > lead && isBlank(span[trail - 1])) --trail;
+    return std::string(span.substr(0, lead)) + std::string(argument) + std::string(span.substr(trail));
+}
+
 bool sameCode(std::string_view a, std::string_view b) {
     auto next = [](std::string_view s, std::size_t& i, bool& inString) {
         while (i < s.size() && !inString && isBlank(s[i])) ++i;

@@ -85,6 +85,10 @@ uint16_t windowFieldsWrittenAsCode(std::string_view text, const WrittenCall& cal
 // ("" when the line has none). The window's open line is given by its kind.
 std::string writtenArgument(const DesignLine& line, uint32_t field);
 
+// A new text for an argument, between the blanks and tabs its span had
+// around the old one.
+std::string respaced(std::string_view span, std::string_view argument);
+
 // Texts compared the way the language reads them: blanks and tabs outside
 // double quotes do not count.
 bool sameCode(std::string_view a, std::string_view b);

@@ -329,7 +329,8 @@ void ObjectDecoder::decodeImage(DesignLine& line, const std::string& argument) {
         const CallArguments inner = splitCall(argument, open);
         auto innerArgument = [&](std::size_t i) {
             if (i >= inner.spans.size()) return std::string();
-            return trimBlanks(std::string_view(argument).substr(inner.spans[i].begin, inner.spans[i].end - inner.spans[i].begin));
+            const CallArguments::Span span = inner.spans[i];
+            return trimBlanks(std::string_view(argument).substr(span.begin, span.end - span.begin));
         };
         line.maximum = readNumber(innerArgument(0));
         const std::string file = innerArgument(1);

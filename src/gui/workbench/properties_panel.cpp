@@ -564,7 +564,9 @@ void PropertiesPanel::applyObjectProperties(const DesignLine& object) {
     fields.text = f.text->isReadOnly() ? object.caption : fromQString(f.text->text());
     fields.toolTip = fromQString(f.toolTip->text());
     fields.balloonTitle = fromQString(f.balloonTitle->text());
-    auto number = [](const QLineEdit* field, int value) { return field->isReadOnly() ? value : numberIn(field->text()); };
+    auto number = [](const QLineEdit* field, int value) {
+        return field->isReadOnly() ? value : numberIn(field->text());
+    };
     fields.x = number(f.x, object.x);
     fields.y = number(f.y, object.y);
     fields.width = number(f.width, object.width);
@@ -601,7 +603,9 @@ void PropertiesPanel::applyWindowProperties() {
     if (frame && (frame->isMinimized() || frame->isMaximized())) return;
     Fields& f = m_fields;
     Project::WindowFields fields;
-    auto number = [](const QLineEdit* field, int value) { return field->isReadOnly() ? value : numberIn(field->text()); };
+    auto number = [](const QLineEdit* field, int value) {
+        return field->isReadOnly() ? value : numberIn(field->text());
+    };
     fields.name = f.name->isReadOnly() ? window->constant : fromQString(f.name->text());
     fields.title = f.text->isReadOnly() ? window->title : fromQString(f.text->text());
     fields.x = number(f.x, window->x);
