@@ -155,34 +155,28 @@ std::string_view missingArgumentText(const ArgumentRole& role) {
     return "";
 }
 
-std::size_t positionsOf(GadgetKind kind) {
-    switch (lineShape(kind)) {
-    case LineShape::PanelItem: return 3;
-    case LineShape::Column: return 4;
-    case LineShape::Gadget: return 5 + creationArguments(kind).size();
-    default: return 0;
-    }
-}
-
-
 // Rewrites, in the text of a line read from a file, the arguments whose
 // value the record no longer holds, each in the form the designer writes
 // it; every other byte stays. An argument written as code stays as it is,
-// whatever the record holds: the door does not ask for such changes. False
-// when the text holds no closed call of the kind: the line is then made
-// anew.
+// whatever the record holds: the door does not ask for such changes. False,
+// and nothing changes, when the text holds no closed call of the kind.
 bool renderInPlace(DesignModel& model, DesignLine& line, ToolkitServices& toolkit) {
     using Of = ArgumentRole::Of;
     const KindInfo* info = findKind(line.kind);
-    const std::size_t positions = positionsOf(line.kind);
+    const std::size_t positions = argumentPositions(line.kind);
     if (!info || positions == 0) return false;
-    const std::optional<WrittenCall> call = findObjectCall(line.text, commandName(line.kind));
+    const std::optional<WrittenCall> call = findObjectCall(line.text, commandName(line.kind), true);
     if (!call) return false;
+    // A call that goes on past the line keeps every argument but its name:
+    // a renamed panel or ListIcon is still named on the lines of its tabs
+    // and columns, and a renamed object on its own line.
+    const bool open = !call->arguments.closed;
 
     if (info->minimumHeight != 0 && line.height < info->minimumHeight) line.height = info->minimumHeight;
     if (info->thirdInsteadOfZero != 0 && line.third == 0) line.third = info->thirdInsteadOfZero;
     // A flag argument written as "0" goes once a flag is set.
-    if (line.extraFlags == "0" && line.flagBits != 0) line.extraFlags.clear();
+    if (line.extraFlags == "0" && line.flagBits != 0 && !(line.writtenAsCode & PropertyField::Flags))
+        line.extraFlags.clear();
 
     const std::string& text = line.text;
     const bool gadget = info->shape == LineShape::Gadget;
@@ -226,12 +220,14 @@ bool renderInPlace(DesignModel& model, DesignLine& line, ToolkitServices& toolki
     std::size_t lastNeeded = 0;
     for (std::size_t n = written + 1; n <= positions; ++n) {
         const ArgumentRole role = argumentRole(line.kind, n);
+        if (line.writtenAsCode & fieldOfRole(role)) break;
         if (wanted(role) != missingArgumentText(role)) lastNeeded = n;
     }
+    if (open) lastNeeded = 0;
     std::string appended;
     for (std::size_t n = 1; n <= std::max(positions, spans.size()); ++n) {
         const ArgumentRole role = argumentRole(line.kind, n);
-        if (role.of == Of::Beyond) continue;
+        if (role.of == Of::Beyond || (open && role.of != Of::Name)) continue;
         if (n > written) {
             if (n > lastNeeded) break;
             std::string now = wanted(role);
@@ -265,7 +261,7 @@ bool renderInPlace(DesignModel& model, DesignLine& line, ToolkitServices& toolki
     std::string head = text.substr(0, spans.front().begin);
     const bool nameFixed = (line.writtenAsCode & PropertyField::Name) != 0;
     const std::string name = trimBlanks(line.constant);
-    if (gadget && call->variableForm != any) {
+    if (gadget && call->variableForm != any && !open) {
         const std::size_t lead = std::min(text.find_first_not_of(' '), call->commandBegin);
         head = text.substr(0, lead);
         if (any) head += name + " = ";
@@ -307,13 +303,13 @@ bool renderLine(DesignModel& model, DesignLine& line, ToolkitServices& toolkit) 
         line.text = line.indent + comment;
         return true;
     }
-    if (line.keepsText && renderInPlace(model, line, toolkit)) return true;
+    // A line read from a file is only ever edited in place: one whose call
+    // cannot be taken apart keeps its text (its fields are all written as
+    // code, so the door asks for no change of them).
+    if (line.keepsText) return renderInPlace(model, line, toolkit);
     std::string code;
     if (!buildCode(model, line, toolkit, code)) return false;
     line.text = std::move(code) + comment;
-    // The text is the designer's own now: every argument is plain.
-    line.keepsText = 0;
-    line.writtenAsCode = 0;
     return true;
 }
 

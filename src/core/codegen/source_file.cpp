@@ -167,8 +167,8 @@ namespace {
 // no longer holds are rewritten, as the designer writes them; the window's
 // name, its position given as a sum, a title built from an expression, the
 // arguments after the flags and whatever follows the call stay as written.
-// False when the line holds no closed call in the window's form: it is then
-// written anew.
+// False, and nothing changes, when the line holds no closed call in the
+// window's form.
 bool renderWindowInPlace(DesignLine& line, const DesignWindow& window) {
     const std::optional<WrittenCall> call = findWindowCall(line.text);
     if (!call || call->variableForm != (window.useAny == 1)) return false;
@@ -250,9 +250,8 @@ bool renderWindowLine(DesignModel& model) {
     const DesignWindow* window = windowNumbered(model, line.windowLine);
     if (!window) window = windowNumbered(model, model.currentWindowNumber);
     if (!window) return false;
-    if (line.keepsText && renderWindowInPlace(line, *window)) return true;
-    line.keepsText = 0;
-    line.writtenAsCode = 0;
+    // A line read from a file is only ever edited in place.
+    if (line.keepsText) return renderWindowInPlace(line, *window);
     const std::string comment = trailingComment(line.text);
     if (window->useAny == 1)
         line.text = line.indent + window->constant + " = OpenWindow(#KX_Any" + windowArguments(*window) + comment;

@@ -59,7 +59,7 @@ std::string_view WrittenCall::argument(std::string_view text, std::size_t n) con
     return trimmedSpan(text, arguments.spans[n - 1]);
 }
 
-std::optional<WrittenCall> findObjectCall(std::string_view text, std::string_view command) {
+std::optional<WrittenCall> findObjectCall(std::string_view text, std::string_view command, bool open) {
     const std::string_view code = codeText(text);
     WrittenCall call;
     std::size_t lead = 0;
@@ -73,10 +73,10 @@ std::optional<WrittenCall> findObjectCall(std::string_view text, std::string_vie
         call.commandBegin = at;
         locateVariable(code, findOutsideQuotes(code, '='), call);
     }
-    const std::size_t open = call.commandBegin + command.size();
-    if (open >= code.size() || code[open] != '(') return std::nullopt;
-    call.arguments = splitCall(code, open);
-    if (!call.arguments.closed) return std::nullopt;
+    const std::size_t parenthesis = call.commandBegin + command.size();
+    if (parenthesis >= code.size() || code[parenthesis] != '(') return std::nullopt;
+    call.arguments = splitCall(code, parenthesis);
+    if (!call.arguments.closed && !open) return std::nullopt;
     return call;
 }
 
@@ -134,6 +134,37 @@ ArgumentRole argumentRole(GadgetKind kind, std::size_t n) {
     }
     return {};
 }
+
+std::size_t argumentPositions(GadgetKind kind) {
+    switch (lineShape(kind)) {
+    case LineShape::Window: return 7;
+    case LineShape::PanelItem: return 3;
+    case LineShape::Column: return 4;
+    case LineShape::Gadget: return 5 + creationArguments(kind).size();
+    case LineShape::None:
+    case LineShape::CloseList: return 0;
+    }
+    return 0;
+}
+
+namespace {
+
+// The fields the reader could not take from the call: an empty argument
+// ends the call for it, and what stands after it belongs to no field; a
+// ListIcon without its first column's title has no column to write. Such
+// fields cannot be written without giving the arguments after them another
+// meaning.
+uint32_t fieldsPastTheCall(GadgetKind kind, std::string_view text, const WrittenCall& call) {
+    const std::size_t count = call.count(text);
+    const bool hole = count < call.arguments.spans.size();
+    const bool noColumn = kind == GadgetKind::ListIcon && count < 6;
+    if (!hole && !noColumn) return 0;
+    uint32_t fields = 0;
+    for (std::size_t n = count + 1; n <= argumentPositions(kind); ++n) fields |= fieldOfRole(argumentRole(kind, n));
+    return fields;
+}
+
+}  // namespace
 
 uint32_t fieldOfRole(const ArgumentRole& role) {
     switch (role.of) {
@@ -234,10 +265,14 @@ uint16_t fieldsWrittenAsCode(const DesignLine& decoded, std::string_view text, c
         }
         if (!plain) fields |= fieldOfRole(role);
     }
-    return uint16_t(fields);
+    return uint16_t(fields | fieldsPastTheCall(decoded.kind, text, call));
 }
 
 uint16_t windowFieldsWrittenAsCode(std::string_view text, const WrittenCall& call) {
+    // An "=" after the call's name makes the reader take all the text
+    // before it, the call's arguments among it, for the window's name: no
+    // argument can change without changing that name too.
+    if (call.variableForm && call.nameEnd > call.commandBegin) return allFieldsWrittenAsCode();
     uint32_t fields = 0;
     if (call.variableForm ? !isName(text.substr(call.nameBegin, call.nameEnd - call.nameBegin))
                           : !isName(call.argument(text, 1)))
@@ -261,13 +296,17 @@ uint16_t windowFieldsWrittenAsCode(std::string_view text, const WrittenCall& cal
         }
         if (!plain) fields |= fieldOfRole(role);
     }
-    return uint16_t(fields);
+    return uint16_t(fields | fieldsPastTheCall(GadgetKind::Window, text, call));
+}
+
+uint16_t allFieldsWrittenAsCode() {
+    return uint16_t(F::Name | F::Text | F::Geometry | F::Range | F::Flags | F::Font);
 }
 
 std::string writtenArgument(const DesignLine& line, uint32_t field) {
     const bool window = line.kind == GadgetKind::Window;
     const std::optional<WrittenCall> call =
-        window ? findWindowCall(line.text) : findObjectCall(line.text, commandName(line.kind));
+        window ? findWindowCall(line.text) : findObjectCall(line.text, commandName(line.kind), true);
     if (!call) return {};
     if (field == PropertyField::Name && call->variableForm)
         return line.text.substr(call->nameBegin, call->nameEnd - call->nameBegin);

@@ -48,8 +48,9 @@ struct WrittenCall {
 // the reader finds it: the text, blanks aside, begins with the command, or
 // the command is assigned to a variable. The window's call ("OpenWindow")
 // may stand anywhere in the code; it is assigned when the code holds an "=".
-// Nothing when the call is not there or does not close.
-std::optional<WrittenCall> findObjectCall(std::string_view text, std::string_view command);
+// Nothing when the call is not there or, unless `open` allows it, does not
+// close on the line (its arguments then run to the end of the code).
+std::optional<WrittenCall> findObjectCall(std::string_view text, std::string_view command, bool open = false);
 std::optional<WrittenCall> findWindowCall(std::string_view text);
 
 // What argument n of a kind's line holds.
@@ -70,6 +71,9 @@ struct ArgumentRole {
     Argument meaning = Argument::Caption;
 };
 ArgumentRole argumentRole(GadgetKind kind, std::size_t n);
+// How many arguments the designer writes on a kind's line (a window's:
+// up to its flags).
+std::size_t argumentPositions(GadgetKind kind);
 // The properties panel field that edits what the argument holds; 0 for
 // none.
 uint32_t fieldOfRole(const ArgumentRole& role);
@@ -80,6 +84,10 @@ uint32_t fieldOfRole(const ArgumentRole& role);
 uint16_t fieldsWrittenAsCode(const DesignLine& decoded, std::string_view text, const WrittenCall& call,
                              const FlagTable& flags, const std::vector<std::string>& baseLanguageTexts);
 uint16_t windowFieldsWrittenAsCode(std::string_view text, const WrittenCall& call);
+
+// Every field an argument can hold: those of a line whose call the reader
+// took apart in a way no edit can follow.
+uint16_t allFieldsWrittenAsCode();
 
 // The text of the argument that holds the field on the line, as written
 // ("" when the line has none). The window's open line is given by its kind.

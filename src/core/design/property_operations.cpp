@@ -40,7 +40,7 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
         if (newName != fields.name) applied.rewriteName = true;
     }
     // 2. The form.
-    if (fields.useAny != bool(line->useAny) && !isItem(*line) && editable(*line, F::Name)) {
+    if (fields.useAny != bool(line->useAny) && !isItem(*line) && editable(*line, F::Name | F::Any)) {
         if (switchForm(m_model, fields.useAny, m_toolkit, &m_batch)) {
             applied.changed = true;
             applied.rewriteName = true;

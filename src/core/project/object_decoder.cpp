@@ -5,9 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/codegen/written_call.h"
 #include "core/model/kind_table.h"
 #include "core/model/kind_traits.h"
-#include "core/codegen/written_call.h"
+#include "core/model/property_field.h"
 #include "core/project/argument_text.h"
 #include "core/text.h"
 #include "core/toolkit.h"
@@ -147,7 +148,18 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
     }
 
     DesignLine& line = *it;
-    if (!line.isObject || !arguments.closed) return;
+    if (!line.isObject) return;
+    // A call that the reader took apart without its parenthesis is not
+    // edited; one that does not close on the line (it may go on on the
+    // next) only takes another name.
+    if (open >= code.size() || code[open] != '(') {
+        line.writtenAsCode = allFieldsWrittenAsCode();
+        return;
+    }
+    if (!arguments.closed) {
+        line.writtenAsCode = uint16_t((allFieldsWrittenAsCode() | PropertyField::Any) & ~PropertyField::Name);
+        return;
+    }
     // What the fields cannot hold of an argument stays as written.
     WrittenCall written;
     written.arguments = std::move(arguments);

@@ -164,8 +164,8 @@ bool readWindowLine(DesignModel& model, DesignLine& line, std::string_view code)
     line.windowNumber = window.number;
     line.constant = window.constant;
     line.useAny = window.useAny;
-    if (const std::optional<WrittenCall> written = findWindowCall(line.text))
-        line.writtenAsCode = windowFieldsWrittenAsCode(line.text, *written);
+    const std::optional<WrittenCall> written = findWindowCall(line.text);
+    line.writtenAsCode = written ? windowFieldsWrittenAsCode(line.text, *written) : allFieldsWrittenAsCode();
     model.currentWindowNumber = window.number;
     model.windows.append(std::move(window));
     return true;

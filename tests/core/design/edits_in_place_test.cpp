@@ -164,6 +164,13 @@ const EditCase kEdits[] = {
      },
      {{"Global name$,total,  b  ; values the form shows", "Global name$,total,  bee  ; values the form shows"},
       {R"(    b = ButtonGadget(#KX_Any, 160, 320, 60, 24, "B"))", R"(    bee = ButtonGadget(#KX_Any, 160, 320, 60, 24, "B"))"}}},
+    {"call-going-on-past-the-line-renamed",
+     [](Project& p) {
+         Project::ObjectFields f = fieldsOf(named(p, "#Wide"));
+         f.name = "#Broad";
+         return p.applyObjectProperties(named(p, "#Wide"), f).changed;
+     },
+     {{"  #Wide", "  #Broad"}, {"    ButtonGadget(#Wide, 20, 380, 100, 24,", "    ButtonGadget(#Broad, 20, 380, 100, 24,"}}},
     {"window-flag-ticked-beside-a-sum-and-an-expression",
      [](Project& p) { return p.setWindowFlags(1, windowFlags(p, 1) | 0xC40000); },
      {{R"(  If OpenWindow(#Window_0, 5, 5, 300 + 20, 400, "Edit " + name$, #KX_Window_SystemMenu | #KX_Window_ScreenCentered))",
@@ -235,6 +242,7 @@ const RefusedCase kRefused[] = {
     {"picture-for-an-image-loaded-under-a-constant",
      [](Project& p) { return p.setImage(named(p, "#Logo"), "other.png"); }, F::Text,
      R"(LoadImage(#Img_Logo, "logo.png"))"},
+    {"call-going-on-past-the-line-moved", [](Project& p) { return nudgeRight(p, "#Wide"); }, F::X, "20"},
     {"window-width-given-as-a-sum", [](Project& p) { return p.setWindowGeometry(1, 5, 5, 330, 400); }, F::Width,
      "300 + 20"},
     {"window-title-expression-typed",
