@@ -4,6 +4,8 @@
 // re-indentation and the history's record of the step. The same drawing and
 // name character in an opened file of 100,000 lines and 20,000 objects, and
 // the first question about a name there, which indexes the file's names.
+// The same edits, and a move by the arrow keys, of an object of a project
+// read from a hand-written file: those are made in place.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -76,6 +78,49 @@ Opened& opened() {
     static Opened& instance = *new Opened;
     return instance;
 }
+
+// 5,000 buttons written by hand, read from their file: each line has a
+// second statement after a ":" and a comment, and every tenth a caption
+// built from an expression.
+struct Read {
+    QuietToolkit toolkit;
+    fw::Project project{toolkit, toolkit};
+    fw::Project::Line last;
+
+    Read() {
+        std::string text = "Enumeration\r\n  #Window_0\r\nEndEnumeration\r\n\r\nProcedure Open_Window_0()\r\n"
+                           "  If OpenWindow(#Window_0, 5, 5, 640, 480, \"Window \" + version$, "
+                           "#KX_Window_SystemMenu)\r\n";
+        for (int i = 0; i < 5000; ++i) {
+            const std::string n = std::to_string(i);
+            const std::string caption = i % 10 == 0 ? "\"B\" + Str(" + n + ")" : "\"B\"";
+            text += "    ButtonGadget(#B" + n + ", " + std::to_string(5 + (i % 50) * 12) + ", " +
+                    std::to_string(5 + (i / 50) * 6) + ", 10, 5, " + caption + ") : GadgetToolTip(#B" + n +
+                    ", \"tip\")  ; button " + n + "\r\n";
+        }
+        text += "  EndIf\r\nEndProcedure\r\n\r\nOpen_Window_0()\r\n";
+        project.openBytes(text);
+        for (auto it = project.model().lines.begin(); it != project.model().lines.end(); ++it)
+            if (it->isObject) last = it;
+        project.select(last);
+    }
+
+    fw::Project::ObjectFields fields() const {
+        fw::Project::ObjectFields f;
+        f.useAny = last->useAny == 1;
+        f.name = last->constant;
+        f.text = last->caption;
+        f.x = last->x, f.y = last->y, f.width = last->width, f.height = last->height;
+        f.minimum = last->minimum, f.maximum = last->maximum;
+        return f;
+    }
+};
+
+Read& read() {
+    static Read& instance = *new Read;
+    return instance;
+}
+
 
 void BM_CoreDrawObject(benchmark::State& state) {
     Drawn& d = drawn();
@@ -151,7 +196,40 @@ void BM_CoreFirstNameQuestionLargeFile(benchmark::State& state) {
     }
 }
 
+template <class Project>
+void typeIntoLast(benchmark::State& state, Project& d, std::string fw::Project::ObjectFields::*field, char c) {
+    bool add = true;
+    for (auto _ : state) {
+        fw::Project::ObjectFields f = d.fields();
+        std::string& s = f.*field;
+        if (add)
+            s += c;
+        else
+            s.pop_back();
+        d.project.applyObjectProperties(d.last, f);
+        add = !add;
+    }
+}
+
 void BM_CoreTypeCaptionCharacter(benchmark::State& state) { typeInto(state, &fw::Project::ObjectFields::text, 'x'); }
+void BM_CoreTypeCaptionCharacterInPlace(benchmark::State& state) {
+    typeIntoLast(state, read(), &fw::Project::ObjectFields::text, 'x');
+}
+void BM_CoreTypeNameCharacterInPlace(benchmark::State& state) {
+    typeIntoLast(state, read(), &fw::Project::ObjectFields::name, 'z');
+}
+
+// The Right and Left arrows by turns on the last button, grid off.
+void BM_CoreMoveByKeyInPlace(benchmark::State& state) {
+    Read& d = read();
+    fw::SurfaceSettings settings;
+    settings.snap = false;
+    int step = 1;
+    for (auto _ : state) {
+        d.project.nudge(step, 0, 0, 0, settings);
+        step = -step;
+    }
+}
 void BM_CoreTypeNameCharacter(benchmark::State& state) { typeInto(state, &fw::Project::ObjectFields::name, 'z'); }
 
 BENCHMARK(BM_CoreDrawObject)->Unit(benchmark::kMillisecond);
@@ -160,5 +238,8 @@ BENCHMARK(BM_CoreTypeNameCharacter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoreDrawObjectLargeFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoreTypeNameCharacterLargeFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoreFirstNameQuestionLargeFile)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CoreTypeCaptionCharacterInPlace)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoreTypeNameCharacterInPlace)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoreMoveByKeyInPlace)->Unit(benchmark::kMillisecond);
 
 }  // namespace

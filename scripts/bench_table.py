@@ -23,6 +23,7 @@ TARGETS = [
     ("undo_bench", r"^BM_(Drawn)?(Move|UndoRedo)", "time", 16.0, "edit < 16 ms"),
     ("delete_bench", r"^BM_DeleteOneOf5000", "time", 16.0, "edit < 16 ms"),
     ("properties_bench", r"^BM_Type", "time", 16.0, "edit < 16 ms"),
+    ("core_edit_bench", r"InPlace$", "time", 16.0, "edit < 16 ms"),
     ("properties_bench", r"^BM_RebuildObjectsViewer", "time", 50.0, "rebuild < 50 ms"),
     ("reader_bench", r"^BM_SaveProject/5000", "time", 50.0, "save < 50 ms"),
     ("startup_bench", r"objects:5000", "time", 525.0, "open < 525 ms"),

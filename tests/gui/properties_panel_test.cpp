@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
 #include <QFontDialog>
@@ -25,6 +26,7 @@
 
 #include "core/design/object_clipboard.h"
 #include "core/model/kind_table.h"
+#include "gui/design/design_surface.h"
 #include "gui/workbench/mdi_design_area.h"
 #include "gui/workbench/properties_panel.h"
 #include "support/designer_fixture.h"
@@ -500,6 +502,85 @@ private slots:
         panel.resize(317, panel.height());
         QCOMPARE(fields.width->y(), fields.x->y());
         QCOMPARE(fields.minimum->x(), 6 + 5 * 50);
+    }
+
+    // A field whose argument the file writes as code shows that argument,
+    // read-only, and says why; typing into it, or into the flag list, writes
+    // nothing. In both layouts: in the MDI one the window's own fields too.
+    void fieldsWrittenAsCodeAreReadOnly_data() {
+        QTest::addColumn<bool>("mdi");
+        QTest::newRow("panel layout") << false;
+        QTest::newRow("mdi layout") << true;
+    }
+    void fieldsWrittenAsCodeAreReadOnly() {
+        QFETCH(bool, mdi);
+        test::DesignerFixture f;
+        const QString file = f.folder.path() + "/hand_written.kx";
+        QVERIFY(QFile::copy(QStringLiteral(FW_FIXTURES_DIR "/in_place/hand_written.kx"), file));
+        QVERIFY(f.start(mdi, false, false, file.toStdString()));
+        const std::string opened = f.project().fileBytes();
+        PropertiesPanel& panel = f.designer->propertiesPanel();
+        const PropertiesPanel::Fields& fields = panel.fields();
+
+        // A click on the text whose caption is an expression.
+        auto total = f.named("#Total");
+        QVERIFY(total != f.model().lines.end());
+        f.project().setCurrentWindow(total->windowNumber);
+        auto* surface = f.designer->mainWindow().designArea()->canvas(total->windowNumber)->findChild<DesignSurface*>();
+        QVERIFY(surface);
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(total->x + 5, total->y + 5));
+        QVERIFY(QTest::qWaitFor([&] { return total->selected != 0; }));
+        QCOMPARE(panel.subject(), PropertiesPanel::Subject::Object);
+        QVERIFY(fields.text->isReadOnly());
+        QCOMPARE(fields.text->text(), QStringLiteral("\"Total: \" + Str(total)"));
+        QVERIFY(fields.text->toolTip().contains(QStringLiteral("Str(total)")));
+        QVERIFY(!fields.name->isReadOnly());
+        QVERIFY(!fields.x->isReadOnly());
+        fields.text->setFocus();
+        QTest::keyClicks(fields.text, QStringLiteral("Sum"));
+        QCOMPARE(total->caption, std::string("Total: "));
+        QCOMPARE(f.project().fileBytes(), opened);
+
+        // A check box whose flag argument holds a constant of the user's.
+        auto keep = f.named("#Keep");
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(keep->x + 5, keep->y + 5));
+        QVERIFY(QTest::qWaitFor([&] { return keep->selected != 0; }));
+        QVERIFY(!fields.text->isReadOnly());
+        QCOMPARE(fields.text->text(), QStringLiteral("Keep"));
+        QVERIFY(fields.flags->toolTip().contains(QStringLiteral("#MyCheck")));
+        QTreeWidgetItem* right = flagItem(fields.flags, QStringLiteral("Right"));
+        QVERIFY(right);
+        QVERIFY(!(right->flags() & Qt::ItemIsUserCheckable));
+        toggle(fields.flags, right);
+        QCOMPARE(keep->flagBits, 0u);
+        QCOMPARE(f.project().fileBytes(), opened);
+
+        // The window, once nothing is selected: its width is a sum.
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(290, 390));
+        QVERIFY(QTest::qWaitFor([&] { return panel.subject() == PropertiesPanel::Subject::Window; }));
+        QVERIFY(fields.width->isReadOnly());
+        QCOMPARE(fields.width->text(), QStringLiteral("300 + 20"));
+        QVERIFY(fields.text->isReadOnly());
+        QVERIFY(!fields.height->isReadOnly());
+        if (mdi) {
+            // The height is plain: typing it writes that argument alone.
+            fields.height->selectAll();
+            QTest::keyClicks(fields.height, QStringLiteral("410"));
+            QVERIFY(QTest::qWaitFor([&] { return f.linesWith("300 + 20, 410, \"Edit \" + name$") == 1; }));
+            // A child window made wider goes back to the width the file
+            // gives, and the status bar says why.
+            const std::string resized = f.project().fileBytes();
+            const DesignWindow& window = *f.model().windows.begin();
+            QWidget* frame = f.designer->mainWindow().designArea()->windowFrame(window.number);
+            const QWidget* canvas = f.designer->mainWindow().designArea()->canvas(window.number);
+            frame->resize(frame->width() + 40, frame->height());
+            QVERIFY(QTest::qWaitFor([&] { return canvas->width() == 300; }));
+            QVERIFY(f.designer->mainWindow().statusBar()->currentMessage().contains(QStringLiteral("300 + 20")));
+            QCOMPARE(f.project().fileBytes(), resized);
+        } else {
+            QCOMPARE(f.project().fileBytes(), opened);
+        }
+        QVERIFY(f.readsBackAsItself());
     }
 };
 

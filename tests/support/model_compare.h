@@ -17,6 +17,8 @@ struct CompareOptions {
     // The picture held in `minimum` of ButtonImage and Image objects is a
     // toolkit handle too.
     bool pictures = false;
+    // Whether each line was read from a file.
+    bool origin = false;
     bool options = true;
     bool fonts = true;
 };
@@ -62,7 +64,10 @@ constexpr std::size_t fieldCount() {
     X(fontSize) X(fontColor) X(activeTab) X(fontName) X(constant) X(caption) X(indent) X(splitFirst) X(splitSecond) \
     X(toolTip) X(balloonTitle) X(viewerNote) X(balloonIcon) X(relX) X(relY) X(x) X(y) X(width) X(height)           \
     X(maximum) X(third) X(selected) X(splitChild) X(hidden) X(locked) X(isObject) X(windowLine) X(includeBinary)   \
-    X(globalLine) X(globalSlot) X(useAny) X(optionLine) X(firstColumn)
+    X(globalLine) X(globalSlot) X(useAny) X(optionLine) X(firstColumn) X(writtenAsCode)
+// Whether a line came from a file: a project drawn and one read back from
+// its file agree in everything else.
+#define FW_LINE_ORIGIN_FIELDS(X) X(keepsText)
 // `minimum` holds a picture handle in image objects and a number elsewhere.
 #define FW_LINE_PICTURE_FIELDS(X) X(minimum)
 #define FW_LINE_RUNTIME_FIELDS(X) \
@@ -74,7 +79,8 @@ static_assert(detail::fieldCount<DesignWindow>() ==
               "a DesignWindow field is missing from the comparison lists");
 static_assert(detail::fieldCount<DesignLine>() == 0 FW_LINE_PROJECT_FIELDS(FW_COUNT_FIELD)
                                                      FW_LINE_PICTURE_FIELDS(FW_COUNT_FIELD)
-                                                         FW_LINE_RUNTIME_FIELDS(FW_COUNT_FIELD),
+                                                         FW_LINE_RUNTIME_FIELDS(FW_COUNT_FIELD)
+                                                             FW_LINE_ORIGIN_FIELDS(FW_COUNT_FIELD),
               "a DesignLine field is missing from the comparison lists");
 #undef FW_COUNT_FIELD
 
@@ -119,6 +125,9 @@ inline std::string modelDifference(const DesignModel& expected, const DesignMode
         }
         if (opt.runtimeFields) {
             FW_LINE_RUNTIME_FIELDS(FW_FIELD_OF)
+        }
+        if (opt.origin) {
+            FW_LINE_ORIGIN_FIELDS(FW_FIELD_OF)
         }
         if (!out.empty()) return out;
     }

@@ -9,6 +9,7 @@
 #include "core/codegen/source_file.h"
 #include "core/model/design_model.h"
 #include "core/model/kind_table.h"
+#include "core/model/property_field.h"
 #include "core/text.h"
 #include "core/toolkit.h"
 
@@ -228,7 +229,8 @@ bool applyFont(DesignModel& model, std::string_view name, int32_t size, uint32_t
         l.fontStyle = style;
         l.fontSize = size;
         l.fontName = std::string(name);
-        l.fontColor = color;
+        // A colour the line writes as code stays the colour it is.
+        if (!(l.writtenAsCode & PropertyField::Font)) l.fontColor = color;
         const int n = addFont(model, name, size, style, listener);
         touched.insert(&l);
         if (n == 0) continue;

@@ -11,6 +11,7 @@
 
 #include "core/model/design_line.h"
 #include "core/model/flag_table.h"
+#include "core/model/kind_table.h"
 
 namespace fw {
 
@@ -40,6 +41,11 @@ void renderObjectLine(DesignModel& model, ToolkitServices& toolkit, ModelListene
 // out, without changing anything; "" for lines it leaves alone. The
 // designer reads it back before it writes a name.
 std::string objectLineCode(const DesignModel& model, const DesignLine& line, ToolkitServices& toolkit);
+// The text the designer writes for one creation argument of the line (the
+// ListIcon's first column given for its title and width), without the
+// comma before it; "" for flags that are not set.
+std::string argumentText(const DesignModel& model, const DesignLine& line, Argument argument,
+                         const DesignLine* column = nullptr);
 
 // The flags argument of a gadget line with its leading ", ", or "" when the
 // object has no flags: every row of the object's kind whose bits are all set,

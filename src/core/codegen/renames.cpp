@@ -6,6 +6,7 @@
 #include "core/codegen/object_line.h"
 #include "core/codegen/source_file.h"
 #include "core/model/kind_table.h"
+#include "core/project/argument_text.h"
 #include "core/model/source_line.h"
 #include "core/text.h"
 #include "core/toolkit.h"
@@ -72,6 +73,29 @@ void renameEventLines(DesignModel& model, std::string_view oldName, std::string_
     }
 }
 
+// Puts the name in the place of the slot-th name (1-based) of a "Global"
+// line's code; false when the line has no such slot.
+bool replaceGlobalSlot(std::string& text, std::size_t slot, std::string_view name) {
+    const std::string_view code(text.data(), codeText(text).size());
+    std::size_t at = code.find_first_not_of(' ');
+    if (at == std::string_view::npos || !startsWithIgnoreCase(code.substr(at), "Global")) return false;
+    at += 6;
+    for (std::size_t n = 1;; ++n) {
+        const std::size_t comma = code.find(',', at);
+        const std::size_t end = comma == std::string_view::npos ? code.size() : comma;
+        if (n == slot) {
+            std::size_t begin = at, last = end;
+            while (begin < last && (code[begin] == ' ' || code[begin] == '\t')) ++begin;
+            while (last > begin && (code[last - 1] == ' ' || code[last - 1] == '\t')) --last;
+            if (begin == last) return false;
+            text.replace(begin, last - begin, name);
+            return true;
+        }
+        if (comma == std::string_view::npos) return false;
+        at = comma + 1;
+    }
+}
+
 std::string joinNames(const std::vector<std::string>& names) {
     std::string out;
     for (std::size_t i = 0; i < names.size(); ++i) out += (i ? ", " : "") + names[i];
@@ -89,9 +113,12 @@ void renameDeclaration(DesignModel& model, const DesignLine& owner, std::string_
             if (&line == &owner || line.globalLine != owner.globalLine || !linetext::isGlobalLine(line.text)) continue;
             auto names = linetext::globalNames(codePart(line.text));
             if (owner.globalSlot < 1 || std::size_t(owner.globalSlot) > names.size()) return;
-            names[std::size_t(owner.globalSlot - 1)] = std::string(newName);
-            // The comment stays: it may carry the lock mark or the user's note.
-            line.text = "Global " + joinNames(names) + trailingComment(line.text);
+            // Only the name changes: the other names, the blanks between
+            // them and the comment stay as the line has them.
+            if (!line.keepsText || !replaceGlobalSlot(line.text, std::size_t(owner.globalSlot), newName)) {
+                names[std::size_t(owner.globalSlot - 1)] = std::string(newName);
+                line.text = "Global " + joinNames(names) + trailingComment(line.text);
+            }
             out.add(it);
             return;
         }
@@ -106,7 +133,12 @@ void renameDeclaration(DesignModel& model, const DesignLine& owner, std::string_
         } else if (startsWith(t, "Enumeration")) {
             inside = true;
         } else if (inside && blankTrimmed(codePart(line.text)) == oldName) {
-            line.text = "  " + std::string(newName) + trailingComment(line.text);
+            // A line read from a file keeps its blanks and its comment as
+            // written; the designer's own lines take its form.
+            if (line.keepsText)
+                line.text.replace(line.text.find(oldName), oldName.size(), newName);
+            else
+                line.text = "  " + std::string(newName) + trailingComment(line.text);
             out.add(it);
             return;
         }

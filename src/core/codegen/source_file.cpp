@@ -2,8 +2,12 @@
 // design window.
 #include "core/codegen/source_file.h"
 
+#include <optional>
+
 #include "core/codegen/line_text.h"
 #include "core/codegen/object_line.h"
+#include "core/codegen/written_call.h"
+#include "core/model/property_field.h"
 #include "core/model/source_line.h"
 #include "core/text.h"
 #include "core/version.h"
@@ -157,6 +161,85 @@ void addWindowBlock(DesignModel& model, const DesignWindow& window) {
     lines.setCurrent(openLine);
 }
 
+namespace {
+
+// An open line read from a file: only the arguments whose value the window
+// no longer holds are rewritten, as the designer writes them; the window's
+// name, its position given as a sum, a title built from an expression, the
+// arguments after the flags and whatever follows the call stay as written.
+// False, and nothing changes, when the line holds no closed call in the
+// window's form.
+bool renderWindowInPlace(DesignLine& line, const DesignWindow& window) {
+    const std::optional<WrittenCall> call = findWindowCall(line.text);
+    if (!call || call->variableForm != (window.useAny == 1)) return false;
+    const std::string& text = line.text;
+    const std::vector<CallArguments::Span>& spans = call->arguments.spans;
+    const std::size_t written = call->count(text);
+    std::vector<std::string> out(spans.size());
+    for (std::size_t i = 0; i < spans.size(); ++i) out[i] = text.substr(spans[i].begin, spans[i].end - spans[i].begin);
+
+    const std::string flags = windowFlagsText(window.flagBits);
+    const std::string wanted[] = {
+        window.useAny == 1 ? std::string("#KX_Any") : window.constant,
+        decimal(window.x),
+        decimal(window.y),
+        decimal(window.width),
+        decimal(window.height),
+        "\"" + window.title + "\"",
+        trimBlanks(flags),
+    };
+    std::string appended;
+    for (std::size_t n = 1; n <= 7; ++n) {
+        const ArgumentRole role = argumentRole(GadgetKind::Window, n);
+        const std::string& now = wanted[n - 1];
+        if (n > written) {
+            // Missing arguments read as 0 and as no title.
+            std::size_t last = 0;
+            for (std::size_t m = n; m <= 7; ++m)
+                if (wanted[m - 1] != (m == 6 ? "\"\"" : "0")) last = m;
+            for (std::size_t m = n; m <= last; ++m) {
+                const std::string argument = " " + (m == 7 ? flags : wanted[m - 1]);
+                if (m <= spans.size())
+                    out[m - 1] = argument;
+                else
+                    appended += "," + argument;
+            }
+            break;
+        }
+        if (line.writtenAsCode & fieldOfRole(role)) continue;
+        if (n == 1 && call->variableForm) continue;  // #KX_Any: the name stands before the "="
+        const std::string_view w = call->argument(text, n);
+        if (role.of == ArgumentRole::Of::WindowFlags) {
+            if (knownFlagBits(builtInFlags(), GadgetKind::Window, w) == window.flagBits) continue;
+            // Written as the designer writes it, it takes the new flags the
+            // same way; written otherwise, it keeps its own blanks.
+            out[n - 1] = out[n - 1] == " " + windowFlagsText(knownFlagBits(builtInFlags(), GadgetKind::Window, w))
+                             ? " " + flags
+                             : respaced(out[n - 1], now);
+            continue;
+        }
+        if (!sameCode(w, now)) out[n - 1] = respaced(out[n - 1], now);
+    }
+
+    std::string result;
+    if (call->variableForm && !(line.writtenAsCode & PropertyField::Name) &&
+        text.compare(call->nameBegin, call->nameEnd - call->nameBegin, window.constant) != 0)
+        result = text.substr(0, call->nameBegin) + window.constant +
+                 text.substr(call->nameEnd, spans.front().begin - call->nameEnd);
+    else
+        result = text.substr(0, spans.front().begin);
+    for (std::size_t i = 0; i < spans.size(); ++i) {
+        if (i > 0) result += ',';
+        result += out[i];
+    }
+    result += appended;
+    result.append(text, call->arguments.close, std::string::npos);
+    line.text = std::move(result);
+    return true;
+}
+
+}  // namespace
+
 bool renderWindowLine(DesignModel& model) {
     auto& lines = model.lines;
     if (!lines.hasCurrent()) return false;
@@ -167,6 +250,8 @@ bool renderWindowLine(DesignModel& model) {
     const DesignWindow* window = windowNumbered(model, line.windowLine);
     if (!window) window = windowNumbered(model, model.currentWindowNumber);
     if (!window) return false;
+    // A line read from a file is only ever edited in place.
+    if (line.keepsText) return renderWindowInPlace(line, *window);
     const std::string comment = trailingComment(line.text);
     if (window->useAny == 1)
         line.text = line.indent + window->constant + " = OpenWindow(#KX_Any" + windowArguments(*window) + comment;

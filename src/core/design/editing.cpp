@@ -10,6 +10,7 @@
 #include "core/codegen/source_file.h"
 #include "core/design/project.h"
 #include "core/model/kind_traits.h"
+#include "core/model/property_field.h"
 #include "core/toolkit.h"
 
 namespace fw {
@@ -77,13 +78,17 @@ bool Project::applyGeometry(const Rect& rect) {
     const DesignLine& current = *m_model.lines.current();
     const int dx = current.x - rect.x, dy = current.y - rect.y;
     const int dw = rect.width - current.width, dh = rect.height - current.height;
+    m_refusal = {};
     if (dx == 0 && dy == 0 && dw == 0 && dh == 0) return false;
+    namespace F = PropertyField;
+    const uint32_t moved =
+        (dx != 0 ? F::X : 0) | (dy != 0 ? F::Y : 0) | (dw != 0 ? F::Width : 0) | (dh != 0 ? F::Height : 0);
     Change change(*this);
     const int32_t window = m_model.currentWindowNumber;
     std::vector<LineIter> movers;
     for (auto it = m_model.lines.begin(); it != m_model.lines.end(); ++it)
         if (it->isObject && it->windowNumber == window && it->selected && !it->locked &&
-            !(it->traits & KindTraits::FixedGeometry))
+            !(it->traits & KindTraits::FixedGeometry) && (it->writtenAsCode == 0 || editable(*it, moved)))
             movers.push_back(it);
     CurrentGuard<DesignLine> guard(m_model.lines);
     for (LineIter it : movers) {

@@ -12,6 +12,7 @@
 #include "core/design/windows.h"
 #include "core/model/hidden_marks.h"
 #include "core/model/kind_table.h"
+#include "core/model/property_field.h"
 #include "core/project/project_file.h"
 #include "core/project/source_reader.h"
 #include "core/project/startup.h"
@@ -163,6 +164,7 @@ void Project::newFromBuiltInTemplate(bool useAny, bool eventProcedures) {
     m_model.options.eventProcedures = eventProcedures ? 1 : 0;
     clearProject(m_model);
     openProjectBytes(m_model, templateText(useAny), m_toolkit, m_batch);
+    adoptTemplateLines(m_model);
     addEventSupport(m_model, &m_batch);
     prepareAllPreviews();
 }
@@ -240,9 +242,11 @@ std::optional<Project::Line> Project::addColumn(Line listIcon, const std::string
 }
 
 bool Project::setCaption(Line object, const std::string& text) {
+    m_refusal = {};
     if (object == m_model.lines.end() || !object->isObject) return false;
     const std::string caption = sourceText(text, !captionIsCode(object->kind));
     if (object->caption == caption) return false;
+    if (!editable(*object, PropertyField::Text)) return false;
     Change change(*this);
     auto line = mutableLine(object);
     line->caption = caption;
@@ -292,7 +296,9 @@ bool Project::setFont(Line object, const FontChoice& font) {
 }
 
 bool Project::setImage(Line object, const std::string& file) {
+    m_refusal = {};
     if (object == m_model.lines.end()) return false;
+    if (!editable(*object, PropertyField::Text)) return false;
     Change change(*this);
     CurrentGuard<DesignLine> guard(m_model.lines);
     m_model.lines.setCurrent(mutableLine(object));
@@ -305,9 +311,15 @@ bool Project::setGeometry(Line object, int16_t x, int16_t y, int16_t width, int1
     if (object == m_model.lines.end() || !object->isObject) return false;
     auto line = mutableLine(object);
     const bool item = line->kind == GadgetKind::PanelTab || line->kind == GadgetKind::ListIconColumn;
+    m_refusal = {};
     if (item ? line->width == width
              : line->x == x && line->y == y && line->width == width && line->height == height)
         return false;
+    namespace F = PropertyField;
+    const uint32_t moved = (line->width != width ? F::Width : 0) |
+                           (item ? 0 : (line->x != x ? F::X : 0) | (line->y != y ? F::Y : 0) |
+                                           (line->height != height ? F::Height : 0));
+    if (!editable(*line, moved)) return false;
     Change change(*this);
     const Offset inside = insideOffset(*line);
     line->width = width;
@@ -380,6 +392,14 @@ int32_t Project::addWindow(const std::string& title, int16_t x, int16_t y, int16
 }
 
 bool Project::setWindowGeometry(int32_t windowNumber, int16_t x, int16_t y, int16_t width, int16_t height) {
+    m_refusal = {};
+    for (const DesignWindow& w : m_model.windows) {
+        if (w.number != windowNumber) continue;
+        namespace F = PropertyField;
+        const uint32_t moved = (w.x != x ? F::X : 0) | (w.y != y ? F::Y : 0) | (w.width != width ? F::Width : 0) |
+                               (w.height != height ? F::Height : 0);
+        if (!windowEditable(windowNumber, moved)) return false;
+    }
     Change change(*this);
     if (!fw::setWindowGeometry(m_model, windowNumber, x, y, width, height, m_batch)) return false;
     markChanged();

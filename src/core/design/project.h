@@ -229,6 +229,28 @@ public:
     bool setFlags(Line object, uint32_t flagBits);
     bool setWindowFlags(int32_t windowNumber, uint32_t flagBits);
 
+    // ------------------------------------------------------------ written as code
+    // The fields of an object, or of a window, whose argument its line read
+    // from a file writes as code (PropertyField bits): an expression, a
+    // constant of the user's, a call the designer does not write there. The
+    // door refuses every edit that would have to rewrite one of them, and
+    // the line keeps them as written.
+    uint32_t fieldsWrittenAsCode(Line object) const;
+    uint32_t windowFieldsWrittenAsCode(int32_t windowNumber) const;
+    // The argument as written for such a field ("" for a field written the
+    // designer's way).
+    std::string writtenAsCode(Line object, uint32_t field) const;
+    std::string windowWrittenAsCode(int32_t windowNumber, uint32_t field) const;
+    // What the last edit asked for and did not make because of that: the
+    // fields refused and the argument of the first one as written. Empty
+    // after an edit that was made whole. Every operation that edits fields
+    // sets it.
+    struct Refusal {
+        uint32_t fields = 0;
+        std::string written;
+    };
+    const Refusal& refusal() const { return m_refusal; }
+
     // ------------------------------------------------------------ undo, clipboard
     // Every change that makes the project changed is one step of the
     // history, kept until New or Open; the changed flag follows the history
@@ -341,6 +363,11 @@ private:
         UsedNames m_names;
         bool m_built = false;
     };
+    // Notes the fields among `wanted` that the line writes as code; true
+    // when there are none.
+    bool editable(const DesignLine& line, uint32_t wanted);
+    bool windowEditable(int32_t windowNumber, uint32_t wanted);
+    const DesignLine* openLineOf(int32_t windowNumber) const;
 
     DesignModel m_model;
     ToolkitServices& m_toolkit;
@@ -356,6 +383,7 @@ private:
     // change, in lower case: the history has not seen them yet.
     std::unordered_set<std::string> m_namesGiven;
     std::string m_mergeKey;
+    Refusal m_refusal;
     bool m_recordPending = false;
     bool m_historyReset = false;
 };

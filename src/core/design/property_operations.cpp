@@ -11,6 +11,7 @@
 #include "core/model/kind_table.h"
 #include "core/model/kind_traits.h"
 #include "core/text.h"
+#include "core/model/property_field.h"
 #include "core/toolkit.h"
 
 namespace fw {
@@ -26,9 +27,11 @@ bool isItem(const DesignLine& l) { return l.kind == GadgetKind::PanelTab || l.ki
 
 Project::Applied Project::applyObjectProperties(Line object, const ObjectFields& fields) {
     Applied applied;
+    m_refusal = {};
     if (object == m_model.lines.end() || !object->isObject) return applied;
     Change change(*this);
     auto line = mutableLine(object);
+    namespace F = PropertyField;
     CurrentGuard<DesignLine> guard(m_model.lines);
     m_model.lines.setCurrent(line);
     // The fields showed the object as it was; what the steps below change
@@ -43,7 +46,7 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
         if (newName != fields.name) applied.rewriteName = true;
     }
     // 2. The form, unless the name it gives may not be taken.
-    if (fields.useAny != bool(line->useAny) && !isItem(*line)) {
+    if (fields.useAny != bool(line->useAny) && !isItem(*line) && editable(*line, F::Name | F::Any)) {
         const std::string switched = (fields.useAny ? "" : "#") + removeAll(line->constant, "#");
         if (const NameRefusal refusal = nameRefusal(*line, switched, fields.useAny); refusal != NameRefusal::None) {
             applied.refusal = refusal;
@@ -57,7 +60,7 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
     }
     // 3. The text, as it may stand in the source.
     const std::string text = sourceText(fields.text, !captionIsCode(line->kind));
-    if (text != line->caption) {
+    if (text != line->caption && editable(*line, F::Text)) {
         if (showsPicture(line->kind)) {
             setImageFile(m_model, text, m_toolkit, &m_batch);
         }
@@ -74,7 +77,8 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
     }
     // 4. The name, unless it may not be taken: then the object keeps its
     // own while the field holds the refused text.
-    if (newName != line->constant && line->kind != GadgetKind::PanelTab && !(line->traits & KindTraits::NoName)) {
+    if (newName != line->constant && line->kind != GadgetKind::PanelTab && !(line->traits & KindTraits::NoName) &&
+        editable(*line, F::Name)) {
         if (const NameRefusal refusal = nameRefusal(*line, newName, line->useAny == 1);
             refusal != NameRefusal::None) {
             applied.refusal = refusal;
@@ -94,9 +98,9 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
     // differ from what they showed. An image object's Min and Max, which it
     // cannot edit, are the picture it shows and its number, and the text may
     // just have changed both.
-    const uint32_t editable = ~propertyFieldsLockedBy(line->kind);
+    const uint32_t kindEditable = ~propertyFieldsLockedBy(line->kind);
     auto typed = [&](uint32_t field, int value, int before, int now) {
-        return (editable & field) && value != before ? value : now;
+        return (kindEditable & field) && value != before ? value : now;
     };
     const int x = typed(F::X, fields.x, shown.x, line->x), y = typed(F::Y, fields.y, shown.y, line->y);
     const int width = typed(F::Width, fields.width, shown.width, line->width);
@@ -105,8 +109,10 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
     const int maximum = typed(F::Max, fields.maximum, shown.maximum, line->maximum);
     const bool column = line->kind == GadgetKind::ListIconColumn;
     const bool tab = line->kind == GadgetKind::PanelTab;
-    if (!tab && (x != line->x || y != line->y || width != line->width || height != line->height ||
-                 minimum != line->minimum || maximum != line->maximum)) {
+    const uint32_t moved = (x != line->x ? F::X : 0) | (y != line->y ? F::Y : 0) |
+                           (width != line->width ? F::Width : 0) | (height != line->height ? F::Height : 0) |
+                           (minimum != line->minimum ? F::Min : 0) | (maximum != line->maximum ? F::Max : 0);
+    if (!tab && moved != 0 && editable(*line, moved)) {
         if (column) {
             line->width = int16_t(width);
             if (LineIter owner = findContainerIter(m_model, line->parentId); owner != m_model.lines.end())
@@ -144,10 +150,12 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
 
 Project::Applied Project::applyWindowProperties(int32_t windowNumber, const WindowFields& fields) {
     Applied applied;
+    m_refusal = {};
     auto window = std::find_if(m_model.windows.begin(), m_model.windows.end(),
                                [&](const DesignWindow& w) { return w.number == windowNumber; });
     if (window == m_model.windows.end()) return applied;
     Change change(*this);
+    namespace F = PropertyField;
     const std::string newName = window->useAny ? fields.name : filterName(fields.name, false);
     applied.rewriteName = newName != fields.name;
     applied.name = newName;
@@ -157,13 +165,13 @@ Project::Applied Project::applyWindowProperties(int32_t windowNumber, const Wind
     CurrentGuard<DesignLine> guard(m_model.lines);
     if (open != m_model.lines.end()) m_model.lines.setCurrent(open);
     const std::string title = sourceText(fields.title);
-    if (title != window->title) {
+    if (title != window->title && windowEditable(windowNumber, F::Text)) {
         window->title = title;
         m_batch.windowTitleChanged();
         m_batch.objectTreeChanged();
         applied.changed = true;
     }
-    if (newName != window->constant && open != m_model.lines.end()) {
+    if (newName != window->constant && open != m_model.lines.end() && windowEditable(windowNumber, F::Name)) {
         if (const NameRefusal refusal = nameRefusal(*open, newName, window->useAny == 1);
             refusal != NameRefusal::None) {
             applied.refusal = refusal;
@@ -173,8 +181,10 @@ Project::Applied Project::applyWindowProperties(int32_t windowNumber, const Wind
             applied.changed = true;
         }
     }
-    if (fields.x != window->x || fields.y != window->y || fields.width != window->width ||
-        fields.height != window->height) {
+    const uint32_t moved = (fields.x != window->x ? F::X : 0) | (fields.y != window->y ? F::Y : 0) |
+                           (fields.width != window->width ? F::Width : 0) |
+                           (fields.height != window->height ? F::Height : 0);
+    if (moved != 0 && windowEditable(windowNumber, moved)) {
         window->x = int16_t(fields.x), window->y = int16_t(fields.y);
         window->width = int16_t(fields.width), window->height = int16_t(fields.height);
         m_batch.windowGeometryChanged(windowNumber);
@@ -189,7 +199,9 @@ Project::Applied Project::applyWindowProperties(int32_t windowNumber, const Wind
 }
 
 bool Project::setFlags(Line object, uint32_t flagBits) {
+    m_refusal = {};
     if (object == m_model.lines.end() || !object->isObject || object->flagBits == flagBits) return false;
+    if (!editable(*object, PropertyField::Flags)) return false;
     Change change(*this);
     auto line = mutableLine(object);
     const uint32_t vertical = newObjectDefaults(line->kind).verticalFlag;
@@ -214,7 +226,9 @@ bool Project::setFlags(Line object, uint32_t flagBits) {
 bool Project::setWindowFlags(int32_t windowNumber, uint32_t flagBits) {
     auto window = std::find_if(m_model.windows.begin(), m_model.windows.end(),
                                [&](const DesignWindow& w) { return w.number == windowNumber; });
+    m_refusal = {};
     if (window == m_model.windows.end() || window->flagBits == flagBits) return false;
+    if (!windowEditable(windowNumber, PropertyField::Flags)) return false;
     Change change(*this);
     window->flagBits = flagBits;
     CurrentGuard<DesignLine> guard(m_model.lines);

@@ -15,12 +15,12 @@ namespace {
 // (preview widget numbers, selection, walk marks, Objects viewer state)
 // belong to what shows the project, not to the project.
 auto documentFields(const DesignLine& l) {
-    return std::tie(l.text, l.indent, l.kind, l.firstColumn, l.optionLine, l.isObject, l.windowNumber,
+    return std::tie(l.text, l.indent, l.kind, l.firstColumn, l.optionLine, l.isObject, l.keepsText, l.windowNumber,
                     l.containerId, l.parentId, l.flagBits, l.extraFlags, l.traits, l.fontStyle, l.fontSize,
                     l.fontColor, l.activeTab, l.fontName, l.constant, l.caption, l.splitFirst, l.splitSecond,
                     l.toolTip, l.balloonTitle, l.viewerNote, l.balloonIcon, l.relX, l.relY, l.x, l.y, l.width,
                     l.height, l.minimum, l.maximum, l.third, l.splitChild, l.hidden, l.locked, l.windowLine,
-                    l.includeBinary, l.globalLine, l.globalSlot, l.useAny);
+                    l.includeBinary, l.globalLine, l.globalSlot, l.useAny, l.writtenAsCode);
 }
 
 #if defined(__x86_64__) && defined(__GLIBCXX__)

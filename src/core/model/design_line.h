@@ -23,6 +23,10 @@ struct DesignLine {
     int16_t firstColumn = 0;   // a ListIcon's first column: folded into the ListIcon's own line
     int16_t optionLine = 0;    // part of the trailing options comment block
     uint8_t isObject = 0;
+    // Read from a file: an edit rewrites only what it changes (an object's
+    // arguments whose value changed, a declared name) and keeps every other
+    // byte of the text as its author wrote it.
+    uint8_t keepsText = 0;
     int32_t windowNumber = 0;  // design window the line belongs to
 
     int32_t widget = 0;        // preview widget number; 0 = none
@@ -61,6 +65,10 @@ struct DesignLine {
     uint8_t includeBinary = 0;
     int16_t globalLine = 0, globalSlot = 0;
     int16_t useAny = 0;
+    // PropertyField bits of the fields whose argument on a read line says
+    // more than the field holds (an expression, a constant of the user's):
+    // no edit rewrites that argument.
+    uint16_t writtenAsCode = 0;
 
     bool hasKind(GadgetKind k) const { return kind == k; }
 };

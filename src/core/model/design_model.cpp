@@ -214,10 +214,20 @@ bool setLineLocked(DesignModel& model, bool locked) {
     if (!model.lines.hasCurrent()) return false;
     DesignLine& line = model.lines.currentItem();
     line.locked = locked ? 1 : 0;
-    if (!locked)
+    if (!locked) {
         line.text = withoutLockMarker(line.text);
-    else if (!hasLockMarker(line.text))
+    } else if (hasLockMarker(line.text)) {
+        // Marked already: the text says what the record now says.
+    } else if (line.keepsText) {
+        // A line read from a file keeps its code and comment as written;
+        // the marker goes at the end of the comment.
+        if (findOutsideQuotes(line.text, ';') == std::string::npos)
+            line.text = trimRightBlanks(line.text) + " ;" + std::string(kLockMarker);
+        else
+            line.text += " " + std::string(kLockMarker);
+    } else {
         line.text = withLockMarker(line.text, line.indent);
+    }
     // The marker's blanks are the re-indenter's business too.
     model.lines.touch(model.lines.current());
     return true;

@@ -1,5 +1,7 @@
 #include "core/project/argument_text.h"
 
+#include <algorithm>
+
 #include "core/text.h"
 
 namespace fw {
@@ -55,6 +57,48 @@ std::vector<std::string_view> splitArguments(std::string_view text) {
     }
     fields.push_back(text.substr(start));
     return fields;
+}
+
+CallArguments splitCall(std::string_view text, std::size_t open) {
+    CallArguments call;
+    bool inString = false;
+    int depth = 0;
+    std::size_t start = open + 1;
+    std::size_t i = start;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            inString = !inString;
+        } else if (inString) {
+            continue;
+        } else if (c == ';') {
+            break;
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            if (depth == 0) {
+                call.closed = true;
+                break;
+            }
+            --depth;
+        } else if (c == ',' && depth == 0) {
+            call.spans.push_back({start, i});
+            start = i + 1;
+        }
+    }
+    const std::size_t end = std::min(i, text.size());
+    call.spans.push_back({std::min(start, end), end});
+    call.close = end;
+    return call;
+}
+
+std::size_t findAssignedCall(std::string_view text, std::string_view call) {
+    for (std::size_t at = text.find(call); at != std::string_view::npos; at = text.find(call, at + 1)) {
+        std::size_t before = at;
+        while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
+        if (before > 0 && text[before - 1] == '=') return at;
+    }
+    return std::string_view::npos;
 }
 
 std::string quotedText(std::string_view text) {

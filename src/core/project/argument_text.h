@@ -39,6 +39,31 @@ std::string_view codeText(std::string_view text);
 // quotes separates nothing, so a caption or title may hold commas.
 std::vector<std::string_view> splitArguments(std::string_view text);
 
+// The arguments of the call whose opening parenthesis stands at `open`, as
+// the language reads them: a comma separates arguments only outside double
+// quotes and outside the parentheses of a call inside the call, and the
+// parenthesis that closes the call ends the last one. What follows it (a
+// ":" and another statement, a comment) belongs to no argument. Each span is
+// the untrimmed text between two separators, as offsets into `text`.
+struct CallArguments {
+    struct Span {
+        std::size_t begin = 0, end = 0;
+    };
+    std::vector<Span> spans;
+    // Offset of the closing parenthesis; the end of the code (the first ";"
+    // outside double quotes, or the end of the text) when the call does not
+    // close there.
+    std::size_t close = 0;
+    bool closed = false;
+};
+CallArguments splitCall(std::string_view text, std::size_t open);
+
+// Where the call name stands in the text as the right side of an
+// assignment: right after an "=", blanks aside; npos when nowhere. A name
+// that merely holds the call's name ("AddGadgetItem(Panel_PanelGadget, ...)",
+// a caption "ButtonGadget") is not a call of it.
+std::size_t findAssignedCall(std::string_view text, std::string_view call);
+
 // The text between the first and the second double quote (to the end when
 // there is no second one); "" when there is no double quote.
 std::string quotedText(std::string_view text);

@@ -23,10 +23,14 @@ enum class EditText {
     NameNotAName,
     NameKeyword,
     NameTaken,
+    // A field whose argument the source writes as code; the argument as
+    // written follows it.
+    WrittenAsCode,
 };
 
 inline constexpr EditText kAllEditTexts[] = {EditText::Redo,         EditText::PasteRefused, EditText::NameEmpty,
-                                             EditText::NameNotAName, EditText::NameKeyword,  EditText::NameTaken};
+                                             EditText::NameNotAName, EditText::NameKeyword,  EditText::NameTaken,
+                                             EditText::WrittenAsCode};
 
 // The text in the language named as the setting "CurrentLanguage" names it
 // (in any letter case); English for a language without a translation.

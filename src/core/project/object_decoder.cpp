@@ -5,8 +5,10 @@
 #include <optional>
 #include <vector>
 
+#include "core/codegen/written_call.h"
 #include "core/model/kind_table.h"
 #include "core/model/kind_traits.h"
+#include "core/model/property_field.h"
 #include "core/project/argument_text.h"
 #include "core/text.h"
 #include "core/toolkit.h"
@@ -22,14 +24,16 @@ constexpr int64_t kIntLeast = INT32_MIN, kIntMost = INT32_MAX;
 
 struct Meaning {
     Argument argument;
-    std::size_t part;  // within an argument that spans several
+    std::size_t part;  // within an argument that spans several comma fields
 };
 
-// What argument n (6 onwards) of a kind's creation call holds.
-std::optional<Meaning> meaningOf(GadgetKind kind, std::size_t n) {
+// What argument n (6 onwards) of a kind's creation call holds. Counted by
+// the commas alone, a colour spans the three arguments of its RGB() call;
+// counted as the language reads a call, every argument is one.
+std::optional<Meaning> meaningOf(GadgetKind kind, std::size_t n, bool byCommas) {
     std::size_t position = 6;
     for (const Argument meaning : creationArguments(kind)) {
-        const std::size_t width = argumentWidth(meaning);
+        const std::size_t width = byCommas ? argumentWidth(meaning) : 1;
         if (n < position + width) return Meaning{meaning, n - position};
         position += width;
     }
@@ -76,7 +80,6 @@ struct ObjectDecoder::Call {
     CallForm form;
     std::string name;               // the first argument
     std::size_t argumentCount = 0;  // comma fields of the call text
-    std::string imageNumberText;    // number of a LoadImage( argument, pulled out before decoding
     DesignModel::LineIter firstColumn;
     bool hasFirstColumn = false;
     bool isLast(std::size_t n) const { return n == argumentCount; }
@@ -121,39 +124,70 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
         return;
     }
 
-    // Only the code carries arguments: a comment behind the call, commas and
-    // all, must not turn into flags or captions.
-    std::string text = argumentText(working, entry, form);
-    std::vector<std::string_view> fields = splitArguments(text);
-    call.name = nameArgument(text, fields, form);
-
-    // An image loaded inside the call: its number is taken apart and the
-    // loading call removed, so that the file name becomes argument 6.
-    if (fields.size() >= 6) {
-        const std::string sixth(fields[5]);
-        const std::string trimmed = trimBlanks(sixth);
-        if (startsWith(trimmed, "LoadImage")) {
-            std::size_t open = trimmed.find('(');
-            if (open != std::string::npos) call.imageNumberText = stringField(trimmed.substr(open + 1), 1, '(');
-            text = replaceAll(text, sixth + ",", "");
-            fields = splitArguments(text);
+    const std::string_view name = commandTable()[entry];
+    // Whether the line is an object is told by its comma fields, as it
+    // always was: the fields the designer writes must read as it writes
+    // them. Only the code carries arguments: a comment behind the call,
+    // commas and all, must not turn into flags or captions.
+    const std::string text = argumentText(working, entry, form);
+    {
+        std::string withoutImage;
+        std::vector<std::string_view> fields = splitArguments(text);
+        call.name = nameArgument(text, fields, form);
+        // An image loaded inside the call counts as one field: its number
+        // is taken apart before the fields are looked at.
+        if (fields.size() >= 6) {
+            const std::string sixth(fields[5]);
+            if (startsWith(trimBlanks(sixth), "LoadImage")) {
+                withoutImage = replaceAll(text, sixth + ",", "");
+                fields = splitArguments(withoutImage);
+            }
         }
+        call.argumentCount = fields.size();
+        if (!takesFieldsAsWritten(call, fields)) return;
     }
-    call.argumentCount = fields.size();
-    if (!takesFieldsAsWritten(call, fields)) return;
 
+    // The values are read from the call as the language reads it: a comma
+    // inside a nested call or after the call's closing parenthesis (a ":"
+    // and another statement) separates none of its arguments.
+    const std::string_view code = codeText(working);
+    std::size_t open = name.size();
+    if (form == CallForm::Variable) {
+        const std::size_t at = findAssignedCall(code, name);
+        open = at == std::string_view::npos ? code.size() : at + name.size();
+    }
+    CallArguments arguments = splitCall(code, std::min(open, code.size()));
     for (std::size_t n = 1;; ++n) {
         std::string argument;
         if (n == 1)
             argument = call.name;
-        else if (n <= fields.size())
-            argument = trimBlanks(fields[n - 1]);
+        else if (n <= arguments.spans.size())
+            argument = trimBlanks(code.substr(arguments.spans[n - 1].begin,
+                                              arguments.spans[n - 1].end - arguments.spans[n - 1].begin));
         if (argument.empty()) break;
         if (!decodeArgument(call, n, argument)) break;
         const DesignLine& line = *call.line;
         if (line.isObject && (hasGadgetList(line.kind) || lineShape(line.kind) == LineShape::PanelItem))
             m_currentParent = line.containerId;
     }
+
+    DesignLine& line = *it;
+    if (!line.isObject) return;
+    // A call that the reader took apart without its parenthesis is not
+    // edited; one that does not close on the line (it may go on on the
+    // next) only takes another name.
+    if (open >= code.size() || code[open] != '(') {
+        line.writtenAsCode = allFieldsWrittenAsCode();
+        return;
+    }
+    if (!arguments.closed) {
+        line.writtenAsCode = uint16_t((allFieldsWrittenAsCode() | PropertyField::Any) & ~PropertyField::Name);
+        return;
+    }
+    // What the fields cannot hold of an argument stays as written.
+    WrittenCall written;
+    written.arguments = std::move(arguments);
+    line.writtenAsCode = fieldsWrittenAsCode(line, code, written, m_model.catalog.flags, m_model.baseLanguageTexts);
 }
 
 // Checks each argument that decoding will take (up to the first empty one)
@@ -182,7 +216,7 @@ bool ObjectDecoder::takesFieldsAsWritten(const Call& call, const std::vector<std
                 fits = isName(argument);
             } else if (n <= 5) {
                 fits = isPlainInteger(argument, kShortLeast, kShortMost, last);
-            } else if (const std::optional<Meaning> meaning = meaningOf(call.kind, n)) {
+            } else if (const std::optional<Meaning> meaning = meaningOf(call.kind, n, true)) {
                 switch (meaning->argument) {
                 case Argument::Minimum:
                 case Argument::Maximum:
@@ -227,7 +261,6 @@ bool ObjectDecoder::decodeCommon(Call& call, std::size_t n, const std::string& a
             // A panel shows its first page until the user picks another.
             if (info->defaults.firstTab) line.activeTab = 1;
         }
-        if (showsPicture(call.kind)) line.maximum = readNumber(call.imageNumberText);
         noteOwner(line);
         return true;
     case 2:
@@ -252,25 +285,17 @@ void ObjectDecoder::applyFlags(DesignLine& line, const std::string& argument) {
 
 void ObjectDecoder::decodeKindArgument(Call& call, std::size_t n, const std::string& argument) {
     // Arguments 6 onwards hold what the kind's creation call writes there.
-    if (const std::optional<Meaning> meaning = meaningOf(call.kind, n))
-        decodeMeaning(call, meaning->argument, meaning->part, n, argument);
+    if (const std::optional<Meaning> meaning = meaningOf(call.kind, n, false))
+        decodeMeaning(call, meaning->argument, argument);
 }
 
-void ObjectDecoder::decodeMeaning(Call& call, Argument meaning, std::size_t part, std::size_t n,
-                                  const std::string& argument) {
+void ObjectDecoder::decodeMeaning(Call& call, Argument meaning, const std::string& argument) {
     DesignLine& line = *call.line;
     const auto& texts = m_model.baseLanguageTexts;
     switch (meaning) {
     case Argument::Caption: line.caption = decodeCaption(argument, texts); break;
-    case Argument::Expression: {
-        // As the last argument the expression still carries the call's
-        // closing parenthesis.
-        std::string_view expression = argument;
-        if (call.isLast(n)) expression.remove_suffix(1);
-        line.caption = decodeCaption(expression, texts);
-        break;
-    }
-    case Argument::Callback: line.caption = trimBlanks(replaceAll(codeText(argument), "))", ")")); break;
+    case Argument::Expression: line.caption = decodeCaption(argument, texts); break;
+    case Argument::Callback: line.caption = argument; break;
     case Argument::Image: decodeImage(line, argument); break;
     case Argument::Flags: applyFlags(line, argument); break;
     case Argument::KnownFlags: line.flagBits = knownFlagBits(m_model.catalog.flags, line.kind, argument); break;
@@ -278,10 +303,7 @@ void ObjectDecoder::decodeMeaning(Call& call, Argument meaning, std::size_t part
     case Argument::Maximum: line.maximum = readNumber(argument); break;
     case Argument::Third: line.third = readNumber(argument); break;
     case Argument::SplitFirst: line.splitFirst = argument; break;
-    case Argument::SplitSecond:
-        line.splitSecond = argument;
-        if (call.isLast(n) && !line.splitSecond.empty() && line.splitSecond.back() == ')') line.splitSecond.pop_back();
-        break;
+    case Argument::SplitSecond: line.splitSecond = argument; break;
     case Argument::ColumnTitle: {
         // The first column lives in the ListIcon's own call; the model
         // keeps it as a column line of its own that is never written.
@@ -304,17 +326,22 @@ void ObjectDecoder::decodeMeaning(Call& call, Argument meaning, std::size_t part
     case Argument::ColumnWidth:
         if (call.hasFirstColumn) call.firstColumn->width = int16_t(readNumber(argument));
         break;
-    case Argument::Colour:
-        // RGB(red, green, blue) spreads over three arguments.
-        if (part == 0) {
-            const std::size_t rgb = argument.find("RGB(");
-            const std::string_view red = rgb == std::string::npos ? std::string_view(argument)
-                                                                   : std::string_view(argument).substr(rgb + 4);
-            line.fontColor = uint32_t(readNumber(red));
-        } else {
-            line.fontColor += uint32_t(readNumber(argument)) * (part == 1 ? 256u : 65536u);
+    case Argument::Colour: {
+        // RGB(red, green, blue); anything else is read as one number.
+        const std::size_t rgb = argument.find("RGB(");
+        if (rgb == std::string::npos) {
+            line.fontColor = uint32_t(readNumber(argument));
+            break;
+        }
+        const CallArguments channels = splitCall(argument, rgb + 3);
+        line.fontColor = 0;
+        for (std::size_t i = 0; i < channels.spans.size() && i < 3; ++i) {
+            const CallArguments::Span s = channels.spans[i];
+            line.fontColor += uint32_t(readNumber(std::string_view(argument).substr(s.begin, s.end - s.begin)))
+                              << (8 * i);
         }
         break;
+    }
     case Argument::DateValue: break;  // always "Date()"
     }
 }
@@ -330,6 +357,21 @@ void ObjectDecoder::decodeImage(DesignLine& line, const std::string& argument) {
         while (!digits.empty() && readNumber(digits) == 0) digits.remove_prefix(1);
         line.maximum = readNumber(digits);
         line.includeBinary = 1;
+    } else if (startsWith(argument, "LoadImage")) {
+        // LoadImage(3, "file"): loaded by name under the number.
+        const std::size_t open = argument.find('(');
+        if (open == std::string::npos) return;
+        const CallArguments inner = splitCall(argument, open);
+        auto innerArgument = [&](std::size_t i) {
+            if (i >= inner.spans.size()) return std::string();
+            const CallArguments::Span span = inner.spans[i];
+            return trimBlanks(std::string_view(argument).substr(span.begin, span.end - span.begin));
+        };
+        line.maximum = readNumber(innerArgument(0));
+        const std::string file = innerArgument(1);
+        if (!startsWith(file, "\"")) return;  // a name held by a variable: no file to show
+        line.caption = quotedText(file);
+        line.includeBinary = 0;
     } else if (startsWith(argument, "\"")) {
         line.caption = quotedText(argument);
         line.includeBinary = 0;

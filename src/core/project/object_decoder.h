@@ -53,8 +53,8 @@ private:
     bool decodeArgument(Call& call, std::size_t n, const std::string& argument);
     bool decodeCommon(Call& call, std::size_t n, const std::string& argument);
     void decodeKindArgument(Call& call, std::size_t n, const std::string& argument);
-    // One argument of the meaning given; `part` counts within an argument that spans several.
-    void decodeMeaning(Call& call, Argument meaning, std::size_t part, std::size_t n, const std::string& argument);
+    // One argument of the meaning given.
+    void decodeMeaning(Call& call, Argument meaning, const std::string& argument);
     bool decodeColumn(Call& call, std::size_t n, const std::string& argument);
     bool decodeTab(Call& call, std::size_t n, const std::string& argument);
     void closeGadgetList(DesignLine& line);

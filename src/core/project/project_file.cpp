@@ -28,8 +28,14 @@ void newProject(DesignModel& model, const std::string& folder, const Settings& s
     writeMissingTemplate(folder, useAny);
     clearProject(model);
     openProject(model, templatePath(folder, useAny), toolkit, listener);
+    adoptTemplateLines(model);
     addEventSupport(model, &listener);
     listener.linesChanged();
+}
+
+void adoptTemplateLines(DesignModel& model) {
+    for (DesignLine& line : model.lines)
+        if (line.writtenAsCode == 0) line.keepsText = 0;
 }
 
 std::string projectFileBytes(DesignModel& model) {

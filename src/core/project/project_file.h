@@ -28,6 +28,11 @@ void clearProject(DesignModel& model);
 void newProject(DesignModel& model, const std::string& folder, const Settings& settings, ToolkitServices& toolkit,
                 ModelListener& listener);
 
+// A project just read from a template is the designer's own: its lines are
+// rendered as the designer writes them from now on, except the lines whose
+// arguments a user's template writes as code, which stay edited in place.
+void adoptTemplateLines(DesignModel& model);
+
 // The bytes a save writes: the options block brought up to date, then every
 // line's text.
 std::string projectFileBytes(DesignModel& model);

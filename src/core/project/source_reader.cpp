@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/codegen/source_file.h"
+#include "core/codegen/written_call.h"
 #include "core/model/design_model.h"
 #include "core/model/hidden_marks.h"
 #include "core/model/kind_entry.h"
@@ -123,35 +124,40 @@ int32_t nextWindowNumber(const DesignModel& model) {
 // opens no window.
 std::optional<DesignWindow> windowCallOf(const FlagTable& flags, std::string_view code) {
     const bool variableForm = findAssignment(code) != npos;
-    const std::vector<std::string_view> parts = splitArguments(code);
-    std::vector<std::string> fields;
-    for (std::string_view part : parts) {
-        std::string field = trimBlanks(part);
-        if (field.empty()) break;
-        fields.push_back(std::move(field));
+    // Whether the line opens a window is told by its comma fields, as it
+    // always was.
+    {
+        const std::vector<std::string_view> parts = splitArguments(code);
+        std::size_t filled = 0;
+        while (filled < parts.size() && !blankTrimmed(parts[filled]).empty()) ++filled;
+        if (filled < 7) return std::nullopt;
     }
-    if (fields.size() < 7) return std::nullopt;
+    // The values come from the call as the language reads it: a comma in a
+    // nested call, or in what follows the call, separates none of them.
+    const std::size_t at = code.find("OpenWindow(");
+    const CallArguments call = splitCall(code, at + 10);
+    auto argument = [&](std::size_t n) {
+        if (n == 0 || n > call.spans.size()) return std::string();
+        return trimBlanks(code.substr(call.spans[n - 1].begin, call.spans[n - 1].end - call.spans[n - 1].begin));
+    };
 
     DesignWindow window;
     if (variableForm) {
         window.constant = trimBlanks(code.substr(0, findAssignment(code)));
         window.useAny = 1;
     } else {
-        std::size_t open = fields[0].find('(');
-        if (open != npos) window.constant = trimBlanks(stringField(fields[0].substr(open + 1), 1, '('));
+        window.constant = trimBlanks(stringField(argument(1), 1, '('));
     }
-    window.x = int16_t(readNumber(fields[1]));
-    window.y = int16_t(readNumber(fields[2]));
-    window.width = int16_t(readNumber(fields[3]));
-    window.height = int16_t(readNumber(fields[4]));
-    window.title = quotedText(fields[5]);
-    window.flagBits = knownFlagBits(flags, GadgetKind::Window, fields[6]);
-    if (fields.size() >= 8) {
-        // Everything after the flags is kept, however many arguments it holds;
-        // the call's closing parenthesis is not part of it.
-        std::string extra = trimBlanks(code.substr(std::size_t(parts[7].data() - code.data())));
-        if (!extra.empty()) extra.pop_back();
-        window.extraArgs = std::move(extra);
+    window.x = int16_t(readNumber(argument(2)));
+    window.y = int16_t(readNumber(argument(3)));
+    window.width = int16_t(readNumber(argument(4)));
+    window.height = int16_t(readNumber(argument(5)));
+    window.title = quotedText(argument(6));
+    window.flagBits = knownFlagBits(flags, GadgetKind::Window, argument(7));
+    if (call.spans.size() >= 8) {
+        // Everything after the flags is kept, however many arguments it
+        // holds, up to the call's closing parenthesis.
+        window.extraArgs = trimBlanks(code.substr(call.spans[7].begin, call.close - call.spans[7].begin));
     }
     return window;
 }
@@ -164,6 +170,8 @@ void addWindowOf(DesignModel& model, DesignLine& line, DesignWindow window) {
     line.windowNumber = window.number;
     line.constant = window.constant;
     line.useAny = window.useAny;
+    const std::optional<WrittenCall> written = findWindowCall(line.text);
+    line.writtenAsCode = written ? windowFieldsWrittenAsCode(line.text, *written) : allFieldsWrittenAsCode();
     model.currentWindowNumber = window.number;
     model.windows.append(std::move(window));
 }
@@ -190,19 +198,6 @@ void readFontAssignment(DesignModel& model, DesignModel::LineIter at, std::strin
     }
 }
 
-// True when the call name stands somewhere in the text as the right side of
-// an assignment: right after an "=", blanks aside. A name that merely holds
-// the call's name ("AddGadgetItem(Panel_PanelGadget, ...)", a caption
-// "ButtonGadget") is not a call of it.
-bool assignsCall(std::string_view head, std::string_view call) {
-    for (std::size_t at = head.find(call); at != npos; at = head.find(call, at + 1)) {
-        std::size_t before = at;
-        while (before > 0 && (head[before - 1] == ' ' || head[before - 1] == '\t')) --before;
-        if (before > 0 && head[before - 1] == '=') return true;
-    }
-    return false;
-}
-
 // The command-table entry a line of a window section calls, if any, and
 // whether it names its constant (the text begins with the call) or assigns
 // a variable (the call stands anywhere before a ";", assigned).
@@ -217,7 +212,7 @@ bool matchCommand(std::string_view working, std::size_t& entry, CallForm& form) 
             form = CallForm::Constant;
             return true;
         }
-        if (assignsCall(head, table[i])) {
+        if (findAssignedCall(head, table[i]) != npos) {
             entry = i;
             form = CallForm::Variable;
             return true;
@@ -265,6 +260,8 @@ void readLinesAndObjects(DesignModel& model, const std::vector<std::string_view>
         DesignLine& line = *it;
         line.text.assign(texts[i]);
         line.optionLine = i >= heading ? 1 : 0;
+        // Every byte of it is its author's: edits rewrite only what they change.
+        line.keepsText = 1;
 
         const std::string_view text = line.text;
         const std::string_view codeWithBlanks = codeText(text);

@@ -4,6 +4,8 @@
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStatusBar>
+#include <QTimer>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -13,6 +15,7 @@
 
 #include "core/model/kind_table.h"
 #include "core/model/line_index.h"
+#include "core/project/edit_text.h"
 #include "core/project/language_text.h"
 #include "core/project/save_names.h"
 #include "core/project/settings.h"
@@ -21,6 +24,7 @@
 #include "gui/design/design_surface.h"
 #include "gui/design/surface_commands.h"
 #include "gui/text_convert.h"
+#include "gui/ui_text.h"
 #include "gui/workbench/canvas.h"
 #include "gui/workbench/code_viewer.h"
 #include "gui/shell/recovery_keeper.h"
@@ -195,8 +199,17 @@ void Designer::onWindowActivated(int number) {
 
 void Designer::onWindowGeometryChanged(int number, const QRect& geometry) {
     m_project->deselectAll();
-    m_project->setWindowGeometry(number, int16_t(geometry.x()), int16_t(geometry.y()), int16_t(geometry.width()),
-                                 int16_t(geometry.height()));
+    if (m_project->setWindowGeometry(number, int16_t(geometry.x()), int16_t(geometry.y()),
+                                     int16_t(geometry.width()), int16_t(geometry.height())))
+        return;
+    const Project::Refusal& refusal = m_project->refusal();
+    if (refusal.fields == 0) return;
+    // The file gives that side of the window as code: the window goes back
+    // to what the file says, once the resize that is under way has ended,
+    // and the status bar tells why.
+    QTimer::singleShot(0, this, [this, number] { windowGeometryChanged(number); });
+    const QString why = uiText(m_state.texts(), editText(EditText::WrittenAsCode, m_state.settings().currentLanguage));
+    m_mainWindow->statusBar()->showMessage(why + QStringLiteral(" ") + toQString(refusal.written));
 }
 
 // ---------------------------------------------------------------- previews

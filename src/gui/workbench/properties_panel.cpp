@@ -238,6 +238,7 @@ void PropertiesPanel::showSubject() {
             fillPropertyFields(current.x, current.y, current.width, current.height, current.caption,
                                current.constant, current.minimum, current.maximum, current.toolTip,
                                current.balloonTitle, current.balloonIcon);
+            showWrittenAsCode();
             return;
         }
     }
@@ -245,9 +246,62 @@ void PropertiesPanel::showSubject() {
         showWindowProperties();
         fillPropertyFields(window->x, window->y, window->width, window->height, window->title, window->constant, 0,
                            0, {}, {}, 0);
+        showWrittenAsCode();
         return;
     }
     m_subject = Subject::None;
+    showWrittenAsCode();
+}
+
+uint32_t PropertiesPanel::writtenAsCodeFields() const {
+    const Project& project = m_designer.project();
+    if (m_subject == Subject::Object) return project.fieldsWrittenAsCode(currentObject());
+    if (m_subject == Subject::Window)
+        if (const DesignWindow* window = currentWindow()) return project.windowFieldsWrittenAsCode(window->number);
+    return 0;
+}
+
+void PropertiesPanel::showWrittenAsCode() {
+    Fields& f = m_fields;
+    const Project& project = m_designer.project();
+    const uint32_t fixed = writtenAsCodeFields();
+    const QString why = uiText(m_designer.state().texts(),
+                               editText(EditText::WrittenAsCode, m_designer.state().settings().currentLanguage));
+    auto written = [&](uint32_t field) {
+        if (m_subject == Subject::Object) return project.writtenAsCode(currentObject(), field);
+        const DesignWindow* window = currentWindow();
+        return window ? project.windowWrittenAsCode(window->number, field) : std::string();
+    };
+    const std::pair<uint32_t, QLineEdit*> edits[] = {{F::Name, f.name},   {F::Text, f.text},      {F::X, f.x},
+                                                     {F::Y, f.y},         {F::Width, f.width},    {F::Height, f.height},
+                                                     {F::Min, f.minimum}, {F::Max, f.maximum}};
+    ++m_filling;
+    for (const auto& [field, edit] : edits) {
+        const bool asCode = (fixed & field) != 0;
+        if (asCode) {
+            const QString code = toQString(written(field));
+            setIfDifferent(edit, code);
+            edit->setCursorPosition(0);
+            edit->setToolTip(why + QStringLiteral("\n") + code);
+            edit->setStatusTip(why);
+        } else if (edit->isReadOnly()) {
+            edit->setToolTip({});
+            edit->setStatusTip({});
+        }
+        edit->setReadOnly(asCode);
+    }
+    if (fixed & F::Text) f.browse->setEnabled(false);
+    // The flag list shows the flags the table knows; what the argument
+    // holds besides them is why it cannot be ticked.
+    const bool flagsAsCode = (fixed & F::Flags) != 0;
+    const QString flagsCode = flagsAsCode ? toQString(written(F::Flags)) : QString();
+    for (int i = 0; i < f.flags->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = f.flags->topLevelItem(i);
+        item->setFlags(flagsAsCode ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+    }
+    f.flags->setToolTip(flagsAsCode ? why + QStringLiteral("\n") + flagsCode : QString());
+    f.flags->setStatusTip(flagsAsCode ? why : QString());
+    --m_filling;
 }
 
 void PropertiesPanel::fillFlagList(GadgetKind kind, uint32_t flagBits) {
@@ -534,16 +588,20 @@ void PropertiesPanel::applyObjectProperties(const DesignLine& object) {
     Fields& f = m_fields;
     Project::ObjectFields fields;
     fields.useAny = f.any->isChecked();
-    fields.name = fromQString(f.name->text());
-    fields.text = fromQString(f.text->text());
+    // A field that shows its argument as written has nothing to apply.
+    fields.name = f.name->isReadOnly() ? object.constant : fromQString(f.name->text());
+    fields.text = f.text->isReadOnly() ? object.caption : fromQString(f.text->text());
     fields.toolTip = fromQString(f.toolTip->text());
     fields.balloonTitle = fromQString(f.balloonTitle->text());
-    fields.x = numberIn(f.x->text());
-    fields.y = numberIn(f.y->text());
-    fields.width = numberIn(f.width->text());
-    fields.height = numberIn(f.height->text());
-    fields.minimum = numberIn(f.minimum->text());
-    fields.maximum = numberIn(f.maximum->text());
+    auto number = [](const QLineEdit* field, int value) {
+        return field->isReadOnly() ? value : numberIn(field->text());
+    };
+    fields.x = number(f.x, object.x);
+    fields.y = number(f.y, object.y);
+    fields.width = number(f.width, object.width);
+    fields.height = number(f.height, object.height);
+    fields.minimum = number(f.minimum, object.minimum);
+    fields.maximum = number(f.maximum, object.maximum);
     fields.balloonIcon = 0;
     for (int i = 0; i < 3; ++i)
         if (f.icons[std::size_t(i)]->isChecked()) fields.balloonIcon = i + 1;
@@ -596,12 +654,15 @@ void PropertiesPanel::applyWindowProperties() {
     if (frame && (frame->isMinimized() || frame->isMaximized())) return;
     Fields& f = m_fields;
     Project::WindowFields fields;
-    fields.name = fromQString(f.name->text());
-    fields.title = fromQString(f.text->text());
-    fields.x = numberIn(f.x->text());
-    fields.y = numberIn(f.y->text());
-    fields.width = numberIn(f.width->text());
-    fields.height = numberIn(f.height->text());
+    auto number = [](const QLineEdit* field, int value) {
+        return field->isReadOnly() ? value : numberIn(field->text());
+    };
+    fields.name = f.name->isReadOnly() ? window->constant : fromQString(f.name->text());
+    fields.title = f.text->isReadOnly() ? window->title : fromQString(f.text->text());
+    fields.x = number(f.x, window->x);
+    fields.y = number(f.y, window->y);
+    fields.width = number(f.width, window->width);
+    fields.height = number(f.height, window->height);
     const int caret = f.name->cursorPosition();
     const Project::Applied applied = d.project().applyWindowProperties(window->number, fields);
     if (applied.rewriteName) rewriteName(applied.name, caret);

@@ -113,6 +113,10 @@ private:
     void fillFlagList(GadgetKind kind, uint32_t flagBits);
     void setEnabledFields(uint32_t fields);
     void setNameForm(bool useAny);
+    // Fields whose argument the subject's line writes as code show that
+    // argument, read-only, and say why; the others are editable.
+    void showWrittenAsCode();
+    uint32_t writtenAsCodeFields() const;
     void rebuildFontList();
 
     void applyProperties();

@@ -1,0 +1,295 @@
+// An edit of a line read from a file rewrites only the arguments whose
+// value it changes; every other byte of the line stays as its author wrote
+// it. An edit that would have to rewrite an argument written as code (an
+// expression, a constant of the user's) is refused: nothing is written, and
+// the door says which field and how it is written.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/design/project.h"
+#include "core/model/property_field.h"
+#include "support/golden_check.h"
+#include "support/recording_toolkit.h"
+
+namespace fw {
+namespace {
+
+namespace F = PropertyField;
+using Line = Project::Line;
+
+const std::string& handWritten() {
+    static const std::string bytes = [] {
+        auto read = test::readBytes(std::string(FW_FIXTURES_DIR) + "/in_place/hand_written.kx");
+        return read ? *read : std::string();
+    }();
+    return bytes;
+}
+
+Line named(const Project& p, const std::string& name) {
+    const DesignModel& m = p.model();
+    return std::find_if(m.lines.begin(), m.lines.end(), [&](const DesignLine& l) {
+        return l.isObject && l.kind != GadgetKind::PanelTab && l.constant == name;
+    });
+}
+
+Line tabOf(const Project& p, const std::string& panel) {
+    const DesignModel& m = p.model();
+    return std::find_if(m.lines.begin(), m.lines.end(),
+                        [&](const DesignLine& l) { return l.kind == GadgetKind::PanelTab && l.constant == panel; });
+}
+
+Line firstColumnOf(const Project& p, const std::string& listIcon) {
+    const DesignModel& m = p.model();
+    const int32_t container = named(p, listIcon)->containerId;
+    return std::find_if(m.lines.begin(), m.lines.end(),
+                        [&](const DesignLine& l) { return l.firstColumn && l.parentId == container; });
+}
+
+// The Right arrow on the object, grid off: ten pixels to the right.
+bool nudgeRight(Project& p, const std::string& name) {
+    p.setCurrentWindow(named(p, name)->windowNumber);
+    p.select(named(p, name));
+    SurfaceSettings settings;
+    settings.snap = false;
+    return p.nudge(10, 0, 0, 0, settings);
+}
+
+Project::ObjectFields fieldsOf(Line l) {
+    Project::ObjectFields f;
+    f.useAny = l->useAny != 0;
+    f.name = l->constant;
+    f.text = l->caption;
+    f.x = l->x, f.y = l->y, f.width = l->width, f.height = l->height;
+    f.minimum = l->minimum, f.maximum = l->maximum;
+    return f;
+}
+
+Project::WindowFields windowFieldsOf(const Project& p, int32_t number) {
+    Project::WindowFields f;
+    for (const DesignWindow& w : p.model().windows)
+        if (w.number == number) f = {w.constant, w.title, w.x, w.y, w.width, w.height};
+    return f;
+}
+
+uint32_t windowFlags(const Project& p, int32_t number) {
+    for (const DesignWindow& w : p.model().windows)
+        if (w.number == number) return w.flagBits;
+    return 0;
+}
+
+// The bytes with each line given replaced once, in order.
+std::string replaced(std::string bytes, const std::vector<std::pair<std::string, std::string>>& lines) {
+    for (const auto& [before, after] : lines) {
+        const std::size_t at = bytes.find(before + "\r\n");
+        EXPECT_NE(at, std::string::npos) << "the fixture has no line " << before;
+        if (at != std::string::npos) bytes.replace(at, before.size(), after);
+    }
+    return bytes;
+}
+
+struct EditCase {
+    const char* situation;
+    std::function<bool(Project&)> edit;
+    std::vector<std::pair<std::string, std::string>> rewritten;  // line as read, line as saved
+};
+
+const EditCase kEdits[] = {
+    {"statement-after-a-colon", [](Project& p) { return nudgeRight(p, "#Name"); },
+     {{R"(    StringGadget(#Name, 20, 20, 150, 20, "") : DisableGadget(#Name, 1))",
+       R"(    StringGadget(#Name, 30, 20, 150, 20, "") : DisableGadget(#Name, 1))"}}},
+    {"caption-expression-moved", [](Project& p) { return nudgeRight(p, "#Total"); },
+     {{R"(    TextGadget(#Total, 20, 50, 150, 20, "Total: " + Str(total)))",
+       R"(    TextGadget(#Total, 30, 50, 150, 20, "Total: " + Str(total)))"}}},
+    {"caption-format-call-moved", [](Project& p) { return nudgeRight(p, "#Stamp"); },
+     {{R"(    TextGadget(#Stamp, 20, 80, 150, 20, FormatDate("%yyyy-%mm-%dd", Date())))",
+       R"(    TextGadget(#Stamp, 30, 80, 150, 20, FormatDate("%yyyy-%mm-%dd", Date())))"}}},
+    {"image-id-of-a-constant-moved", [](Project& p) { return nudgeRight(p, "#Ok"); },
+     {{R"(    ButtonImageGadget(#Ok, 20, 110, 80, 24, ImageID(#Img_Ok)))",
+       R"(    ButtonImageGadget(#Ok, 30, 110, 80, 24, ImageID(#Img_Ok)))"}}},
+    {"image-loaded-under-a-constant-moved", [](Project& p) { return nudgeRight(p, "#Logo"); },
+     {{R"(    ImageGadget(#Logo, 110, 110, 32, 32, LoadImage(#Img_Logo, "logo.png")))",
+       R"(    ImageGadget(#Logo, 120, 110, 32, 32, LoadImage(#Img_Logo, "logo.png")))"}}},
+    {"scintilla-callback-zero-moved", [](Project& p) { return nudgeRight(p, "#Editor"); },
+     {{R"(    ScintillaGadget(#Editor, 20, 150, 200, 100, 0))", R"(    ScintillaGadget(#Editor, 30, 150, 200, 100, 0))"}}},
+    {"date-value-call-moved", [](Project& p) { return nudgeRight(p, "#Due"); },
+     {{R"(    DateGadget(#Due, 20, 260, 120, 20, "%dd.%mm.%yyyy", Date(2024, 1, 1)))",
+       R"(    DateGadget(#Due, 30, 260, 120, 20, "%dd.%mm.%yyyy", Date(2024, 1, 1)))"}}},
+    {"colour-written-tight-moved", [](Project& p) { return nudgeRight(p, "#Link"); },
+     {{R"(    HyperLinkGadget(#Link, 20, 350, 100, 20, "site", RGB(0,0,255)))",
+       R"(    HyperLinkGadget(#Link, 30, 350, 100, 20, "site", RGB(0,0,255)))"}}},
+    {"variable-form-moved", [](Project& p) { return nudgeRight(p, "b"); },
+     {{R"(    b = ButtonGadget(#KX_Any, 160, 320, 60, 24, "B"))", R"(    b = ButtonGadget(#KX_Any, 170, 320, 60, 24, "B"))"}}},
+    {"caption-typed-before-a-spaced-comment", [](Project& p) { return p.setCaption(named(p, "#Save"), "Store"); },
+     {{R"(    ButtonGadget(#Save, 150, 260, 80, 24, "Save")  ; saves the form)",
+       R"(    ButtonGadget(#Save, 150, 260, 80, 24, "Store")  ; saves the form)"}}},
+    {"locked-beside-a-spaced-comment", [](Project& p) { return p.setLock(named(p, "#Save"), true); },
+     {{R"(    ButtonGadget(#Save, 150, 260, 80, 24, "Save")  ; saves the form)",
+       R"(    ButtonGadget(#Save, 150, 260, 80, 24, "Save")  ; saves the form =FW_Locked)"}}},
+    {"locked-without-a-comment", [](Project& p) { return p.setLock(named(p, "#Name"), true); },
+     {{R"(    StringGadget(#Name, 20, 20, 150, 20, "") : DisableGadget(#Name, 1))",
+       R"(    StringGadget(#Name, 20, 20, 150, 20, "") : DisableGadget(#Name, 1) ;=FW_Locked)"}}},
+    {"flag-appended-to-a-tight-call", [](Project& p) { return p.setFlags(named(p, "#Go"), 0x1); },
+     {{R"(    ButtonGadget(#Go,  20, 320, 60,24, "Go"))",
+       R"(    ButtonGadget(#Go,  20, 320, 60,24, "Go", #KX_Button_Default))"}}},
+    {"last-flag-removed", [](Project& p) { return p.setFlags(named(p, "#Stop"), 0); },
+     {{R"(    ButtonGadget(#Stop, 90, 320, 60, 24, "Stop", #KX_Button_Default))",
+       R"(    ButtonGadget(#Stop, 90, 320, 60, 24, "Stop"))"}}},
+    {"picture-chosen-for-an-empty-image", [](Project& p) { return p.setImage(named(p, "#Pic"), "pic.bmp"); },
+     {{R"(    ImageGadget(#Pic, 240, 20, 32, 32, 0)  ; filled at run time)",
+       R"(    ImageGadget(#Pic, 240, 20, 32, 32, LoadImage(1, "pic.bmp"))  ; filled at run time)"}}},
+    {"first-column-title-typed", [](Project& p) { return p.setCaption(firstColumnOf(p, "#Columns"), "File"); },
+     {{R"(    ListIconGadget(#Columns, 130, 350, 150, 40, "Name", 100, #KX_ListIcon_GridLines))",
+       R"(    ListIconGadget(#Columns, 130, 350, 150, 40, "File", 100, #KX_ListIcon_GridLines))"}}},
+    {"tab-caption-typed", [](Project& p) { return p.setCaption(tabOf(p, "#Pages"), "Main"); },
+     {{R"(    AddGadgetItem(#Pages, 1, "First" ))", R"(    AddGadgetItem(#Pages, 1, "Main" ))"}}},
+    {"renamed-in-its-declaration-and-its-call",
+     [](Project& p) {
+         Project::ObjectFields f = fieldsOf(named(p, "#Save"));
+         f.name = "#Store";
+         return p.applyObjectProperties(named(p, "#Save"), f).changed;
+     },
+     {{"  #Save", "  #Store"},
+      {R"(    ButtonGadget(#Save, 150, 260, 80, 24, "Save")  ; saves the form)",
+       R"(    ButtonGadget(#Store, 150, 260, 80, 24, "Save")  ; saves the form)"}}},
+    {"variable-renamed-in-its-declaration-and-its-call",
+     [](Project& p) {
+         Project::ObjectFields f = fieldsOf(named(p, "b"));
+         f.name = "bee";
+         return p.applyObjectProperties(named(p, "b"), f).changed;
+     },
+     {{"Global name$,total,  b  ; values the form shows", "Global name$,total,  bee  ; values the form shows"},
+      {R"(    b = ButtonGadget(#KX_Any, 160, 320, 60, 24, "B"))", R"(    bee = ButtonGadget(#KX_Any, 160, 320, 60, 24, "B"))"}}},
+    {"call-going-on-past-the-line-renamed",
+     [](Project& p) {
+         Project::ObjectFields f = fieldsOf(named(p, "#Wide"));
+         f.name = "#Broad";
+         return p.applyObjectProperties(named(p, "#Wide"), f).changed;
+     },
+     {{"  #Wide", "  #Broad"}, {"    ButtonGadget(#Wide, 20, 380, 100, 24,", "    ButtonGadget(#Broad, 20, 380, 100, 24,"}}},
+    {"window-flag-ticked-beside-a-sum-and-an-expression",
+     [](Project& p) { return p.setWindowFlags(1, windowFlags(p, 1) | 0xC40000); },
+     {{R"(  If OpenWindow(#Window_0, 5, 5, 300 + 20, 400, "Edit " + name$, #KX_Window_SystemMenu | #KX_Window_ScreenCentered))",
+       R"(  If OpenWindow(#Window_0, 5, 5, 300 + 20, 400, "Edit " + name$, #KX_Window_SystemMenu | #KX_Window_SizeGadget | #KX_Window_TitleBar | #KX_Window_ScreenCentered))"}}},
+    {"window-moved-beside-a-user-flag",
+     [](Project& p) {
+         Project::WindowFields f = windowFieldsOf(p, 2);
+         f.x = 60;
+         return p.applyWindowProperties(2, f).changed;
+     },
+     {{R"(  If OpenWindow(#Window_1, 40, 40, 200, 150, "Tools", #KX_Window_SystemMenu | #MyWindowFlag))",
+       R"(  If OpenWindow(#Window_1, 60, 40, 200, 150, "Tools", #KX_Window_SystemMenu | #MyWindowFlag))"}}},
+};
+
+TEST(EditsInPlace, OnlyTheEditedArgumentChanges) {
+    ASSERT_FALSE(handWritten().empty());
+    for (const EditCase& c : kEdits) {
+        SCOPED_TRACE(c.situation);
+        test::RecordingToolkit toolkit;
+        toolkit.pictures["pic.bmp"] = Picture{0, 32, 32};
+        Project p(toolkit, toolkit);
+        p.openBytes(handWritten());
+        ASSERT_TRUE(test::sameBytes("opened and saved", handWritten(), p.fileBytes()));
+
+        if (!c.edit(p)) {
+            ADD_FAILURE() << "the edit changed nothing";
+            continue;
+        }
+        const std::string expected = replaced(handWritten(), c.rewritten);
+        EXPECT_TRUE(test::sameBytes("saved", expected, p.fileBytes()));
+        EXPECT_TRUE(test::sameBytes("saved again", expected, p.fileBytes()));
+
+        // What was saved reads back as itself.
+        test::RecordingToolkit again;
+        Project reread(again, again);
+        reread.openBytes(expected);
+        EXPECT_TRUE(test::sameBytes("read back and saved", expected, reread.fileBytes()));
+
+        EXPECT_TRUE(p.undo());
+        EXPECT_TRUE(test::sameBytes("undone", handWritten(), p.fileBytes()));
+        EXPECT_TRUE(p.redo());
+        EXPECT_TRUE(test::sameBytes("redone", expected, p.fileBytes()));
+    }
+}
+
+struct RefusedCase {
+    const char* situation;
+    std::function<bool(Project&)> edit;
+    uint32_t fields;
+    const char* written;
+};
+
+const RefusedCase kRefused[] = {
+    {"caption-expression-typed", [](Project& p) { return p.setCaption(named(p, "#Total"), "Sum"); }, F::Text,
+     R"("Total: " + Str(total))"},
+    {"caption-format-call-typed", [](Project& p) { return p.setCaption(named(p, "#Stamp"), "Now"); }, F::Text,
+     R"(FormatDate("%yyyy-%mm-%dd", Date()))"},
+    {"caption-expression-typed-in-the-panel",
+     [](Project& p) {
+         Project::ObjectFields f = fieldsOf(named(p, "#Total"));
+         f.text = "Sum";
+         return p.applyObjectProperties(named(p, "#Total"), f).changed;
+     },
+     F::Text, R"("Total: " + Str(total))"},
+    {"flag-beside-a-user-constant", [](Project& p) { return p.setFlags(named(p, "#Keep"), 0x200); }, F::Flags,
+     "#MyCheck"},
+    {"picture-for-an-image-id-of-a-constant", [](Project& p) { return p.setImage(named(p, "#Ok"), "ok.png"); },
+     F::Text, "ImageID(#Img_Ok)"},
+    {"picture-for-an-image-loaded-under-a-constant",
+     [](Project& p) { return p.setImage(named(p, "#Logo"), "other.png"); }, F::Text,
+     R"(LoadImage(#Img_Logo, "logo.png"))"},
+    {"call-going-on-past-the-line-moved", [](Project& p) { return nudgeRight(p, "#Wide"); }, F::X, "20"},
+    {"window-width-given-as-a-sum", [](Project& p) { return p.setWindowGeometry(1, 5, 5, 330, 400); }, F::Width,
+     "300 + 20"},
+    {"window-title-expression-typed",
+     [](Project& p) {
+         Project::WindowFields f = windowFieldsOf(p, 1);
+         f.title = "Edit";
+         return p.applyWindowProperties(1, f).changed;
+     },
+     F::Text, R"("Edit " + name$)"},
+    {"window-flag-beside-a-user-constant",
+     [](Project& p) { return p.setWindowFlags(2, windowFlags(p, 2) | 0x1); }, F::Flags,
+     "#KX_Window_SystemMenu | #MyWindowFlag"},
+};
+
+TEST(EditsInPlace, AnArgumentWrittenAsCodeIsNotRewritten) {
+    for (const RefusedCase& c : kRefused) {
+        SCOPED_TRACE(c.situation);
+        test::RecordingToolkit toolkit;
+        toolkit.pictures["ok.png"] = Picture{0, 16, 16};
+        toolkit.pictures["other.png"] = Picture{0, 16, 16};
+        Project p(toolkit, toolkit);
+        p.openBytes(handWritten());
+
+        EXPECT_FALSE(c.edit(p));
+        EXPECT_EQ(p.refusal().fields, c.fields);
+        EXPECT_EQ(p.refusal().written, c.written);
+        EXPECT_TRUE(test::sameBytes("saved", handWritten(), p.fileBytes()));
+        EXPECT_FALSE(p.canUndo());
+        EXPECT_FALSE(p.isChanged());
+    }
+}
+
+// The fields the properties panel shows read-only, with the text it shows.
+TEST(EditsInPlace, TheDoorTellsWhichFieldsAreWrittenAsCode) {
+    test::RecordingToolkit toolkit;
+    Project p(toolkit, toolkit);
+    p.openBytes(handWritten());
+    EXPECT_EQ(p.fieldsWrittenAsCode(named(p, "#Total")), F::Text);
+    EXPECT_EQ(p.fieldsWrittenAsCode(named(p, "#Name")), 0u);
+    EXPECT_EQ(p.fieldsWrittenAsCode(named(p, "#Keep")), F::Flags);
+    EXPECT_EQ(p.fieldsWrittenAsCode(named(p, "#Link")), 0u) << "RGB() without blanks reads without loss";
+    EXPECT_EQ(p.writtenAsCode(named(p, "#Keep"), F::Flags), "#MyCheck");
+    EXPECT_EQ(p.writtenAsCode(named(p, "#Keep"), F::Text), "");
+    EXPECT_EQ(p.windowFieldsWrittenAsCode(1), F::Width | F::Text);
+    EXPECT_EQ(p.windowWrittenAsCode(1, F::Width), "300 + 20");
+    EXPECT_EQ(p.windowFieldsWrittenAsCode(2), F::Flags);
+}
+
+}  // namespace
+}  // namespace fw
