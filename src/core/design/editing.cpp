@@ -65,7 +65,8 @@ Project::Press Project::pressObject(const Hit& hit, bool ctrl) {
     case HitKind::PanelFrame: {
         // The shown page is where a drawing goes from now on.
         for (const DesignLine& l : m_model.lines)
-            if (l.kind == GadgetKind::PanelTab && l.parentId == line->containerId && l.x == line->activeTab)
+            if (l.kind == GadgetKind::PanelTab && l.parentId == line->containerId && l.x == line->activeTab &&
+                !l.listClosedOnItsLine)
                 press.dropTarget = l.containerId;
         if (!line->selected && !ctrl) deselectAll();
         line->selected = 1;

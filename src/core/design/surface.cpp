@@ -123,10 +123,14 @@ std::optional<DropTarget> dropTargetAt(const DesignModel& model, int cx, int cy,
     std::optional<DropTarget> found;
     for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
         const DesignLine& l = *it;
-        if (!isOnCurrentWindow(model, l) || l.hidden || !isDropTarget(l.traits)) continue;
+        if (!isOnCurrentWindow(model, l) || l.hidden || !isDropTarget(l.traits) || l.listClosedOnItsLine) continue;
         if (!rectOf(l).contains(cx, cy)) continue;
         int32_t target = l.containerId;
-        if (l.kind == GadgetKind::Panel) target = activeTabOf(model, l.containerId, toolkit);
+        if (l.kind == GadgetKind::Panel) {
+            target = activeTabOf(model, l.containerId, toolkit);
+            const DesignLine* page = target != 0 ? findContainer(model.lines, target) : nullptr;
+            if (page && page->listClosedOnItsLine) target = 0;
+        }
         if (target != 0) found = DropTarget{it, target};
     }
     return found;

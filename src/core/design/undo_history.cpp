@@ -20,12 +20,13 @@ auto documentFields(const DesignLine& l) {
                     l.fontColor, l.activeTab, l.fontName, l.constant, l.caption, l.splitFirst, l.splitSecond,
                     l.toolTip, l.balloonTitle, l.viewerNote, l.balloonIcon, l.relX, l.relY, l.x, l.y, l.width,
                     l.height, l.minimum, l.maximum, l.third, l.splitChild, l.hidden, l.locked, l.windowLine,
-                    l.includeBinary, l.globalLine, l.globalSlot, l.useAny);
+                    l.includeBinary, l.globalLine, l.globalSlot, l.useAny, l.writtenPosition, l.keepsPosition,
+                    l.keptAsCode, l.listClosedOnItsLine);
 }
 
 #if defined(__x86_64__) && defined(__GLIBCXX__)
 // A new field must be placed on one side or the other of the line above.
-static_assert(sizeof(DesignLine) == 464, "DesignLine changed: decide whether undo compares the new field");
+static_assert(sizeof(DesignLine) == 472, "DesignLine changed: decide whether undo compares the new field");
 static_assert(sizeof(DesignWindow) == 144, "DesignWindow changed: decide whether undo compares the new field");
 #endif
 

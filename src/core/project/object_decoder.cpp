@@ -64,6 +64,7 @@ ObjectDecoder::ObjectDecoder(DesignModel& model, ToolkitServices& toolkit,
         m_largestContainer = std::max(m_largestContainer, line.containerId);
         m_containers.add(line);
         noteOwner(line);
+        if (line.kind == K::PanelTab) m_tabsOfPanel[line.parentId] = std::max(m_tabsOfPanel[line.parentId], line.x);
     }
 }
 
@@ -98,9 +99,11 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
 
     const std::string_view name = commandTable()[entry];
     std::string_view cut = form == CallForm::Constant ? working.substr(std::min(working.size(), name.size() + 1)) : working;
-    // Only the code carries arguments: a comment behind the call, commas and
-    // all, must not turn into flags or captions.
-    std::string text(codeText(cut));
+    // Only the code of the call's own statement carries arguments: a
+    // comment behind the call, or a further statement after a ":", commas
+    // and all, must not turn into flags or captions.
+    const std::string_view code = codeText(cut);
+    std::string text(code.substr(0, statementEnd(code)));
     std::vector<std::string_view> fields = splitArguments(text);
 
     // An image loaded inside the call: its number is taken apart and the
@@ -127,9 +130,11 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
         if (argument.empty()) break;
         if (!decodeArgument(call, n, argument)) break;
         const DesignLine& line = *call.line;
-        if (line.isObject && (hasGadgetList(line.kind) || lineShape(line.kind) == LineShape::PanelItem))
+        if (line.isObject && !line.listClosedOnItsLine &&
+            (hasGadgetList(line.kind) || lineShape(line.kind) == LineShape::PanelItem))
             m_currentParent = line.containerId;
     }
+    if (call.line->isObject) closeListsOnTheLine(*call.line, codeText(working));
 }
 
 // Checks each argument that decoding will take (up to the first empty one)
@@ -380,10 +385,21 @@ bool ObjectDecoder::decodeTab(Call& call, std::size_t n, const std::string& argu
         line.traits = traitsOf(K::PanelTab);
         line.isObject = 1;
         line.activeTab = 1;
+        // A tab added to a panel whose list is closed already opens none.
+        line.listClosedOnItsLine = panel->listClosedOnItsLine;
+        // The page is the tab's place among its panel's tabs in reading
+        // order, whatever position the call passes: programs pass 0-based
+        // positions or -1 (append), the designer writes 1, 2, 3, ...
+        line.x = ++m_tabsOfPanel[panel->containerId];
         allocateContainer(line);
         return true;
     }
-    case 2: line.x = int16_t(readNumber(argument)); return true;
+    case 2: {
+        const int16_t written = int16_t(readNumber(argument));
+        line.keepsPosition = written != line.x ? 1 : 0;
+        line.writtenPosition = line.keepsPosition ? written : 0;
+        return true;
+    }
     case 3: line.caption = decodeCaption(argument, m_model.baseLanguageTexts); return true;
     default: return true;
     }
@@ -397,14 +413,35 @@ void ObjectDecoder::closeGadgetList(DesignLine& line) {
     line.selected = 0;
     const DesignLine* closed = m_containers.find(m_currentParent);
     line.viewerNote = std::string(kCloseGadgetListNotePrefix) + (closed ? closed->constant : std::string());
+    line.parentId = closeCurrentList();
+}
+
+int32_t ObjectDecoder::closeCurrentList() {
+    const DesignLine* closed = m_containers.find(m_currentParent);
     if (closed && closed->kind == K::PanelTab) {
         // The last page closes the whole panel.
-        line.parentId = closed->parentId;
         const DesignLine* panel = m_containers.find(closed->parentId);
         m_currentParent = panel ? panel->parentId : 0;
-    } else {
-        line.parentId = m_currentParent;
-        m_currentParent = closed ? closed->parentId : 0;
+        return closed->parentId;
+    }
+    const int32_t was = m_currentParent;
+    m_currentParent = closed ? closed->parentId : 0;
+    return was;
+}
+
+void ObjectDecoder::closeListsOnTheLine(DesignLine& line, std::string_view code) {
+    // "ContainerGadget(...) : CloseGadgetList()": the statements after the
+    // call close lists as lines of their own would, so the container holds
+    // nothing and what follows stands where the program puts it.
+    for (std::size_t colon = statementEnd(code); colon != std::string_view::npos;) {
+        code.remove_prefix(colon + 1);
+        const std::size_t next = statementEnd(code);
+        const std::string_view statement = blankTrimmed(code.substr(0, next));
+        if (startsWith(statement, sourceCommand(K::CloseGadgetList))) {
+            if (line.containerId != 0 && m_currentParent == line.containerId) line.listClosedOnItsLine = 1;
+            closeCurrentList();
+        }
+        colon = next;
     }
 }
 

@@ -53,6 +53,13 @@ private:
     bool decodeColumn(Call& call, std::size_t n, const std::string& argument);
     bool decodeTab(Call& call, std::size_t n, const std::string& argument);
     void closeGadgetList(DesignLine& line);
+    // Ends the gadget list now open; returns what the close line of it
+    // names as its parent.
+    int32_t closeCurrentList();
+    // Closes the lists a line's further statements close (`code` is the
+    // line's code, the call first); marks the line when that closes the
+    // list it opened.
+    void closeListsOnTheLine(DesignLine& line, std::string_view code);
     void decodeImage(DesignLine& line, const std::string& argument);
     void applyFlags(DesignLine& line, const std::string& argument);
     int32_t allocateContainer(DesignLine& line);
@@ -69,6 +76,8 @@ private:
     int32_t m_currentParent = 0;
     int32_t m_largestContainer = 0;
     ContainerIndex m_containers;
+    // Tabs read so far of each panel, by the panel's container number.
+    std::unordered_map<int32_t, int16_t> m_tabsOfPanel;
     // Keys view the names held by the lines themselves: list records stay
     // where they are, and a name is not changed while the file is read. The
     // table's nodes live together in an arena of their own rather than

@@ -133,7 +133,9 @@ bool readWindowLine(DesignModel& model, DesignLine& line, std::string_view code)
     DesignWindow window;
     window.number = nextWindowNumber(model);
     if (variableForm) {
-        window.constant = trimBlanks(code.substr(0, findAssignment(code)));
+        // "Global win = OpenWindow(...)" declares the variable win: the
+        // keyword stays in the line, the window's name is the variable.
+        window.constant = declaredName(code.substr(0, findAssignment(code)));
         window.useAny = 1;
     } else {
         std::size_t open = fields[0].find('(');
@@ -221,6 +223,51 @@ bool matchCommand(std::string_view working, std::size_t& entry, CallForm& form) 
     return false;
 }
 
+// The names of the calls that create a gadget the designer knows.
+const std::unordered_map<std::string_view, GadgetKind>& creationCalls() {
+    static const std::unordered_map<std::string_view, GadgetKind> calls = [] {
+        std::unordered_map<std::string_view, GadgetKind> found;
+        const auto table = commandTable();
+        for (std::size_t i = 0; i < table.size(); ++i)
+            if (lineShape(commandKind(i)) == LineShape::Gadget) found.emplace(table[i], commandKind(i));
+        return found;
+    }();
+    return calls;
+}
+
+bool isNamePart(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
+// Whether the code of a line calls a gadget's creation: a call the designer
+// knows by name, or any "...Gadget(#KX_Any" (only a creation takes a number
+// the language gives out). A line that does so and was not read as an
+// object makes a gadget the design cannot show. Text in quotes is no call.
+bool createsGadget(std::string_view code) {
+    constexpr std::string_view kSuffix = "Gadget";
+    if (code.find(kSuffix) == npos) return false;
+    bool inString = false;
+    for (std::size_t i = 0; i < code.size();) {
+        const char c = code[i];
+        if (c == '"') inString = !inString;
+        if (inString || !isNamePart(c)) {
+            ++i;
+            continue;
+        }
+        const std::size_t begin = i;
+        while (i < code.size() && isNamePart(code[i])) ++i;
+        const std::string_view name = code.substr(begin, i - begin);
+        if (name.size() < kSuffix.size() || name.substr(name.size() - kSuffix.size()) != kSuffix) continue;
+        std::size_t open = i;
+        while (open < code.size() && (code[open] == ' ' || code[open] == '\t')) ++open;
+        if (open == code.size() || code[open] != '(') continue;
+        if (creationCalls().count(name)) return true;
+        if (startsWith(blankTrimmed(code.substr(open + 1)), "#KX_Any")) return true;
+    }
+    return false;
+}
+
 using Anchors = std::unordered_map<int32_t, DesignModel::LineIter>;
 
 // Appends one line per source line and reads it at once, while its record is
@@ -264,6 +311,8 @@ void readLinesAndObjects(DesignModel& model, const std::vector<std::string_view>
             CallForm form = CallForm::Constant;
             if (matchCommand(working, entry, form)) decoder.decode(it, entry, form, working);
         }
+        if (!line.isObject && line.kind == GadgetKind::Plain && !line.optionLine && createsGadget(code))
+            line.keptAsCode = 1;
         // Decoding a ListIcon appends its first column after the line.
         const auto last = std::prev(model.lines.end());
         if (line.kind == GadgetKind::Window) {
