@@ -374,6 +374,10 @@ void CodeViewer::selectCurrentLine(const CurrentList<DesignLine>& lines) {
     setTextCursor(cursor);
 }
 
+void CodeViewer::showLine(std::size_t lineIndex) {
+    if (lineIndex < m_itemCount) selectItem(lineIndex);
+}
+
 void CodeViewer::rememberCurrent(const CurrentList<DesignLine>& lines, const DesignLine* record, std::size_t index) {
     if (lines.structureVersion() != m_knownVersion || &lines != m_knownList) {
         m_itemOf.clear();

@@ -45,6 +45,9 @@ public:
     // Selects the whole item of the current line and scrolls it into view;
     // with no current line shown, nothing is selected.
     void selectCurrentLine(const CurrentList<DesignLine>& lines);
+    // Selects the item of the line with that index and scrolls it into
+    // view; the current line is left as it is.
+    void showLine(std::size_t lineIndex);
 
     // Number of items shown.
     std::size_t itemCount() const { return m_itemCount; }
