@@ -23,6 +23,12 @@ struct DesignLine {
     int16_t firstColumn = 0;   // a ListIcon's first column: folded into the ListIcon's own line
     int16_t optionLine = 0;    // part of the trailing options comment block
     uint8_t isObject = 0;
+    // A line that creates a gadget the designer did not read as an object
+    // (its arguments are expressions, it stands outside a window's
+    // procedure, ...): it is kept as code only and shows on no design. Here
+    // among the fields every walk reads, so that counting them on the way
+    // costs nothing.
+    uint8_t keptAsCode = 0;
     int32_t windowNumber = 0;  // design window the line belongs to
 
     int32_t widget = 0;        // preview widget number; 0 = none
@@ -66,10 +72,6 @@ struct DesignLine {
     // back as it was read, while `x` holds the page.
     int16_t writtenPosition = 0;
     uint8_t keepsPosition = 0;
-    // A line that creates a gadget the designer did not read as an object
-    // (its arguments are expressions, it stands outside a window's
-    // procedure, ...): it is kept as code only and shows on no design.
-    uint8_t keptAsCode = 0;
     // A Panel, tab, Container or ScrollArea read from a line that also
     // closes its gadget list ("ContainerGadget(...) : CloseGadgetList()"):
     // its list holds nothing, and nothing is drawn or pasted into it, since

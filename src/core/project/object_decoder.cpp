@@ -103,7 +103,8 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
     // comment behind the call, or a further statement after a ":", commas
     // and all, must not turn into flags or captions.
     const std::string_view code = codeText(cut);
-    std::string text(code.substr(0, statementEnd(code)));
+    const std::size_t statement = statementEnd(code);
+    std::string text(code.substr(0, statement));
     std::vector<std::string_view> fields = splitArguments(text);
 
     // An image loaded inside the call: its number is taken apart and the
@@ -134,7 +135,8 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
             (hasGadgetList(line.kind) || lineShape(line.kind) == LineShape::PanelItem))
             m_currentParent = line.containerId;
     }
-    if (call.line->isObject) closeListsOnTheLine(*call.line, codeText(working));
+    if (call.line->isObject && statement != std::string_view::npos)
+        closeListsOnTheLine(*call.line, code.substr(statement));
 }
 
 // Checks each argument that decoding will take (up to the first empty one)
@@ -429,19 +431,20 @@ int32_t ObjectDecoder::closeCurrentList() {
     return was;
 }
 
-void ObjectDecoder::closeListsOnTheLine(DesignLine& line, std::string_view code) {
+void ObjectDecoder::closeListsOnTheLine(DesignLine& line, std::string_view rest) {
     // "ContainerGadget(...) : CloseGadgetList()": the statements after the
     // call close lists as lines of their own would, so the container holds
     // nothing and what follows stands where the program puts it.
-    for (std::size_t colon = statementEnd(code); colon != std::string_view::npos;) {
-        code.remove_prefix(colon + 1);
-        const std::size_t next = statementEnd(code);
-        const std::string_view statement = blankTrimmed(code.substr(0, next));
+    while (!rest.empty()) {
+        rest.remove_prefix(1);  // the ":"
+        const std::size_t next = statementEnd(rest);
+        const std::string_view statement = blankTrimmed(rest.substr(0, next));
         if (startsWith(statement, sourceCommand(K::CloseGadgetList))) {
             if (line.containerId != 0 && m_currentParent == line.containerId) line.listClosedOnItsLine = 1;
             closeCurrentList();
         }
-        colon = next;
+        if (next == std::string_view::npos) break;
+        rest.remove_prefix(next);
     }
 }
 

@@ -244,24 +244,17 @@ bool isNamePart(char c) {
 // knows by name, or any "...Gadget(#KX_Any" (only a creation takes a number
 // the language gives out). A line that does so and was not read as an
 // object makes a gadget the design cannot show. Text in quotes is no call.
+// Most lines hold no "Gadget" followed by "(", and are settled by a search.
 bool createsGadget(std::string_view code) {
     constexpr std::string_view kSuffix = "Gadget";
-    if (code.find(kSuffix) == npos) return false;
-    bool inString = false;
-    for (std::size_t i = 0; i < code.size();) {
-        const char c = code[i];
-        if (c == '"') inString = !inString;
-        if (inString || !isNamePart(c)) {
-            ++i;
-            continue;
-        }
-        const std::size_t begin = i;
-        while (i < code.size() && isNamePart(code[i])) ++i;
-        const std::string_view name = code.substr(begin, i - begin);
-        if (name.size() < kSuffix.size() || name.substr(name.size() - kSuffix.size()) != kSuffix) continue;
-        std::size_t open = i;
+    for (std::size_t at = code.find(kSuffix); at != npos; at = code.find(kSuffix, at + 1)) {
+        std::size_t open = at + kSuffix.size();
         while (open < code.size() && (code[open] == ' ' || code[open] == '\t')) ++open;
         if (open == code.size() || code[open] != '(') continue;
+        std::size_t begin = at;
+        while (begin > 0 && isNamePart(code[begin - 1])) --begin;
+        if (std::count(code.begin(), code.begin() + std::ptrdiff_t(begin), '"') % 2 != 0) continue;
+        const std::string_view name = code.substr(begin, at + kSuffix.size() - begin);
         if (creationCalls().count(name)) return true;
         if (startsWith(blankTrimmed(code.substr(open + 1)), "#KX_Any")) return true;
     }

@@ -354,7 +354,10 @@ void Designer::linesChanged() {
 }
 
 void Designer::refreshCodeOnlyLines() {
-    if (m_codeOnly) m_codeOnly->refresh(m_project->model().lines, m_state.settings().currentLanguage);
+    // The viewer counted them on its way over the list.
+    if (m_codeOnly)
+        m_codeOnly->refresh(m_project->model().lines, int(m_viewer->codeOnlyCount()),
+                            m_state.settings().currentLanguage);
 }
 
 void Designer::showCodeLine(std::size_t lineIndex) {

@@ -27,11 +27,13 @@ CodeOnlyButton::CodeOnlyButton(QWidget* parent) : QToolButton(parent), m_menu(ne
     hide();
 }
 
-void CodeOnlyButton::refresh(const CurrentList<DesignLine>& lines, const std::string& language) {
+void CodeOnlyButton::refresh(const CurrentList<DesignLine>& lines, int count, const std::string& language) {
     m_lines = &lines;
-    int count = 0;
-    for (const DesignLine& l : lines) count += l.keptAsCode;
+    // Asked after every change that adds or removes lines: the status bar
+    // is laid out again only when what it says changes.
+    if (count == m_count && language == m_language) return;
     m_count = count;
+    m_language = language;
     setText(languageText(codeOnlyCount(count, language), language));
     setToolTip(languageText(codeOnlyText(CodeOnlyText::Explanation, language), language));
     setVisible(count > 0);

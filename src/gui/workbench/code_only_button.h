@@ -22,11 +22,11 @@ class CodeOnlyButton : public QToolButton {
 public:
     explicit CodeOnlyButton(QWidget* parent = nullptr);
 
-    // Counts the lines kept as code only and says so, in the language; the
-    // menu is made when it opens. The list must outlive the button or be
-    // given again.
-    void refresh(const CurrentList<DesignLine>& lines, const std::string& language);
-    int lineCount() const { return m_count; }
+    // Says how many lines of the list are kept as code only, in the
+    // language; the menu is made from the list when it opens. The list must
+    // outlive the button or be given again.
+    void refresh(const CurrentList<DesignLine>& lines, int count, const std::string& language);
+    int lineCount() const { return m_count < 0 ? 0 : m_count; }
 
     // At most this many lines are named in the menu.
     static constexpr int kListedLines = 200;
@@ -39,7 +39,8 @@ private:
 
     QMenu* m_menu = nullptr;
     const CurrentList<DesignLine>* m_lines = nullptr;
-    int m_count = 0;
+    int m_count = -1;  // none counted yet
+    std::string m_language;
 };
 
 }  // namespace fw::gui

@@ -51,6 +51,9 @@ public:
 
     // Number of items shown.
     std::size_t itemCount() const { return m_itemCount; }
+    // How many of them are kept as code only, counted by the last full
+    // refresh on its way over the list (no other change adds or removes one).
+    std::size_t codeOnlyCount() const { return m_codeOnlyCount; }
     // The selection as Copy hands it out: its bytes with CR LF between
     // lines, and the rich-text document of those bytes.
     std::string selectedBytes() const;
@@ -84,6 +87,7 @@ private:
     CodeHighlighter* m_highlighter = nullptr;
     SelectionBar* m_selectionBar = nullptr;
     std::size_t m_itemCount = 0;
+    std::size_t m_codeOnlyCount = 0;
     std::vector<std::string> m_shownLines;  // the shown text of every item, as last refreshed
     std::vector<std::string> m_itemLines;   // the item text each of them was made from
     std::size_t m_lastTextSize = 0;
