@@ -145,8 +145,16 @@ Answer QtToolkit::ask(Question question, const std::string& detail) {
             QMessageBox::critical(parent, title, text(202) + fromBytes(detail));
             return Answer::Ok;
         case Question::PasteRefused:
+        case Question::OpenRefused:
             QMessageBox::warning(parent, title, m_texts ? uiText(*m_texts, detail) : fromBytes(detail));
             return Answer::Ok;
+        case Question::SaveRefused:
+            QMessageBox::critical(parent, title, m_texts ? uiText(*m_texts, detail) : fromBytes(detail));
+            return Answer::Ok;
+        case Question::RestoreInterruptedSave:
+            // Opening the whole copy is what the cut-off save was for.
+            return answerOf(QMessageBox::question(parent, title, m_texts ? uiText(*m_texts, detail) : fromBytes(detail),
+                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes));
         default:
             return Answer::Cancel;
     }

@@ -126,8 +126,8 @@ std::string Project::paste(std::string_view data, bool withOffset, int grid) {
             line->extraFlags = o.extraFlags;
             render(line);
         }
-        line->toolTip = o.toolTip;
-        line->balloonTitle = o.balloonTitle;
+        line->toolTip = sourceText(o.toolTip);
+        line->balloonTitle = sourceText(o.balloonTitle);
         line->balloonIcon = o.balloonIcon;
         if (!o.fontName.empty() || o.fontSize != 0 || o.fontStyle != 0)
             setFont(line, FontChoice{o.fontName, o.fontSize, o.fontStyle, o.fontColor});

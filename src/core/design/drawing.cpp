@@ -58,7 +58,8 @@ std::vector<DesignModel::LineIter> splitterChildren(DesignModel& model, const Dr
 }  // namespace
 
 std::optional<DesignModel::LineIter> createObject(DesignModel& model, const DrawnObject& drawn,
-                                                  ToolkitServices& toolkit, ModelListener& listener) {
+                                                  ToolkitServices& toolkit, ModelListener& listener,
+                                                  const NameTaken& taken) {
     const int32_t window = model.currentWindowNumber;
     if (!findKind(drawn.kind) || sourceCommand(drawn.kind).empty() || drawn.kind == GadgetKind::Window ||
         drawn.kind == GadgetKind::PanelTab || drawn.kind == GadgetKind::ListIconColumn)
@@ -110,8 +111,9 @@ std::optional<DesignModel::LineIter> createObject(DesignModel& model, const Draw
         }
         for (auto it : children) it->splitChild = 1;
     }
-    // The name is drawn last: a clash test must see the lines as they stand.
-    l.constant = nextConstantName(model.catalog.entries, model.lines, drawn.kind, useAny);
+    // The name is drawn last, once nothing can stop the object being made:
+    // drawing a name advances the counters.
+    l.constant = nextConstantName(model.catalog.entries, taken, drawn.kind, useAny);
     if (defaults.newContainer) l.containerId = newContainerNumber(model);
     if (drawn.kind == GadgetKind::Panel) l.activeTab = 1;
 

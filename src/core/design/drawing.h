@@ -40,15 +40,16 @@ struct DrawnObject {
 };
 
 // Creates the object on the current window: its line at the insertion point
-// of its parent, its name from the kind's mask, its event procedure when the
-// project writes them, the lines that come with it (closing line, hidden
-// first column, Scintilla start-up lines), its rendered text and its
-// declaration. A Panel gets its first tab when its preview is prepared
-// (preparePreview). Returns the new line, or nothing when no object could be
-// made (a Splitter without exactly two children, an unknown kind, no
-// window).
+// of its parent, its name from the kind's mask (the first that `taken` does
+// not know), its event procedure when the project writes them, the lines
+// that come with it (closing line, hidden first column, Scintilla start-up
+// lines), its rendered text and its declaration. A Panel gets its first tab
+// when its preview is prepared (preparePreview). Returns the new line, or
+// nothing when no object could be made (a Splitter without exactly two
+// children, an unknown kind, no window).
 std::optional<DesignModel::LineIter> createObject(DesignModel& model, const DrawnObject& drawn,
-                                                  ToolkitServices& toolkit, ModelListener& listener);
+                                                  ToolkitServices& toolkit, ModelListener& listener,
+                                                  const NameTaken& taken);
 
 // A further tab of a panel, before the panel's CloseGadgetList line, with
 // the next index. `caption` empty gives "Tab " and the lowest number from

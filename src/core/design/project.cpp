@@ -40,7 +40,9 @@ Project::Change::~Change() {
 }
 
 Project::Project(ToolkitServices& toolkit, ModelListener& listener)
-    : m_toolkit(toolkit), m_listener(listener), m_batch(listener, m_model.lines) {}
+    : m_toolkit(toolkit), m_listener(listener), m_batch(listener, m_model.lines) {
+    m_history.setTextWatcher(&m_recordedNames);
+}
 
 std::size_t Project::indexOf(Line line) const {
     return std::size_t(std::distance(m_model.lines.begin(), line));
@@ -135,12 +137,12 @@ std::string Project::fileBytes() {
     return projectFileBytes(m_model);
 }
 
-bool Project::save(const std::string& path) {
+WriteResult Project::save(const std::string& path) {
     Change change(*this);
     reindent(m_model);
-    if (!saveProjectFile(m_model, path)) return false;
-    markUnchanged();
-    return true;
+    const WriteResult written = saveProjectFile(m_model, path);
+    if (written) markUnchanged();
+    return written;
 }
 
 // ---------------------------------------------------------------- objects
@@ -148,8 +150,11 @@ bool Project::save(const std::string& path) {
 std::optional<Project::Line> Project::drawObject(const DrawnObject& drawn) {
     Change change(*this);
     if (drawn.kind != GadgetKind::Splitter) deselectAll();
-    std::optional<DesignModel::LineIter> line = createObject(m_model, drawn, m_toolkit, m_batch);
+    DrawnObject entered = drawn;
+    entered.caption = sourceText(drawn.caption, !captionIsCode(drawn.kind));
+    std::optional<DesignModel::LineIter> line = createObject(m_model, entered, m_toolkit, m_batch, takenNames());
     if (!line) return std::nullopt;
+    noteNameGiven((*line)->constant);
     markChanged();
     {
         CurrentGuard<DesignLine> guard(m_model.lines);
@@ -163,7 +168,7 @@ std::optional<Project::Line> Project::drawObject(const DrawnObject& drawn) {
 std::optional<Project::Line> Project::addTab(Line panel, const std::string& caption) {
     if (panel == m_model.lines.end() || panel->kind != GadgetKind::Panel) return std::nullopt;
     Change change(*this);
-    auto line = addPanelTab(m_model, mutableLine(panel), caption, m_toolkit, m_batch);
+    auto line = addPanelTab(m_model, mutableLine(panel), sourceText(caption), m_toolkit, m_batch);
     markChanged();
     m_batch.previewNeeded(*panel);
     return line;
@@ -172,13 +177,14 @@ std::optional<Project::Line> Project::addTab(Line panel, const std::string& capt
 std::optional<Project::Line> Project::addColumn(Line listIcon, const std::string& title, int16_t width) {
     if (listIcon == m_model.lines.end() || listIcon->kind != GadgetKind::ListIcon) return std::nullopt;
     Change change(*this);
-    auto line = addListIconColumn(m_model, mutableLine(listIcon), title, width, m_toolkit, m_batch);
+    auto line = addListIconColumn(m_model, mutableLine(listIcon), sourceText(title), width, m_toolkit, m_batch);
     markChanged();
     return line;
 }
 
-bool Project::setCaption(Line object, const std::string& caption) {
+bool Project::setCaption(Line object, const std::string& text) {
     if (object == m_model.lines.end() || !object->isObject) return false;
+    const std::string caption = sourceText(text, !captionIsCode(object->kind));
     if (object->caption == caption) return false;
     Change change(*this);
     auto line = mutableLine(object);
@@ -194,7 +200,8 @@ bool Project::setCaption(Line object, const std::string& caption) {
 
 bool Project::applyFont(const FontChoice& font) {
     Change change(*this);
-    if (!fw::applyFont(m_model, font.name, font.size, font.style, font.colour, &m_batch)) return false;
+    const std::string name = sourceText(font.name);
+    if (!fw::applyFont(m_model, name, font.size, font.style, font.colour, &m_batch)) return false;
     markChanged();
     return true;
 }
@@ -219,7 +226,7 @@ bool Project::setFont(Line object, const FontChoice& font) {
     {
         CurrentGuard<DesignLine> guard(m_model.lines);
         m_model.lines.setCurrent(line);
-        done = fw::applyFont(m_model, font.name, font.size, font.style, font.colour, &m_batch);
+        done = fw::applyFont(m_model, sourceText(font.name), font.size, font.style, font.colour, &m_batch);
     }
     m_model.currentWindowNumber = window;
     for (auto [l, selected] : saved) l->selected = selected;
@@ -232,7 +239,7 @@ bool Project::setImage(Line object, const std::string& file) {
     Change change(*this);
     CurrentGuard<DesignLine> guard(m_model.lines);
     m_model.lines.setCurrent(mutableLine(object));
-    if (!setImageFile(m_model, file, m_toolkit, &m_batch)) return false;
+    if (!setImageFile(m_model, sourceText(file), m_toolkit, &m_batch)) return false;
     markChanged();
     return true;
 }
@@ -304,7 +311,10 @@ int32_t Project::addWindow(const std::string& title, int16_t width, int16_t heig
 int32_t Project::addWindow(const std::string& title, int16_t x, int16_t y, int16_t width, int16_t height,
                            uint32_t flags) {
     Change change(*this);
-    const int32_t number = addDesignWindow(m_model, title, x, y, width, height, flags, m_batch);
+    const int32_t number =
+        addDesignWindow(m_model, sourceText(title), x, y, width, height, flags, m_batch, takenNames());
+    for (const DesignWindow& w : m_model.windows)
+        if (w.number == number) noteNameGiven(w.constant);
     markChanged();
     m_batch.selectionChanged();
     return number;

@@ -10,6 +10,7 @@
 #include "core/design/properties.h"
 #include "core/model/kind_table.h"
 #include "core/model/kind_traits.h"
+#include "core/text.h"
 #include "core/toolkit.h"
 
 namespace fw {
@@ -36,21 +37,26 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
         newName = line->useAny ? fields.name : filterName(fields.name, false);
         if (newName != fields.name) applied.rewriteName = true;
     }
-    // 2. The form.
+    // 2. The form, unless the name it gives may not be taken.
     if (fields.useAny != bool(line->useAny) && !isItem(*line)) {
-        if (switchForm(m_model, fields.useAny, m_toolkit, &m_batch)) {
+        const std::string switched = (fields.useAny ? "" : "#") + removeAll(line->constant, "#");
+        if (const NameRefusal refusal = nameRefusal(*line, switched, fields.useAny); refusal != NameRefusal::None) {
+            applied.refusal = refusal;
+            applied.refusedName = switched;
+        } else if (switchForm(m_model, fields.useAny, m_toolkit, &m_batch)) {
             applied.changed = true;
             applied.rewriteName = true;
             // The field's name was of the old form; the object's is now its name.
             newName = line->constant;
         }
     }
-    // 3. The text.
-    if (fields.text != line->caption) {
+    // 3. The text, as it may stand in the source.
+    const std::string text = sourceText(fields.text, !captionIsCode(line->kind));
+    if (text != line->caption) {
         if (showsPicture(line->kind)) {
-            setImageFile(m_model, fields.text, m_toolkit, &m_batch);
+            setImageFile(m_model, text, m_toolkit, &m_batch);
         }
-        line->caption = fields.text;
+        line->caption = text;
         renderObjectLine(m_model, m_toolkit, &m_batch);
         if (line->kind == GadgetKind::PanelTab || line->kind == GadgetKind::ListIconColumn) {
             if (LineIter owner = findContainerIter(m_model, line->parentId); owner != m_model.lines.end())
@@ -61,10 +67,14 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
         m_batch.objectTreeChanged();
         applied.changed = true;
     }
-    // 4. The name.
-    if (newName != line->constant && line->kind != GadgetKind::PanelTab && !newName.empty() &&
-        !(line->traits & KindTraits::NoName)) {
-        if (renameObject(m_model, newName, m_toolkit, &m_batch)) {
+    // 4. The name, unless it may not be taken: then the object keeps its
+    // own while the field holds the refused text.
+    if (newName != line->constant && line->kind != GadgetKind::PanelTab && !(line->traits & KindTraits::NoName)) {
+        if (const NameRefusal refusal = nameRefusal(*line, newName, line->useAny == 1);
+            refusal != NameRefusal::None) {
+            applied.refusal = refusal;
+            applied.refusedName = newName;
+        } else if (renameObject(m_model, newName, m_toolkit, &m_batch)) {
             line->constant = newName;
             renderObjectLine(m_model, m_toolkit, &m_batch);
             m_batch.lineTextChanged(*line);
@@ -73,8 +83,8 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
         }
     }
     // 5. Tips live in memory only: no line carries them.
-    line->toolTip = fields.toolTip;
-    line->balloonTitle = fields.balloonTitle;
+    line->toolTip = sourceText(fields.toolTip);
+    line->balloonTitle = sourceText(fields.balloonTitle);
     // 6. The geometry.
     const bool column = line->kind == GadgetKind::ListIconColumn;
     const bool tab = line->kind == GadgetKind::PanelTab;
@@ -106,9 +116,10 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
     }
     // 7. The balloon icon.
     line->balloonIcon = int16_t(fields.balloonIcon);
-    applied.name = line->constant;
+    // The field shows what it was given as the filter let it through, a
+    // refused name too, so that typing goes on from there.
+    applied.name = newName;
     if (applied.rewriteName && (line->traits & KindTraits::NoName)) applied.rewriteName = false;
-    if (!applied.rewriteName) applied.name = newName;
     if (applied.changed) markChanged();
     return applied;
 }
@@ -127,14 +138,19 @@ Project::Applied Project::applyWindowProperties(int32_t windowNumber, const Wind
     });
     CurrentGuard<DesignLine> guard(m_model.lines);
     if (open != m_model.lines.end()) m_model.lines.setCurrent(open);
-    if (fields.title != window->title) {
-        window->title = fields.title;
+    const std::string title = sourceText(fields.title);
+    if (title != window->title) {
+        window->title = title;
         m_batch.windowTitleChanged();
         m_batch.objectTreeChanged();
         applied.changed = true;
     }
-    if (newName != window->constant && !newName.empty() && open != m_model.lines.end()) {
-        if (renameWindow(m_model, newName, &m_batch)) {
+    if (newName != window->constant && open != m_model.lines.end()) {
+        if (const NameRefusal refusal = nameRefusal(*open, newName, window->useAny == 1);
+            refusal != NameRefusal::None) {
+            applied.refusal = refusal;
+            applied.refusedName = newName;
+        } else if (renameWindow(m_model, newName, &m_batch)) {
             window->constant = newName;
             applied.changed = true;
         }

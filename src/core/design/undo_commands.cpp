@@ -26,6 +26,8 @@ void Project::recordHistory() {
         if (!m_history.record(m_model, m_mergeKey) && m_history.isAtSaved()) markUnchanged();
     }
     m_historyReset = m_recordPending = false;
+    // The names given are in the history's lines now, or went with the change.
+    m_namesGiven.clear();
     m_mergeKey.clear();
 }
 

@@ -108,6 +108,26 @@ public:
     void setLimits(const Limits& limits);
     const Limits& limits() const { return m_limits; }
 
+    // Told of every line text the history's copy of the lines takes in or
+    // lets go, so that an index of what the file held at the last recorded
+    // change follows it without a walk of its own. Undo and redo tell it
+    // too; a line whose text stayed the same is not told of.
+    class TextWatcher {
+    public:
+        virtual ~TextWatcher() = default;
+        virtual void textCame(const std::string& text) = 0;
+        virtual void textWent(const std::string& text) = 0;
+        // The copy was made afresh from another project: the texts it
+        // holds now are those forEachRecordedText gives.
+        virtual void textsReplaced() = 0;
+    };
+    void setTextWatcher(TextWatcher* watcher) { m_watcher = watcher; }
+    // Every line text as the last recorded change left it, in list order.
+    template <class Take>
+    void forEachRecordedText(Take&& take) const {
+        for (const Entry& e : m_shadow) take(e.copy.text);
+    }
+
     // Everything besides the line list that a step may change.
     struct Extras {
         std::vector<DesignWindow> windows;
@@ -170,6 +190,7 @@ private:
     const void* m_stepList = nullptr;
     unsigned long long m_stepVersion = 0;
     Limits m_limits;
+    TextWatcher* m_watcher = nullptr;
 };
 
 }  // namespace fw

@@ -45,11 +45,44 @@ bool keepsCallEnd(const std::string& argument, const std::vector<std::string>& t
 
 }  // namespace
 
+namespace {
+
+// The text of the call's arguments. Only the code of the call's own
+// statement carries them: a comment behind the call, or a further statement
+// after a ":", commas and all, must not turn into flags or captions. `rest`,
+// when given, takes the further statements from their ":" on ("" when there
+// are none).
+std::string argumentText(std::string_view working, std::size_t entry, CallForm form,
+                         std::string_view* rest = nullptr) {
+    const std::string_view name = commandTable()[entry];
+    const std::string_view cut =
+        form == CallForm::Constant ? working.substr(std::min(working.size(), name.size() + 1)) : working;
+    const std::string_view code = codeText(cut);
+    const std::size_t end = statementEnd(code);
+    if (rest) *rest = end == std::string_view::npos ? std::string_view() : code.substr(end);
+    return std::string(code.substr(0, end));
+}
+
+// The first argument of the call whose argument text and its fields are
+// given.
+std::string nameArgument(const std::string& text, const std::vector<std::string_view>& fields, CallForm form) {
+    if (form == CallForm::Variable) return declaredName(stringField(text, 1, '='));
+    return fields.empty() ? std::string() : trimBlanks(fields.front());
+}
+
+}  // namespace
+
+std::string callName(std::string_view working, std::size_t entry, CallForm form) {
+    const std::string text = argumentText(working, entry, form);
+    return nameArgument(text, splitArguments(text), form);
+}
+
 struct ObjectDecoder::Call {
     DesignModel::LineIter line;
     GadgetKind kind;
     LineShape shape = LineShape::None;
     CallForm form;
+    std::string name;               // the first argument
     std::size_t argumentCount = 0;  // comma fields of the call text
     std::string imageNumberText;    // number of a LoadImage( argument, pulled out before decoding
     DesignModel::LineIter firstColumn;
@@ -97,15 +130,10 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
         return;
     }
 
-    const std::string_view name = commandTable()[entry];
-    std::string_view cut = form == CallForm::Constant ? working.substr(std::min(working.size(), name.size() + 1)) : working;
-    // Only the code of the call's own statement carries arguments: a
-    // comment behind the call, or a further statement after a ":", commas
-    // and all, must not turn into flags or captions.
-    const std::string_view code = codeText(cut);
-    const std::size_t statement = statementEnd(code);
-    std::string text(code.substr(0, statement));
+    std::string_view furtherStatements;
+    std::string text = argumentText(working, entry, form, &furtherStatements);
     std::vector<std::string_view> fields = splitArguments(text);
+    call.name = nameArgument(text, fields, form);
 
     // An image loaded inside the call: its number is taken apart and the
     // loading call removed, so that the file name becomes argument 6.
@@ -120,12 +148,12 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
         }
     }
     call.argumentCount = fields.size();
-    if (!takesFieldsAsWritten(call, text, fields)) return;
+    if (!takesFieldsAsWritten(call, fields)) return;
 
     for (std::size_t n = 1;; ++n) {
         std::string argument;
-        if (n == 1 && form == CallForm::Variable)
-            argument = declaredName(stringField(text, 1, '='));
+        if (n == 1)
+            argument = call.name;
         else if (n <= fields.size())
             argument = trimBlanks(fields[n - 1]);
         if (argument.empty()) break;
@@ -135,19 +163,17 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
             (hasGadgetList(line.kind) || lineShape(line.kind) == LineShape::PanelItem))
             m_currentParent = line.containerId;
     }
-    if (call.line->isObject && statement != std::string_view::npos)
-        closeListsOnTheLine(*call.line, code.substr(statement));
+    if (call.line->isObject && !furtherStatements.empty()) closeListsOnTheLine(*call.line, furtherStatements);
 }
 
 // Checks each argument that decoding will take (up to the first empty one)
 // against what the designer writes in that place.
-bool ObjectDecoder::takesFieldsAsWritten(const Call& call, const std::string& text,
-                                         const std::vector<std::string_view>& fields) const {
+bool ObjectDecoder::takesFieldsAsWritten(const Call& call, const std::vector<std::string_view>& fields) const {
     const auto& texts = m_model.baseLanguageTexts;
     for (std::size_t n = 1;; ++n) {
         std::string argument;
-        if (n == 1 && call.form == CallForm::Variable)
-            argument = declaredName(stringField(text, 1, '='));
+        if (n == 1)
+            argument = call.name;
         else if (n <= fields.size())
             argument = trimBlanks(fields[n - 1]);
         if (argument.empty()) return true;

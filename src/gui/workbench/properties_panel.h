@@ -14,6 +14,7 @@
 // one step of the project's history.
 #pragma once
 
+#include <QString>
 #include <QTabWidget>
 
 #include <array>
@@ -96,6 +97,9 @@ public:
     void insertObjectsTab();
 
     Subject subject() const { return m_subject; }
+    // The Name field's dynamic property that is true while it holds a name
+    // that was not taken.
+    static constexpr const char* kRefusedProperty = "refusedName";
     const Fields& fields() const { return m_fields; }
     QWidget* propertiesPage() const { return m_propertiesPage; }
     QListWidget* codeList() const { return m_codeList; }
@@ -130,6 +134,11 @@ private:
     void onBrowse();
     void onLock(bool locked);
     void rewriteName(const std::string& name, int caretWas);
+    // Says why a name was not taken (the status bar, and the Name field
+    // marked with the reason as its tip when `markField`), or takes that
+    // back for None.
+    void showNameRefusal(NameRefusal refusal, const std::string& name, bool markField = true);
+    void restoreRefusedName();
 
     // The current object, or end() when no object is the subject.
     Project::Line currentObject() const;
@@ -150,6 +159,7 @@ private:
     // Counts the times a field took the focus: typing after the focus came
     // back is a step of its own.
     unsigned m_focusCount = 0;
+    QString m_refusalShown;      // the status bar's message of a refused name
 };
 
 }  // namespace fw::gui
