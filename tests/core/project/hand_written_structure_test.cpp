@@ -32,6 +32,15 @@ std::string fixtureBytes(const std::string& name) {
     return bytes.value_or(std::string());
 }
 
+// What saving writes right after opening those bytes.
+std::string savedAfterOpening(const std::string& bytes) {
+    test::QuietToolkit toolkit;
+    SilentListener listener;
+    Project project(toolkit, listener);
+    project.openBytes(bytes);
+    return project.fileBytes();
+}
+
 struct Opened {
     test::QuietToolkit toolkit;
     SilentListener listener;
@@ -134,17 +143,21 @@ TEST(HandWrittenStructure, ATabKeepsItsWrittenPositionThroughEditsOfItsPanel) {
         std::string fixture;
         std::string renamedSecond;               // the second tab's line after its caption is typed
         std::vector<std::string> afterDeletion;  // the tabs' lines once the first tab is deleted
+        std::string added;                       // the line of a tab added to the panel as read
     };
     const Case cases[] = {
         {"tabs-at-zero-based-positions.kx",
          "    AddGadgetItem(#Panel_0, 1, \"Renamed\")",
-         {"    AddGadgetItem(#Panel_0, 1, \"Renamed\")", "    AddGadgetItem(#Panel_0, 2, \"Three\")"}},
+         {"    AddGadgetItem(#Panel_0, 1, \"Renamed\")", "    AddGadgetItem(#Panel_0, 2, \"Three\")"},
+         "    AddGadgetItem(#Panel_0, 3, \"Four\")"},
         {"tabs-appended-at-minus-one.kx",
          "    AddGadgetItem(#Panel_0, -1, \"Renamed\")",
-         {"    AddGadgetItem(#Panel_0, -1, \"Renamed\")", "    AddGadgetItem(#Panel_0, -1, \"Three\")"}},
+         {"    AddGadgetItem(#Panel_0, -1, \"Renamed\")", "    AddGadgetItem(#Panel_0, -1, \"Three\")"},
+         "    AddGadgetItem(#Panel_0, -1, \"Four\")"},
         {"tabs-numbered-as-the-designer-numbers-them.kx",
          "    AddGadgetItem(#Panel_0, 2, \"Renamed\")",
-         {"    AddGadgetItem(#Panel_0, 1, \"Renamed\")", "    AddGadgetItem(#Panel_0, 2, \"Three\")"}},
+         {"    AddGadgetItem(#Panel_0, 1, \"Renamed\")", "    AddGadgetItem(#Panel_0, 2, \"Three\")"},
+         "    AddGadgetItem(#Panel_0, 4, \"Four\")"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -177,6 +190,14 @@ TEST(HandWrittenStructure, ATabKeepsItsWrittenPositionThroughEditsOfItsPanel) {
         ASSERT_TRUE(opened.project.undo());
         ASSERT_TRUE(opened.project.undo());
         EXPECT_TRUE(test::sameBytes("undone", opened.input, opened.project.fileBytes()));
+
+        // A tab the user adds numbers itself as the panel's others do.
+        const std::optional<Line> added = opened.project.addTab(opened.object("#Panel_0"), "Four");
+        ASSERT_TRUE(added);
+        EXPECT_EQ((*added)->text, c.added);
+        EXPECT_EQ((*added)->x, 4);
+        const std::string withFour = opened.project.fileBytes();
+        EXPECT_TRUE(test::sameBytes("reopened after adding a tab", withFour, savedAfterOpening(withFour)));
     }
 }
 
