@@ -13,15 +13,20 @@ namespace {
 
 // A record's fields the file and later changes depend on. The others
 // (preview widget numbers, selection, walk marks, Objects viewer state)
-// belong to what shows the project, not to the project.
-auto documentFields(const DesignLine& l) {
-    return std::tie(l.text, l.indent, l.kind, l.firstColumn, l.optionLine, l.isObject, l.windowNumber,
-                    l.containerId, l.parentId, l.flagBits, l.extraFlags, l.traits, l.fontStyle, l.fontSize,
-                    l.fontColor, l.activeTab, l.fontName, l.constant, l.caption, l.splitFirst, l.splitSecond,
-                    l.toolTip, l.balloonTitle, l.viewerNote, l.balloonIcon, l.relX, l.relY, l.x, l.y, l.width,
-                    l.height, l.minimum, l.maximum, l.third, l.splitChild, l.hidden, l.locked, l.windowLine,
-                    l.includeBinary, l.globalLine, l.globalSlot, l.useAny, l.writtenPosition, l.keepsPosition,
-                    l.keptAsCode, l.listClosedOnItsLine);
+// belong to what shows the project, not to the project. Its texts and its
+// numbers are compared apart: every record is compared at the end of every
+// change, and one comparison of all the fields grows past what the compiler
+// writes in line.
+auto documentTexts(const DesignLine& l) {
+    return std::tie(l.text, l.indent, l.extraFlags, l.fontName, l.constant, l.caption, l.splitFirst, l.splitSecond,
+                    l.toolTip, l.balloonTitle, l.viewerNote);
+}
+auto documentNumbers(const DesignLine& l) {
+    return std::tie(l.kind, l.firstColumn, l.optionLine, l.isObject, l.windowNumber, l.containerId, l.parentId,
+                    l.flagBits, l.traits, l.fontStyle, l.fontSize, l.fontColor, l.activeTab, l.balloonIcon, l.relX,
+                    l.relY, l.x, l.y, l.width, l.height, l.minimum, l.maximum, l.third, l.splitChild, l.hidden,
+                    l.locked, l.windowLine, l.includeBinary, l.globalLine, l.globalSlot, l.useAny, l.writtenPosition,
+                    l.keepsPosition, l.keptAsCode, l.listClosedOnItsLine);
 }
 
 #if defined(__x86_64__) && defined(__GLIBCXX__)
@@ -30,7 +35,9 @@ static_assert(sizeof(DesignLine) == 472, "DesignLine changed: decide whether und
 static_assert(sizeof(DesignWindow) == 144, "DesignWindow changed: decide whether undo compares the new field");
 #endif
 
-bool sameLine(const DesignLine& a, const DesignLine& b) { return documentFields(a) == documentFields(b); }
+bool sameLine(const DesignLine& a, const DesignLine& b) {
+    return documentTexts(a) == documentTexts(b) && documentNumbers(a) == documentNumbers(b);
+}
 
 void clearView(DesignLine& l) {
     l.widget = l.hostWidget = l.splitFirstWidget = l.splitSecondWidget = 0;
