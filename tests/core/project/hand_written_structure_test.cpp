@@ -235,16 +235,30 @@ TEST(HandWrittenStructure, AListClosedOnItsOwnLineTakesNothingAndMovesNothing) {
 }
 
 // A declared window keeps its declaration when its open line is written
-// again for an edit.
+// again for an edit, its title or its name.
 TEST(HandWrittenStructure, AWindowOpenedIntoAGlobalVariableKeepsTheDeclarationWhenEdited) {
     Opened opened("window-opened-into-a-global-variable.kx");
     const DesignWindow& window = opened.model().windows.front();
     Project::WindowFields fields{window.constant, "Edited", window.x, window.y, window.width, window.height};
     ASSERT_TRUE(opened.project.applyWindowProperties(window.number, fields).changed);
-    const std::string saved = opened.project.fileBytes();
+    std::string saved = opened.project.fileBytes();
     EXPECT_NE(saved.find("\r\n  Global win = OpenWindow(#KX_Any, 5, 5, 400, 300, \"Edited\", "), std::string::npos)
         << saved;
     EXPECT_EQ(saved.find("Global Global"), std::string::npos);
+
+    fields.name = "main";
+    ASSERT_TRUE(opened.project.applyWindowProperties(window.number, fields).changed);
+    saved = opened.project.fileBytes();
+    EXPECT_NE(saved.find("\r\n  Global main = OpenWindow(#KX_Any, 5, 5, 400, 300, \"Edited\", "), std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find("\r\n  If main\r\n"), std::string::npos) << saved;
+    test::QuietToolkit toolkit;
+    SilentListener listener;
+    Project reopened(toolkit, listener);
+    reopened.openBytes(saved);
+    ASSERT_EQ(reopened.model().windows.size(), 1u);
+    EXPECT_EQ(reopened.model().windows.front().constant, "main");
+    EXPECT_TRUE(test::sameBytes("reopened after the rename", saved, reopened.fileBytes()));
 }
 
 TEST(HandWrittenStructure, LinesCreatingGadgetsTheDesignCannotShowAreKeptAsCode) {
