@@ -21,6 +21,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <tuple>
+
 #include "core/design/object_clipboard.h"
 #include "core/model/kind_table.h"
 #include "gui/workbench/mdi_design_area.h"
@@ -370,6 +372,77 @@ private slots:
         QCOMPARE(f.linesWith("UsePNGImageDecoder()"), 1);
         QCOMPARE(f.linesWith("IncludeBinary \"" + file.toStdString() + "\""), 1);
         QCOMPARE(f.linesWith("CatchImage("), 1);
+        QVERIFY(f.readsBackAsItself());
+    }
+
+    void aPictureChosenOrTypedShowsOnThePreviewAtOnce_data() {
+        QTest::addColumn<bool>("mdi");
+        QTest::newRow("panel") << false;
+        QTest::newRow("mdi") << true;
+    }
+    void aPictureChosenOrTypedShowsOnThePreviewAtOnce() {
+        QFETCH(bool, mdi);
+        test::DesignerFixture f;
+        QVERIFY(f.start(mdi));
+        const QString red = f.folder.filePath(QStringLiteral("red.png"));
+        const QString blue = f.folder.filePath(QStringLiteral("blue.png"));
+        for (const auto& [file, colour, size] : {std::tuple{red, QColor(Qt::red), QSize(16, 12)},
+                                                 std::tuple{blue, QColor(Qt::blue), QSize(10, 14)}}) {
+            QImage picture(size, QImage::Format_ARGB32);
+            picture.fill(colour);
+            QVERIFY(picture.save(file));
+        }
+        auto image = f.draw({.kind = K::Image, .x = 10, .y = 10, .width = 40, .height = 40});
+        QtToolkit& toolkit = f.designer->toolkit();
+        auto shown = [&]() -> QImage {
+            auto* label = qobject_cast<QLabel*>(f.designer->previewOf(*image));
+            return label ? label->pixmap().toImage() : QImage();
+        };
+        auto shows = [&](const QColor& colour, QSize size) {
+            const QImage now = shown();
+            return now.size() == size && now.pixelColor(0, 0) == colour;
+        };
+        const PropertiesPanel::Fields& fields = f.designer->propertiesPanel().fields();
+
+        // The "..." button.
+        toolkit.setFileChooser([red](Question, const std::string&) { return red.toStdString(); });
+        click(fields.browse);
+        QCOMPARE(QString::fromStdString(image->caption), red);
+        QVERIFY(shows(Qt::red, QSize(16, 12)));
+        QCOMPARE(f.designer->previewOf(*image)->size(), QSize(16, 12));
+        // The fields show what choosing did: the size the picture gave the
+        // Image, and the picture itself in Min.
+        QCOMPARE(fields.width->text(), QStringLiteral("16"));
+        QCOMPARE(fields.minimum->text(), QString::number(image->minimum));
+        const int32_t first = image->minimum;
+        QVERIFY(toolkit.picture(first));
+        QVERIFY(f.readsBackAsItself());
+
+        // A name typed into the field shows its picture once it names the file.
+        fields.text->setFocus();
+        fields.text->selectAll();
+        QTest::keyClicks(fields.text, blue);
+        QVERIFY(shows(Qt::blue, QSize(10, 14)));
+        QVERIFY(!toolkit.picture(first));  // let go of: no object shows it
+        const int32_t second = image->minimum;
+        QVERIFY(f.readsBackAsItself());
+
+        // A keystroke in another field writes nothing old back.
+        fields.x->setFocus();
+        fields.x->selectAll();
+        QTest::keyClicks(fields.x, QStringLiteral("30"));
+        QCOMPARE(image->x, 30);
+        QCOMPARE(image->width, 10);
+        QCOMPARE(image->minimum, second);
+        QVERIFY(shows(Qt::blue, QSize(10, 14)));
+        QVERIFY(f.readsBackAsItself());
+
+        // Undo and redo bring each picture back (every keystroke was a step).
+        while (image->caption != red.toStdString()) QVERIFY(f.project().undo());
+        QVERIFY(shows(Qt::red, QSize(16, 12)));
+        QVERIFY(f.readsBackAsItself());
+        while (image->caption != blue.toStdString()) QVERIFY(f.project().redo());
+        QVERIFY(shows(Qt::blue, QSize(10, 14)));
         QVERIFY(f.readsBackAsItself());
     }
 

@@ -62,8 +62,7 @@ constexpr std::size_t fieldCount() {
     X(fontSize) X(fontColor) X(activeTab) X(fontName) X(constant) X(caption) X(indent) X(splitFirst) X(splitSecond) \
     X(toolTip) X(balloonTitle) X(viewerNote) X(balloonIcon) X(relX) X(relY) X(x) X(y) X(width) X(height)           \
     X(maximum) X(third) X(selected) X(splitChild) X(hidden) X(locked) X(isObject) X(windowLine) X(includeBinary)   \
-    X(globalLine) X(globalSlot) X(useAny) X(optionLine) X(firstColumn) X(writtenPosition) X(keepsPosition)           \
-    X(keptAsCode) X(listClosedOnItsLine)
+    X(globalLine) X(globalSlot) X(useAny) X(optionLine) X(firstColumn) X(keptAsCode) X(listClosedOnItsLine)
 // `minimum` holds a picture handle in image objects and a number elsewhere.
 #define FW_LINE_PICTURE_FIELDS(X) X(minimum)
 #define FW_LINE_RUNTIME_FIELDS(X) \

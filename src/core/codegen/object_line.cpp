@@ -50,8 +50,8 @@ bool buildCode(const DesignModel& model, DesignLine& line, ToolkitServices& tool
     if (!info) return false;
 
     if (info->shape == LineShape::PanelItem) {
-        code = line.indent + std::string(info->command) + line.constant + ", " + decimal(line.itemPosition()) + ", " +
-               quoted(line.caption) + ")";
+        code = line.indent + std::string(info->command) + line.constant + ", " + decimal(line.x) + ", " + quoted(line.caption) +
+               ")";
         return true;
     }
     if (info->shape == LineShape::Column) {

@@ -41,10 +41,7 @@ std::string Project::paste(std::string_view data, bool withOffset, int grid) {
         if (l.kind == GadgetKind::Container || l.kind == GadgetKind::ScrollArea) {
             target = l.containerId;
         } else if (l.kind == GadgetKind::Panel) {
-            for (const DesignLine& tab : m_model.lines)
-                if (tab.kind == GadgetKind::PanelTab && tab.parentId == l.containerId && tab.x == l.activeTab &&
-                    !tab.listClosedOnItsLine)
-                    target = tab.containerId;
+            target = tabOnPage(m_model, l, l.activeTab);
         }
         if (target != 0) break;
     }

@@ -166,9 +166,9 @@ namespace {
 // Inserts a panel's tab item before `close` (the panel's closing line, or the
 // line after the panel), as the panel's tab number `tabs` + 1. A caption left
 // empty takes the first "Tab N" none of `captions` holds. The position it
-// passes follows `lastTab`, the panel's last tab so far: a program's 0-based
-// positions go on by one, its -1 stays -1, and otherwise the page number is
-// written, as the designer numbers its own tabs.
+// passes follows `lastTab`, the panel's last tab so far: one more (the
+// designer's 1, 2, 3 and a program's 0-based positions alike), or -1 again
+// after a -1 (append); the first tab of a panel passes 1.
 DesignModel::LineIter insertPanelTab(DesignModel& model, DesignModel::LineIter panel, DesignModel::LineIter close,
                                      int16_t tabs, const std::vector<std::string>& captions,
                                      const DesignLine* lastTab, int32_t containerNumber, const std::string& caption,
@@ -182,12 +182,7 @@ DesignModel::LineIter insertPanelTab(DesignModel& model, DesignModel::LineIter p
     tab.constant = panel->constant;
     tab.useAny = panel->useAny;
     tab.x = int16_t(tabs + 1);
-    if (lastTab && lastTab->keepsPosition) {
-        const int16_t last = lastTab->writtenPosition;
-        const int16_t position = last < 0 ? last : int16_t(last + (tab.x - lastTab->x));
-        tab.keepsPosition = position != tab.x ? 1 : 0;
-        tab.writtenPosition = tab.keepsPosition ? position : 0;
-    }
+    if (lastTab) tab.x = lastTab->x < 0 ? lastTab->x : int16_t(lastTab->x + 1);
     tab.caption = caption;
     if (caption.empty()) {
         int number = tabs + 1;

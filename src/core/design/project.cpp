@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 
 #include "core/codegen/events.h"
 #include "core/codegen/fonts_images.h"
@@ -10,6 +11,7 @@
 #include "core/codegen/templates.h"
 #include "core/design/windows.h"
 #include "core/model/hidden_marks.h"
+#include "core/model/kind_table.h"
 #include "core/project/project_file.h"
 #include "core/project/source_reader.h"
 #include "core/project/startup.h"
@@ -63,6 +65,58 @@ void Project::markUnchanged() {
     m_batch.projectChanged(false);
 }
 
+Offset Project::insideOffset(const DesignLine& container) const {
+    // The part of containerOffset that the container's own fields make:
+    // what its parents add does not change when it does, and a Panel's tab
+    // strip keeps its height.
+    if (container.containerId == 0 || !hasGadgetList(container.kind)) return {};
+    const int border = borderWidth(container);
+    return {container.x + border, container.y + border};
+}
+
+void Project::keepChildrenInside(DesignModel::LineIter container, const Offset& before) {
+    if (container->containerId == 0 || !hasGadgetList(container->kind)) return;
+    const Offset after = insideOffset(*container);
+    const int dx = after.x - before.x, dy = after.y - before.y;
+    if (dx == 0 && dy == 0) return;
+    // Every level inside moves by as much: a nested container's inside is
+    // reckoned from its own place, which moves too. Tab items hold their
+    // index in x, and their pages have no place of their own.
+    for (DesignModel::LineIter child : descendantsOf(m_model, container)) {
+        if (child->kind == GadgetKind::PanelTab || child->kind == GadgetKind::CloseGadgetList) continue;
+        child->x = int16_t(child->x + dx);
+        child->y = int16_t(child->y + dy);
+    }
+}
+
+namespace {
+
+bool isPictureObject(const DesignLine& l) {
+    return l.isObject && (l.kind == GadgetKind::ButtonImage || l.kind == GadgetKind::Image);
+}
+
+}  // namespace
+
+void Project::letGoOfPictures(const std::vector<int32_t>& pictures) {
+    if (pictures.empty()) return;
+    const int32_t placeholder = m_toolkit.placeholderPicture().id;
+    std::set<int32_t> candidates;
+    for (int32_t id : pictures)
+        if (id != 0 && id != placeholder) candidates.insert(id);
+    if (candidates.empty()) return;
+    for (const DesignLine& l : m_model.lines)
+        if (isPictureObject(l)) candidates.erase(l.minimum);
+    for (int32_t id : candidates) m_toolkit.releasePicture(id);
+}
+
+void Project::letGoOfAllPictures() {
+    const int32_t placeholder = m_toolkit.placeholderPicture().id;
+    std::set<int32_t> held;
+    for (const DesignLine& l : m_model.lines)
+        if (isPictureObject(l) && l.minimum != 0 && l.minimum != placeholder) held.insert(l.minimum);
+    for (int32_t id : held) m_toolkit.releasePicture(id);
+}
+
 // ---------------------------------------------------------------- start-up
 
 void Project::setCatalog(Catalog catalog) { m_model.catalog = std::move(catalog); }
@@ -79,6 +133,9 @@ void Project::applyStartUp(const StartUp& start, bool mdiLayout) {
 void Project::prepareAllPreviews() { fw::prepareAllPreviews(m_model); }
 
 void Project::announceWholeProject() {
+    // The pictures go with the project that showed them; the history that
+    // could bring its objects back goes too.
+    letGoOfAllPictures();
     // Another project is shown: its flag is announced whatever the old one was.
     m_batch.projectReplaced();
     m_historyReset = true;
@@ -252,12 +309,14 @@ bool Project::setGeometry(Line object, int16_t x, int16_t y, int16_t width, int1
              : line->x == x && line->y == y && line->width == width && line->height == height)
         return false;
     Change change(*this);
+    const Offset inside = insideOffset(*line);
     line->width = width;
     if (!item) {
         const Offset offset = containerOffset(m_model, line->parentId, m_toolkit);
         line->x = x, line->y = y, line->height = height;
         line->relX = int16_t(x - offset.x);
         line->relY = int16_t(y - offset.y);
+        keepChildrenInside(line, inside);
     }
     CurrentGuard<DesignLine> guard(m_model.lines);
     m_model.lines.setCurrent(line);

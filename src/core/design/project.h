@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
+#include <vector>
 
 #include "core/design/change_batch.h"
 #include "core/design/drawing.h"
@@ -299,6 +300,19 @@ private:
     void announceWholeProject();
     void prepareAllPreviews();
     void recordHistory();
+    // Objects inside a container are kept in window coordinates beside
+    // their offset to it, and the file holds the offset: whatever moves the
+    // place where a container's inside begins (its own place, its border)
+    // takes them along, so that a later edit of one writes where it shows.
+    // insideOffset is taken before the change, keepChildrenInside after it.
+    Offset insideOffset(const DesignLine& container) const;
+    // Pictures belong to the image objects that show them; objects of the
+    // same file may share one. These let go of each picture no object shows
+    // any more, once: of those named, or of all the project holds (before
+    // another project takes its place).
+    void letGoOfPictures(const std::vector<int32_t>& pictures);
+    void letGoOfAllPictures();
+    void keepChildrenInside(DesignModel::LineIter container, const Offset& before);
     bool replay(bool back);
     void announceReplayed(UndoHistory::Replayed& replayed);
     // The names a new object or window may not take; the one it takes is

@@ -18,6 +18,7 @@ namespace fw {
 namespace {
 
 using LineIter = DesignModel::LineIter;
+namespace F = PropertyField;
 
 bool isItem(const DesignLine& l) { return l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn; }
 
@@ -30,6 +31,10 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
     auto line = mutableLine(object);
     CurrentGuard<DesignLine> guard(m_model.lines);
     m_model.lines.setCurrent(line);
+    // The fields showed the object as it was; what the steps below change
+    // by themselves (a picture sizes its Image) must not be undone by a
+    // field the user left alone.
+    const DesignLine shown = *line;
 
     // 1. The name as the filter lets it through.
     std::string newName = line->constant;
@@ -85,23 +90,36 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
     // 5. Tips live in memory only: no line carries them.
     line->toolTip = sourceText(fields.toolTip);
     line->balloonTitle = sourceText(fields.balloonTitle);
-    // 6. The geometry.
+    // 6. The geometry: the fields the kind lets the user edit and that
+    // differ from what they showed. An image object's Min and Max, which it
+    // cannot edit, are the picture it shows and its number, and the text may
+    // just have changed both.
+    const uint32_t editable = ~propertyFieldsLockedBy(line->kind);
+    auto typed = [&](uint32_t field, int value, int before, int now) {
+        return (editable & field) && value != before ? value : now;
+    };
+    const int x = typed(F::X, fields.x, shown.x, line->x), y = typed(F::Y, fields.y, shown.y, line->y);
+    const int width = typed(F::Width, fields.width, shown.width, line->width);
+    const int height = typed(F::Height, fields.height, shown.height, line->height);
+    const int minimum = typed(F::Min, fields.minimum, shown.minimum, line->minimum);
+    const int maximum = typed(F::Max, fields.maximum, shown.maximum, line->maximum);
     const bool column = line->kind == GadgetKind::ListIconColumn;
     const bool tab = line->kind == GadgetKind::PanelTab;
-    if (!tab && (fields.x != line->x || fields.y != line->y || fields.width != line->width ||
-                 fields.height != line->height || fields.minimum != line->minimum ||
-                 fields.maximum != line->maximum)) {
+    if (!tab && (x != line->x || y != line->y || width != line->width || height != line->height ||
+                 minimum != line->minimum || maximum != line->maximum)) {
         if (column) {
-            line->width = int16_t(fields.width);
+            line->width = int16_t(width);
             if (LineIter owner = findContainerIter(m_model, line->parentId); owner != m_model.lines.end())
                 m_batch.previewNeeded(*owner);
         } else {
-            line->relX = int16_t(line->relX + fields.x - line->x);
-            line->relY = int16_t(line->relY + fields.y - line->y);
-            line->x = int16_t(fields.x), line->y = int16_t(fields.y);
-            line->width = int16_t(fields.width), line->height = int16_t(fields.height);
-            const bool range = line->minimum != fields.minimum || line->maximum != fields.maximum;
-            line->minimum = fields.minimum, line->maximum = fields.maximum;
+            const Offset inside = insideOffset(*line);
+            line->relX = int16_t(line->relX + x - line->x);
+            line->relY = int16_t(line->relY + y - line->y);
+            line->x = int16_t(x), line->y = int16_t(y);
+            line->width = int16_t(width), line->height = int16_t(height);
+            const bool range = line->minimum != minimum || line->maximum != maximum;
+            line->minimum = minimum, line->maximum = maximum;
+            keepChildrenInside(line, inside);
             for (DesignLine& l : m_model.lines) l.selected = 0;
             line->selected = 1;
             if (range)
@@ -176,7 +194,9 @@ bool Project::setFlags(Line object, uint32_t flagBits) {
     auto line = mutableLine(object);
     const uint32_t vertical = newObjectDefaults(line->kind).verticalFlag;
     const bool turned = vertical != 0 && (line->flagBits & vertical) != (flagBits & vertical);
+    const Offset inside = insideOffset(*line);
     line->flagBits = flagBits;
+    keepChildrenInside(line, inside);
     if (turned) {
         std::swap(line->width, line->height);
         for (DesignLine& l : m_model.lines) l.selected = 0;

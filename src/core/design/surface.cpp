@@ -126,11 +126,7 @@ std::optional<DropTarget> dropTargetAt(const DesignModel& model, int cx, int cy,
         if (!isOnCurrentWindow(model, l) || l.hidden || !isDropTarget(l.traits) || l.listClosedOnItsLine) continue;
         if (!rectOf(l).contains(cx, cy)) continue;
         int32_t target = l.containerId;
-        if (l.kind == GadgetKind::Panel) {
-            target = activeTabOf(model, l.containerId, toolkit);
-            const DesignLine* page = target != 0 ? findContainer(model.lines, target) : nullptr;
-            if (page && page->listClosedOnItsLine) target = 0;
-        }
+        if (l.kind == GadgetKind::Panel) target = activeTabOf(model, l.containerId, toolkit);
         if (target != 0) found = DropTarget{it, target};
     }
     return found;

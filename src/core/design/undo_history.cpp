@@ -25,13 +25,13 @@ auto documentNumbers(const DesignLine& l) {
     return std::tie(l.kind, l.firstColumn, l.optionLine, l.isObject, l.windowNumber, l.containerId, l.parentId,
                     l.flagBits, l.traits, l.fontStyle, l.fontSize, l.fontColor, l.activeTab, l.balloonIcon, l.relX,
                     l.relY, l.x, l.y, l.width, l.height, l.minimum, l.maximum, l.third, l.splitChild, l.hidden,
-                    l.locked, l.windowLine, l.includeBinary, l.globalLine, l.globalSlot, l.useAny, l.writtenPosition,
-                    l.keepsPosition, l.keptAsCode, l.listClosedOnItsLine);
+                    l.locked, l.windowLine, l.includeBinary, l.globalLine, l.globalSlot, l.useAny, l.keptAsCode,
+                    l.listClosedOnItsLine);
 }
 
 #if defined(__x86_64__) && defined(__GLIBCXX__)
 // A new field must be placed on one side or the other of the line above.
-static_assert(sizeof(DesignLine) == 472, "DesignLine changed: decide whether undo compares the new field");
+static_assert(sizeof(DesignLine) == 464, "DesignLine changed: decide whether undo compares the new field");
 static_assert(sizeof(DesignWindow) == 144, "DesignWindow changed: decide whether undo compares the new field");
 #endif
 
@@ -413,7 +413,8 @@ void UndoHistory::markSaved() {
 
 UndoHistory::Replayed UndoHistory::play(DesignModel& model, const Step& step, Direction direction) {
     Replayed out;
-    std::unordered_set<const DesignLine*> written;
+    // Each line written, with the shadow's copy of it.
+    std::unordered_map<const DesignLine*, DesignLine*> written;
     auto mi = model.lines.begin();
     auto si = m_shadow.begin();
     std::size_t pos = 0;
@@ -434,8 +435,13 @@ UndoHistory::Replayed UndoHistory::play(DesignModel& model, const Step& step, Di
         while (pos > target) --mi, --si, --pos;
         assert(pos == target);
     };
+    // Only a record that stood in the list before the step is played shows
+    // its picture: one the step wrote itself holds a picture of the past (a
+    // step merged from several, typing in a field, writes a line more than
+    // once), which may have been let go long ago.
     auto drop = [&](const DesignLine& l) {
-        if (l.isObject && isPictureKind(l.kind) && l.minimum != 0) out.droppedPictures.push_back(l.minimum);
+        if (l.isObject && isPictureKind(l.kind) && l.minimum != 0 && !written.count(&l))
+            out.droppedPictures.push_back(l.minimum);
     };
     const bool forward = direction == Direction::Forward;
     const std::size_t count = step.edits.size();
@@ -454,7 +460,7 @@ UndoHistory::Replayed UndoHistory::play(DesignModel& model, const Step& step, Di
             mi = model.lines.insert(mi, l);
             si = m_shadow.insert(si, Entry{&*mi, std::move(l)});
             ++m_scatteredEntries;
-            written.insert(&*mi);
+            written[&*mi] = &si->copy;
             out.linesInsertedOrRemoved = true;
             break;
         }
@@ -480,7 +486,7 @@ UndoHistory::Replayed UndoHistory::play(DesignModel& model, const Step& step, Di
             *mi = l;
             model.lines.touch(mi);
             si->copy = std::move(l);
-            written.insert(&*mi);
+            written[&*mi] = &si->copy;
             break;
         }
         }
@@ -494,9 +500,10 @@ UndoHistory::Replayed UndoHistory::play(DesignModel& model, const Step& step, Di
         std::size_t left = written.size();
         std::size_t index = pos;
         for (auto it = mi; left > 0 && it != model.lines.end(); ++it, ++index)
-            if (written.count(&*it)) {
+            if (auto found = written.find(&*it); found != written.end()) {
                 out.written.push_back(it);
                 out.writtenIndexes.push_back(index);
+                out.writtenCopies.push_back(found->second);
                 --left;
             }
     }

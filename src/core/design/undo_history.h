@@ -53,6 +53,11 @@ public:
         std::vector<DesignModel::LineIter> written;
         // Their indexes in the list as the step left it.
         std::vector<std::size_t> writtenIndexes;
+        // The history's own copy of each of them, in the same order. What
+        // the caller gives them afterwards that stands for no change of the
+        // project (a picture loaded again for a record put back) is given to
+        // the copy too, or the next change recorded would seem to make it.
+        std::vector<DesignLine*> writtenCopies;
         // Preview widgets of the lines taken out.
         std::vector<int32_t> removedWidgets;
         // Picture ids the image lines taken out or overwritten held.

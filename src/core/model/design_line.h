@@ -52,7 +52,7 @@ struct DesignLine {
     std::string viewerNote;    // shown after the text in the Code Viewer, never written
     int16_t balloonIcon = 0;
     int16_t relX = 0, relY = 0;  // position relative to the parent's client area
-    int16_t x = 0, y = 0;        // window coordinates; tab: x is its 1-based page; column: the 1-based index
+    int16_t x = 0, y = 0;        // window coordinates; tab and column: x is the 1-based index
     int16_t width = 0, height = 0;
     int32_t minimum = 0, maximum = 0;  // ButtonImage, Image: picture object and picture number
     int32_t third = 0;
@@ -67,19 +67,11 @@ struct DesignLine {
     uint8_t includeBinary = 0;
     int16_t globalLine = 0, globalSlot = 0;
     int16_t useAny = 0;
-    // A tab item read with a position argument other than its page number
-    // (a program's 0-based position, -1 to append): the argument is written
-    // back as it was read, while `x` holds the page.
-    int16_t writtenPosition = 0;
-    uint8_t keepsPosition = 0;
     // A Panel, tab, Container or ScrollArea read from a line that also
     // closes its gadget list ("ContainerGadget(...) : CloseGadgetList()"):
     // its list holds nothing, and nothing is drawn or pasted into it, since
     // a line written below it would stand outside the list.
     uint8_t listClosedOnItsLine = 0;
-
-    // The position argument a tab item's line carries.
-    int16_t itemPosition() const { return keepsPosition ? writtenPosition : x; }
 
     bool hasKind(GadgetKind k) const { return kind == k; }
 };

@@ -118,8 +118,6 @@ void writeLine(std::string& out, const DesignLine& l) {
     o.field("useAny", l.useAny);
     o.field("optionLine", l.optionLine);
     o.field("firstColumn", l.firstColumn);
-    o.field("writtenPosition", l.writtenPosition);
-    o.field("keepsPosition", l.keepsPosition);
     o.field("keptAsCode", l.keptAsCode);
     o.field("listClosedOnItsLine", l.listClosedOnItsLine);
 }

@@ -97,7 +97,6 @@ ObjectDecoder::ObjectDecoder(DesignModel& model, ToolkitServices& toolkit,
         m_largestContainer = std::max(m_largestContainer, line.containerId);
         m_containers.add(line);
         noteOwner(line);
-        if (line.kind == K::PanelTab) m_tabsOfPanel[line.parentId] = std::max(m_tabsOfPanel[line.parentId], line.x);
     }
 }
 
@@ -415,19 +414,10 @@ bool ObjectDecoder::decodeTab(Call& call, std::size_t n, const std::string& argu
         line.activeTab = 1;
         // A tab added to a panel whose list is closed already opens none.
         line.listClosedOnItsLine = panel->listClosedOnItsLine;
-        // The page is the tab's place among its panel's tabs in reading
-        // order, whatever position the call passes: programs pass 0-based
-        // positions or -1 (append), the designer writes 1, 2, 3, ...
-        line.x = ++m_tabsOfPanel[panel->containerId];
         allocateContainer(line);
         return true;
     }
-    case 2: {
-        const int16_t written = int16_t(readNumber(argument));
-        line.keepsPosition = written != line.x ? 1 : 0;
-        line.writtenPosition = line.keepsPosition ? written : 0;
-        return true;
-    }
+    case 2: line.x = int16_t(readNumber(argument)); return true;
     case 3: line.caption = decodeCaption(argument, m_model.baseLanguageTexts); return true;
     default: return true;
     }

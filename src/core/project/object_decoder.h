@@ -81,8 +81,6 @@ private:
     int32_t m_currentParent = 0;
     int32_t m_largestContainer = 0;
     ContainerIndex m_containers;
-    // Tabs read so far of each panel, by the panel's container number.
-    std::unordered_map<int32_t, int16_t> m_tabsOfPanel;
     // Keys view the names held by the lines themselves: list records stay
     // where they are, and a name is not changed while the file is read. The
     // table's nodes live together in an arena of their own rather than

@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iterator>
+#include <utility>
 
 #include "core/design/properties.h"
 #include "core/model/kind_table.h"
@@ -617,10 +618,29 @@ void PropertiesPanel::applyObjectProperties(const DesignLine& object) {
             rewriteName(applied.name, caret);
         }
     }
-    if (formSwitch) showSubject();
+    if (formSwitch) {
+        showSubject();
+    } else if (Project::Line now = currentObject(); now != project.model().lines.end()) {
+        showAppliedNumbers(*now);
+    }
     // A refused switch of the form leaves the field as it was: only the
     // message says why the box went back.
     showNameRefusal(applied.refusal, applied.refusedName, !formSwitch);
+}
+
+void PropertiesPanel::showAppliedNumbers(const DesignLine& object) {
+    // Applying may change more than was typed: a picture sizes its Image,
+    // and Min holds the picture shown. The fields show that at once, or the
+    // next keystroke in any field would hand the old values back. The field
+    // being typed in keeps its text: the user is not done with it.
+    Fields& f = m_fields;
+    const std::pair<QLineEdit*, int> numbers[] = {{f.x, object.x},           {f.y, object.y},
+                                                  {f.width, object.width},   {f.height, object.height},
+                                                  {f.minimum, object.minimum}, {f.maximum, object.maximum}};
+    ++m_filling;
+    for (const auto& [field, value] : numbers)
+        if (!field->hasFocus()) setNumberIfDifferent(field, value);
+    --m_filling;
 }
 
 void PropertiesPanel::applyWindowProperties() {

@@ -134,6 +134,7 @@ private:
     void onBrowse();
     void onLock(bool locked);
     void rewriteName(const std::string& name, int caretWas);
+    void showAppliedNumbers(const DesignLine& object);
     // Says why a name was not taken (the status bar, and the Name field
     // marked with the reason as its tip when `markField`), or takes that
     // back for None.

@@ -75,7 +75,7 @@ struct Opened {
         if (line->parentId == 0) return "window";
         const DesignLine* parent = findContainer(model().lines, line->parentId);
         if (!parent) return "unknown parent";
-        if (parent->kind == K::PanelTab) return parent->constant + " page " + std::to_string(parent->x);
+        if (parent->kind == K::PanelTab) return parent->constant + " page " + std::to_string(tabPageOf(model(), *parent));
         return parent->constant;
     }
 
@@ -136,8 +136,9 @@ TEST(HandWrittenStructure, ObjectsStandOnThePageAndInTheListTheProgramPutsThemIn
     }
 }
 
-// A tab's line keeps the position its author wrote when the tab is edited,
-// and when another tab goes; the designer's own numbering follows the pages.
+// A tab's line keeps the position its author wrote when the tab is edited;
+// when a tab goes, the later ones count down as the designer's do (-1
+// stays -1); a tab added numbers itself as the panel's others do.
 TEST(HandWrittenStructure, ATabKeepsItsWrittenPositionThroughEditsOfItsPanel) {
     struct Case {
         std::string fixture;
@@ -148,7 +149,7 @@ TEST(HandWrittenStructure, ATabKeepsItsWrittenPositionThroughEditsOfItsPanel) {
     const Case cases[] = {
         {"tabs-at-zero-based-positions.kx",
          "    AddGadgetItem(#Panel_0, 1, \"Renamed\")",
-         {"    AddGadgetItem(#Panel_0, 1, \"Renamed\")", "    AddGadgetItem(#Panel_0, 2, \"Three\")"},
+         {"    AddGadgetItem(#Panel_0, 0, \"Renamed\")", "    AddGadgetItem(#Panel_0, 1, \"Three\")"},
          "    AddGadgetItem(#Panel_0, 3, \"Four\")"},
         {"tabs-appended-at-minus-one.kx",
          "    AddGadgetItem(#Panel_0, -1, \"Renamed\")",
@@ -181,7 +182,7 @@ TEST(HandWrittenStructure, ATabKeepsItsWrittenPositionThroughEditsOfItsPanel) {
         ASSERT_EQ(tabs.size(), 2u);
         for (std::size_t i = 0; i < tabs.size(); ++i) {
             EXPECT_EQ(tabs[i]->text, c.afterDeletion[i]);
-            EXPECT_EQ(tabs[i]->x, int(i + 1)) << "page of tab " << i;
+            EXPECT_EQ(tabPageOf(opened.model(), *tabs[i]), int(i + 1)) << "page of tab " << i;
         }
         // The page that was second is the first now, and shows.
         EXPECT_EQ(opened.placeOf("#Second"), "#Panel_0 page 1");
@@ -191,11 +192,10 @@ TEST(HandWrittenStructure, ATabKeepsItsWrittenPositionThroughEditsOfItsPanel) {
         ASSERT_TRUE(opened.project.undo());
         EXPECT_TRUE(test::sameBytes("undone", opened.input, opened.project.fileBytes()));
 
-        // A tab the user adds numbers itself as the panel's others do.
         const std::optional<Line> added = opened.project.addTab(opened.object("#Panel_0"), "Four");
         ASSERT_TRUE(added);
         EXPECT_EQ((*added)->text, c.added);
-        EXPECT_EQ((*added)->x, 4);
+        EXPECT_EQ(tabPageOf(opened.model(), **added), 4);
         const std::string withFour = opened.project.fileBytes();
         EXPECT_TRUE(test::sameBytes("reopened after adding a tab", withFour, savedAfterOpening(withFour)));
     }
