@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/codegen/source_file.h"
@@ -229,12 +230,12 @@ bool matchCommand(std::string_view working, std::size_t& entry, CallForm& form) 
 }
 
 // The names of the calls that create a gadget the designer knows.
-const std::unordered_map<std::string_view, GadgetKind>& creationCalls() {
-    static const std::unordered_map<std::string_view, GadgetKind> calls = [] {
-        std::unordered_map<std::string_view, GadgetKind> found;
+const std::unordered_set<std::string_view>& creationCalls() {
+    static const std::unordered_set<std::string_view> calls = [] {
+        std::unordered_set<std::string_view> found;
         const auto table = commandTable();
         for (std::size_t i = 0; i < table.size(); ++i)
-            if (lineShape(commandKind(i)) == LineShape::Gadget) found.emplace(table[i], commandKind(i));
+            if (lineShape(commandKind(i)) == LineShape::Gadget) found.insert(table[i]);
         return found;
     }();
     return calls;
