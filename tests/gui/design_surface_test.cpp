@@ -3,6 +3,8 @@
 // selection tool), pressing, moving and sizing them, the hit rules of the
 // kinds, the keyboard's nudges and Delete. After every change the file
 // body must read back into the same bytes.
+#include <QFile>
+#include <QFileInfo>
 #include <QMdiSubWindow>
 #include <QTabBar>
 #include <QTabWidget>
@@ -55,6 +57,17 @@ struct Session {
     Project& project() { return designer->project(); }
     const DesignModel& model() { return designer->project().model(); }
     AppState& state() { return designer->state(); }
+
+    // Opens a copy of a fixture file as the project; the surface is then
+    // that of its current window.
+    bool open(const QString& fixture) {
+        const QString copy = dir.filePath(QFileInfo(fixture).fileName());
+        if (!QFile::copy(QStringLiteral(FW_FIXTURES_DIR "/") + fixture, copy)) return false;
+        designer->files().openProjectFile(copy.toStdString());
+        Canvas* canvas = designer->mainWindow().designArea()->canvas(model().currentWindowNumber);
+        surface = canvas ? canvas->findChild<DesignSurface*>() : nullptr;
+        return surface && QTest::qWaitFor([&] { return surface->isVisible(); });
+    }
 
     // An object made through the door, with nothing selected afterwards.
     Line make(GadgetKind kind, int x, int y, int w, int h, int32_t parent = 0) {
@@ -283,6 +296,41 @@ private slots:
         for (const DesignLine& l : s.model().lines)
             if (l.kind == GadgetKind::PanelTab && l.parentId == panel->containerId && l.x == 2) secondTab = l.containerId;
         QCOMPARE(s.objects().back()->parentId, secondTab);
+        CHECK_INVARIANT(s);
+    }
+
+    // A program's tab calls pass 0-based positions or -1: the page shown
+    // first is the first tab's, and a click there takes the gadget seen on
+    // it, not the one at the same spot on the hidden page behind.
+    void aClickOnThePageShownTakesItsGadget_data() {
+        QTest::addColumn<bool>("mdi");
+        QTest::addColumn<QString>("fixture");
+        for (const bool mdi : {false, true})
+            for (const char* positions : {"at-zero-based-positions", "appended-at-minus-one"})
+                QTest::newRow(qPrintable(QStringLiteral("%1-%2").arg(mdi ? "mdi" : "panel", positions)))
+                    << mdi << QStringLiteral("open_save/tabs-%1.kx").arg(QLatin1String(positions));
+    }
+    void aClickOnThePageShownTakesItsGadget() {
+        QFETCH(bool, mdi);
+        QFETCH(QString, fixture);
+        Session s;
+        QVERIFY(s.start(mdi));
+        QVERIFY(s.open(fixture));
+        const Line first = s.lineNamed("#First");
+        const Line second = s.lineNamed("#Second");
+        QVERIFY(first != s.model().lines.end() && second != s.model().lines.end());
+        QCOMPARE(rectOfLine(first), rectOfLine(second));
+        QVERIFY(s.designer->previewOf(*first)->isVisible());
+        QVERIFY(!s.designer->previewOf(*second)->isVisible());
+
+        s.click({first->x + first->width / 2, first->y + first->height / 2});
+        QVERIFY(s.selectedNames() == std::vector<std::string>{"#First"});
+        QVERIFY(s.surface->hasFocus());
+        const Rect before = rectOfLine(second);
+        s.state().surface.snap = false;
+        QTest::keyClick(s.surface, Qt::Key_Right);
+        QCOMPARE(first->x, before.x + 10);
+        QCOMPARE(rectOfLine(second), before);
         CHECK_INVARIANT(s);
     }
 

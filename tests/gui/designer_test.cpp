@@ -5,10 +5,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenu>
 #include <QProgressBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
@@ -21,6 +23,7 @@
 #include "gui/design/deferred_preview.h"
 #include "gui/shell/designer.h"
 #include "gui/workbench/canvas.h"
+#include "gui/workbench/code_only_button.h"
 #include "gui/workbench/code_viewer.h"
 #include "gui/workbench/design_area.h"
 #include "gui/workbench/main_window.h"
@@ -160,6 +163,51 @@ private slots:
         QVERIFY(d.project().fileBytes().find("AddGadgetItem") == std::string::npos);
         QVERIFY(!d.project().isChanged());
         checkFileReadsBackAsItself(d);
+    }
+
+    // Gadgets the design cannot show are not left out without a word: the
+    // status bar says how many lines are kept as code only, and its menu
+    // names them and shows the one chosen in the Code Viewer.
+    void linesKeptAsCodeOnlyAreCountedAndShown_data() {
+        QTest::addColumn<bool>("mdi");
+        QTest::newRow("panel") << false;
+        QTest::newRow("mdi") << true;
+    }
+    void linesKeptAsCodeOnlyAreCountedAndShown() {
+        QFETCH(bool, mdi);
+        const QString file = m_folder->path() + "/code-only.kx";
+        QVERIFY(QFile::copy(QStringLiteral(FW_FIXTURES_DIR "/open_save/gadgets-the-design-cannot-show.kx"), file));
+        Designer& d = open(mdi, file.toStdString());
+        CodeOnlyButton& button = d.codeOnlyButton();
+        QVERIFY(button.isVisible());
+        QCOMPARE(button.text(), QStringLiteral("3 lines kept as code only"));
+        QVERIFY(!button.toolTip().isEmpty());
+
+        QStringList listed;
+        QTimer::singleShot(0, [&] {
+            QMenu* menu = button.menu();
+            QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+            for (const QAction* action : menu->actions()) listed << action->text();
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(menu->actions().at(1)).center());
+        });
+        QTest::mouseClick(&button, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return !button.menu()->isVisible(); }));
+        const QStringList expected = {
+            QStringLiteral("11: ButtonGadget(gadget, 10, 100, 80, 25, \"Ok\")"),
+            QStringLiteral("17: ButtonGadget(#Placed, 10 + margin, 40, 100, 25, \"Placed by code\")"),
+            QStringLiteral("18: dial = DialGadget(#KX_Any, 10, 70, 50, 50)"),
+        };
+        QCOMPARE(listed, expected);
+        // The line chosen is selected in the Code Viewer, which is brought forward.
+        QCOMPARE(d.codeViewer().textCursor().selectedText().trimmed(),
+                 QStringLiteral("ButtonGadget(#Placed, 10 + margin, 40, 100, 25, \"Placed by code\")"));
+        QVERIFY(d.codeViewer().isVisible());
+        QVERIFY(!d.project().isChanged());
+
+        // A project without such lines says nothing.
+        d.files().newProjectCommand(d.state().folder);
+        QVERIFY(!button.isVisible());
+        QCOMPARE(button.lineCount(), 0);
     }
 
     // Previews made in one go skip Qt's posted polish requests; showing a

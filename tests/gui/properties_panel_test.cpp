@@ -482,6 +482,45 @@ private slots:
         (void)button;
     }
 
+    // The panel layout applies a window's fields as the MDI layout does: the
+    // page's tab takes the title, the canvas the size and place.
+    void aWindowsNameTitleAndSizeInThePanelLayout() {
+        test::DesignerFixture f;
+        QVERIFY(f.start(false));
+        PropertiesPanel& panel = f.designer->propertiesPanel();
+        QCOMPARE(panel.subject(), PropertiesPanel::Subject::Window);
+        const DesignWindow& window = *f.model().windows.begin();
+        const std::string oldName = window.constant;
+        const PropertiesPanel::Fields& fields = panel.fields();
+        DesignArea* area = f.designer->mainWindow().designArea();
+
+        fields.name->selectAll();
+        QTest::keyClicks(fields.name, QStringLiteral("#Main"));
+        QCOMPARE(window.constant, std::string("#Main"));
+        QCOMPARE(f.linesWith(oldName), 0);
+        QVERIFY(f.readsBackAsItself());
+
+        fields.text->selectAll();
+        QTest::keyClicks(fields.text, QStringLiteral("Hello"));
+        QCOMPARE(window.title, std::string("Hello"));
+        auto* tabs = area->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        QVERIFY(tabs);
+        QCOMPARE(tabs->tabText(tabs->indexOf(area->windowFrame(window.number))), QStringLiteral("Hello"));
+        QVERIFY(f.readsBackAsItself());
+
+        fields.width->selectAll();
+        QTest::keyClicks(fields.width, QStringLiteral("333"));
+        fields.x->selectAll();
+        QTest::keyClicks(fields.x, QStringLiteral("40"));
+        QCOMPARE(window.width, 333);
+        QCOMPARE(window.x, 40);
+        Canvas* canvas = area->canvas(window.number);
+        QCOMPARE(canvas->width(), 333);
+        QCOMPARE(canvas->parentWidget()->x(), 40);
+        QCOMPARE(f.linesWith("OpenWindow(#Main, 40, "), 1);
+        QVERIFY(f.readsBackAsItself());
+    }
+
     void fieldsStackOrLineUpByWidth() {
         test::DesignerFixture f;
         QVERIFY(f.start(false));

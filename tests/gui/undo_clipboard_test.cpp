@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -16,12 +17,14 @@
 
 #include "core/model/kind_table.h"
 #include "core/project/settings.h"
+#include "gui/design/design_surface.h"
 #include "gui/design/preview_factory.h"
 #include "gui/text_convert.h"
 #include "gui/workbench/code_viewer.h"
 #include "gui/workbench/command_dispatch.h"
 #include "gui/workbench/command_table.h"
 #include "gui/workbench/edit_commands.h"
+#include "gui/workbench/properties_panel.h"
 #include "support/designer_session.h"
 
 using namespace fw;
@@ -230,6 +233,70 @@ private slots:
         QCOMPARE(p.fileBytes(), drawn);
         VERIFY_AGREES(s);
         QCOMPARE(treeRebuilt.count(), 7);
+        QVERIFY(s.asked.empty());
+    }
+
+    // Typing in a field reaches the model at once, so Ctrl+Z there is the
+    // project's: it takes back the typing (one step) and then the arrow move
+    // made before it, and the fields show the model after each; Ctrl+Y
+    // brings both back.
+    void ctrlZInAFieldUndoesItsTypingAndThenTheMoveBefore_data() {
+        QTest::addColumn<gui::DesignLayout>("layout");
+        QTest::newRow("panel") << gui::DesignLayout::Panel;
+        QTest::newRow("mdi") << gui::DesignLayout::Mdi;
+    }
+    void ctrlZInAFieldUndoesItsTypingAndThenTheMoveBefore() {
+        QFETCH(gui::DesignLayout, layout);
+        DesignerSession s;
+        QVERIFY(startIn(s, layout, "English", false));
+        QVERIFY(openWithHandLine(s));
+        gui::Designer& d = *s.designer;
+        Project& p = s.project();
+        QVERIFY(test::drawGadget(p, GadgetKind::Button, 20, 20));
+        const DesignLine* button = &*p.model().lines.current();
+        p.deselectAll();
+        const std::string drawn = p.fileBytes();
+
+        gui::Canvas* canvas = d.mainWindow().designArea()->canvas(p.model().currentWindowNumber);
+        QVERIFY(canvas);
+        auto* surface = canvas->findChild<gui::DesignSurface*>();
+        QVERIFY(surface);
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(40, 30));
+        QVERIFY(button->selected);
+        QTest::keyClick(surface, Qt::Key_Right);
+        QCOMPARE(button->x, 30);
+        const std::string moved = p.fileBytes();
+        VERIFY_AGREES(s);
+
+        const gui::PropertiesPanel::Fields& fields = d.propertiesPanel().fields();
+        QTest::mouseClick(fields.text, Qt::LeftButton, {}, fields.text->rect().center());
+        QVERIFY(QTest::qWaitFor([&] { return fields.text->hasFocus(); }));
+        QTest::keyClick(fields.text, Qt::Key_End);
+        QTest::keyClicks(fields.text, QStringLiteral(" OK"));
+        const std::string caption = button->caption;
+        QVERIFY(caption.ends_with(" OK"));
+        const std::string typed = p.fileBytes();
+        VERIFY_AGREES(s);
+
+        QTest::keyClick(fields.text, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(p.fileBytes(), moved);
+        QCOMPARE(fields.text->text(), gui::toQString(button->caption));
+        QVERIFY(!fields.text->text().endsWith(QStringLiteral(" OK")));
+        QCOMPARE(button->x, 30);
+        VERIFY_AGREES(s);
+        QTest::keyClick(fields.text, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(p.fileBytes(), drawn);
+        QCOMPARE(button->x, 20);
+        QCOMPARE(fields.x->text(), QStringLiteral("20"));
+        VERIFY_AGREES(s);
+
+        QTest::keyClick(fields.text, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(p.fileBytes(), moved);
+        QCOMPARE(fields.x->text(), QStringLiteral("30"));
+        QTest::keyClick(fields.text, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(p.fileBytes(), typed);
+        QCOMPARE(fields.text->text(), gui::toQString(caption));
+        VERIFY_AGREES(s);
         QVERIFY(s.asked.empty());
     }
 

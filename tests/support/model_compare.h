@@ -64,7 +64,7 @@ constexpr std::size_t fieldCount() {
     X(fontSize) X(fontColor) X(activeTab) X(fontName) X(constant) X(caption) X(indent) X(splitFirst) X(splitSecond) \
     X(toolTip) X(balloonTitle) X(viewerNote) X(balloonIcon) X(relX) X(relY) X(x) X(y) X(width) X(height)           \
     X(maximum) X(third) X(selected) X(splitChild) X(hidden) X(locked) X(isObject) X(windowLine) X(includeBinary)   \
-    X(globalLine) X(globalSlot) X(useAny) X(optionLine) X(firstColumn) X(writtenAsCode)
+    X(globalLine) X(globalSlot) X(useAny) X(optionLine) X(firstColumn) X(writtenAsCode) X(keptAsCode) X(listClosedOnItsLine)
 // Whether a line came from a file: a project drawn and one read back from
 // its file agree in everything else.
 #define FW_LINE_ORIGIN_FIELDS(X) X(keepsText)

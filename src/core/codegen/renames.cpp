@@ -111,6 +111,9 @@ void renameDeclaration(DesignModel& model, const DesignLine& owner, std::string_
         for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
             DesignLine& line = *it;
             if (&line == &owner || line.globalLine != owner.globalLine || !linetext::isGlobalLine(line.text)) continue;
+            // "Global win = OpenWindow(...)" declares its variable itself:
+            // the line is written again as the window's, never as a list.
+            if (line.isObject || line.kind == GadgetKind::Window) continue;
             auto names = linetext::globalNames(codePart(line.text));
             if (owner.globalSlot < 1 || std::size_t(owner.globalSlot) > names.size()) return;
             // Only the name changes: the other names, the blanks between

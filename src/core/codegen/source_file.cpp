@@ -9,6 +9,7 @@
 #include "core/codegen/written_call.h"
 #include "core/model/property_field.h"
 #include "core/model/source_line.h"
+#include "core/project/argument_text.h"
 #include "core/text.h"
 #include "core/version.h"
 
@@ -105,6 +106,24 @@ std::string windowArguments(const DesignWindow& window) {
                       decimal(window.height) + ", \"" + window.title + "\", " + windowFlagsText(window.flagBits);
     if (!window.extraArgs.empty()) out += ", " + window.extraArgs;
     return out + ")";
+}
+
+// What stands before a window's variable on its open line when the line
+// declares it ("Global "), as written; "" when it declares nothing. The
+// window's name is the variable alone, and writing the line again keeps the
+// declaration.
+std::string declarationBefore(std::string_view text) {
+    std::string_view left = text.substr(0, text.find("OpenWindow("));
+    const std::size_t equals = left.rfind('=');
+    if (equals == std::string_view::npos) return {};
+    left = left.substr(0, equals);
+    std::size_t begin = 0, end = left.size();
+    while (begin < end && (left[begin] == ' ' || left[begin] == '\t')) ++begin;
+    while (end > begin && (left[end - 1] == ' ' || left[end - 1] == '\t')) --end;
+    left = left.substr(begin, end - begin);
+    const std::string name = declaredName(left);
+    if (name.empty() || name.size() >= left.size()) return {};
+    return std::string(left.substr(0, left.size() - name.size()));
 }
 
 DesignWindow* windowNumbered(DesignModel& model, int32_t number) {
@@ -254,7 +273,8 @@ bool renderWindowLine(DesignModel& model) {
     if (line.keepsText) return renderWindowInPlace(line, *window);
     const std::string comment = trailingComment(line.text);
     if (window->useAny == 1)
-        line.text = line.indent + window->constant + " = OpenWindow(#KX_Any" + windowArguments(*window) + comment;
+        line.text = line.indent + declarationBefore(line.text) + window->constant + " = OpenWindow(#KX_Any" +
+                    windowArguments(*window) + comment;
     else
         line.text = line.text.substr(0, at + 11) + window->constant + windowArguments(*window) + comment;
     return true;

@@ -91,13 +91,9 @@ std::optional<WrittenCall> findWindowCall(std::string_view text) {
     const std::size_t assignment = findOutsideQuotes(code, '=');
     if (assignment != std::string_view::npos) {
         call.variableForm = true;
-        // The window's name is all the text before the "=", as the reader
-        // takes it.
-        std::size_t begin = 0, end = assignment;
-        while (begin < end && code[begin] == ' ') ++begin;
-        while (end > begin && code[end - 1] == ' ') --end;
-        call.nameBegin = begin;
-        call.nameEnd = end;
+        // The window's name is the text before the "=", as the reader takes
+        // it: a "Global" declaring it stays in front.
+        locateVariable(code, assignment, call);
     }
     call.arguments = splitCall(code, at + kCall.size() - 1);
     if (!call.arguments.closed) return std::nullopt;

@@ -37,7 +37,7 @@ std::string Project::paste(std::string_view data, bool withOffset, int grid) {
     // page of a selected panel, else the window itself.
     int32_t target = 0;
     for (const DesignLine& l : m_model.lines) {
-        if (!l.isObject || !l.selected || l.windowNumber != window) continue;
+        if (!l.isObject || !l.selected || l.windowNumber != window || l.listClosedOnItsLine) continue;
         if (l.kind == GadgetKind::Container || l.kind == GadgetKind::ScrollArea) {
             target = l.containerId;
         } else if (l.kind == GadgetKind::Panel) {

@@ -165,11 +165,14 @@ namespace {
 
 // Inserts a panel's tab item before `close` (the panel's closing line, or the
 // line after the panel), as the panel's tab number `tabs` + 1. A caption left
-// empty takes the first "Tab N" none of `captions` holds.
+// empty takes the first "Tab N" none of `captions` holds. The position it
+// passes follows `lastTab`, the panel's last tab so far: one more (the
+// designer's 1, 2, 3 and a program's 0-based positions alike), or -1 again
+// after a -1 (append); the first tab of a panel passes 1.
 DesignModel::LineIter insertPanelTab(DesignModel& model, DesignModel::LineIter panel, DesignModel::LineIter close,
                                      int16_t tabs, const std::vector<std::string>& captions,
-                                     int32_t containerNumber, const std::string& caption, ToolkitServices& toolkit,
-                                     ModelListener& listener) {
+                                     const DesignLine* lastTab, int32_t containerNumber, const std::string& caption,
+                                     ToolkitServices& toolkit, ModelListener& listener) {
     DesignLine tab;
     tab.kind = GadgetKind::PanelTab;
     tab.isObject = 1;
@@ -179,6 +182,7 @@ DesignModel::LineIter insertPanelTab(DesignModel& model, DesignModel::LineIter p
     tab.constant = panel->constant;
     tab.useAny = panel->useAny;
     tab.x = int16_t(tabs + 1);
+    if (lastTab) tab.x = lastTab->x < 0 ? lastTab->x : int16_t(lastTab->x + 1);
     tab.caption = caption;
     if (caption.empty()) {
         int number = tabs + 1;
@@ -217,15 +221,18 @@ DesignModel::LineIter addPanelTab(DesignModel& model, DesignModel::LineIter pane
     int16_t tabs = 0;
     auto close = model.lines.end();
     std::vector<std::string> captions;
+    const DesignLine* lastTab = nullptr;
     for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
         if (it->kind == GadgetKind::PanelTab && it->parentId == panel->containerId) {
             ++tabs;
             captions.push_back(it->caption);
+            lastTab = &*it;
         }
         if (closesPanel(*it, *panel)) close = it;
     }
     if (close == model.lines.end()) close = std::next(panel);
-    return insertPanelTab(model, panel, close, tabs, captions, newContainerNumber(model), caption, toolkit, listener);
+    return insertPanelTab(model, panel, close, tabs, captions, lastTab, newContainerNumber(model), caption, toolkit,
+                          listener);
 }
 
 DesignModel::LineIter addListIconColumn(DesignModel& model, DesignModel::LineIter listIcon, const std::string& title,

@@ -123,7 +123,7 @@ std::optional<DropTarget> dropTargetAt(const DesignModel& model, int cx, int cy,
     std::optional<DropTarget> found;
     for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
         const DesignLine& l = *it;
-        if (!isOnCurrentWindow(model, l) || l.hidden || !isDropTarget(l.traits)) continue;
+        if (!isOnCurrentWindow(model, l) || l.hidden || !isDropTarget(l.traits) || l.listClosedOnItsLine) continue;
         if (!rectOf(l).contains(cx, cy)) continue;
         int32_t target = l.containerId;
         if (l.kind == GadgetKind::Panel) target = activeTabOf(model, l.containerId, toolkit);

@@ -13,14 +13,20 @@ namespace {
 
 // A record's fields the file and later changes depend on. The others
 // (preview widget numbers, selection, walk marks, Objects viewer state)
-// belong to what shows the project, not to the project.
-auto documentFields(const DesignLine& l) {
-    return std::tie(l.text, l.indent, l.kind, l.firstColumn, l.optionLine, l.isObject, l.keepsText, l.windowNumber,
-                    l.containerId, l.parentId, l.flagBits, l.extraFlags, l.traits, l.fontStyle, l.fontSize,
-                    l.fontColor, l.activeTab, l.fontName, l.constant, l.caption, l.splitFirst, l.splitSecond,
-                    l.toolTip, l.balloonTitle, l.viewerNote, l.balloonIcon, l.relX, l.relY, l.x, l.y, l.width,
-                    l.height, l.minimum, l.maximum, l.third, l.splitChild, l.hidden, l.locked, l.windowLine,
-                    l.includeBinary, l.globalLine, l.globalSlot, l.useAny, l.writtenAsCode);
+// belong to what shows the project, not to the project. Its texts and its
+// numbers are compared apart: every record is compared at the end of every
+// change, and one comparison of all the fields grows past what the compiler
+// writes in line.
+auto documentTexts(const DesignLine& l) {
+    return std::tie(l.text, l.indent, l.extraFlags, l.fontName, l.constant, l.caption, l.splitFirst, l.splitSecond,
+                    l.toolTip, l.balloonTitle, l.viewerNote);
+}
+auto documentNumbers(const DesignLine& l) {
+    return std::tie(l.kind, l.firstColumn, l.optionLine, l.isObject, l.keepsText, l.windowNumber, l.containerId, l.parentId,
+                    l.flagBits, l.traits, l.fontStyle, l.fontSize, l.fontColor, l.activeTab, l.balloonIcon, l.relX,
+                    l.relY, l.x, l.y, l.width, l.height, l.minimum, l.maximum, l.third, l.splitChild, l.hidden,
+                    l.locked, l.windowLine, l.includeBinary, l.globalLine, l.globalSlot, l.useAny, l.writtenAsCode, l.keptAsCode,
+                    l.listClosedOnItsLine);
 }
 
 #if defined(__x86_64__) && defined(__GLIBCXX__)
@@ -29,7 +35,9 @@ static_assert(sizeof(DesignLine) == 464, "DesignLine changed: decide whether und
 static_assert(sizeof(DesignWindow) == 144, "DesignWindow changed: decide whether undo compares the new field");
 #endif
 
-bool sameLine(const DesignLine& a, const DesignLine& b) { return documentFields(a) == documentFields(b); }
+bool sameLine(const DesignLine& a, const DesignLine& b) {
+    return documentTexts(a) == documentTexts(b) && documentNumbers(a) == documentNumbers(b);
+}
 
 void clearView(DesignLine& l) {
     l.widget = l.hostWidget = l.splitFirstWidget = l.splitSecondWidget = 0;
@@ -427,8 +435,13 @@ UndoHistory::Replayed UndoHistory::play(DesignModel& model, const Step& step, Di
         while (pos > target) --mi, --si, --pos;
         assert(pos == target);
     };
+    // Only a record that stood in the list before the step is played shows
+    // its picture: one the step wrote itself holds a picture of the past (a
+    // step merged from several, typing in a field, writes a line more than
+    // once), which may have been let go long ago.
     auto drop = [&](const DesignLine& l) {
-        if (l.isObject && isPictureKind(l.kind) && l.minimum != 0) out.droppedPictures.push_back(l.minimum);
+        if (l.isObject && isPictureKind(l.kind) && l.minimum != 0 && !written.count(&l))
+            out.droppedPictures.push_back(l.minimum);
     };
     const bool forward = direction == Direction::Forward;
     const std::size_t count = step.edits.size();

@@ -27,6 +27,17 @@ struct DesignLine {
     // arguments whose value changed, a declared name) and keeps every other
     // byte of the text as its author wrote it.
     uint8_t keepsText = 0;
+    // A line that creates a gadget the designer did not read as an object
+    // (its arguments are expressions, it stands outside a window's
+    // procedure, ...): it is kept as code only and shows on no design. Here
+    // among the fields every walk reads, so that counting them on the way
+    // costs nothing.
+    uint8_t keptAsCode = 0;
+    // A Panel, tab, Container or ScrollArea read from a line that also
+    // closes its gadget list ("ContainerGadget(...) : CloseGadgetList()"):
+    // its list holds nothing, and nothing is drawn or pasted into it, since
+    // a line written below it would stand outside the list.
+    uint8_t listClosedOnItsLine = 0;
     int32_t windowNumber = 0;  // design window the line belongs to
 
     int32_t widget = 0;        // preview widget number; 0 = none

@@ -128,7 +128,7 @@ int32_t tabOnPage(const DesignModel& model, const DesignLine& panel, int page) {
     for (const DesignLine& line : model.lines)
         if (line.kind == GadgetKind::PanelTab && line.parentId == panel.containerId &&
             line.windowNumber == panel.windowNumber && ++seen == page)
-            return line.containerId;
+            return line.listClosedOnItsLine ? 0 : line.containerId;
     return 0;
 }
 

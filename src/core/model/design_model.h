@@ -122,7 +122,9 @@ std::string nameOf(const DesignModel& model, int32_t containerId);
 // names no page: a program written by hand passes -1 to every tab.
 // The page of a tab item; 0 for a line that is no tab item.
 int tabPageOf(const DesignModel& model, const DesignLine& tab);
-// containerId of the tab item on that page of the Panel; 0 when it has none.
+// containerId of the tab item on that page of the Panel, where objects
+// drawn or pasted on the page go; 0 when it has none, or when the tab's list
+// is closed on its own line and takes nothing.
 int32_t tabOnPage(const DesignModel& model, const DesignLine& panel, int page);
 // containerId of the panel's tab on the preview's current page; 0 when the
 // panel has no preview or no such tab.

@@ -43,6 +43,22 @@ std::string declaredName(std::string_view text) {
 
 std::string_view codeText(std::string_view text) { return text.substr(0, findOutsideQuotes(text, ';')); }
 
+std::size_t statementEnd(std::string_view code) {
+    bool inString = false;
+    for (std::size_t i = 0; i < code.size(); ++i) {
+        if (code[i] == '"') {
+            inString = !inString;
+        } else if (code[i] == ':' && !inString) {
+            if (i + 1 < code.size() && code[i + 1] == ':') {
+                ++i;
+                continue;
+            }
+            return i;
+        }
+    }
+    return std::string_view::npos;
+}
+
 std::vector<std::string_view> splitArguments(std::string_view text) {
     std::vector<std::string_view> fields;
     bool inString = false;

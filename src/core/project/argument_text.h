@@ -35,6 +35,11 @@ std::string declaredName(std::string_view text);
 // text when there is none.
 std::string_view codeText(std::string_view text);
 
+// Where the first statement of a line's code ends: its first ":" outside
+// double quotes that is not half of a module's "::"; npos when the code is
+// one statement.
+std::size_t statementEnd(std::string_view code);
+
 // The comma-separated fields of a text, untrimmed. A comma between double
 // quotes separates nothing, so a caption or title may hold commas.
 std::vector<std::string_view> splitArguments(std::string_view text);

@@ -118,6 +118,8 @@ void writeLine(std::string& out, const DesignLine& l) {
     o.field("useAny", l.useAny);
     o.field("optionLine", l.optionLine);
     o.field("firstColumn", l.firstColumn);
+    o.field("keptAsCode", l.keptAsCode);
+    o.field("listClosedOnItsLine", l.listClosedOnItsLine);
 }
 
 template <class List, class Write>

@@ -51,12 +51,20 @@ bool keepsCallEnd(const std::string& argument, const std::vector<std::string>& t
 
 namespace {
 
-// The text of the call's arguments, its comment left out.
-std::string argumentText(std::string_view working, std::size_t entry, CallForm form) {
+// The text of the call's arguments. Only the code of the call's own
+// statement carries them: a comment behind the call, or a further statement
+// after a ":", commas and all, must not turn into flags or captions. `rest`,
+// when given, takes the further statements from their ":" on ("" when there
+// are none).
+std::string argumentText(std::string_view working, std::size_t entry, CallForm form,
+                         std::string_view* rest = nullptr) {
     const std::string_view name = commandTable()[entry];
     const std::string_view cut =
         form == CallForm::Constant ? working.substr(std::min(working.size(), name.size() + 1)) : working;
-    return std::string(codeText(cut));
+    const std::string_view code = codeText(cut);
+    const std::size_t end = statementEnd(code);
+    if (rest) *rest = end == std::string_view::npos ? std::string_view() : code.substr(end);
+    return std::string(code.substr(0, end));
 }
 
 // The first argument of the call whose argument text and its fields are
@@ -129,7 +137,8 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
     // always was: the fields the designer writes must read as it writes
     // them. Only the code carries arguments: a comment behind the call,
     // commas and all, must not turn into flags or captions.
-    const std::string text = argumentText(working, entry, form);
+    std::string_view furtherStatements;
+    const std::string text = argumentText(working, entry, form, &furtherStatements);
     {
         std::string withoutImage;
         std::vector<std::string_view> fields = splitArguments(text);
@@ -167,9 +176,11 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
         if (argument.empty()) break;
         if (!decodeArgument(call, n, argument)) break;
         const DesignLine& line = *call.line;
-        if (line.isObject && (hasGadgetList(line.kind) || lineShape(line.kind) == LineShape::PanelItem))
+        if (line.isObject && !line.listClosedOnItsLine &&
+            (hasGadgetList(line.kind) || lineShape(line.kind) == LineShape::PanelItem))
             m_currentParent = line.containerId;
     }
+    if (call.line->isObject && !furtherStatements.empty()) closeListsOnTheLine(*call.line, furtherStatements);
 
     DesignLine& line = *it;
     if (!line.isObject) return;
@@ -445,6 +456,8 @@ bool ObjectDecoder::decodeTab(Call& call, std::size_t n, const std::string& argu
         line.traits = traitsOf(K::PanelTab);
         line.isObject = 1;
         line.activeTab = 1;
+        // A tab added to a panel whose list is closed already opens none.
+        line.listClosedOnItsLine = panel->listClosedOnItsLine;
         allocateContainer(line);
         return true;
     }
@@ -462,14 +475,36 @@ void ObjectDecoder::closeGadgetList(DesignLine& line) {
     line.selected = 0;
     const DesignLine* closed = m_containers.find(m_currentParent);
     line.viewerNote = std::string(kCloseGadgetListNotePrefix) + (closed ? closed->constant : std::string());
+    line.parentId = closeCurrentList();
+}
+
+int32_t ObjectDecoder::closeCurrentList() {
+    const DesignLine* closed = m_containers.find(m_currentParent);
     if (closed && closed->kind == K::PanelTab) {
         // The last page closes the whole panel.
-        line.parentId = closed->parentId;
         const DesignLine* panel = m_containers.find(closed->parentId);
         m_currentParent = panel ? panel->parentId : 0;
-    } else {
-        line.parentId = m_currentParent;
-        m_currentParent = closed ? closed->parentId : 0;
+        return closed->parentId;
+    }
+    const int32_t was = m_currentParent;
+    m_currentParent = closed ? closed->parentId : 0;
+    return was;
+}
+
+void ObjectDecoder::closeListsOnTheLine(DesignLine& line, std::string_view rest) {
+    // "ContainerGadget(...) : CloseGadgetList()": the statements after the
+    // call close lists as lines of their own would, so the container holds
+    // nothing and what follows stands where the program puts it.
+    while (!rest.empty()) {
+        rest.remove_prefix(1);  // the ":"
+        const std::size_t next = statementEnd(rest);
+        const std::string_view statement = blankTrimmed(rest.substr(0, next));
+        if (startsWith(statement, sourceCommand(K::CloseGadgetList))) {
+            if (line.containerId != 0 && m_currentParent == line.containerId) line.listClosedOnItsLine = 1;
+            closeCurrentList();
+        }
+        if (next == std::string_view::npos) break;
+        rest.remove_prefix(next);
     }
 }
 

@@ -58,6 +58,13 @@ private:
     bool decodeColumn(Call& call, std::size_t n, const std::string& argument);
     bool decodeTab(Call& call, std::size_t n, const std::string& argument);
     void closeGadgetList(DesignLine& line);
+    // Ends the gadget list now open; returns what the close line of it
+    // names as its parent.
+    int32_t closeCurrentList();
+    // Closes the lists a line's further statements close (`rest` is the
+    // line's code from the ":" after the call); marks the line when that
+    // closes the list it opened.
+    void closeListsOnTheLine(DesignLine& line, std::string_view rest);
     void decodeImage(DesignLine& line, const std::string& argument);
     void applyFlags(DesignLine& line, const std::string& argument);
     int32_t allocateContainer(DesignLine& line);

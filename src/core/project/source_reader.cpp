@@ -5,6 +5,7 @@
 #include <iterator>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/codegen/source_file.h"
@@ -143,7 +144,9 @@ std::optional<DesignWindow> windowCallOf(const FlagTable& flags, std::string_vie
 
     DesignWindow window;
     if (variableForm) {
-        window.constant = trimBlanks(code.substr(0, findAssignment(code)));
+        // "Global win = OpenWindow(...)" declares the variable win: the
+        // keyword stays in the line, the window's name is the variable.
+        window.constant = declaredName(code.substr(0, findAssignment(code)));
         window.useAny = 1;
     } else {
         window.constant = trimBlanks(stringField(argument(1), 1, '('));
@@ -221,6 +224,44 @@ bool matchCommand(std::string_view working, std::size_t& entry, CallForm& form) 
     return false;
 }
 
+// The names of the calls that create a gadget the designer knows.
+const std::unordered_set<std::string_view>& creationCalls() {
+    static const std::unordered_set<std::string_view> calls = [] {
+        std::unordered_set<std::string_view> found;
+        const auto table = commandTable();
+        for (std::size_t i = 0; i < table.size(); ++i)
+            if (lineShape(commandKind(i)) == LineShape::Gadget) found.insert(table[i]);
+        return found;
+    }();
+    return calls;
+}
+
+bool isNamePart(char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+           static_cast<unsigned char>(c) >= 0x80;
+}
+
+// Whether the code of a line calls a gadget's creation: a call the designer
+// knows by name, or any "...Gadget(#KX_Any" (only a creation takes a number
+// the language gives out). A line that does so and was not read as an
+// object makes a gadget the design cannot show. Text in quotes is no call.
+// Most lines hold no "Gadget" followed by "(", and are settled by a search.
+bool createsGadget(std::string_view code) {
+    constexpr std::string_view kSuffix = "Gadget";
+    for (std::size_t at = code.find(kSuffix); at != npos; at = code.find(kSuffix, at + 1)) {
+        std::size_t open = at + kSuffix.size();
+        while (open < code.size() && (code[open] == ' ' || code[open] == '\t')) ++open;
+        if (open == code.size() || code[open] != '(') continue;
+        std::size_t begin = at;
+        while (begin > 0 && isNamePart(code[begin - 1])) --begin;
+        if (std::count(code.begin(), code.begin() + std::ptrdiff_t(begin), '"') % 2 != 0) continue;
+        const std::string_view name = code.substr(begin, at + kSuffix.size() - begin);
+        if (creationCalls().count(name)) return true;
+        if (startsWith(blankTrimmed(code.substr(open + 1)), "#KX_Any")) return true;
+    }
+    return false;
+}
+
 // What a line is to the reader, asked in this order: a comment line, a
 // window's open line, the end of a window procedure, a font assignment, a
 // call of the command table inside a window procedure, or anything else.
@@ -267,11 +308,11 @@ void readLinesAndObjects(DesignModel& model, const std::vector<std::string_view>
         const std::string_view codeWithBlanks = codeText(text);
         if (text.substr(codeWithBlanks.size()).find(kLockMarker) != npos) line.locked = 1;
         const std::string_view working = blankTrimmed(text);
+        const std::string_view code = blankTrimmed(codeWithBlanks);
         std::optional<DesignWindow> window;
         std::size_t entry = 0;
         CallForm form = CallForm::Constant;
-        switch (roleOf(model.catalog.flags, working, blankTrimmed(codeWithBlanks), inWindowSection, window, entry,
-                       form)) {
+        switch (roleOf(model.catalog.flags, working, code, inWindowSection, window, entry, form)) {
         case LineRole::Comment: continue;
         case LineRole::OpensWindow:
             addWindowOf(model, line, std::move(*window));
@@ -289,6 +330,8 @@ void readLinesAndObjects(DesignModel& model, const std::vector<std::string_view>
         case LineRole::CallsCommand: decoder.decode(it, entry, form, working); break;
         case LineRole::Other: break;
         }
+        if (!line.isObject && line.kind == GadgetKind::Plain && !line.optionLine && createsGadget(code))
+            line.keptAsCode = 1;
         // Decoding a ListIcon appends its first column after the line.
         const auto last = std::prev(model.lines.end());
         if (line.kind == GadgetKind::Window) {

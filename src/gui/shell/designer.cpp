@@ -26,6 +26,7 @@
 #include "gui/text_convert.h"
 #include "gui/ui_text.h"
 #include "gui/workbench/canvas.h"
+#include "gui/workbench/code_only_button.h"
 #include "gui/workbench/code_viewer.h"
 #include "gui/shell/recovery_keeper.h"
 #include "gui/workbench/main_window.h"
@@ -107,6 +108,9 @@ bool Designer::start(const std::string& projectFile) {
                                               QRect(viewerRect.x, viewerRect.y, viewerRect.width, viewerRect.height));
     connectFurniture();
     connectPropertiesPanel();
+    m_codeOnly = new CodeOnlyButton(m_mainWindow.get());
+    m_mainWindow->statusBar()->addPermanentWidget(m_codeOnly);
+    connect(m_codeOnly, &CodeOnlyButton::lineChosen, this, &Designer::showCodeLine);
     armTool(74);
     m_commands = std::make_unique<CommandDispatch>(*this);
     // The Objects viewer's own window, from the menu, and its popup.
@@ -317,6 +321,7 @@ void Designer::projectReplaced() {
     if (model.currentWindowNumber) area->showWindow(model.currentWindowNumber);
     if (wasVisible) area->show();
     m_viewer->refreshViewer(model.lines);
+    refreshCodeOnlyLines();
     // Another project: its tree is made anew rather than compared with the last.
     if (m_objects) m_objects->rebuild(true);
     emit selectionNeedsShowing();
@@ -354,7 +359,24 @@ void Designer::lineTextChanged(std::size_t lineIndex) {
     m_viewer->refreshViewerLine(m_project->model().lines, lineIndex);
 }
 
-void Designer::linesChanged() { m_viewer->refreshViewer(m_project->model().lines); }
+void Designer::linesChanged() {
+    m_viewer->refreshViewer(m_project->model().lines);
+    // Only lines that come or go change what is kept as code only.
+    refreshCodeOnlyLines();
+}
+
+void Designer::refreshCodeOnlyLines() {
+    // The viewer counted them on its way over the list.
+    if (m_codeOnly)
+        m_codeOnly->refresh(m_project->model().lines, int(m_viewer->codeOnlyCount()),
+                            m_state.settings().currentLanguage);
+}
+
+void Designer::showCodeLine(std::size_t lineIndex) {
+    DesignArea* area = m_mainWindow->designArea();
+    area->showWindow(area->layout() == DesignLayout::Mdi ? kCodeViewerWindowNumber : 0);
+    m_viewer->showLine(lineIndex);
+}
 
 void Designer::objectTreeChanged() { emit objectTreeNeedsRebuild(); }
 

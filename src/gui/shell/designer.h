@@ -32,6 +32,7 @@
 
 namespace fw::gui {
 
+class CodeOnlyButton;
 class CodeViewer;
 class MainWindow;
 class SurfaceCommands;
@@ -101,6 +102,10 @@ public:
     // The properties panel and the Objects viewer.
     PropertiesPanel& propertiesPanel() { return *m_properties; }
     ObjectsViewer& objectsViewer() { return *m_objects; }
+    // The status bar's word on the lines kept as code only.
+    CodeOnlyButton& codeOnlyButton() { return *m_codeOnly; }
+    // Brings the Code Viewer forward with the line of that index selected.
+    void showCodeLine(std::size_t lineIndex);
     // The live preview of a line, or nullptr.
     QWidget* previewOf(const DesignLine& line) const;
 
@@ -169,7 +174,9 @@ private:
     // The properties panel and the Objects viewer (owned by the main window).
     PropertiesPanel* m_properties = nullptr;
     ObjectsViewer* m_objects = nullptr;
+    CodeOnlyButton* m_codeOnly = nullptr;  // owned by the status bar
     void connectPropertiesPanel();
+    void refreshCodeOnlyLines();
 };
 
 }  // namespace fw::gui

@@ -147,11 +147,14 @@ void CodeViewer::refreshViewer(const CurrentList<DesignLine>& lines) {
     items.reserve(m_itemLines.size() + 8);
     const DesignLine* current = lines.hasCurrent() ? &*lines.current() : nullptr;
     std::size_t currentItem = std::size_t(-1);
+    std::size_t codeOnly = 0;
     for (const DesignLine& line : lines) {
         if (line.optionLine == 1) break;
         if (&line == current) currentItem = items.size();
+        codeOnly += line.keptAsCode;
         items.push_back(line.viewerNote.empty() ? line.text : line.text + line.viewerNote);
     }
+    m_codeOnlyCount = codeOnly;
     if (currentItem != std::size_t(-1)) rememberCurrent(lines, current, currentItem);
     // Most lines are where they were, or a few places off after lines came
     // in or went: those are found by walking both lists side by side, and
@@ -372,6 +375,10 @@ void CodeViewer::selectCurrentLine(const CurrentList<DesignLine>& lines) {
     QTextCursor cursor = textCursor();
     cursor.clearSelection();
     setTextCursor(cursor);
+}
+
+void CodeViewer::showLine(std::size_t lineIndex) {
+    if (lineIndex < m_itemCount) selectItem(lineIndex);
 }
 
 void CodeViewer::rememberCurrent(const CurrentList<DesignLine>& lines, const DesignLine* record, std::size_t index) {

@@ -45,9 +45,15 @@ public:
     // Selects the whole item of the current line and scrolls it into view;
     // with no current line shown, nothing is selected.
     void selectCurrentLine(const CurrentList<DesignLine>& lines);
+    // Selects the item of the line with that index and scrolls it into
+    // view; the current line is left as it is.
+    void showLine(std::size_t lineIndex);
 
     // Number of items shown.
     std::size_t itemCount() const { return m_itemCount; }
+    // How many of them are kept as code only, counted by the last full
+    // refresh on its way over the list (no other change adds or removes one).
+    std::size_t codeOnlyCount() const { return m_codeOnlyCount; }
     // The selection as Copy hands it out: its bytes with CR LF between
     // lines, and the rich-text document of those bytes.
     std::string selectedBytes() const;
@@ -81,6 +87,7 @@ private:
     CodeHighlighter* m_highlighter = nullptr;
     SelectionBar* m_selectionBar = nullptr;
     std::size_t m_itemCount = 0;
+    std::size_t m_codeOnlyCount = 0;
     std::vector<std::string> m_shownLines;  // the shown text of every item, as last refreshed
     std::vector<std::string> m_itemLines;   // the item text each of them was made from
     std::size_t m_lastTextSize = 0;

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,7 +17,9 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <utility>
 
 #include "core/design/properties.h"
@@ -30,6 +33,8 @@
 #include "gui/text_convert.h"
 #include "gui/ui_text.h"
 #include "gui/workbench/art.h"
+#include "gui/workbench/command_dispatch.h"
+#include "gui/workbench/command_table.h"
 #include "gui/workbench/main_window.h"
 
 namespace fw::gui {
@@ -84,6 +89,16 @@ void setIfDifferent(QLineEdit* field, const QString& text) {
 void setNumberIfDifferent(QLineEdit* field, int value) {
     // "" and "abc" hold 0 as well: the user may be typing a new number.
     if (numberIn(field->text()) != value) field->setText(QString::number(value));
+}
+
+// Undo or Redo when the key is one of theirs, else 0.
+int historyCommandOf(const QKeyEvent& event) {
+    const QKeySequence typed(event.keyCombination());
+    for (int id : {command::Undo, command::Redo})
+        if (const CommandEntry* entry = findCommand(id))
+            for (const char* keys : entry->keys)
+                if (keys && QKeySequence(QString::fromLatin1(keys)) == typed) return id;
+    return 0;
 }
 
 // Takes out of a text field what cannot stand in the source, the caret
@@ -193,12 +208,15 @@ void PropertiesPanel::createFields() {
 void PropertiesPanel::connectFields() {
     Fields& f = m_fields;
     for (QLineEdit* edit : {f.name, f.x, f.y, f.width, f.height, f.minimum, f.maximum})
-        connect(edit, &QLineEdit::textEdited, this, [this] { applyProperties(); });
+        connect(edit, &QLineEdit::textEdited, this, [this, edit] { applyProperties(edit); });
     for (QLineEdit* edit : {f.text, f.toolTip, f.balloonTitle})
         connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString& typed) {
             dropWhatTheSourceCannotHold(edit, typed);
-            applyProperties();
+            applyProperties(edit);
         });
+    for (QLineEdit* edit :
+         {f.name, f.text, f.x, f.y, f.width, f.height, f.minimum, f.maximum, f.toolTip, f.balloonTitle})
+        edit->installEventFilter(this);
     // Leaving the Name field (or pressing Return) while it holds a refused
     // name: the field shows the name the object kept.
     connect(f.name, &QLineEdit::editingFinished, this, &PropertiesPanel::restoreRefusedName);
@@ -562,12 +580,51 @@ void PropertiesPanel::layoutPropertyFields() {
 
 // ---------------------------------------------------------------- applying
 
-void PropertiesPanel::applyProperties() {
+bool PropertiesPanel::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusIn: ++m_focusCount; break;
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: {
+        // The field's own undo would give back its text while the model
+        // keeps the change: the keys act on the project's history instead.
+        auto* key = static_cast<QKeyEvent*>(event);
+        const int command = historyCommandOf(*key);
+        if (command == 0) break;
+        if (event->type() == QEvent::ShortcutOverride) {
+            // Taken as a key press of the field, which is handled below.
+            event->accept();
+        } else {
+            m_designer.commands().dispatchCommand(command);
+        }
+        return true;
+    }
+    default: break;
+    }
+    return QTabWidget::eventFilter(watched, event);
+}
+
+std::string PropertiesPanel::typingKey(const QLineEdit* field, const void* subject) const {
+    const Fields& f = m_fields;
+    const QLineEdit* const order[] = {f.name, f.text, f.x, f.y, f.width, f.height, f.minimum, f.maximum,
+                                      f.toolTip, f.balloonTitle};
+    int which = 0;
+    while (which < int(std::size(order)) && order[which] != field) ++which;
+    char key[96];
+    std::snprintf(key, sizeof key, "field %d of %p, focus %u", which, subject, m_focusCount);
+    return key;
+}
+
+void PropertiesPanel::applyProperties(const QLineEdit* typedInto) {
     if (m_filling) return;
+    Project& project = m_designer.project();
     if (m_subject == Subject::Object) {
         Project::Line object = currentObject();
-        if (object != m_designer.project().model().lines.end()) applyObjectProperties(*object);
+        if (object == project.model().lines.end()) return;
+        if (typedInto) project.setMergeKey(typingKey(typedInto, &*object));
+        applyObjectProperties(*object);
     } else if (m_subject == Subject::Window) {
+        if (typedInto)
+            if (const DesignWindow* window = currentWindow()) project.setMergeKey(typingKey(typedInto, window));
         applyWindowProperties();
     }
 }
@@ -645,11 +702,13 @@ void PropertiesPanel::showAppliedNumbers(const DesignLine& object) {
 }
 
 void PropertiesPanel::applyWindowProperties() {
-    // A panel-layout window takes its geometry from the design area; only
-    // an MDI child in its normal state is moved and renamed from here.
+    // Both layouts apply a window's name, title and geometry: the panel
+    // layout moves and sizes the canvas in its page as the MDI layout does
+    // the child window. An MDI child minimized or maximized keeps its
+    // normal geometry for later.
     Designer& d = m_designer;
     const DesignWindow* window = currentWindow();
-    if (!window || d.state().layout != DesignLayout::Mdi) return;
+    if (!window) return;
     const QWidget* frame = d.mainWindow().designArea()->windowFrame(window->number);
     if (frame && (frame->isMinimized() || frame->isMaximized())) return;
     Fields& f = m_fields;

@@ -7,6 +7,11 @@
 // written only when its text differs, so refreshing neither moves the caret
 // nor looks like an edit: the panel acts on the user's edits alone
 // (textEdited, clicked, activated).
+//
+// Since every keystroke already reaches the model, the fields keep no undo
+// of their own: Undo and Redo typed in a field are the project's, and the
+// typing in one field for one subject, while the field keeps the focus, is
+// one step of the project's history.
 #pragma once
 
 #include <QString>
@@ -105,6 +110,7 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void createFields();
@@ -119,9 +125,13 @@ private:
     uint32_t writtenAsCodeFields() const;
     void rebuildFontList();
 
-    void applyProperties();
+    // `typedInto` is the text field the user typed into, if any: its
+    // consecutive edits merge into one step of the history.
+    void applyProperties(const QLineEdit* typedInto = nullptr);
     void applyObjectProperties(const DesignLine& object);
     void applyWindowProperties();
+    // The merge key of an edit typed into a field for the current subject.
+    std::string typingKey(const QLineEdit* field, const void* subject) const;
     void onFlagTicked();
     void onFontChosen(int index);
     void onFontBrowse();
@@ -151,6 +161,9 @@ private:
     int m_flagKind = -1;
     bool m_pictureKind = false;  // Browse stands beside the Text field
     int m_filling = 0;           // >0 while the panel writes its own fields
+    // Counts the times a field took the focus: typing after the focus came
+    // back is a step of its own.
+    unsigned m_focusCount = 0;
     QString m_refusalShown;      // the status bar's message of a refused name
 };
 

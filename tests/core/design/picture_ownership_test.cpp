@@ -96,6 +96,7 @@ TEST(PictureOwnership, EachPictureIsLetGoOnceWhenNoObjectShowsItAnyMore) {
         ledger.pictures[file] = Picture{0, 24, 20};
     Project project(ledger, ledger);
     std::string clipboard;
+    std::string shownBefore;
 
     const std::vector<Step> steps{
         {"opened", [](Project& p, const std::string& bytes) { p.openBytes(bytes); }},
@@ -158,6 +159,28 @@ TEST(PictureOwnership, EachPictureIsLetGoOnceWhenNoObjectShowsItAnyMore) {
          }},
         {"pasted-as-lines", [&clipboard](Project& p, const std::string&) { EXPECT_EQ(p.paste(clipboard, true, 5), ""); }},
         {"paste-undone", [](Project& p, const std::string&) { EXPECT_TRUE(p.undo()); }},
+        // The same typing as the properties panel hands it on while the
+        // field keeps the focus: one step of the history, which undo takes
+        // back at once to the picture shown before the first character.
+        {"typed-as-one-step",
+         [&shownBefore](Project& p, const std::string&) {
+             const Line button = objectNamed(p, "#ButtonImage_0");
+             shownBefore = button->caption;
+             Project::ObjectFields f = fieldsOf(*button);
+             const std::string file = "pics/sun.png";
+             for (std::size_t n = 1; n <= file.size(); ++n) {
+                 f.text = file.substr(0, n);
+                 p.setMergeKey("typing into the Text field");
+                 p.applyObjectProperties(button, f);
+             }
+             EXPECT_EQ(button->caption, file);
+         }},
+        {"typing-undone",
+         [&shownBefore](Project& p, const std::string&) {
+             EXPECT_TRUE(p.undo());
+             EXPECT_EQ(objectNamed(p, "#ButtonImage_0")->caption, shownBefore);
+         }},
+        {"typing-redone", [](Project& p, const std::string&) { EXPECT_TRUE(p.redo()); }},
         {"another-project-opened", [](Project& p, const std::string& bytes) { p.openBytes(bytes); }},
         {"cleared", [](Project& p, const std::string&) { p.clear(); }},
     };

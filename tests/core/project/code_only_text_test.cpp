@@ -1,0 +1,46 @@
+#include "core/project/code_only_text.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+
+#include "core/project/catalog_code_page.h"
+#include "core/text.h"
+
+namespace fw {
+namespace {
+
+// Every language the program ships a catalog for tells of the lines kept as
+// code only in its own words, in its catalog's code page (no letter fell out
+// of it, nothing decoded twice), with the count filled in.
+TEST(CodeOnlyText, EveryShippedLanguageSaysItInItsOwnWordsAndCountsTheLines) {
+    std::vector<std::string> languages = {"Deutsch", "Dutch", "Francais", "Greek", "Italian", "Spanish", "Portuguese"};
+    for (const auto& entry : std::filesystem::directory_iterator(FW_SHIPPED_CATALOGS_DIR))
+        if (entry.is_directory()) languages.push_back(entry.path().filename().string());
+    for (const std::string& language : languages) {
+        SCOPED_TRACE(language);
+        const bool translated = std::any_of(codeOnlyTextLanguages().begin(), codeOnlyTextLanguages().end(),
+                                            [&](const std::string& l) { return equalsIgnoreCase(l, language); });
+        EXPECT_TRUE(translated);
+        const CodePage codePage = catalogCodePage(language);
+        for (CodeOnlyText id : kAllCodeOnlyTexts) {
+            const std::string shown = catalogTextToUtf8(codeOnlyText(id, language), codePage);
+            EXPECT_FALSE(shown.empty());
+            EXPECT_EQ(shown.find('?'), std::string::npos) << shown;
+            EXPECT_EQ(shown.find("\xEF\xBF\xBD"), std::string::npos) << shown;
+            EXPECT_EQ(shown.find("\xC3\x83"), std::string::npos) << shown;
+            if (language != "English") EXPECT_NE(codeOnlyText(id, language), codeOnlyText(id, "English")) << shown;
+        }
+        const std::string many = codeOnlyCount(12, language);
+        EXPECT_NE(many.find("12"), std::string::npos) << many;
+        EXPECT_EQ(many.find("{count}"), std::string::npos) << many;
+        EXPECT_EQ(codeOnlyCount(1, language), codeOnlyText(CodeOnlyText::OneLine, language));
+    }
+    EXPECT_EQ(codeOnlyCount(3, "english"), "3 lines kept as code only");
+    EXPECT_EQ(codeOnlyCount(3, "Klingon"), "3 lines kept as code only");
+}
+
+}  // namespace
+}  // namespace fw

@@ -1,0 +1,288 @@
+// How the structure of a program written by hand is read: an object of a
+// Panel lies on the page of the tab it follows, whatever position the tab's
+// call passes; a gadget list closed on the line that opens it holds
+// nothing; a window opened into a declared variable is named by the
+// variable; lines that create gadgets the design cannot show are told
+// apart. The fixtures stand in tests/fixtures/open_save, whose driver also
+// opens and saves each through every door.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/design/project.h"
+#include "core/design/surface.h"
+#include "support/golden_check.h"
+#include "support/project_builder.h"
+#include "support/quiet_toolkit.h"
+#include "support/sample_projects.h"
+
+namespace fw {
+namespace {
+
+namespace fs = std::filesystem;
+using K = GadgetKind;
+using Line = Project::Line;
+
+std::string fixtureBytes(const std::string& name) {
+    const std::optional<std::string> bytes = test::readBytes(fs::path(FW_FIXTURES_DIR) / "open_save" / name);
+    EXPECT_TRUE(bytes) << name;
+    return bytes.value_or(std::string());
+}
+
+// What saving writes right after opening those bytes.
+std::string savedAfterOpening(const std::string& bytes) {
+    test::QuietToolkit toolkit;
+    SilentListener listener;
+    Project project(toolkit, listener);
+    project.openBytes(bytes);
+    return project.fileBytes();
+}
+
+struct Opened {
+    test::QuietToolkit toolkit;
+    SilentListener listener;
+    Project project{toolkit, listener};
+    std::string input;
+
+    explicit Opened(const std::string& fixture) : input(fixtureBytes(fixture)) { project.openBytes(input); }
+
+    const DesignModel& model() const { return project.model(); }
+
+    // The object of that name; tabs carry their panel's name and are none.
+    Line object(const std::string& name) const {
+        for (auto it = model().lines.begin(); it != model().lines.end(); ++it)
+            if (it->isObject && it->constant == name && it->kind != K::PanelTab) return it;
+        ADD_FAILURE() << "no object " << name;
+        return model().lines.end();
+    }
+
+    // The tab items of a panel in reading order.
+    std::vector<Line> tabsOf(const std::string& panel) const {
+        std::vector<Line> tabs;
+        for (auto it = model().lines.begin(); it != model().lines.end(); ++it)
+            if (it->kind == K::PanelTab && it->constant == panel) tabs.push_back(it);
+        return tabs;
+    }
+
+    // Where an object stands: "window", its container's name, or its
+    // panel's name and page ("#Panel_0 page 2").
+    std::string placeOf(const std::string& name) const {
+        const Line line = object(name);
+        if (line == model().lines.end()) return "?";
+        if (line->parentId == 0) return "window";
+        const DesignLine* parent = findContainer(model().lines, line->parentId);
+        if (!parent) return "unknown parent";
+        if (parent->kind == K::PanelTab) return parent->constant + " page " + std::to_string(tabPageOf(model(), *parent));
+        return parent->constant;
+    }
+
+    std::vector<std::string> keptAsCode() const {
+        std::vector<std::string> kept;
+        for (const DesignLine& l : model().lines)
+            if (l.keptAsCode) kept.push_back(l.text);
+        return kept;
+    }
+};
+
+struct Place {
+    std::string object;
+    std::string where;
+    bool hidden;
+};
+
+struct StructureCase {
+    std::string fixture;
+    std::string windowName;
+    std::vector<Place> places;
+};
+
+TEST(HandWrittenStructure, ObjectsStandOnThePageAndInTheListTheProgramPutsThemIn) {
+    const std::vector<Place> onThreePages = {
+        {"#First", "#Panel_0 page 1", false},
+        {"#Second", "#Panel_0 page 2", true},
+        {"#Third", "#Panel_0 page 3", true},
+    };
+    const StructureCase cases[] = {
+        {"tabs-at-zero-based-positions.kx", "#Window_0", onThreePages},
+        {"tabs-appended-at-minus-one.kx", "#Window_0", onThreePages},
+        {"tabs-numbered-as-the-designer-numbers-them.kx", "#Window_0", onThreePages},
+        {"lists-closed-on-the-line-that-opens-them.kx",
+         "#Window_0",
+         {{"#Box", "window", false},
+          {"#Scroll", "window", false},
+          {"#Tabs", "window", false},
+          {"#Below", "window", false},
+          {"#Outer", "window", false},
+          {"#Quoted", "#Outer", false},
+          {"#Inner", "#Outer", false},
+          {"#After", "window", false}}},
+        {"window-opened-into-a-global-variable.kx", "win", {{"Button_0", "window", false}}},
+    };
+    for (const StructureCase& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        Opened opened(c.fixture);
+        ASSERT_EQ(opened.model().windows.size(), 1u);
+        EXPECT_EQ(opened.model().windows.front().constant, c.windowName);
+        for (const Place& place : c.places) {
+            SCOPED_TRACE(place.object);
+            EXPECT_EQ(opened.placeOf(place.object), place.where);
+            const Line line = opened.object(place.object);
+            if (line != opened.model().lines.end()) EXPECT_EQ(line->hidden != 0, place.hidden);
+        }
+        EXPECT_TRUE(test::sameBytes(c.fixture, opened.input, opened.project.fileBytes()));
+    }
+}
+
+// A tab's line keeps the position its author wrote when the tab is edited;
+// when a tab goes, the later ones count down as the designer's do (-1
+// stays -1); a tab added numbers itself as the panel's others do.
+TEST(HandWrittenStructure, ATabKeepsItsWrittenPositionThroughEditsOfItsPanel) {
+    struct Case {
+        std::string fixture;
+        std::string renamedSecond;               // the second tab's line after its caption is typed
+        std::vector<std::string> afterDeletion;  // the tabs' lines once the first tab is deleted
+        std::string added;                       // the line of a tab added to the panel as read
+    };
+    const Case cases[] = {
+        {"tabs-at-zero-based-positions.kx",
+         "    AddGadgetItem(#Panel_0, 1, \"Renamed\")",
+         {"    AddGadgetItem(#Panel_0, 0, \"Renamed\")", "    AddGadgetItem(#Panel_0, 1, \"Three\")"},
+         "    AddGadgetItem(#Panel_0, 3, \"Four\")"},
+        {"tabs-appended-at-minus-one.kx",
+         "    AddGadgetItem(#Panel_0, -1, \"Renamed\")",
+         {"    AddGadgetItem(#Panel_0, -1, \"Renamed\")", "    AddGadgetItem(#Panel_0, -1, \"Three\")"},
+         "    AddGadgetItem(#Panel_0, -1, \"Four\")"},
+        {"tabs-numbered-as-the-designer-numbers-them.kx",
+         "    AddGadgetItem(#Panel_0, 2, \"Renamed\")",
+         {"    AddGadgetItem(#Panel_0, 1, \"Renamed\")", "    AddGadgetItem(#Panel_0, 2, \"Three\")"},
+         "    AddGadgetItem(#Panel_0, 4, \"Four\")"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fixture);
+        Opened opened(c.fixture);
+        std::vector<Line> tabs = opened.tabsOf("#Panel_0");
+        ASSERT_EQ(tabs.size(), 3u);
+
+        ASSERT_TRUE(opened.project.setCaption(tabs[1], "Renamed"));
+        EXPECT_EQ(tabs[1]->text, c.renamedSecond);
+        const std::string edited = opened.project.fileBytes();
+        std::string expected = opened.input;
+        const std::size_t at = expected.find("\"Two\")");
+        ASSERT_NE(at, std::string::npos);
+        expected.replace(at, 6, "\"Renamed\")");
+        EXPECT_TRUE(test::sameBytes("after typing the caption", expected, edited));
+        EXPECT_TRUE(test::sameBytes("saved again", edited, opened.project.fileBytes()));
+
+        ASSERT_TRUE(opened.project.select(tabs[0]));
+        ASSERT_TRUE(opened.project.deleteSelection());
+        tabs = opened.tabsOf("#Panel_0");
+        ASSERT_EQ(tabs.size(), 2u);
+        for (std::size_t i = 0; i < tabs.size(); ++i) {
+            EXPECT_EQ(tabs[i]->text, c.afterDeletion[i]);
+            EXPECT_EQ(tabPageOf(opened.model(), *tabs[i]), int(i + 1)) << "page of tab " << i;
+        }
+        // The page that was second is the first now, and shows.
+        EXPECT_EQ(opened.placeOf("#Second"), "#Panel_0 page 1");
+        EXPECT_EQ(opened.object("#Second")->hidden, 0);
+
+        ASSERT_TRUE(opened.project.undo());
+        ASSERT_TRUE(opened.project.undo());
+        EXPECT_TRUE(test::sameBytes("undone", opened.input, opened.project.fileBytes()));
+
+        const std::optional<Line> added = opened.project.addTab(opened.object("#Panel_0"), "Four");
+        ASSERT_TRUE(added);
+        EXPECT_EQ((*added)->text, c.added);
+        EXPECT_EQ(tabPageOf(opened.model(), **added), 4);
+        const std::string withFour = opened.project.fileBytes();
+        EXPECT_TRUE(test::sameBytes("reopened after adding a tab", withFour, savedAfterOpening(withFour)));
+    }
+}
+
+TEST(HandWrittenStructure, AListClosedOnItsOwnLineTakesNothingAndMovesNothing) {
+    Opened opened("lists-closed-on-the-line-that-opens-them.kx");
+    const Line box = opened.object("#Box");
+    const Line below = opened.object("#Below");
+    const int16_t belowX = below->x;
+
+    ASSERT_TRUE(opened.project.select(box));
+    SurfaceSettings settings;
+    settings.snap = false;
+    ASSERT_TRUE(opened.project.nudge(10, 0, 0, 0, settings));
+    EXPECT_EQ(box->x, 20);
+    EXPECT_EQ(below->x, belowX);
+    EXPECT_EQ(opened.placeOf("#Below"), "window");
+
+    // A drawing that ends inside such a list goes onto the window: a line
+    // written below the container would stand outside its list.
+    struct Point {
+        std::string over;
+        int x, y;
+        std::string target;  // "" for the window
+    };
+    const Point points[] = {
+        {"#Box", box->x + 20, box->y + 20, ""},
+        {"#Scroll", 30, 110, ""},
+        {"#Outer", 200, 240, "#Outer"},
+    };
+    for (const Point& p : points) {
+        SCOPED_TRACE(p.over);
+        const std::optional<DropTarget> drop = dropTargetAt(opened.model(), p.x, p.y, opened.toolkit);
+        EXPECT_EQ(drop ? drop->line->constant : std::string(), p.target);
+    }
+}
+
+// A declared window keeps its declaration when its open line is written
+// again for an edit, its title or its name.
+TEST(HandWrittenStructure, AWindowOpenedIntoAGlobalVariableKeepsTheDeclarationWhenEdited) {
+    Opened opened("window-opened-into-a-global-variable.kx");
+    const DesignWindow& window = opened.model().windows.front();
+    Project::WindowFields fields{window.constant, "Edited", window.x, window.y, window.width, window.height};
+    ASSERT_TRUE(opened.project.applyWindowProperties(window.number, fields).changed);
+    std::string saved = opened.project.fileBytes();
+    EXPECT_NE(saved.find("\r\n  Global win = OpenWindow(#KX_Any, 5, 5, 400, 300, \"Edited\", "), std::string::npos)
+        << saved;
+    EXPECT_EQ(saved.find("Global Global"), std::string::npos);
+
+    fields.name = "main";
+    ASSERT_TRUE(opened.project.applyWindowProperties(window.number, fields).changed);
+    saved = opened.project.fileBytes();
+    EXPECT_NE(saved.find("\r\n  Global main = OpenWindow(#KX_Any, 5, 5, 400, 300, \"Edited\", "), std::string::npos)
+        << saved;
+    EXPECT_NE(saved.find("\r\n  If main\r\n"), std::string::npos) << saved;
+    test::QuietToolkit toolkit;
+    SilentListener listener;
+    Project reopened(toolkit, listener);
+    reopened.openBytes(saved);
+    ASSERT_EQ(reopened.model().windows.size(), 1u);
+    EXPECT_EQ(reopened.model().windows.front().constant, "main");
+    EXPECT_TRUE(test::sameBytes("reopened after the rename", saved, reopened.fileBytes()));
+}
+
+TEST(HandWrittenStructure, LinesCreatingGadgetsTheDesignCannotShowAreKeptAsCode) {
+    Opened opened("gadgets-the-design-cannot-show.kx");
+    const std::vector<std::string> expected = {
+        "ButtonGadget(gadget, 10, 100, 80, 25, \"Ok\")",                      // in a macro
+        "    ButtonGadget(#Placed, 10 + margin, 40, 100, 25, \"Placed by code\")",  // an expression
+        "    dial = DialGadget(#KX_Any, 10, 70, 50, 50)",                    // a kind the designer lacks
+    };
+    EXPECT_EQ(opened.keptAsCode(), expected);
+    EXPECT_EQ(opened.placeOf("#Shown"), "window");
+    EXPECT_EQ(opened.placeOf("#Choice"), "window");
+
+    // What the designer writes itself reads back without one.
+    for (const test::SampleProject& sample : test::sampleProjects()) {
+        SCOPED_TRACE(sample.golden);
+        const std::string bytes = sample.make()->save();
+        test::QuietToolkit toolkit;
+        SilentListener listener;
+        Project reopened(toolkit, listener);
+        reopened.openBytes(bytes);
+        for (const DesignLine& l : reopened.model().lines) EXPECT_EQ(l.keptAsCode, 0) << l.text;
+    }
+}
+
+}  // namespace
+}  // namespace fw
