@@ -14,8 +14,9 @@ struct ProgramResult {
 
 // Runs `formwright <arguments>` through the shell in `folder` (the current
 // folder when empty). Arguments are passed as written.
-// `bounded` puts a bound on the program's time and (outside sanitizer
-// builds, whose shadow memory needs the whole address space) its memory,
+// `bounded` puts a bound on the program's time and (unless the program is a
+// sanitizer build, whose shadow memory needs the whole address space: the
+// checked-iterator tests run the one built with the sanitizers) its memory,
 // for commands whose fault would be a hang or a read that never ends: the
 // fault then fails the test instead of stopping the run or filling the
 // machine's memory.
@@ -24,7 +25,7 @@ inline ProgramResult runFormwright(const std::string& arguments, const std::stri
     std::string command;
     if (!folder.empty()) command += "cd '" + folder + "' && ";
     if (bounded) {
-#ifndef FW_SANITIZED
+#if !defined(FW_SANITIZED) && !defined(FW_CHECKED_ITERATORS)
         command += "ulimit -v 2097152 && ";
 #endif
         command += "timeout -s KILL 60 ";
