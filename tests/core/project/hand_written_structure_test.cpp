@@ -214,6 +214,24 @@ TEST(HandWrittenStructure, AListClosedOnItsOwnLineTakesNothingAndMovesNothing) {
     EXPECT_EQ(box->x, 20);
     EXPECT_EQ(below->x, belowX);
     EXPECT_EQ(opened.placeOf("#Below"), "window");
+    // The move rewrites the container's x alone: the close after the ":"
+    // stays, so the file read back has #Below on the window too.
+    std::string expected = opened.input;
+    const std::string before = "ContainerGadget(#Box, 10, 10,", after = "ContainerGadget(#Box, 20, 10,";
+    ASSERT_NE(expected.find(before), std::string::npos);
+    expected.replace(expected.find(before), before.size(), after);
+    const std::string saved = opened.project.fileBytes();
+    EXPECT_TRUE(test::sameBytes("the move of a list closed on its line", expected, saved));
+    {
+        test::QuietToolkit toolkit;
+        SilentListener listener;
+        Project reopened(toolkit, listener);
+        reopened.openBytes(saved);
+        bool onWindow = false;
+        for (const DesignLine& l : reopened.model().lines)
+            if (l.isObject && l.constant == "#Below") onWindow = l.parentId == 0;
+        EXPECT_TRUE(onWindow);
+    }
 
     // A drawing that ends inside such a list goes onto the window: a line
     // written below the container would stand outside its list.
