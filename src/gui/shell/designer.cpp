@@ -208,7 +208,27 @@ const DesignLine& Designer::lineAt(std::size_t index) const {
     return *std::prev(lines.end(), std::ptrdiff_t(lines.size() - index));
 }
 
-QWidget* Designer::previewOf(const DesignLine& line) const { return m_registry.widget(line.widget); }
+QWidget* Designer::previewOf(const DesignLine& line) {
+    if (QWidget* live = m_registry.widget(line.widget)) return live;
+    if (!m_factory || !m_factory->relays().hasWaiting() || line.parentId == 0) return nullptr;
+    // Asked for by name, a preview waiting out of sight is wanted: the
+    // relays on its way are made as if in sight, from the nearest container
+    // around it that has a live host.
+    const LineIndex index(m_project->model());
+    std::set<int32_t> around;
+    int32_t nearestLive = 0;
+    for (int32_t at = line.parentId; at != 0 && around.insert(at).second;) {
+        const DesignLine* container = index.container(at);
+        if (!container) break;
+        if (!nearestLive && m_registry.widget(container->hostWidget)) nearestLive = at;
+        at = container->parentId;
+    }
+    if (!nearestLive) return nullptr;
+    m_factory->relays().setWanted(std::move(around));
+    makePreviewsInside(index, {nearestLive});
+    m_factory->relays().setWanted({});
+    return m_registry.widget(line.widget);
+}
 
 void Designer::recordPreview(const DesignLine& line, const PreviewResult& result) {
     m_project->recordPreview(line, {result.widget, result.hostWidget, result.splitFirstWidget,
@@ -254,6 +274,7 @@ void Designer::rebuildPreview(const DesignLine& line) {
                 (l.splitFirst == line.constant || l.splitSecond == line.constant))
                 splitter = &l;
     if (line.widget) m_factory->removePreview(line.widget);
+    const LinesHeld held(*m_factory);
     for (const DesignLine* l : again) {
         if (l != &line && m_registry.widget(l->widget)) continue;
         if (l == &line || !m_registry.widget(l->widget)) makePreview(*l);
@@ -264,8 +285,52 @@ void Designer::rebuildPreview(const DesignLine& line) {
     }
 }
 
+void Designer::relaysMayHaveMoved() {
+    if (m_relaySyncQueued || m_factory->relays().empty()) return;
+    m_relaySyncQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_relaySyncQueued = false;
+            syncRelays();
+        },
+        Qt::QueuedConnection);
+}
+
+void Designer::syncRelays() {
+    const std::vector<int32_t> inSight = m_factory->relays().sync(m_project->model());
+    if (inSight.empty()) return;
+    makePreviewsInside(LineIndex(m_project->model()), inSight);
+}
+
+void Designer::makePreviewsInside(const LineIndex& index, const std::vector<int32_t>& containers) {
+    const LinesHeld held(*m_factory);
+    m_factory->setIndex(&index);
+    // Down the tree in list order, so that previews stack as opening
+    // stacks them; a container whose host waits is not gone into.
+    std::vector<const DesignLine*> stack;
+    std::set<int32_t> entered;
+    auto enter = [&](int32_t container) {
+        if (!entered.insert(container).second) return;
+        const auto children = index.children(container);
+        for (auto child = children.rbegin(); child != children.rend(); ++child) stack.push_back(*child);
+    };
+    for (int32_t container : containers) {
+        enter(container);
+        while (!stack.empty()) {
+            const DesignLine* line = stack.back();
+            stack.pop_back();
+            makePreview(*line);
+            if (line->containerId == 0 || line->kind == GadgetKind::CloseGadgetList) continue;
+            // A panel's tabs have no widget of their own: their pages do.
+            if (line->kind == GadgetKind::Panel || m_registry.widget(line->hostWidget)) enter(line->containerId);
+        }
+    }
+    m_factory->setIndex(nullptr);
+}
+
 void Designer::placePreview(const DesignLine& line) {
-    QWidget* widget = previewOf(line);
+    QWidget* widget = m_registry.widget(line.widget);
     if (!widget) return;
     widget->setGeometry(previewGeometry(line, *widget));
     if (line.kind == GadgetKind::Panel) m_factory->resizeTabPages(line.widget, line.width, line.height);
@@ -298,9 +363,12 @@ void Designer::projectReplaced() {
     for (const DesignWindow& window : model.windows) makeWindow(window);
     // Making the previews adds no line: the lookups may be indexed meanwhile.
     const LineIndex index(model);
-    m_factory->setIndex(&index);
-    for (const DesignLine& line : model.lines) makePreview(line);
-    m_factory->setIndex(nullptr);
+    {
+        const LinesHeld held(*m_factory);
+        m_factory->setIndex(&index);
+        for (const DesignLine& line : model.lines) makePreview(line);
+        m_factory->setIndex(nullptr);
+    }
     if (model.currentWindowNumber) area->showWindow(model.currentWindowNumber);
     if (wasVisible) area->show();
     m_viewer->refreshViewer(model.lines);
@@ -320,7 +388,10 @@ void Designer::windowGeometryChanged(int32_t windowNumber) {
         if (w.number == windowNumber) m_mainWindow->designArea()->setWindowGeometry(w.number, w.x, w.y, w.width, w.height);
 }
 
-void Designer::previewNeeded(std::size_t lineIndex) { rebuildPreview(lineAt(lineIndex)); }
+void Designer::previewNeeded(std::size_t lineIndex) {
+    rebuildPreview(lineAt(lineIndex));
+    relaysMayHaveMoved();
+}
 
 void Designer::previewRemoved(int32_t widget) { m_factory->removePreview(widget); }
 
@@ -330,11 +401,15 @@ void Designer::previewFontChanged(std::size_t lineIndex) {
                                 line.fontStyle);
 }
 
-void Designer::geometryChanged(std::size_t lineIndex) { placePreview(lineAt(lineIndex)); }
+void Designer::geometryChanged(std::size_t lineIndex) {
+    placePreview(lineAt(lineIndex));
+    relaysMayHaveMoved();
+}
 
 void Designer::panelPageChanged(std::size_t panelLineIndex) {
     const DesignLine& panel = lineAt(panelLineIndex);
-    if (auto* tabs = qobject_cast<QTabWidget*>(previewOf(panel))) tabs->setCurrentIndex(panel.activeTab - 1);
+    if (auto* tabs = qobject_cast<QTabWidget*>(m_registry.widget(panel.widget))) tabs->setCurrentIndex(panel.activeTab - 1);
+    relaysMayHaveMoved();
 }
 
 void Designer::lineTextChanged(std::size_t lineIndex) {

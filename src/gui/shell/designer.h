@@ -101,8 +101,9 @@ public:
     // The properties panel and the Objects viewer.
     PropertiesPanel& propertiesPanel() { return *m_properties; }
     ObjectsViewer& objectsViewer() { return *m_objects; }
-    // The live preview of a line, or nullptr.
-    QWidget* previewOf(const DesignLine& line) const;
+    // The live preview of a line, or nullptr. A preview nested so deep that
+    // it waits out of sight is made now.
+    QWidget* previewOf(const DesignLine& line);
 
     // Arms a kind (its code) or the selection tool (109) and shows its
     // toolbox button pressed.
@@ -149,6 +150,14 @@ private:
     void recordPreview(const DesignLine& line, const PreviewResult& result);
     void rebuildPreview(const DesignLine& line);
     void placePreview(const DesignLine& line);
+    // Deeply nested previews follow their containers on the next turn of
+    // the event loop, before anything is painted: one walk for all that
+    // moved.
+    void relaysMayHaveMoved();
+    void syncRelays();
+    // Makes the previews missing inside these containers, down to where a
+    // relay keeps them waiting.
+    void makePreviewsInside(const LineIndex& index, const std::vector<int32_t>& containers);
     void onToolCommand(int id);
     void onWindowActivated(int number);
     void onWindowGeometryChanged(int number, const QRect& geometry);
@@ -169,6 +178,7 @@ private:
     // The properties panel and the Objects viewer (owned by the main window).
     PropertiesPanel* m_properties = nullptr;
     ObjectsViewer* m_objects = nullptr;
+    bool m_relaySyncQueued = false;
     void connectPropertiesPanel();
 };
 
