@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <unordered_map>
 
 #include "core/model/kind_table.h"
 #include "core/model/line_index.h"
@@ -103,6 +104,7 @@ bool Designer::start(const std::string& projectFile) {
                                               QRect(viewerRect.x, viewerRect.y, viewerRect.width, viewerRect.height));
     connectFurniture();
     connectPropertiesPanel();
+    connect(this, &Designer::selectionNeedsShowing, this, &Designer::refreshHandles);
     armTool(74);
     m_commands = std::make_unique<CommandDispatch>(*this);
     // The Objects viewer's own window, from the menu, and its popup.
@@ -340,12 +342,26 @@ void Designer::makeWindow(const DesignWindow& window) {
     DesignArea* area = m_mainWindow->designArea();
     Canvas* canvas = area->addWindow(window.number, toQString(window.title), window.x, window.y, window.width,
                                      window.height);
-    m_project->recordCanvas(window.number, m_registry.add(canvas), 0);
+    m_project->recordCanvas(window, m_registry.add(canvas), 0);
     auto* surface = new DesignSurface(canvas, *m_project, m_state, *m_surfaceCommands, area);
-    connect(this, &Designer::selectionNeedsShowing, surface, &DesignSurface::refreshHandles);
+    m_surfaces.emplace_back(surface);
     connect(surface, &DesignSurface::popupRequested, this, [this](const QPoint& at) {
         if (m_commands) m_commands->showPopupMenu(at);
     });
+}
+
+void Designer::refreshHandles() {
+    // One walk for all windows: a project of thousands of windows would
+    // walk its lines once per window.
+    std::unordered_map<int32_t, std::vector<const DesignLine*>> selected;
+    for (const DesignLine& l : m_project->model().lines)
+        if (l.selected) selected[l.windowNumber].push_back(&l);
+    static const std::vector<const DesignLine*> none;
+    for (const QPointer<DesignSurface>& surface : m_surfaces)
+        if (surface) {
+            auto found = selected.find(surface->windowNumber());
+            surface->refreshHandles(found == selected.end() ? none : found->second);
+        }
 }
 
 // ---------------------------------------------------------------- what the project announces
@@ -358,9 +374,12 @@ void Designer::projectReplaced() {
     const bool wasVisible = area->isVisible();
     area->hide();
     for (int number : area->windowNumbers()) area->removeWindow(number);
+    m_surfaces.erase(std::remove(m_surfaces.begin(), m_surfaces.end(), nullptr), m_surfaces.end());
     const DesignModel& model = m_project->model();
     if (m_commands) m_commands->windowsLoaded(int(model.windows.size()));
+    area->beginAddingWindows();
     for (const DesignWindow& window : model.windows) makeWindow(window);
+    area->endAddingWindows();
     // Making the previews adds no line: the lookups may be indexed meanwhile.
     const LineIndex index(model);
     {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <chrono>
 #include <functional>
@@ -33,6 +34,7 @@
 namespace fw::gui {
 
 class CodeViewer;
+class DesignSurface;
 class MainWindow;
 class SurfaceCommands;
 class ObjectsViewer;
@@ -179,6 +181,9 @@ private:
     PropertiesPanel* m_properties = nullptr;
     ObjectsViewer* m_objects = nullptr;
     bool m_relaySyncQueued = false;
+    // Every window's design surface, for the handles of a new selection.
+    std::vector<QPointer<DesignSurface>> m_surfaces;
+    void refreshHandles();
     void connectPropertiesPanel();
 };
 
