@@ -17,6 +17,7 @@
 #include "gui/design/preview_registry.h"
 #include "gui/design/preview_widgets.h"
 #include "gui/qt_toolkit.h"
+#include "gui/text_convert.h"
 
 namespace fw::gui {
 
@@ -85,6 +86,7 @@ PreviewMaker previewMakerFor(GadgetKind kind) {
 }
 
 QString qtText(const std::string& bytes) {
+    if (bytes.size() > kLongestShownText) return shownText(bytes);
     // Plain ASCII, by far the most common caption, needs no table.
     for (unsigned char c : bytes)
         if (c >= 0x80) return QString::fromUtf8(cp1252ToUtf8(bytes));

@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -82,8 +83,10 @@ private:
     SelectionBar* m_selectionBar = nullptr;
     std::size_t m_itemCount = 0;
     std::vector<std::string> m_shownLines;  // the shown text of every item, as last refreshed
-    std::vector<std::string> m_itemLines;   // the item text each of them was made from
-    std::size_t m_lastTextSize = 0;
+    // The item text each of them was made from, where it differs from the
+    // shown text; empty where it does not.
+    std::vector<std::string> m_itemLines;
+    std::string_view itemShownAs(std::size_t index) const;
     // Where the current line was last found, and under which shape of which list.
     const CurrentList<DesignLine>* m_knownList = nullptr;
     unsigned long long m_knownVersion = 0;
