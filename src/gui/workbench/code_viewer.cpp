@@ -10,6 +10,7 @@
 #include <QTextBlock>
 
 #include <deque>
+#include <utility>
 
 #include <string_view>
 #include <unordered_map>
@@ -146,6 +147,26 @@ CodeViewer::CodeViewer(const ViewerColours& colours, QWidget* parent) : QPlainTe
 CodeViewer::~CodeViewer() = default;
 
 void CodeViewer::refreshViewer(const CurrentList<DesignLine>& lines) {
+    if (!isVisible() && lines.size() > kFilledWhileHidden) {
+        m_waiting = &lines;
+        const QSignalBlocker quiet(document());
+        document()->clear();
+        m_itemCount = 0;
+        m_shownLines.clear();
+        m_itemLines.clear();
+        m_highlighter->forgetBlocks(document()->blockCount());
+        return;
+    }
+    m_waiting = nullptr;
+    fill(lines);
+}
+
+void CodeViewer::showEvent(QShowEvent* event) {
+    QPlainTextEdit::showEvent(event);
+    if (const CurrentList<DesignLine>* lines = std::exchange(m_waiting, nullptr)) fill(*lines);
+}
+
+void CodeViewer::fill(const CurrentList<DesignLine>& lines) {
     // The items as they stand, read in place: only a line with a note needs
     // a text of its own. The shown text of an item seen in the last refresh
     // is taken from then, so that only new or changed lines are tokenized
@@ -340,6 +361,7 @@ bool CodeViewer::replaceChangedLines(const std::vector<std::string>& next) {
 }
 
 void CodeViewer::refreshViewerLine(const CurrentList<DesignLine>& lines, std::size_t lineIndex) {
+    if (m_waiting) return;
     if (lineIndex >= m_itemCount || lineIndex >= lines.size()) {
         selectCurrentLine(lines);
         return;
@@ -391,6 +413,7 @@ void CodeViewer::refreshViewerLine(const CurrentList<DesignLine>& lines, std::si
 }
 
 void CodeViewer::selectCurrentLine(const CurrentList<DesignLine>& lines) {
+    if (m_waiting) return;
     const std::size_t index = currentItemOf(lines);  // the size when there is none
     if (index < m_itemCount) {
         selectItem(index);
