@@ -4,13 +4,15 @@
 // core's tests. Each iteration starts the program on the file in the tab
 // panel layout or the multiple-document one until it is idle with its
 // window painted (FORMWRIGHT_QUIT_WHEN_IDLE), and `--resave` on it; the
-// time is the designer's, and the counters give both runs' seconds and peak
-// memory and the designer's share of them (the target: three times at most).
+// time is the designer's, and the counters give both programs' best seconds
+// and largest peaks and the designer's share of them (the target: three
+// times at most).
 //
 // FW_HOSTILE_ONLY=NAME runs the cases whose name holds NAME; FW_HOSTILE_KEEP
 // keeps the folder of files, to profile the program on them.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -72,16 +74,16 @@ struct Case {
 
 const std::vector<Case>& cases() {
     static const std::vector<Case> all{
-        {"nested_2000", [] { return fw::test::nestedContainers(2000); }, 3},
-        {"nested_5000", [] { return fw::test::nestedContainers(5000); }, 3},
+        {"nested_2000", [] { return fw::test::nestedContainers(2000); }, 5},
+        {"nested_5000", [] { return fw::test::nestedContainers(5000); }, 5},
         {"nested_50000", [] { return fw::test::nestedContainers(50000); }, 3},
         {"comments_200MB", twoHundredMegabytes, 1},
         {"lines_of_20MB", twentyMegabyteLines, 1},
-        {"random_bytes", [] { return fw::test::randomBytes(256u << 10, 1); }, 3},
+        {"random_bytes", [] { return fw::test::randomBytes(256u << 10, 1); }, 5},
         {"fragments_20000", [] { return fw::test::shuffledCallFragments(20000); }, 3},
         {"fragments_100000", [] { return fw::test::shuffledCallFragments(100000); }, 3},
-        {"numbers_beyond_32_bits", numbersBeyondThirtyTwoBits, 3},
-        {"zero_bytes", zeroBytesInside, 3},
+        {"numbers_beyond_32_bits", numbersBeyondThirtyTwoBits, 5},
+        {"zero_bytes", zeroBytesInside, 5},
         {"carriage_returns_alone", carriageReturnsAlone, 3},
     };
     return all;
@@ -114,12 +116,18 @@ void openAgainstResave(benchmark::State& state, const Case& c, bool mdi) {
         << (mdi ? 1 : 0) << "\r\n";
     const std::string program = FW_PROGRAM;
     runProgram(program, {}, folder);  // the catalog and template get written once
-    Run gui, resave;
+    // Of the runs, the fastest of each (the machine may be busy with other
+    // work) and the largest peak of each.
+    Run gui{1e9, 0, 0}, resave{1e9, 0, 0};
     for (auto _ : state) {
-        resave = runProgram(program, {"--resave", file, "-o", folder + "/resaved.kx"}, folder);
-        gui = runProgram(program, {file}, folder);
-        if (!gui.endedNormally() || !resave.endedNormally()) state.SkipWithError("the program did not end normally");
-        state.SetIterationTime(gui.seconds);
+        const Run resaved = runProgram(program, {"--resave", file, "-o", folder + "/resaved.kx"}, folder);
+        const Run opened = runProgram(program, {file}, folder);
+        if (!opened.endedNormally() || !resaved.endedNormally()) state.SkipWithError("the program did not end normally");
+        state.SetIterationTime(opened.seconds);
+        gui.seconds = std::min(gui.seconds, opened.seconds);
+        resave.seconds = std::min(resave.seconds, resaved.seconds);
+        gui.peakKilobytes = std::max(gui.peakKilobytes, opened.peakKilobytes);
+        resave.peakKilobytes = std::max(resave.peakKilobytes, resaved.peakKilobytes);
     }
     state.counters["gui_s"] = gui.seconds;
     state.counters["resave_s"] = resave.seconds;
