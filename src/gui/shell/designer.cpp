@@ -288,7 +288,7 @@ void Designer::rebuildPreview(const DesignLine& line) {
 }
 
 void Designer::relaysMayHaveMoved() {
-    if (m_relaySyncQueued || m_factory->relays().empty()) return;
+    if (m_relaySyncQueued || !m_factory || m_factory->relays().empty()) return;
     m_relaySyncQueued = true;
     QMetaObject::invokeMethod(
         this,
