@@ -45,12 +45,13 @@ void BM_FullRefresh(benchmark::State& state) {
 }
 BENCHMARK(BM_FullRefresh)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
 
-// The same without painting, to see how the time splits.
+// The same without painting, to see how the time splits. (The viewer is
+// shown: a hidden one of a large project waits until it is shown.)
 void BM_FullRefreshUnpainted(benchmark::State& state) {
     DesignModel model;
     fillProject(model, int(state.range(0)));
-    gui::CodeViewer viewer{ViewerColours{}};
-    for (auto _ : state) viewer.refreshViewer(model.lines);
+    ShownViewer shown;
+    for (auto _ : state) shown.viewer.refreshViewer(model.lines);
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_FullRefreshUnpainted)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
@@ -59,9 +60,9 @@ BENCHMARK(BM_FullRefreshUnpainted)->Arg(10000)->Arg(100000)->Unit(benchmark::kMi
 void BM_ColourEveryLine(benchmark::State& state) {
     DesignModel model;
     fillProject(model, int(state.range(0)));
-    gui::CodeViewer viewer{ViewerColours{}};
-    viewer.refreshViewer(model.lines);
-    for (auto _ : state) viewer.highlighter().rehighlight();
+    ShownViewer shown;
+    shown.viewer.refreshViewer(model.lines);
+    for (auto _ : state) shown.viewer.highlighter().rehighlight();
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_ColourEveryLine)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);

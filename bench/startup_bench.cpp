@@ -9,12 +9,6 @@
 // Containers and on panel pages.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <array>
 #include <chrono>
 #include <cstdio>
@@ -24,14 +18,15 @@
 #include <string>
 #include <vector>
 
+#include "program_runs.h"
 #include "core/design/project.h"
 #include "core/toolkit.h"
 #include "support/quiet_toolkit.h"
 
-extern char** environ;
-
 namespace {
 
+using fw::bench::Run;
+using fw::bench::runProgram;
 using fw::test::QuietToolkit;
 
 using K = fw::GadgetKind;
@@ -77,37 +72,6 @@ std::string generateProject(int objects) {
     return p.fileBytes();
 }
 
-struct Run {
-    double seconds = 0;
-    long peakKilobytes = 0;
-    int status = -1;
-};
-
-Run runProgram(const std::string& program, const std::string& file, const std::string& folder) {
-    std::vector<std::string> env{"QT_QPA_PLATFORM=offscreen", "FORMWRIGHT_QUIT_WHEN_IDLE=1", "HOME=" + folder};
-    std::vector<char*> envp;
-    for (std::string& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    std::string arg0 = program, arg1 = file;
-    char* argv[] = {arg0.data(), arg1.data(), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    Run run;
-    const auto started = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv, envp.data()) != 0) return run;
-    int status = 0;
-    rusage usage{};
-    wait4(pid, &status, 0, &usage);
-    run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    run.peakKilobytes = usage.ru_maxrss;
-    run.status = status;
-    posix_spawn_file_actions_destroy(&actions);
-    return run;
-}
-
 void startWithObjects(benchmark::State& state) {
     const int objects = int(state.range(0));
     const bool mdi = state.range(1) != 0;
@@ -121,11 +85,11 @@ void startWithObjects(benchmark::State& state) {
            "MainWindowHeight = 900\r\nUseMDI = "
         << (mdi ? 1 : 0) << "\r\n";
     const std::string program = FW_PROGRAM;
-    runProgram(program, file, folder);  // the catalog and template get written once
+    runProgram(program, {file}, folder);  // the catalog and template get written once
     long peak = 0;
     for (auto _ : state) {
-        const Run run = runProgram(program, file, folder);
-        if (run.status != 0) state.SkipWithError("the program did not end normally");
+        const Run run = runProgram(program, {file}, folder);
+        if (!run.endedNormally()) state.SkipWithError("the program did not end normally");
         state.SetIterationTime(run.seconds);
         peak = std::max(peak, run.peakKilobytes);
     }

@@ -28,6 +28,8 @@ TARGETS = [
     ("reader_bench", r"^BM_SaveProject/5000", "time", 50.0, "save < 50 ms"),
     ("startup_bench", r"objects:5000", "time", 525.0, "open < 525 ms"),
     ("startup_bench", r"objects:5000", "peak_MB", 210.0, "memory < 210 MB"),
+    ("hostile_open_bench", r".", "time_ratio", 3.0, "open < 3x --resave's time"),
+    ("hostile_open_bench", r".", "memory_ratio", 3.0, "open < 3x --resave's memory"),
 ]
 
 # Counters worth a column of their own; the rest are listed after them.

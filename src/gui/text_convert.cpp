@@ -14,6 +14,13 @@ QString toQString(std::string_view text) {
     return out;
 }
 
+QString shownText(std::string_view text) {
+    if (text.size() <= kLongestShownText) return toQString(text);
+    QString cut = toQString(text.substr(0, kLongestShownText));
+    cut += QChar(0x2026);
+    return cut;
+}
+
 std::string fromQString(const QString& text) {
     std::string out;
     out.resize(std::size_t(text.size()));

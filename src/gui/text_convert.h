@@ -6,12 +6,21 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace fw::gui {
 
 QString toQString(std::string_view text);
+
+// Qt lays out every character of a text before it shows any of it: a line
+// or a caption of megabytes (a file no designer wrote) would take seconds
+// and hundreds of megabytes to show, though no screen shows more than a few
+// hundred characters of one line. Texts shown are cut at this length and end
+// in a mark ("..." as one character).
+inline constexpr std::size_t kLongestShownText = 16384;
+QString shownText(std::string_view text);
 // Characters the code page cannot hold become "?".
 std::string fromQString(const QString& text);
 

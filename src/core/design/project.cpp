@@ -469,6 +469,12 @@ void Project::recordPreview(const DesignLine& object, const PreviewNumbers& numb
     line->splitSecondWidget = numbers.splitSecondWidget;
 }
 
+void Project::recordCanvas(const DesignWindow& window, int32_t canvas, int32_t scroller) {
+    DesignWindow& record = const_cast<DesignWindow&>(window);
+    record.canvas = canvas;
+    record.scroller = scroller;
+}
+
 void Project::recordCanvas(int32_t windowNumber, int32_t canvas, int32_t scroller) {
     for (DesignWindow& w : m_model.windows)
         if (w.number == windowNumber) {

@@ -300,6 +300,9 @@ public:
     // this project.
     void recordPreview(const DesignLine& object, const PreviewNumbers& numbers);
     void recordCanvas(int32_t windowNumber, int32_t canvas, int32_t scroller);
+    // The same for a window record the GUI holds by reference (one of this
+    // project's), without looking it up among thousands.
+    void recordCanvas(const DesignWindow& window, int32_t canvas, int32_t scroller);
 
 private:
     // One user-level change: batches announcements, flushes at the end of

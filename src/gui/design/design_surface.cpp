@@ -355,9 +355,16 @@ void DesignSurface::keyPressEvent(QKeyEvent* event) {
 // ---------------------------------------------------------------- painting
 
 void DesignSurface::refreshHandles() {
+    std::vector<const DesignLine*> selected;
+    for (const DesignLine& l : m_project.model().lines)
+        if (l.selected && l.windowNumber == m_windowNumber) selected.push_back(&l);
+    refreshHandles(selected);
+}
+
+void DesignSurface::refreshHandles(const std::vector<const DesignLine*>& selected) {
     std::vector<Handle> next;
-    const DesignModel& model = m_project.model();
-    for (const DesignLine& l : model.lines) {
+    for (const DesignLine* line : selected) {
+        const DesignLine& l = *line;
         if (!l.selected || !l.isObject || l.windowNumber != m_windowNumber || l.hidden || isItem(l)) continue;
         // The squares are placed by the object's position in its parent;
         // the surface spans the whole canvas.

@@ -61,6 +61,11 @@ public slots:
     // Rebuilds the handles from the selection of this surface's window.
     void refreshHandles();
 
+public:
+    // The same from the selected lines of this surface's window, found by
+    // one walk over the lines for every surface at once.
+    void refreshHandles(const std::vector<const DesignLine*>& selected);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -17,6 +17,7 @@
 #include "gui/design/preview_registry.h"
 #include "gui/design/preview_widgets.h"
 #include "gui/qt_toolkit.h"
+#include "gui/text_convert.h"
 
 namespace fw::gui {
 
@@ -85,6 +86,7 @@ PreviewMaker previewMakerFor(GadgetKind kind) {
 }
 
 QString qtText(const std::string& bytes) {
+    if (bytes.size() > kLongestShownText) return shownText(bytes);
     // Plain ASCII, by far the most common caption, needs no table.
     for (unsigned char c : bytes)
         if (c >= 0x80) return QString::fromUtf8(cp1252ToUtf8(bytes));
@@ -101,18 +103,21 @@ void makeInert(QWidget* widget) {
 }
 
 PreviewFactory::PreviewFactory(PreviewRegistry& registry, QtToolkit& toolkit, const LanguageText& texts)
-    : m_registry(registry), m_toolkit(toolkit), m_texts(texts) {}
+    : m_registry(registry), m_toolkit(toolkit), m_texts(texts), m_relays(registry, toolkit) {}
 
-QWidget* PreviewFactory::parentOf(const DesignModel& model, const DesignLine& line) const {
-    if (line.parentId != 0) {
-        if (m_index) {
-            const DesignLine* container = m_index->container(line.parentId);
-            return container ? m_registry.widget(container->hostWidget) : nullptr;
-        }
-        return m_registry.widget(hostOf(model, line.parentId));
-    }
-    const DesignWindow* window = findWindow(model, line.windowNumber);
-    return window ? m_registry.widget(window->canvas) : nullptr;
+QWidget* PreviewFactory::parentOf(const DesignModel& model, const DesignLine& line) {
+    auto canvasOf = [&]() -> QWidget* {
+        const DesignWindow* window = findWindow(model, line.windowNumber);
+        return window ? m_registry.widget(window->canvas) : nullptr;
+    };
+    if (line.parentId == 0) return canvasOf();
+    const DesignLine* container = m_index ? m_index->container(line.parentId) : findContainer(model.lines, line.parentId);
+    QWidget* host = container ? m_registry.widget(container->hostWidget) : nullptr;
+    if (!host) return nullptr;
+    // Most hosts lie so near the top that even the widgets above the canvas
+    // do not reach the limit: their window need not be looked up.
+    if (depthBelowCanvas(host, nullptr, PreviewRelays::kMaxHostDepth) < PreviewRelays::kMaxHostDepth) return host;
+    return m_relays.placeFor(model, *container, host, canvasOf());
 }
 
 QBrush PreviewFactory::gridBrushOf(const DesignModel& model, const DesignLine& line) const {

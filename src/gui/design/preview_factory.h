@@ -19,6 +19,7 @@
 
 #include "core/model/design_model.h"
 #include "core/model/line_index.h"
+#include "gui/design/preview_relays.h"
 
 class QWidget;
 
@@ -94,6 +95,14 @@ public:
     void setIndex(const LineIndex* index) { m_index = index; }
     const LineIndex* index() const { return m_index; }
 
+    // Where previews nested too deep for a live parent chain are made.
+    PreviewRelays& relays() { return m_relays; }
+    // Tells the factory that no line is inserted or removed until the
+    // matching release, so that what it works out about containers may be
+    // kept meanwhile.
+    void holdLines() { m_relays.holdLines(true); }
+    void releaseLines() { m_relays.holdLines(false); }
+
     // What the kinds' makers need from the factory.
     PreviewRegistry& registry() { return m_registry; }
     const LanguageText& texts() const { return m_texts; }
@@ -106,7 +115,7 @@ public:
 
 private:
     PreviewResult create(const DesignModel& model, const DesignLine& line, QWidget* host, int depth);
-    QWidget* parentOf(const DesignModel& model, const DesignLine& line) const;
+    QWidget* parentOf(const DesignModel& model, const DesignLine& line);
     void sweepPolishRequests();
 
     PreviewRegistry& m_registry;
@@ -115,6 +124,19 @@ private:
     std::function<QBrush(uint32_t)> m_gridBrush;
     const LineIndex* m_index = nullptr;
     int m_madeSinceSweep = 0;
+    PreviewRelays m_relays;
+};
+
+// Holds the lines for a factory while it lives.
+class LinesHeld {
+public:
+    explicit LinesHeld(PreviewFactory& factory) : m_factory(factory) { m_factory.holdLines(); }
+    ~LinesHeld() { m_factory.releaseLines(); }
+    LinesHeld(const LinesHeld&) = delete;
+    LinesHeld& operator=(const LinesHeld&) = delete;
+
+private:
+    PreviewFactory& m_factory;
 };
 
 // Where a line's preview stands in its parent: the line's relative position

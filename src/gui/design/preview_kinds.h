@@ -29,7 +29,8 @@ using PreviewMaker = QWidget* (*)(PreviewRequest&);
 // The maker of a kind; nullptr for lines that get no widget of their own.
 PreviewMaker previewMakerFor(GadgetKind kind);
 
-// The widget side of the code page: every byte is one character.
+// The widget side of the code page: every byte is one character. A text too
+// long to lay out is cut (shownText).
 QString qtText(const std::string& bytes);
 
 // Buttons and texts: Button, String, CheckBox, Option, Text, HyperLink, IPAddress.

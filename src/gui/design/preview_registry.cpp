@@ -39,6 +39,13 @@ void PreviewRegistry::forget(int32_t number) {
     m_widgets.erase(it);
 }
 
+void PreviewRegistry::forgetInside(const QWidget* widget) {
+    for (QWidget* inside : widget->findChildren<QWidget*>()) {
+        auto it = m_numbers.find(inside);
+        if (it != m_numbers.end()) forget(it->second);
+    }
+}
+
 bool PreviewRegistry::remove(int32_t number) {
     QWidget* w = widget(number);
     if (!w) {
@@ -47,10 +54,7 @@ bool PreviewRegistry::remove(int32_t number) {
     }
     // Children's previews live inside their container's host and go with it,
     // so their numbers go too.
-    for (QWidget* inside : w->findChildren<QWidget*>()) {
-        auto it = m_numbers.find(inside);
-        if (it != m_numbers.end()) forget(it->second);
-    }
+    forgetInside(w);
     forget(number);
     delete w;
     return true;

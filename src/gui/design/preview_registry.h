@@ -35,6 +35,8 @@ public:
     bool remove(int32_t number);
     // Forgets a number without touching its widget.
     void forget(int32_t number);
+    // Forgets the numbers of every widget inside this one (not its own).
+    void forgetInside(const QWidget* widget);
 
     std::size_t size() const { return m_widgets.size(); }
 

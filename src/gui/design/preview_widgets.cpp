@@ -32,6 +32,12 @@ QSize PanelPreview::innerSize(QSize outer) const {
     return QSize(std::max(0, outer.width() - margins.width()), std::max(0, outer.height() - margins.height()));
 }
 
+QPoint PanelPreview::pageOffset() const {
+    QStyleOptionTabWidgetFrame option;
+    initStyleOption(&option);
+    return style()->subElementRect(QStyle::SE_TabWidgetTabContents, &option, this).topLeft();
+}
+
 AddressView::AddressView(const QString& address, QWidget* parent) : QFrame(parent), m_address(address) {
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setBackgroundRole(QPalette::Base);

@@ -23,6 +23,8 @@ public:
     explicit PanelPreview(QWidget* parent) : QTabWidget(parent) {}
     // The page size of the panel at that outer size.
     QSize innerSize(QSize outer) const;
+    // Where the pages lie in the panel.
+    QPoint pageOffset() const;
 };
 
 // A web gadget's stand-in: shows the address it would open and loads

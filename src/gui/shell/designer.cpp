@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <unordered_map>
 
 #include "core/model/kind_table.h"
 #include "core/model/line_index.h"
@@ -111,6 +112,7 @@ bool Designer::start(const std::string& projectFile) {
     m_codeOnly = new CodeOnlyButton(m_mainWindow.get());
     m_mainWindow->statusBar()->addPermanentWidget(m_codeOnly);
     connect(m_codeOnly, &CodeOnlyButton::lineChosen, this, &Designer::showCodeLine);
+    connect(this, &Designer::selectionNeedsShowing, this, &Designer::refreshHandles);
     armTool(74);
     m_commands = std::make_unique<CommandDispatch>(*this);
     // The Objects viewer's own window, from the menu, and its popup.
@@ -225,7 +227,27 @@ const DesignLine& Designer::lineAt(std::size_t index) const {
     return *std::prev(lines.end(), std::ptrdiff_t(lines.size() - index));
 }
 
-QWidget* Designer::previewOf(const DesignLine& line) const { return m_registry.widget(line.widget); }
+QWidget* Designer::previewOf(const DesignLine& line) {
+    if (QWidget* live = m_registry.widget(line.widget)) return live;
+    if (!m_factory || !m_factory->relays().hasWaiting() || line.parentId == 0) return nullptr;
+    // Asked for by name, a preview waiting out of sight is wanted: the
+    // relays on its way are made as if in sight, from the nearest container
+    // around it that has a live host.
+    const LineIndex index(m_project->model());
+    std::set<int32_t> around;
+    int32_t nearestLive = 0;
+    for (int32_t at = line.parentId; at != 0 && around.insert(at).second;) {
+        const DesignLine* container = index.container(at);
+        if (!container) break;
+        if (!nearestLive && m_registry.widget(container->hostWidget)) nearestLive = at;
+        at = container->parentId;
+    }
+    if (!nearestLive) return nullptr;
+    m_factory->relays().setWanted(std::move(around));
+    makePreviewsInside(index, {nearestLive});
+    m_factory->relays().setWanted({});
+    return m_registry.widget(line.widget);
+}
 
 void Designer::recordPreview(const DesignLine& line, const PreviewResult& result) {
     m_project->recordPreview(line, {result.widget, result.hostWidget, result.splitFirstWidget,
@@ -271,6 +293,7 @@ void Designer::rebuildPreview(const DesignLine& line) {
                 (l.splitFirst == line.constant || l.splitSecond == line.constant))
                 splitter = &l;
     if (line.widget) m_factory->removePreview(line.widget);
+    const LinesHeld held(*m_factory);
     for (const DesignLine* l : again) {
         if (l != &line && m_registry.widget(l->widget)) continue;
         if (l == &line || !m_registry.widget(l->widget)) makePreview(*l);
@@ -281,8 +304,52 @@ void Designer::rebuildPreview(const DesignLine& line) {
     }
 }
 
+void Designer::relaysMayHaveMoved() {
+    if (m_relaySyncQueued || !m_factory || m_factory->relays().empty()) return;
+    m_relaySyncQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_relaySyncQueued = false;
+            syncRelays();
+        },
+        Qt::QueuedConnection);
+}
+
+void Designer::syncRelays() {
+    const std::vector<int32_t> inSight = m_factory->relays().sync(m_project->model());
+    if (inSight.empty()) return;
+    makePreviewsInside(LineIndex(m_project->model()), inSight);
+}
+
+void Designer::makePreviewsInside(const LineIndex& index, const std::vector<int32_t>& containers) {
+    const LinesHeld held(*m_factory);
+    m_factory->setIndex(&index);
+    // Down the tree in list order, so that previews stack as opening
+    // stacks them; a container whose host waits is not gone into.
+    std::vector<const DesignLine*> stack;
+    std::set<int32_t> entered;
+    auto enter = [&](int32_t container) {
+        if (!entered.insert(container).second) return;
+        const auto children = index.children(container);
+        for (auto child = children.rbegin(); child != children.rend(); ++child) stack.push_back(*child);
+    };
+    for (int32_t container : containers) {
+        enter(container);
+        while (!stack.empty()) {
+            const DesignLine* line = stack.back();
+            stack.pop_back();
+            makePreview(*line);
+            if (line->containerId == 0 || line->kind == GadgetKind::CloseGadgetList) continue;
+            // A panel's tabs have no widget of their own: their pages do.
+            if (line->kind == GadgetKind::Panel || m_registry.widget(line->hostWidget)) enter(line->containerId);
+        }
+    }
+    m_factory->setIndex(nullptr);
+}
+
 void Designer::placePreview(const DesignLine& line) {
-    QWidget* widget = previewOf(line);
+    QWidget* widget = m_registry.widget(line.widget);
     if (!widget) return;
     widget->setGeometry(previewGeometry(line, *widget));
     if (line.kind == GadgetKind::Panel) m_factory->resizeTabPages(line.widget, line.width, line.height);
@@ -292,12 +359,26 @@ void Designer::makeWindow(const DesignWindow& window) {
     DesignArea* area = m_mainWindow->designArea();
     Canvas* canvas = area->addWindow(window.number, toQString(window.title), window.x, window.y, window.width,
                                      window.height);
-    m_project->recordCanvas(window.number, m_registry.add(canvas), 0);
+    m_project->recordCanvas(window, m_registry.add(canvas), 0);
     auto* surface = new DesignSurface(canvas, *m_project, m_state, *m_surfaceCommands, area);
-    connect(this, &Designer::selectionNeedsShowing, surface, &DesignSurface::refreshHandles);
+    m_surfaces.emplace_back(surface);
     connect(surface, &DesignSurface::popupRequested, this, [this](const QPoint& at) {
         if (m_commands) m_commands->showPopupMenu(at);
     });
+}
+
+void Designer::refreshHandles() {
+    // One walk for all windows: a project of thousands of windows would
+    // walk its lines once per window.
+    std::unordered_map<int32_t, std::vector<const DesignLine*>> selected;
+    for (const DesignLine& l : m_project->model().lines)
+        if (l.selected) selected[l.windowNumber].push_back(&l);
+    static const std::vector<const DesignLine*> none;
+    for (const QPointer<DesignSurface>& surface : m_surfaces)
+        if (surface) {
+            auto found = selected.find(surface->windowNumber());
+            surface->refreshHandles(found == selected.end() ? none : found->second);
+        }
 }
 
 // ---------------------------------------------------------------- what the project announces
@@ -310,14 +391,20 @@ void Designer::projectReplaced() {
     const bool wasVisible = area->isVisible();
     area->hide();
     for (int number : area->windowNumbers()) area->removeWindow(number);
+    m_surfaces.erase(std::remove(m_surfaces.begin(), m_surfaces.end(), nullptr), m_surfaces.end());
     const DesignModel& model = m_project->model();
     if (m_commands) m_commands->windowsLoaded(int(model.windows.size()));
+    area->beginAddingWindows();
     for (const DesignWindow& window : model.windows) makeWindow(window);
+    area->endAddingWindows();
     // Making the previews adds no line: the lookups may be indexed meanwhile.
     const LineIndex index(model);
-    m_factory->setIndex(&index);
-    for (const DesignLine& line : model.lines) makePreview(line);
-    m_factory->setIndex(nullptr);
+    {
+        const LinesHeld held(*m_factory);
+        m_factory->setIndex(&index);
+        for (const DesignLine& line : model.lines) makePreview(line);
+        m_factory->setIndex(nullptr);
+    }
     if (model.currentWindowNumber) area->showWindow(model.currentWindowNumber);
     if (wasVisible) area->show();
     m_viewer->refreshViewer(model.lines);
@@ -338,7 +425,10 @@ void Designer::windowGeometryChanged(int32_t windowNumber) {
         if (w.number == windowNumber) m_mainWindow->designArea()->setWindowGeometry(w.number, w.x, w.y, w.width, w.height);
 }
 
-void Designer::previewNeeded(std::size_t lineIndex) { rebuildPreview(lineAt(lineIndex)); }
+void Designer::previewNeeded(std::size_t lineIndex) {
+    rebuildPreview(lineAt(lineIndex));
+    relaysMayHaveMoved();
+}
 
 void Designer::previewRemoved(int32_t widget) { m_factory->removePreview(widget); }
 
@@ -348,11 +438,15 @@ void Designer::previewFontChanged(std::size_t lineIndex) {
                                 line.fontStyle);
 }
 
-void Designer::geometryChanged(std::size_t lineIndex) { placePreview(lineAt(lineIndex)); }
+void Designer::geometryChanged(std::size_t lineIndex) {
+    placePreview(lineAt(lineIndex));
+    relaysMayHaveMoved();
+}
 
 void Designer::panelPageChanged(std::size_t panelLineIndex) {
     const DesignLine& panel = lineAt(panelLineIndex);
-    if (auto* tabs = qobject_cast<QTabWidget*>(previewOf(panel))) tabs->setCurrentIndex(panel.activeTab - 1);
+    if (auto* tabs = qobject_cast<QTabWidget*>(m_registry.widget(panel.widget))) tabs->setCurrentIndex(panel.activeTab - 1);
+    relaysMayHaveMoved();
 }
 
 void Designer::lineTextChanged(std::size_t lineIndex) {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 #include <chrono>
 #include <functional>
@@ -34,6 +35,7 @@ namespace fw::gui {
 
 class CodeOnlyButton;
 class CodeViewer;
+class DesignSurface;
 class MainWindow;
 class SurfaceCommands;
 class ObjectsViewer;
@@ -106,8 +108,9 @@ public:
     CodeOnlyButton& codeOnlyButton() { return *m_codeOnly; }
     // Brings the Code Viewer forward with the line of that index selected.
     void showCodeLine(std::size_t lineIndex);
-    // The live preview of a line, or nullptr.
-    QWidget* previewOf(const DesignLine& line) const;
+    // The live preview of a line, or nullptr. A preview nested so deep that
+    // it waits out of sight is made now.
+    QWidget* previewOf(const DesignLine& line);
 
     // Arms a kind (its code) or the selection tool (109) and shows its
     // toolbox button pressed.
@@ -154,6 +157,14 @@ private:
     void recordPreview(const DesignLine& line, const PreviewResult& result);
     void rebuildPreview(const DesignLine& line);
     void placePreview(const DesignLine& line);
+    // Deeply nested previews follow their containers on the next turn of
+    // the event loop, before anything is painted: one walk for all that
+    // moved.
+    void relaysMayHaveMoved();
+    void syncRelays();
+    // Makes the previews missing inside these containers, down to where a
+    // relay keeps them waiting.
+    void makePreviewsInside(const LineIndex& index, const std::vector<int32_t>& containers);
     void onToolCommand(int id);
     void onWindowActivated(int number);
     void onWindowGeometryChanged(int number, const QRect& geometry);
@@ -175,6 +186,10 @@ private:
     PropertiesPanel* m_properties = nullptr;
     ObjectsViewer* m_objects = nullptr;
     CodeOnlyButton* m_codeOnly = nullptr;  // owned by the status bar
+    bool m_relaySyncQueued = false;
+    // Every window's design surface, for the handles of a new selection.
+    std::vector<QPointer<DesignSurface>> m_surfaces;
+    void refreshHandles();
     void connectPropertiesPanel();
     void refreshCodeOnlyLines();
 };

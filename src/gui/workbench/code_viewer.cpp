@@ -9,6 +9,9 @@
 #include <QPlainTextDocumentLayout>
 #include <QTextBlock>
 
+#include <deque>
+#include <utility>
+
 #include <string_view>
 #include <unordered_map>
 
@@ -58,6 +61,10 @@ std::string bytesOf(const QTextCursor& cursor) {
     text.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
     return fromQString(text);
 }
+
+// What the document holds of a shown line: a line too long to lay out is
+// cut; copying it still gives all of it.
+QString blockText(const std::string& shown) { return shownText(shown); }
 
 // The plain-text layout takes a change to reach from its start over the
 // removed and the added length together, so replacing one line (or
@@ -140,10 +147,32 @@ CodeViewer::CodeViewer(const ViewerColours& colours, QWidget* parent) : QPlainTe
 CodeViewer::~CodeViewer() = default;
 
 void CodeViewer::refreshViewer(const CurrentList<DesignLine>& lines) {
-    // The items as they stand; the shown text of an item seen in the last
-    // refresh is taken from then, so that only new or changed lines are
-    // tokenized again.
-    std::vector<std::string> items;
+    if (!isVisible() && lines.size() > kFilledWhileHidden) {
+        m_waiting = &lines;
+        const QSignalBlocker quiet(document());
+        document()->clear();
+        m_itemCount = 0;
+        m_shownLines.clear();
+        m_itemLines.clear();
+        m_highlighter->forgetBlocks(document()->blockCount());
+        return;
+    }
+    m_waiting = nullptr;
+    fill(lines);
+}
+
+void CodeViewer::showEvent(QShowEvent* event) {
+    QPlainTextEdit::showEvent(event);
+    if (const CurrentList<DesignLine>* lines = std::exchange(m_waiting, nullptr)) fill(*lines);
+}
+
+void CodeViewer::fill(const CurrentList<DesignLine>& lines) {
+    // The items as they stand, read in place: only a line with a note needs
+    // a text of its own. The shown text of an item seen in the last refresh
+    // is taken from then, so that only new or changed lines are tokenized
+    // again.
+    std::vector<std::string_view> items;
+    std::deque<std::string> noted;
     items.reserve(m_itemLines.size() + 8);
     const DesignLine* current = lines.hasCurrent() ? &*lines.current() : nullptr;
     std::size_t currentItem = std::size_t(-1);
@@ -152,7 +181,10 @@ void CodeViewer::refreshViewer(const CurrentList<DesignLine>& lines) {
         if (line.optionLine == 1) break;
         if (&line == current) currentItem = items.size();
         codeOnly += line.keptAsCode;
-        items.push_back(line.viewerNote.empty() ? line.text : line.text + line.viewerNote);
+        if (line.viewerNote.empty())
+            items.push_back(line.text);
+        else
+            items.push_back(noted.emplace_back(line.text + line.viewerNote));
     }
     m_codeOnlyCount = codeOnly;
     if (currentItem != std::size_t(-1)) rememberCurrent(lines, current, currentItem);
@@ -161,11 +193,11 @@ void CodeViewer::refreshViewer(const CurrentList<DesignLine>& lines) {
     // only the rest are looked up.
     const bool reuse = m_itemLines.size() == m_shownLines.size();
     std::unordered_map<std::string_view, const std::string*> known;
-    auto lookUp = [&](const std::string& item) -> const std::string* {
+    auto lookUp = [&](std::string_view item) -> const std::string* {
         if (!reuse) return nullptr;
         if (known.empty() && !m_itemLines.empty()) {
             known.reserve(m_itemLines.size());
-            for (std::size_t i = 0; i < m_itemLines.size(); ++i) known.emplace(m_itemLines[i], &m_shownLines[i]);
+            for (std::size_t i = 0; i < m_itemLines.size(); ++i) known.emplace(itemShownAs(i), &m_shownLines[i]);
         }
         const auto it = known.find(item);
         return it == known.end() ? nullptr : it->second;
@@ -174,12 +206,13 @@ void CodeViewer::refreshViewer(const CurrentList<DesignLine>& lines) {
     constexpr std::size_t kFewMisses = 64;
     std::size_t misses = 0;
     std::vector<std::string> next(items.size());
+    std::vector<std::string> nextItems(items.size());
     std::size_t old = 0;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const std::string* shown = nullptr;
         if (reuse) {
             for (std::size_t k = 0; k <= kLookAhead && old + k < m_itemLines.size(); ++k)
-                if (m_itemLines[old + k] == items[i]) {
+                if (itemShownAs(old + k) == items[i]) {
                     shown = &m_shownLines[old + k];
                     old += k + 1;
                     break;
@@ -192,6 +225,7 @@ void CodeViewer::refreshViewer(const CurrentList<DesignLine>& lines) {
             next[i] = *shown;
         else
             appendViewerShownText(next[i], items[i]);
+        if (next[i] != items[i]) nextItems[i] = items[i];
     }
     {
         // Left to itself the highlighter would colour every line as the text
@@ -199,24 +233,37 @@ void CodeViewer::refreshViewer(const CurrentList<DesignLine>& lines) {
         // they come into view instead (paintEvent).
         const QSignalBlocker quiet(document());
         if (!replaceChangedLines(next)) {
-            // The whole text is built as bytes and set at once: one layout
-            // of the document instead of one per line.
-            std::string shown;
-            shown.reserve(m_lastTextSize + m_lastTextSize / 8);
+            // The whole text is set in one edit: one layout of the document
+            // instead of one per line. It goes in a few megabytes at a time,
+            // so that no copy of all of it is made on the way.
+            constexpr qsizetype kPiece = qsizetype(4) << 20;
+            document()->clear();
+            QTextCursor cursor(document());
+            cursor.beginEditBlock();
+            QString piece;
             for (std::size_t i = 0; i < next.size(); ++i) {
-                if (i > 0) shown += '\n';
-                shown += next[i];
+                if (i > 0) piece += QLatin1Char('\n');
+                piece += blockText(next[i]);
+                if (piece.size() >= kPiece) {
+                    cursor.insertText(piece);
+                    piece.clear();
+                }
             }
-            m_lastTextSize = shown.size();
-            document()->setPlainText(toQString(shown));
+            if (!piece.isEmpty()) cursor.insertText(piece);
+            cursor.endEditBlock();
         }
     }
     m_itemCount = next.size();
     m_shownLines = std::move(next);
-    m_itemLines = std::move(items);
+    m_itemLines = std::move(nextItems);
     m_highlighter->forgetBlocks(document()->blockCount());
     selectCurrentLine(lines);
     viewport()->update();
+}
+
+std::string_view CodeViewer::itemShownAs(std::size_t index) const {
+    // Most items are shown as they are: only the others keep their own text.
+    return m_itemLines[index].empty() ? std::string_view(m_shownLines[index]) : std::string_view(m_itemLines[index]);
 }
 
 bool CodeViewer::replaceChangedLines(const std::vector<std::string>& next) {
@@ -285,7 +332,7 @@ bool CodeViewer::replaceChangedLines(const std::vector<std::string>& next) {
         QString middle;
         for (std::size_t n = 0; n < e->newCount; ++n) {
             if (n > 0) middle += QLatin1Char('\n');
-            middle += toQString(next[e->newStart + n]);
+            middle += blockText(next[e->newStart + n]);
         }
         QTextCursor cursor(document());
         const std::size_t stop = e->oldStart + e->oldCount;
@@ -317,6 +364,7 @@ bool CodeViewer::replaceChangedLines(const std::vector<std::string>& next) {
 }
 
 void CodeViewer::refreshViewerLine(const CurrentList<DesignLine>& lines, std::size_t lineIndex) {
+    if (m_waiting) return;
     if (lineIndex >= m_itemCount || lineIndex >= lines.size()) {
         selectCurrentLine(lines);
         return;
@@ -339,10 +387,11 @@ void CodeViewer::refreshViewerLine(const CurrentList<DesignLine>& lines, std::si
     m_walkVersion = lines.structureVersion();
     m_walkIndex = lineIndex;
     m_walkLine = line;
-    std::string shown = viewerShownText(viewerItemText(*line));
-    const QString text = toQString(shown);
+    std::string item = viewerItemText(*line);
+    std::string shown = viewerShownText(item);
+    const QString text = blockText(shown);
+    if (lineIndex < m_itemLines.size()) m_itemLines[lineIndex] = shown == item ? std::string() : std::move(item);
     if (lineIndex < m_shownLines.size()) m_shownLines[lineIndex] = std::move(shown);
-    if (lineIndex < m_itemLines.size()) m_itemLines[lineIndex] = viewerItemText(*line);
     QTextBlock block = document()->findBlockByNumber(int(lineIndex));
     if (block.isValid() && block.text() != text) {
         {
@@ -367,6 +416,7 @@ void CodeViewer::refreshViewerLine(const CurrentList<DesignLine>& lines, std::si
 }
 
 void CodeViewer::selectCurrentLine(const CurrentList<DesignLine>& lines) {
+    if (m_waiting) return;
     const std::size_t index = currentItemOf(lines);  // the size when there is none
     if (index < m_itemCount) {
         selectItem(index);
@@ -444,7 +494,28 @@ void CodeViewer::selectLinesTo(int anchorBlock, int y) {
     ensureCursorVisible();
 }
 
-std::string CodeViewer::selectedBytes() const { return bytesOf(textCursor()); }
+std::string CodeViewer::selectedBytes() const {
+    const QTextCursor cursor = textCursor();
+    const int start = cursor.selectionStart(), end = cursor.selectionEnd();
+    if (start == end) return {};
+    const QTextBlock first = document()->findBlock(start), last = document()->findBlock(end);
+    if (!first.isValid() || !last.isValid() || std::size_t(document()->blockCount()) != m_shownLines.size())
+        return bytesOf(cursor);
+    // From the shown texts rather than the document, where a line too long
+    // to lay out ends in a mark: selected up to the mark, it is handed out
+    // whole.
+    std::string bytes;
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        const std::string& shown = m_shownLines[std::size_t(block.blockNumber())];
+        const std::size_t from = block == first ? std::size_t(start - block.position()) : 0;
+        std::size_t to = block == last ? std::size_t(end - block.position()) : std::size_t(block.length() - 1);
+        if (shown.size() > kLongestShownText && to >= kLongestShownText) to = shown.size();
+        if (from < shown.size()) bytes.append(shown, from, std::min(to, shown.size()) - from);
+        if (block == last) break;
+        bytes += "\r\n";
+    }
+    return bytes;
+}
 
 std::string CodeViewer::selectedRtf() const { return rtfDocument(selectedBytes(), m_colours); }
 

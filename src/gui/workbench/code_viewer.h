@@ -16,6 +16,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -35,8 +36,16 @@ public:
     ~CodeViewer() override;
 
     // Shows every item again (built in one piece and set at once), then
-    // selects the current line. An empty list empties the viewer.
+    // selects the current line. An empty list empties the viewer. A hidden
+    // viewer of a large project empties instead and shows the list as it
+    // then stands when it is shown; meanwhile the other refreshes do
+    // nothing.
     void refreshViewer(const CurrentList<DesignLine>& lines);
+    // Hidden, a viewer of more lines than this waits until it is shown to
+    // fill its document: that takes a microsecond or two a line, so a large
+    // file opens in half the time when the viewer is not in sight, and a
+    // smaller one is not worth the wait.
+    static constexpr std::size_t kFilledWhileHidden = 10000;
     // Shows the item of that line again, replacing its block alone and
     // leaving every other block as it is, then selects the current line.
     // A line the viewer does not show (in or after the options block) only
@@ -69,6 +78,7 @@ protected:
     QMimeData* createMimeDataFromSelection() const override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Replaces only the lines that differ from those shown; false when the
@@ -83,14 +93,19 @@ private:
     // Selects the lines from the anchor's line to the line at y (viewport coordinates).
     void selectLinesTo(int anchorBlock, int y);
 
+    void fill(const CurrentList<DesignLine>& lines);
+
     ViewerColours m_colours;
+    const CurrentList<DesignLine>* m_waiting = nullptr;  // the list to show once shown
     CodeHighlighter* m_highlighter = nullptr;
     SelectionBar* m_selectionBar = nullptr;
     std::size_t m_itemCount = 0;
     std::size_t m_codeOnlyCount = 0;
     std::vector<std::string> m_shownLines;  // the shown text of every item, as last refreshed
-    std::vector<std::string> m_itemLines;   // the item text each of them was made from
-    std::size_t m_lastTextSize = 0;
+    // The item text each of them was made from, where it differs from the
+    // shown text; empty where it does not.
+    std::vector<std::string> m_itemLines;
+    std::string_view itemShownAs(std::size_t index) const;
     // Where the current line was last found, and under which shape of which list.
     const CurrentList<DesignLine>* m_knownList = nullptr;
     unsigned long long m_knownVersion = 0;

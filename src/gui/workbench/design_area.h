@@ -44,6 +44,10 @@ public:
     // returns its canvas, `width` x `height` large. x and y are the designed
     // window's position. Nothing is activated: use showWindow.
     virtual Canvas* addWindow(int number, const QString& title, int x, int y, int width, int height) = 0;
+    // Around adding many windows at once (opening a project): what each
+    // addition would lay out again is laid out once at the end.
+    virtual void beginAddingWindows() {}
+    virtual void endAddingWindows() {}
     // Deletes the window's frame and canvas with everything inside it.
     virtual bool removeWindow(int number) = 0;
     virtual void setWindowTitle(int number, const QString& title) = 0;

@@ -1,5 +1,6 @@
 #include "gui/workbench/mdi_design_area.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QRegion>
@@ -38,6 +39,18 @@ bool DesignSubWindow::event(QEvent* event) {
     return handled;
 }
 
+void DesignSubWindow::showEvent(QShowEvent* event) {
+    // Shown with the area, the window does not make itself the active one
+    // (see MdiDesignArea::setVisible); what else it does when shown, the
+    // area has it do after.
+    if (m_area.m_quietShows && !isMaximized()) {
+        QWidget::showEvent(event);
+        m_area.m_shownQuietly.push_back(this);
+        return;
+    }
+    QMdiSubWindow::showEvent(event);
+}
+
 void DesignSubWindow::closeEvent(QCloseEvent* event) {
     event->ignore();
     m_area.closeRequested(this);
@@ -65,6 +78,10 @@ void MdiDesignArea::resizeEvent(QResizeEvent*) { m_mdi->setGeometry(rect()); }
 bool MdiDesignArea::eventFilter(QObject* watched, QEvent* event) {
     if (watched == m_mdi->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
         coverChanged();
+    // A design window's canvas, shown while the area appears: its window
+    // must not hear of it (see setVisible). The canvas itself does nothing
+    // when shown.
+    if (m_quietShows && event->type() == QEvent::Show && qobject_cast<Canvas*>(watched)) return true;
     return DesignArea::eventFilter(watched, event);
 }
 
@@ -73,9 +90,32 @@ void MdiDesignArea::setVisible(bool visible) {
     // stacking settles only when all of them are; the previews decide while
     // it is still the one set before. Nor is any of that the user's choice:
     // the window activated before the area hid comes back on top.
+    //
+    // A child window becomes active when it or its content is shown, and
+    // each activation has the area redraw the title of every other window:
+    // shown with the area, thousands of windows took minutes. While the area
+    // appears none becomes active on the way (DesignSubWindow::showEvent,
+    // and eventFilter swallows the canvases' Show events); the one wanted is
+    // activated after, or else the one on top, as the last shown would have
+    // been.
     m_showing = true;
+    const bool appearing = visible && !isVisible();
+    m_quietShows = appearing;
     DesignArea::setVisible(visible);
+    m_quietShows = false;
+    // A window shown brings the places of its frame's handles up to its
+    // size; a layout request does that as well.
+    for (DesignSubWindow* window : m_shownQuietly) {
+        QEvent request(QEvent::LayoutRequest);
+        QApplication::sendEvent(window, &request);
+    }
+    m_shownQuietly.clear();
     DesignSubWindow* shown = m_shown == kCodeViewerWindowNumber ? m_viewerWindow : findWindow(m_shown);
+    if (appearing && !shown && !m_mdi->activeSubWindow()) {
+        const QList<QMdiSubWindow*> stacked = m_mdi->subWindowList(QMdiArea::StackingOrder);
+        for (auto top = stacked.rbegin(); top != stacked.rend() && !shown; ++top)
+            if (!(*top)->isHidden()) shown = qobject_cast<DesignSubWindow*>(*top);
+    }
     if (visible && shown && m_mdi->activeSubWindow() != shown) {
         ++m_quiet;
         m_mdi->setActiveSubWindow(shown);
@@ -151,8 +191,20 @@ Canvas* MdiDesignArea::addWindow(int number, const QString& title, int x, int y,
     auto* canvas = new Canvas(number, m_grid, nullptr);
     canvas->resize(width, height);
     window->setWidget(canvas);
+    // After the window's own filter: this one is asked first.
+    canvas->installEventFilter(this);
     window->setWindowTitle(title);
     m_children.push_back(Child{window, QRect(x, y, width, height)});
+    // The area raises every window added by a walk over all its windows
+    // that asks, for each, whether it is one of them, unless the window
+    // stays on top: adding thousands took minutes. While many are added,
+    // each is marked so until all are in; only the flag changes, not what
+    // the window offers (its menu would walk every shortcut of every
+    // window).
+    if (m_adding) {
+        window->overrideWindowFlags(window->windowFlags() | Qt::WindowStaysOnTopHint);
+        m_marked.push_back(window);
+    }
     ++m_quiet;
     m_mdi->addSubWindow(window);
     window->move(x, y);
@@ -164,12 +216,22 @@ Canvas* MdiDesignArea::addWindow(int number, const QString& title, int x, int y,
     return canvas;
 }
 
+void MdiDesignArea::beginAddingWindows() { m_adding = true; }
+
+void MdiDesignArea::endAddingWindows() {
+    m_adding = false;
+    for (DesignSubWindow* window : m_marked)
+        window->overrideWindowFlags(window->windowFlags() & ~Qt::WindowStaysOnTopHint);
+    m_marked.clear();
+}
+
 bool MdiDesignArea::removeWindow(int number) {
     for (auto it = m_children.begin(); it != m_children.end(); ++it) {
         if (it->window->number() != number) continue;
         DesignSubWindow* window = it->window;
         m_children.erase(it);
         forgetCanvas(number);
+        std::erase(m_marked, window);
         ++m_quiet;
         m_mdi->removeSubWindow(window);
         delete window;

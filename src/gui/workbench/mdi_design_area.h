@@ -33,6 +33,7 @@ public:
 protected:
     bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -54,6 +55,8 @@ public:
     QWidget* codeViewer() const override;
     void setCodeViewerTitle(const QString& title) override;
     Canvas* addWindow(int number, const QString& title, int x, int y, int width, int height) override;
+    void beginAddingWindows() override;
+    void endAddingWindows() override;
     bool removeWindow(int number) override;
     void setWindowTitle(int number, const QString& title) override;
     void setWindowGeometry(int number, int x, int y, int width, int height) override;
@@ -99,6 +102,10 @@ private:
     bool m_uncovering = false;
     bool m_showing = false;  // while the area and its windows are being shown
     int m_shown = 0;         // the window showWindow last activated
+    bool m_adding = false;
+    bool m_quietShows = false;  // while the area appears: windows are shown without activating
+    std::vector<DesignSubWindow*> m_shownQuietly;
+    std::vector<DesignSubWindow*> m_marked;  // marked as staying on top while windows are added
 };
 
 }  // namespace fw::gui

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace fw::gui {
@@ -83,15 +84,38 @@ Canvas* PanelDesignArea::addWindow(int number, const QString& title, int x, int 
     border->setGeometry(x, y, width + 2 * kCanvasBorder, height + 2 * kCanvasBorder);
     auto* canvas = new Canvas(number, m_grid, border);
     canvas->setGeometry(kCanvasBorder, kCanvasBorder, width, height);
-    scroller->setWidget(field);
+    // Until the tab is first shown its page keeps the size it is made
+    // with: large enough for the whole field, the scroll bars have nothing
+    // to scroll and lay nothing out. (Each layout of them looks at every
+    // other window's page, and there may be thousands.)
+    const int frame = scroller->frameWidth();
+    page->resize(field->minimumSize() + QSize(6 + 2 * frame, 6 + 2 * frame));
     page->setContent(scroller);
+    scroller->setWidget(field);
 
     ++m_quiet;
-    m_tabs->addTab(page, tabText(title));
+    const int index = m_tabs->addTab(page, tabText(title));
+    // Each tab added lays out every tab there is, except those not shown:
+    // while many are added, the new ones are shown only at the end.
+    if (m_adding) {
+        m_tabs->tabBar()->setTabVisible(index, false);
+        m_unrevealed.push_back(page);
+    }
     --m_quiet;
     m_pages.push_back(Page{number, page, scroller, border, canvas});
     rememberCanvas(number, canvas);
     return canvas;
+}
+
+void PanelDesignArea::beginAddingWindows() { m_adding = true; }
+
+void PanelDesignArea::endAddingWindows() {
+    m_adding = false;
+    ++m_quiet;
+    for (QWidget* page : m_unrevealed)
+        if (const int index = m_tabs->indexOf(page); index >= 0) m_tabs->tabBar()->setTabVisible(index, true);
+    --m_quiet;
+    m_unrevealed.clear();
 }
 
 bool PanelDesignArea::removeWindow(int number) {
@@ -101,6 +125,7 @@ bool PanelDesignArea::removeWindow(int number) {
         m_tabs->removeTab(m_tabs->indexOf(it->page));
         --m_quiet;
         forgetCanvas(number);
+        std::erase(m_unrevealed, it->page);
         delete it->page;
         m_pages.erase(it);
         return true;
@@ -115,7 +140,11 @@ const PanelDesignArea::Page* PanelDesignArea::findPage(int number) const {
 }
 
 void PanelDesignArea::setWindowTitle(int number, const QString& title) {
-    if (const Page* page = findPage(number)) m_tabs->setTabText(m_tabs->indexOf(page->page), tabText(title));
+    const Page* page = findPage(number);
+    if (!page) return;
+    // Every text set lays the whole strip out again: the others' stay.
+    const int index = m_tabs->indexOf(page->page);
+    if (m_tabs->tabText(index) != tabText(title)) m_tabs->setTabText(index, tabText(title));
 }
 
 void PanelDesignArea::setWindowGeometry(int number, int x, int y, int width, int height) {

@@ -33,6 +33,8 @@ public:
     QWidget* codeViewer() const override { return m_viewer; }
     void setCodeViewerTitle(const QString& title) override;
     Canvas* addWindow(int number, const QString& title, int x, int y, int width, int height) override;
+    void beginAddingWindows() override;
+    void endAddingWindows() override;
     bool removeWindow(int number) override;
     void setWindowTitle(int number, const QString& title) override;
     void setWindowGeometry(int number, int x, int y, int width, int height) override;
@@ -63,6 +65,8 @@ private:
     QWidget* m_viewer = nullptr;
     std::vector<Page> m_pages;
     int m_quiet = 0;  // >0 while the program itself changes the tab
+    bool m_adding = false;
+    std::vector<QWidget*> m_unrevealed;  // pages whose tabs wait for endAddingWindows
 };
 
 }  // namespace fw::gui

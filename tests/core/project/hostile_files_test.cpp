@@ -19,6 +19,7 @@
 #include "core/project/source_reader.h"
 #include "core/toolkit.h"
 #include "fuzz/fuzz_checks.h"
+#include "support/hostile_files.h"
 #include "support/quiet_toolkit.h"
 
 namespace fw {
@@ -46,21 +47,12 @@ private:
     Clock::time_point m_start = Clock::now();
 };
 
-const std::string kWindowStart =
-    "Procedure Open_Window_0()\r\n"
-    "  If OpenWindow(#Window_0, 5, 5, 600, 400, \"Window 0\", #KX_Window_SystemMenu)\r\n";
-const std::string kWindowEnd = "  EndIf\r\nEndProcedure\r\n\r\nOpen_Window_0()\r\n";
+using test::nestedContainers;
+using test::randomBytes;
+using test::shuffledCallFragments;
 
-// `depth` containers, each inside the one before, the innermost holding a button.
-std::string nestedContainers(int depth) {
-    std::string s = kWindowStart;
-    s.reserve(std::size_t(depth) * 64);
-    for (int i = 0; i < depth; ++i)
-        s += "    ContainerGadget(#Container_" + std::to_string(i) + ", " + (i < 100 ? "1" : "0") + ", 0, 50, 50)\r\n";
-    s += "    ButtonGadget(#Button_0, 3, 4, 20, 10, \"deep\")\r\n";
-    for (int i = 0; i < depth; ++i) s += "    CloseGadgetList()\r\n";
-    return s + kWindowEnd;
-}
+const std::string& kWindowStart = test::kHostileWindowStart;
+const std::string& kWindowEnd = test::kHostileWindowEnd;
 
 Project::Line findConstant(const DesignModel& m, const std::string& constant) {
     return std::find_if(m.lines.begin(), m.lines.end(),
@@ -141,14 +133,6 @@ TEST(HostileFiles, ATwentyMegabyteLine) {
     EXPECT_EQ(fuzz::checkViewerDocument(saved), "");
 }
 
-// Bytes from a fixed seed, so that a failure can be repeated.
-std::string randomBytes(std::size_t size, unsigned seed) {
-    std::mt19937 random(seed);
-    std::string s(size, '\0');
-    for (char& c : s) c = char(random() & 0xFF);
-    return s;
-}
-
 TEST(HostileFiles, RandomBytesThroughEveryReader) {
     TimeBound bound;
     for (unsigned seed = 1; seed <= 4; ++seed) {
@@ -157,27 +141,6 @@ TEST(HostileFiles, RandomBytesThroughEveryReader) {
              {"source_reader", "settings_reader", "catalog_reader", "flag_constants_reader", "viewer_document"})
             EXPECT_EQ(fuzz::checkNamed(target)(bytes), "") << target << " with seed " << seed;
     }
-}
-
-std::string shuffledCallFragments(int lines) {
-    const std::vector<std::string> fragments{
-        "Procedure Open_Window_0()", "If OpenWindow(#Window_0, 5, 5, 600, 400, \"W\")", "EndIf", "EndProcedure",
-        "ButtonGadget(#Button_0, 1, 2, 30, 20, \"B\")", "PanelGadget(#Panel_0, 10, 10, 200, 100)",
-        "AddGadgetItem(#Panel_0, 1, \"Tab\")", "ContainerGadget(#Container_0, 1, 1, 50, 50)", "CloseGadgetList()",
-        "ListIconGadget(#ListIcon_0, 1, 1, 100, 100, \"C\", 50)", "AddGadgetColumn(#ListIcon_0, 1, \"D\", 40)",
-        "SplitterGadget(#Splitter_0, 1, 1, 100, 100, #Button_0, #Panel_0)", "SetGadgetFont(#Button_0, FontID1)",
-        "Global FontID1 = LoadFont(1, \"Arial\", 9)", "Enumeration", "EndEnumeration", "#Window_0", "Global",
-        "; IDE Options = Korvex", "; FW_UseKX_Any = 1", "ImageGadget(#Image_0, 1, 2, 3, 4, ImageID(0))",
-        "b = ButtonGadget(#PB_Any", ", 10", "\"", ";", "(", ")", "DataSection", "EndDataSection",
-        "Image0: IncludeBinary \"x.bmp\"", "=FW_Locked", "  ", "ScrollAreaGadget(#ScrollArea_0, 0, 0, 9, 9, 99, 99, 1)"};
-    std::mt19937 random(17);
-    std::string bytes;
-    for (int line = 0; line < lines; ++line) {
-        const int pieces = 1 + int(random() % 3);
-        for (int p = 0; p < pieces; ++p) bytes += fragments[random() % fragments.size()];
-        bytes += "\r\n";
-    }
-    return bytes;
 }
 
 // Opening and saving must stay within its time and not crash.
