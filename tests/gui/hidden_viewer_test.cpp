@@ -13,6 +13,7 @@
 #include "core/design/project.h"
 #include "gui/shell/designer.h"
 #include "gui/text_convert.h"
+#include "gui/workbench/code_only_button.h"
 #include "gui/workbench/code_viewer.h"
 #include "gui/workbench/main_window.h"
 #include "gui/workbench/panel_design_area.h"
@@ -23,11 +24,13 @@ using namespace fw::gui;
 
 namespace {
 
-// A window with a button and more comment lines than a hidden viewer fills.
+// A window with a button, a gadget placed by an expression (kept as code
+// only) and more comment lines than a hidden viewer fills.
 std::string manyLines() {
     std::string s = "Procedure Open_Window_0()\r\n"
                     "  If OpenWindow(#Window_0, 5, 5, 600, 400, \"Window 0\", #KX_Window_SystemMenu)\r\n"
-                    "    ButtonGadget(#Button_0, 10, 10, 100, 24, \"Save\")\r\n";
+                    "    ButtonGadget(#Button_0, 10, 10, 100, 24, \"Save\")\r\n"
+                    "    ButtonGadget(#Placed, 10 + margin, 40, 100, 24, \"Placed\")\r\n";
     for (std::size_t i = 0; i < 3 * CodeViewer::kFilledWhileHidden; ++i) s += "    ; note " + std::to_string(i) + "\r\n";
     return s + "  EndIf\r\nEndProcedure\r\n";
 }
@@ -62,6 +65,8 @@ private slots:
         if (!mdi) {
             QVERIFY(!viewer.isVisible());
             QVERIFY2(viewer.document()->blockCount() == 1 && viewer.itemCount() == 0, "a hidden viewer holds no text");
+            // The status bar counts the lines kept as code all the same.
+            QCOMPARE(d.codeOnlyButton().lineCount(), 1);
             // Edits meanwhile are shown when the viewer is.
             QVERIFY(project.select(std::next(project.model().lines.begin(), 2)));
             QVERIFY(project.setCaption(project.model().lines.current(), "Save all"));

@@ -155,6 +155,14 @@ void CodeViewer::refreshViewer(const CurrentList<DesignLine>& lines) {
         m_shownLines.clear();
         m_itemLines.clear();
         m_highlighter->forgetBlocks(document()->blockCount());
+        // The status bar's count of lines kept as code only must not wait
+        // for the viewer to be shown: it is counted here on its own.
+        std::size_t codeOnly = 0;
+        for (const DesignLine& line : lines) {
+            if (line.optionLine == 1) break;
+            codeOnly += line.keptAsCode;
+        }
+        m_codeOnlyCount = codeOnly;
         return;
     }
     m_waiting = nullptr;
