@@ -5,8 +5,11 @@
 #include <cstddef>
 #include <sstream>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 #include "core/model/design_model.h"
+#include "core/model/kind_table.h"
 
 namespace fw::test {
 
@@ -155,6 +158,111 @@ inline std::string modelDifference(const DesignModel& expected, const DesignMode
 #undef FW_FIELD_OF
 #undef FW_FIELD
     return out;
+}
+
+// What a file says about its design, compared between a designer's model and
+// the model read back from the file it saves: the windows, and the objects in
+// line order with their kind, name, form, window and parent, geometry,
+// caption, flags, font and values. Container and window numbers are compared
+// by the place of what they stand for (the designer hands numbers out in the
+// order things were made, the reader in file order), and what lives in
+// memory only (selection, locks set without the marker, tips, previews,
+// picture handles, the caption of a kind whose line holds none) is left out.
+// "" when they agree, else the first difference.
+// Whether the kind's line holds its caption (a text, an expression, a
+// callback, a picture file, a tab's or column's title).
+inline bool writesCaption(GadgetKind kind) {
+    const LineShape shape = lineShape(kind);
+    if (shape == LineShape::PanelItem || shape == LineShape::Column) return true;
+    for (Argument a : creationArguments(kind))
+        if (a == Argument::Caption || a == Argument::Expression || a == Argument::Callback || a == Argument::Image)
+            return true;
+    return false;
+}
+
+inline std::string designDifference(const DesignModel& designer, const DesignModel& reopened) {
+    struct Objects {
+        std::vector<const DesignLine*> lines;
+        std::unordered_map<int32_t, int> byContainer;  // the first object carrying the number
+        std::unordered_map<int32_t, int> windowPlace;
+    };
+    auto objectsOf = [](const DesignModel& m) {
+        Objects o;
+        for (const DesignLine& l : m.lines)
+            if (l.isObject) {
+                if (l.containerId != 0) o.byContainer.emplace(l.containerId, int(o.lines.size()));
+                o.lines.push_back(&l);
+            }
+        int place = 0;
+        for (const DesignWindow& w : m.windows) o.windowPlace.emplace(w.number, place++);
+        return o;
+    };
+    auto placeOf = [](const std::unordered_map<int32_t, int>& places, int32_t number) {
+        if (number == 0) return -1;
+        auto it = places.find(number);
+        return it == places.end() ? -2 : it->second;
+    };
+    const Objects e = objectsOf(designer), a = objectsOf(reopened);
+
+    std::string where, out;
+    auto field = [&](const char* name, const auto& ev, const auto& av) {
+        if (!out.empty() || ev == av) return;
+        out = where + ": " + name + " in the designer " + detail::show(ev) + ", read back " + detail::show(av);
+    };
+    if (designer.windows.size() != reopened.windows.size())
+        return "windows: " + std::to_string(designer.windows.size()) + " in the designer, " +
+               std::to_string(reopened.windows.size()) + " read back";
+    auto ew = designer.windows.begin();
+    auto aw = reopened.windows.begin();
+    for (std::size_t i = 0; ew != designer.windows.end(); ++ew, ++aw, ++i) {
+        where = "window " + std::to_string(i) + " (" + ew->constant + ")";
+        field("name", ew->constant, aw->constant);
+        field("form", ew->useAny, aw->useAny);
+        field("title", ew->title, aw->title);
+        field("x", ew->x, aw->x);
+        field("y", ew->y, aw->y);
+        field("width", ew->width, aw->width);
+        field("height", ew->height, aw->height);
+        field("flags", ew->flagBits, aw->flagBits);
+        field("further arguments", ew->extraArgs, aw->extraArgs);
+        if (!out.empty()) return out;
+    }
+    for (std::size_t i = 0; i < e.lines.size() && i < a.lines.size(); ++i) {
+        const DesignLine& el = *e.lines[i];
+        const DesignLine& al = *a.lines[i];
+        where = "object " + std::to_string(i) + " (" + el.constant + ") [" + el.text + "]";
+        field("kind", el.kind, al.kind);
+        field("name", el.constant, al.constant);
+        field("form", el.useAny, al.useAny);
+        field("window", placeOf(e.windowPlace, el.windowNumber), placeOf(a.windowPlace, al.windowNumber));
+        field("parent", placeOf(e.byContainer, el.parentId), placeOf(a.byContainer, al.parentId));
+        field("x", el.x, al.x);
+        field("y", el.y, al.y);
+        field("width", el.width, al.width);
+        field("height", el.height, al.height);
+        if (writesCaption(el.kind)) field("caption", el.caption, al.caption);
+        field("flags", el.flagBits, al.flagBits);
+        field("flag terms", el.extraFlags, al.extraFlags);
+        field("font", el.fontName, al.fontName);
+        field("font size", el.fontSize, al.fontSize);
+        field("font style", el.fontStyle, al.fontStyle);
+        if (el.kind != GadgetKind::ButtonImage && el.kind != GadgetKind::Image) {
+            field("minimum", el.minimum, al.minimum);
+            field("maximum", el.maximum, al.maximum);
+        }
+        field("third", el.third, al.third);
+        field("first splitter child", el.splitFirst, al.splitFirst);
+        field("second splitter child", el.splitSecond, al.splitSecond);
+        if (!out.empty()) return out;
+    }
+    if (e.lines.size() != a.lines.size()) {
+        const bool lost = e.lines.size() > a.lines.size();
+        const DesignLine& first = lost ? *e.lines[a.lines.size()] : *a.lines[e.lines.size()];
+        return "objects: " + std::to_string(e.lines.size()) + " in the designer, " + std::to_string(a.lines.size()) +
+               " read back; the first " + (lost ? "lost" : "gained") + " is " + first.constant + " [" + first.text +
+               "]";
+    }
+    return {};
 }
 
 }  // namespace fw::test
