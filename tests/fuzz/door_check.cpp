@@ -293,6 +293,9 @@ private:
         f.name = names[m_in.byte() % std::size(names)];
         f.size = m_in.byte() % 30;
         f.style = styles[m_in.byte() % std::size(styles)];
+        // The font list's "default" entry is the default font, with no size
+        // or style of its own.
+        if (f.name.empty()) f = FontChoice{};
         note("font " + show(f.name) + " " + std::to_string(f.size) + " " + std::to_string(f.style));
         return f;
     }
