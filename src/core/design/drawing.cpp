@@ -91,6 +91,14 @@ std::optional<DesignModel::LineIter> createObject(DesignModel& model, const Draw
     l.third = drawn.third;
     l.splitFirst = drawn.splitFirst;
     l.splitSecond = drawn.splitSecond;
+    if (drawn.kind == GadgetKind::ScrollArea) {
+        // Reading a line stops at its first empty argument, so a scroll
+        // area written without an inner size would lose its step and flags
+        // when opened (and the call would not compile). It takes the inner
+        // size its preview shows: twice the drawn size.
+        if (l.splitFirst.empty()) l.splitFirst = decimal(2 * drawn.width);
+        if (l.splitSecond.empty()) l.splitSecond = decimal(2 * drawn.height);
+    }
     l.fontColor = drawn.color;
     if (defaults.picture) {
         l.minimum = toolkit.placeholderPicture().id;

@@ -247,7 +247,18 @@ void ObjectDecoder::decodeMeaning(Call& call, Argument meaning, std::size_t part
         line.caption = decodeCaption(expression, texts);
         break;
     }
-    case Argument::Callback: line.caption = trimBlanks(replaceAll(codeText(argument), "))", ")")); break;
+    case Argument::Callback: {
+        // The designer writes the callback as it stands and then closes the
+        // call: taking that one parenthesis off gives back any callback,
+        // also one the user is still typing ("@Editor", "@Editor(").
+        std::string callback = trimBlanks(codeText(argument));
+        if (call.isLast(n) && !callback.empty() && callback.back() == ')')
+            callback.pop_back();
+        else
+            callback = replaceAll(callback, "))", ")");
+        line.caption = trimBlanks(callback);
+        break;
+    }
     case Argument::Image: decodeImage(line, argument); break;
     case Argument::Flags: applyFlags(line, argument); break;
     case Argument::KnownFlags: line.flagBits = knownFlagBits(m_model.catalog.flags, line.kind, argument); break;

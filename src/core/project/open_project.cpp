@@ -67,13 +67,8 @@ void addFirstWindow(DesignModel& model, std::string_view windowWord) {
     }
     window.flagBits = kNewWindowFlags;
 
-    // Without a window procedure to follow, the block goes after the last
-    // line before the options block, so that it stays part of the program
-    // the Code Viewer shows.
-    auto& lines = model.lines;
-    auto before = lines.begin();
-    while (before != lines.end() && !before->optionLine) ++before;
-    lines.setCurrent(before == lines.begin() ? lines.end() : std::prev(before));
+    // A file without a window has no window procedure to follow: the block
+    // goes after the last line before the options block (addWindowBlock).
 
     model.windows.append(window);
     model.currentWindowNumber = window.number;

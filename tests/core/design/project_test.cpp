@@ -15,6 +15,7 @@
 
 #include "core/model/design_model.h"
 #include "core/model/kind_traits.h"
+#include "support/model_compare.h"
 #include "support/project_builder.h"
 
 namespace fw {
@@ -249,6 +250,87 @@ TEST(ProjectDoor, SavingClearsTheChangedFlagAndAFailedSaveKeepsIt) {
     EXPECT_TRUE(p.project.isChanged());
     EXPECT_TRUE(p.project.save(scratchFile("door.kx")));
     EXPECT_FALSE(p.project.isChanged());
+}
+
+TEST(ProjectDoor, ScrollAreaDrawnOnTheSurfaceKeepsItsFlagsAndStepThroughTheFile) {
+    // The surface draws with no inner size: the line must still hold every
+    // argument, or reading stops at the first empty one and loses the flags.
+    test::ProjectBuilder p(false);
+    const Line area = *p.project.drawObject({.kind = GadgetKind::ScrollArea, .x = 10, .y = 10, .width = 150, .height = 80});
+    p.project.setFlags(area, 0x4);
+    const std::string bytes = p.save();
+    test::RecordingToolkit toolkit;
+    Project again(toolkit, toolkit);
+    again.openBytes(bytes);
+    EXPECT_EQ(test::designDifference(p.model, again.model()), "");
+    EXPECT_EQ(again.fileBytes(), bytes);
+    // The inner size its preview shows: twice the drawn size.
+    EXPECT_EQ(area->splitFirst, "300");
+    EXPECT_EQ(area->splitSecond, "160");
+}
+
+// Opens the bytes in a project of its own: what the designer holds must be
+// what its file reads back as, and that file must save as itself.
+void expectDesignReadsBack(Project& project) {
+    const std::string bytes = project.fileBytes();
+    test::RecordingToolkit toolkit;
+    Project again(toolkit, toolkit);
+    again.openBytes(bytes);
+    EXPECT_EQ(test::designDifference(project.model(), again.model()), "");
+    EXPECT_EQ(again.fileBytes(), bytes);
+}
+
+TEST(ProjectDoor, LinesAddedBelowTheOptionsHeadingBelongToTheOptionsBlock) {
+    // A hand-edited file whose window stands below the options heading:
+    // opening takes every line from the heading on as the options block,
+    // so what the designer adds there must stand as opening will read it.
+    const std::string file =
+        "; IDE Options = Korvex Formwright v4.30 Alpha 17 build 1621\r\n"
+        "Procedure Open_Window_0()\r\n"
+        "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"Window 0\",  #KX_Window_SystemMenu )\r\n"
+        "    ButtonGadget(#Button_0, 10, 10, 80, 24, \"Go\")\r\n"
+        "  Endif\r\n"
+        "EndProcedure\r\n";
+    for (const char* change : {"draw", "add-a-window", "add-a-column"}) {
+        SCOPED_TRACE(change);
+        test::RecordingToolkit toolkit;
+        Project project(toolkit, toolkit);
+        project.openBytes(file);
+        const std::string name = change;
+        if (name == "draw") {
+            ASSERT_TRUE(project.drawObject({.kind = GadgetKind::Button, .x = 10, .y = 40, .width = 80, .height = 24}));
+        } else if (name == "add-a-window") {
+            project.addWindow("Second", 200, 100, 0xCC0000);
+        } else {
+            const auto list = project.drawObject({.kind = GadgetKind::ListIcon, .x = 10, .y = 40, .width = 200, .height = 80});
+            ASSERT_TRUE(list);
+            ASSERT_TRUE(project.addColumn(*list, "Size", 60));
+        }
+        expectDesignReadsBack(project);
+    }
+}
+
+TEST(ProjectDoor, NewWindowOfAFileWithoutAProcedureEndLeavesTheOtherWindowWhole) {
+    // Without a procedure end to follow, the new window's block must not
+    // land in the middle of another window's objects, which would then be
+    // read as the new window's.
+    const std::string file =
+        "Procedure Open_Window_0()\r\n"
+        "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"Window 0\",  #KX_Window_SystemMenu )\r\n"
+        "    ButtonGadget(#Button_0, 10, 10, 80, 24, \"First\")\r\n"
+        "    ButtonGadget(#Button_1, 10, 40, 80, 24, \"Second\")\r\n"
+        "  Endif\r\n"
+        "\r\n"
+        "; IDE Options = Korvex Formwright v4.30 Alpha 17 build 1621\r\n"
+        "; FW_UseKX_Any = 0\r\n";
+    test::RecordingToolkit toolkit;
+    Project project(toolkit, toolkit);
+    project.openBytes(file);
+    const Line first = std::find_if(project.model().lines.begin(), project.model().lines.end(),
+                                    [](const DesignLine& l) { return l.constant == "#Button_0"; });
+    project.select(first, true);
+    project.addWindow("Second", 200, 100, 0xCC0000);
+    expectDesignReadsBack(project);
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 
 #include <string>
 
+#include "core/design/project.h"
 #include "core/model/design_model.h"
 #include "core/project/source_reader.h"
+#include "support/project_builder.h"
 #include "support/reader_fixtures.h"
 #include "support/recording_toolkit.h"
 
@@ -124,6 +126,21 @@ TEST(SourceReader, ReadPanelsKeepNewObjectsOutOfTheirPages) {
     ASSERT_NE(page, 0);
     EXPECT_EQ(insertionPoint(m, window, box)->text, "      PanelGadget(#Panel_0, 5, 40, 200, 150)");
     EXPECT_EQ(insertionPoint(m, window, page)->text, "      CloseGadgetList()");
+}
+
+TEST(SourceReader, ScintillaCallbackReadsBackAsWritten) {
+    // The line holds the callback followed by the call's own closing
+    // parenthesis; the callback is typed into the Text field key by key.
+    for (const char* callback : {"@ScintillaCallBack()", "@Editor", "@Editor(", "@Notify(*n)", "Callback))", ""}) {
+        SCOPED_TRACE(callback);
+        test::ProjectBuilder p(false);
+        const auto editor = p.add({.kind = GadgetKind::Scintilla, .x = 10, .y = 10, .width = 200, .height = 100});
+        p.project.setCaption(editor, callback);
+        test::RecordingToolkit tk;
+        Project again(tk, tk);
+        again.openBytes(p.save());
+        EXPECT_EQ(lineWith(again.model(), "ScintillaGadget").caption, callback);
+    }
 }
 
 }  // namespace
