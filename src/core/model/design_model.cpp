@@ -1,6 +1,7 @@
 #include "core/model/design_model.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/model/kind_table.h"
 #include "core/model/kind_traits.h"
@@ -137,9 +138,17 @@ DesignModel::LineIter insertionPoint(DesignModel& model, int32_t windowNumber, i
         }
     }
     // On the window itself (or a parent that is not there): before the end of
-    // the window's gadget list.
-    for (auto it = lines.begin(); it != lines.end(); ++it)
-        if (it->kind == GadgetKind::GadgetListEnd && it->windowNumber == windowNumber) return it;
+    // the window's gadget list. A file may leave a container of the window
+    // open (its CloseGadgetList missing): every line below it is read as
+    // inside it, so the object goes before the first such container.
+    std::unordered_set<int32_t> closed;
+    for (const DesignLine& l : lines)
+        if (l.kind == GadgetKind::CloseGadgetList && l.windowNumber == windowNumber) closed.insert(l.parentId);
+    for (auto it = lines.begin(); it != lines.end(); ++it) {
+        if (it->windowNumber != windowNumber) continue;
+        if (it->isObject && hasGadgetList(it->kind) && !closed.count(it->containerId)) return it;
+        if (it->kind == GadgetKind::GadgetListEnd) return it;
+    }
     return lines.end();
 }
 

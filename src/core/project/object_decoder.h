@@ -40,6 +40,9 @@ public:
 
     // Container the next object is placed in; 0 = directly on the window.
     int32_t currentParent() const { return m_currentParent; }
+    // A window's open line starts its own gadget list: a container an
+    // earlier window left open (a CloseGadgetList missing) ends with it.
+    void startWindow() { m_currentParent = 0; }
 
 private:
     struct Call;

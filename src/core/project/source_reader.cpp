@@ -250,6 +250,7 @@ void readLinesAndObjects(DesignModel& model, const std::vector<std::string_view>
         const std::string_view code = blankTrimmed(codeWithBlanks);
         if (code.find("OpenWindow(") != npos && readWindowLine(model, line, code)) {
             inWindowSection = true;
+            decoder.startWindow();
         } else if (inWindowSection && containsBeforeSemicolon(working, "EndProcedure")) {
             // The mark names the last window procedure's end, after which a
             // new window's procedure goes; an earlier end passes it on.

@@ -333,5 +333,33 @@ TEST(ProjectDoor, NewWindowOfAFileWithoutAProcedureEndLeavesTheOtherWindowWhole)
     expectDesignReadsBack(project);
 }
 
+TEST(ProjectDoor, ObjectDrawnOnAWindowWithAContainerLeftOpenStaysOnTheWindow) {
+    // Everything below a container that is never closed is read as inside
+    // it: an object drawn on the window goes before that container.
+    const std::string file =
+        "Procedure Open_Window_0()\r\n"
+        "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"Window 0\", 0)\r\n"
+        "    ButtonGadget(#Button_0, 10, 10, 80, 24, \"First\")\r\n"
+        "    ContainerGadget(#Container_0, 100, 50, 200, 100)\r\n"
+        "    PanelGadget(#Panel_0, 5, 5, 150, 80)\r\n"
+        "    AddGadgetItem(#Panel_0, 1, \"Tab 1\")\r\n"
+        "    ButtonGadget(#Button_1, 5, 5, 80, 24, \"On the page\")\r\n"
+        "  Endif\r\n"
+        "EndProcedure\r\n";
+    for (const int32_t parent : {0, -1}) {
+        SCOPED_TRACE(parent == 0 ? "on the window" : "in the container");
+        test::RecordingToolkit toolkit;
+        Project project(toolkit, toolkit);
+        project.openBytes(file);
+        int32_t target = 0;
+        if (parent != 0)
+            for (const DesignLine& l : project.model().lines)
+                if (l.constant == "#Container_0") target = l.containerId;
+        ASSERT_TRUE(project.drawObject({.kind = GadgetKind::Button, .x = 10, .y = 170, .width = 80, .height = 24,
+                                        .parent = target}));
+        expectDesignReadsBack(project);
+    }
+}
+
 }  // namespace
 }  // namespace fw

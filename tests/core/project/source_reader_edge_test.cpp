@@ -143,5 +143,30 @@ TEST(SourceReader, ScintillaCallbackReadsBackAsWritten) {
     }
 }
 
+TEST(SourceReader, AContainerLeftOpenEndsWithItsWindow) {
+    // A hand-edited file that lacks a CloseGadgetList: the next window
+    // starts a gadget list of its own, as the program does when it runs.
+    const std::string file =
+        "Procedure Open_Window_0()\r\n"
+        "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"Window 0\", 0)\r\n"
+        "    ContainerGadget(#Container_0, 100, 50, 200, 100)\r\n"
+        "    ButtonGadget(#Button_0, 5, 5, 80, 24, \"Inside\")\r\n"
+        "  Endif\r\n"
+        "EndProcedure\r\n"
+        "Procedure Open_Window_1()\r\n"
+        "  If OpenWindow(#Window_1, 5, 5, 400, 200, \"Window 1\", 0)\r\n"
+        "    ButtonGadget(#Button_1, 10, 20, 80, 24, \"On the window\")\r\n"
+        "  Endif\r\n"
+        "EndProcedure\r\n";
+    DesignModel m;
+    test::RecordingToolkit tk;
+    readProjectSource(m, file, tk);
+    EXPECT_EQ(lineWith(m, "#Button_0").parentId, lineWith(m, "#Container_0").containerId);
+    const DesignLine& onWindow = lineWith(m, "#Button_1");
+    EXPECT_EQ(onWindow.parentId, 0);
+    EXPECT_EQ(onWindow.x, 10);
+    EXPECT_EQ(onWindow.y, 20);
+}
+
 }  // namespace
 }  // namespace fw
