@@ -108,7 +108,8 @@ bool Project::applyGeometry(const Rect& rect) {
     for (LineIter it : movers) {
         if (hasGadgetList(it->kind))
             for (LineIter child : descendantsOf(m_model, it)) {
-                if (child->kind == GadgetKind::PanelTab || child->kind == GadgetKind::CloseGadgetList) continue;
+                // A tab's or column's x is its place among its owner's items.
+                if (isItem(*child) || child->kind == GadgetKind::CloseGadgetList) continue;
                 child->x = int16_t(child->x - dx);
                 child->y = int16_t(child->y - dy);
             }
