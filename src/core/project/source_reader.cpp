@@ -116,11 +116,28 @@ int32_t nextWindowNumber(const DesignModel& model) {
     return number;
 }
 
+// True when the call name stands somewhere in the text as the right side of
+// an assignment: right after an "=", blanks aside. A name that merely holds
+// the call's name ("AddGadgetItem(Panel_PanelGadget, ...)", a caption
+// "ButtonGadget") is not a call of it.
+bool assignsCall(std::string_view head, std::string_view call) {
+    for (std::size_t at = head.find(call); at != npos; at = head.find(call, at + 1)) {
+        std::size_t before = at;
+        while (before > 0 && (head[before - 1] == ' ' || head[before - 1] == '\t')) --before;
+        if (before > 0 && head[before - 1] == '=') return true;
+    }
+    return false;
+}
+
 // A window's opening line: "If OpenWindow(#Window_0, x, y, w, h, "title", flags)"
 // or "Window_0 = OpenWindow(#KX_Any, ...)". Returns false when the call has
 // fewer than seven arguments: then it opens no window.
 bool readWindowLine(DesignModel& model, DesignLine& line, std::string_view code) {
-    const bool variableForm = findAssignment(code) != npos;
+    // In variable form the call's result is assigned; an "=" elsewhere (a
+    // statement after a colon, a comparison in an argument) assigns no
+    // window, and taking the text before it as the name would give a name
+    // the line could not be written back with.
+    const bool variableForm = assignsCall(code, "OpenWindow(");
     const std::vector<std::string_view> parts = splitArguments(code);
     std::vector<std::string> fields;
     for (std::string_view part : parts) {
@@ -183,19 +200,6 @@ void readFontAssignment(DesignModel& model, DesignModel::LineIter at, std::strin
         it->fontSize = font->second->size;
         it->fontName = font->second->name;
     }
-}
-
-// True when the call name stands somewhere in the text as the right side of
-// an assignment: right after an "=", blanks aside. A name that merely holds
-// the call's name ("AddGadgetItem(Panel_PanelGadget, ...)", a caption
-// "ButtonGadget") is not a call of it.
-bool assignsCall(std::string_view head, std::string_view call) {
-    for (std::size_t at = head.find(call); at != npos; at = head.find(call, at + 1)) {
-        std::size_t before = at;
-        while (before > 0 && (head[before - 1] == ' ' || head[before - 1] == '\t')) --before;
-        if (before > 0 && head[before - 1] == '=') return true;
-    }
-    return false;
 }
 
 // The command-table entry a line of a window section calls, if any, and

@@ -8,6 +8,7 @@
 #include "core/design/project.h"
 #include "core/model/design_model.h"
 #include "core/project/source_reader.h"
+#include "core/text.h"
 #include "support/project_builder.h"
 #include "support/reader_fixtures.h"
 #include "support/recording_toolkit.h"
@@ -166,6 +167,31 @@ TEST(SourceReader, AContainerLeftOpenEndsWithItsWindow) {
     EXPECT_EQ(onWindow.parentId, 0);
     EXPECT_EQ(onWindow.x, 10);
     EXPECT_EQ(onWindow.y, 20);
+}
+
+TEST(SourceReader, WindowLineIsInVariableFormOnlyWhenTheCallIsAssigned) {
+    // An "=" elsewhere on the line (a statement after a colon) assigns no
+    // window: the window keeps the constant the call names.
+    const std::string file =
+        "Procedure Open_Window_0()\r\n"
+        "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"Main\", 0) : Opened = 1\r\n"
+        "  Endif\r\n"
+        "EndProcedure\r\n"
+        "Procedure Open_Window_1()\r\n"
+        "  Second = OpenWindow(#KX_Any, 5, 5, 300, 100, \"Second\", 0)\r\n"
+        "EndProcedure\r\n";
+    test::RecordingToolkit tk;
+    Project project(tk, tk);
+    project.openBytes(file);
+    const DesignModel& m = project.model();
+    ASSERT_EQ(m.windows.size(), 2u);
+    EXPECT_EQ(m.windows.front().constant, "#Window_0");
+    EXPECT_EQ(m.windows.front().useAny, 0);
+    EXPECT_EQ(m.windows.back().constant, "Second");
+    EXPECT_EQ(m.windows.back().useAny, 1);
+    // Moving the window rewrites its line as the same call.
+    ASSERT_TRUE(project.setWindowGeometry(m.windows.front().number, 20, 20, 400, 200));
+    EXPECT_TRUE(startsWith(lineWith(m, "#Window_0").text, "  If OpenWindow(#Window_0, 20, 20, 400, 200,"));
 }
 
 }  // namespace
