@@ -166,6 +166,16 @@ bool ObjectDecoder::takesFieldsAsWritten(const Call& call, const std::string& te
                 case Argument::Third: fits = isPlainInteger(argument, kIntLeast, kIntMost, last); break;
                 case Argument::ColumnWidth: fits = isPlainInteger(argument, kShortLeast, kShortMost, last); break;
                 case Argument::Caption: fits = !(last && keepsCallEnd(argument, texts)); break;
+                case Argument::SplitFirst:
+                case Argument::SplitSecond:
+                    // A Splitter's children by name (a ScrollArea keeps its
+                    // inner size here as any text).
+                    if (call.kind == GadgetKind::Splitter) {
+                        std::string_view child = argument;
+                        if (last && !child.empty() && child.back() == ')') child.remove_suffix(1);
+                        fits = isName(blankTrimmed(child));
+                    }
+                    break;
                 default: break;
                 }
             }
