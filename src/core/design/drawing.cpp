@@ -255,7 +255,13 @@ DesignModel::LineIter addListIconColumn(DesignModel& model, DesignModel::LineIte
     column.caption = title.empty() ? model.columnWord + decimal(columns + 1) : title;
     column.traits = traitsOf(GadgetKind::ListIconColumn);
     column.optionLine = last->optionLine;
-    auto line = model.lines.insert(std::next(last), column);
+    // Below the last column and below the ListIcon's font line and event
+    // registration that follow its columns: a column put between the
+    // ListIcon and its font line would move that line out of the reach of
+    // reading, which looks only a few lines up for the object.
+    auto at = std::next(last);
+    while (at != model.lines.end() && staysBelow(*at, *listIcon)) ++at;
+    auto line = model.lines.insert(at, column);
     renderAt(model, line, toolkit, listener);
     model.lines.setCurrent(line);
     listener.previewNeeded(std::size_t(std::distance(model.lines.begin(), listIcon)));

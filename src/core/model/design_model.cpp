@@ -104,8 +104,6 @@ int32_t activeTabOf(const DesignModel& model, int32_t panelContainerId, ToolkitS
     return 0;
 }
 
-namespace {
-
 // Lines that stand right below their object and go with it: a ListIcon's
 // columns, the object's font line and its event registration. A new object
 // placed between them would part a ListIcon from its columns, and would move
@@ -118,8 +116,6 @@ bool staysBelow(const DesignLine& line, const DesignLine& object) {
     const std::string name = removeAll(object.constant, " ");
     return startsWith(code, "SetGadgetFont(" + name + ",") || startsWith(code, "RegisterGadgetEvent(" + name + ",");
 }
-
-}  // namespace
 
 DesignModel::LineIter insertionPoint(DesignModel& model, int32_t windowNumber, int32_t parentId) {
     auto& lines = model.lines;

@@ -361,5 +361,15 @@ TEST(ProjectDoor, ObjectDrawnOnAWindowWithAContainerLeftOpenStaysOnTheWindow) {
     }
 }
 
+TEST(ProjectDoor, ColumnsAddedToAListIconWithAFontLeaveTheFontLineWithinReach) {
+    // Reading gives an object the font of a font line among the four lines
+    // below it: new columns go below that line, not between.
+    test::ProjectBuilder p(false);
+    const Line list = p.add({.kind = GadgetKind::ListIcon, .x = 10, .y = 10, .width = 300, .height = 100});
+    p.setFont(list, "Tahoma", 9, 0);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(p.project.addColumn(list, "", 50));
+    expectDesignReadsBack(p.project);
+}
+
 }  // namespace
 }  // namespace fw
