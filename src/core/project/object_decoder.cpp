@@ -130,6 +130,30 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
         if (line.isObject && (hasGadgetList(line.kind) || lineShape(line.kind) == LineShape::PanelItem))
             m_currentParent = line.containerId;
     }
+    // A line that stops before the first column's title still gets its first
+    // column, untitled and 0 wide: rendering the line writes both, and the
+    // file must then read back as the same objects.
+    if (call.kind == GadgetKind::ListIcon && call.line->isObject && !call.hasFirstColumn) addFirstColumn(call, {});
+}
+
+void ObjectDecoder::addFirstColumn(Call& call, std::string title) {
+    // The first column lives in the ListIcon's own call; the model keeps it
+    // as a column line of its own that is never written.
+    DesignLine& line = *call.line;
+    DesignLine column;
+    column.kind = GadgetKind::ListIconColumn;
+    column.windowNumber = line.windowNumber;
+    column.isObject = 1;
+    column.parentId = line.containerId;
+    column.x = 1;
+    column.caption = std::move(title);
+    column.traits = traitsOf(GadgetKind::ListIconColumn);
+    column.firstColumn = 1;
+    column.viewerNote = std::string(kFirstColumnViewerNote);
+    // Rendering keeps the ListIcon's caption equal to its first column's.
+    line.caption = column.caption;
+    call.firstColumn = m_model.lines.insert(std::next(call.line), std::move(column));
+    call.hasFirstColumn = true;
 }
 
 // Checks each argument that decoding will take (up to the first empty one)
@@ -280,25 +304,9 @@ void ObjectDecoder::decodeMeaning(Call& call, Argument meaning, std::size_t part
         line.splitSecond = argument;
         if (call.isLast(n) && !line.splitSecond.empty() && line.splitSecond.back() == ')') line.splitSecond.pop_back();
         break;
-    case Argument::ColumnTitle: {
-        // The first column lives in the ListIcon's own call; the model
-        // keeps it as a column line of its own that is never written.
-        DesignLine column;
-        column.kind = K::ListIconColumn;
-        column.windowNumber = line.windowNumber;
-        column.isObject = 1;
-        column.parentId = line.containerId;
-        column.x = 1;
-        column.caption = decodeCaption(argument, texts);
-        column.traits = traitsOf(K::ListIconColumn);
-        column.firstColumn = 1;
-        column.viewerNote = std::string(kFirstColumnViewerNote);
-        // Rendering keeps the ListIcon's caption equal to its first column's.
-        line.caption = column.caption;
-        call.firstColumn = m_model.lines.insert(std::next(call.line), std::move(column));
-        call.hasFirstColumn = true;
+    case Argument::ColumnTitle:
+        addFirstColumn(call, decodeCaption(argument, texts));
         break;
-    }
     case Argument::ColumnWidth:
         if (call.hasFirstColumn) call.firstColumn->width = int16_t(readNumber(argument));
         break;

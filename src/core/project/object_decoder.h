@@ -56,6 +56,8 @@ private:
     bool decodeColumn(Call& call, std::size_t n, const std::string& argument);
     bool decodeTab(Call& call, std::size_t n, const std::string& argument);
     void closeGadgetList(DesignLine& line);
+    // Inserts the ListIcon's first-column line right below its own.
+    void addFirstColumn(Call& call, std::string title);
     void decodeImage(DesignLine& line, const std::string& argument);
     void applyFlags(DesignLine& line, const std::string& argument);
     int32_t allocateContainer(DesignLine& line);

@@ -3,12 +3,15 @@
 // MDI numbering and the form a tab takes from its panel.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "core/design/project.h"
 #include "core/model/design_model.h"
 #include "core/project/source_reader.h"
 #include "core/text.h"
+#include "support/model_compare.h"
 #include "support/project_builder.h"
 #include "support/reader_fixtures.h"
 #include "support/recording_toolkit.h"
@@ -192,6 +195,33 @@ TEST(SourceReader, WindowLineIsInVariableFormOnlyWhenTheCallIsAssigned) {
     // Moving the window rewrites its line as the same call.
     ASSERT_TRUE(project.setWindowGeometry(m.windows.front().number, 20, 20, 400, 200));
     EXPECT_TRUE(startsWith(lineWith(m, "#Window_0").text, "  If OpenWindow(#Window_0, 20, 20, 400, 200,"));
+}
+
+TEST(SourceReader, ListIconWrittenWithoutItsFirstColumnStillGetsOne) {
+    // A ListIcon's line written by hand may stop before the first column's
+    // title and width. The designer writes them when it renders the line, so
+    // the list has its first column from the start, untitled and 0 wide.
+    for (const char* call : {"ListIconGadget(#List, 10, 10, 200, 100)", "ListIconGadget(#List, 10, 10, 200",
+                             "ListIconGadget(#List, 10, 10, 200, 100, \"Name\")"}) {
+        SCOPED_TRACE(call);
+        const std::string file = std::string("Procedure Open_Window_0()\r\n"
+                                             "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"W\", 0)\r\n    ") +
+                                 call + "\r\n  Endif\r\nEndProcedure\r\n";
+        test::RecordingToolkit tk;
+        Project project(tk, tk);
+        project.openBytes(file);
+        const auto list = std::find_if(project.model().lines.begin(), project.model().lines.end(),
+                                       [](const DesignLine& l) { return l.kind == GadgetKind::ListIcon; });
+        ASSERT_NE(list, project.model().lines.end());
+        const auto first = std::next(list);
+        ASSERT_NE(first, project.model().lines.end());
+        EXPECT_TRUE(first->firstColumn);
+        ASSERT_TRUE(project.setFlags(list, 0x1));
+        test::RecordingToolkit again;
+        Project reopened(again, again);
+        reopened.openBytes(project.fileBytes());
+        EXPECT_EQ(test::designDifference(project.model(), reopened.model()), "");
+    }
 }
 
 }  // namespace
