@@ -109,7 +109,9 @@ public:
     // A point at (dx, dy) from the top left corner of the n-th object.
     DoorTail& pointIn(int object, int dx, int dy) { return byte(1).byte(uint8_t(object)).byte(uint8_t(dx)).byte(uint8_t(dy)); }
     DoorTail& pointAt(int16_t x, int16_t y) { return byte(0).word16(x).word16(y); }
+    // At most 16 bytes of it: the decoder reads the length modulo 17.
     DoorTail& rawText(std::string_view text) {
+        text = text.substr(0, 16);
         byte(1).byte(uint8_t(text.size()));
         for (char c : text) byte(uint8_t(c));
         return *this;

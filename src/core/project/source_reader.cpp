@@ -116,12 +116,17 @@ int32_t nextWindowNumber(const DesignModel& model) {
     return number;
 }
 
-// True when the call name stands somewhere in the text as the right side of
-// an assignment: right after an "=", blanks aside. A name that merely holds
-// the call's name ("AddGadgetItem(Panel_PanelGadget, ...)", a caption
-// "ButtonGadget") is not a call of it.
+// True when the call name stands somewhere in the code as the right side of
+// an assignment: right after an "=", blanks aside, and outside double
+// quotes. A name that merely holds the call's name
+// ("AddGadgetItem(Panel_PanelGadget, ...)", a caption "ButtonGadget", a
+// caption "a = ButtonGadget(") is not a call of it.
 bool assignsCall(std::string_view head, std::string_view call) {
+    std::size_t quotes = 0, counted = 0;  // the double quotes before `counted`
     for (std::size_t at = head.find(call); at != npos; at = head.find(call, at + 1)) {
+        for (; counted < at; ++counted)
+            if (head[counted] == '"') ++quotes;
+        if (quotes % 2 == 1) continue;  // inside a string
         std::size_t before = at;
         while (before > 0 && (head[before - 1] == ' ' || head[before - 1] == '\t')) --before;
         if (before > 0 && head[before - 1] == '=') return true;

@@ -224,5 +224,19 @@ TEST(SourceReader, ListIconWrittenWithoutItsFirstColumnStillGetsOne) {
     }
 }
 
+TEST(SourceReader, CallNamedInsideACaptionIsNoCall) {
+    // Only code calls: an assignment of a call written between double quotes
+    // is text of the caption, whatever kind holds it.
+    test::ProjectBuilder p(false);
+    const auto text = p.add({.kind = GadgetKind::Text, .x = 10, .y = 10, .width = 100, .height = 20});
+    p.setCaption(text, "a = ButtonGadget(");
+    const auto list = p.add({.kind = GadgetKind::ListIcon, .x = 10, .y = 40, .width = 200, .height = 100});
+    p.addColumn(list, "= PanelGadget(", 60);
+    test::RecordingToolkit tk;
+    Project again(tk, tk);
+    again.openBytes(p.save());
+    EXPECT_EQ(test::designDifference(p.model, again.model()), "");
+}
+
 }  // namespace
 }  // namespace fw
