@@ -464,8 +464,11 @@ private:
         case DoorOp::Undo: m_project.undo(); break;
         case DoorOp::Redo: m_project.redo(); break;
         case DoorOp::AddWindow: {
-            const std::string title = text();
+            // The New window command titles it with the window word and the
+            // number it counts; the user retitles it by the Text field.
+            const std::string typed = text();
             const int width = 50 + m_in.byte() * 2, height = 50 + m_in.byte() * 2;
+            const std::string title = "Window " + std::to_string(m_model.windows.size()) + asTextField(typed);
             m_project.addWindow(title, int16_t(width), int16_t(height), 0xCC0000);
             break;
         }

@@ -69,7 +69,8 @@ enum class DoorOp : uint8_t {
                         // file: first line byte, count byte), with offset (byte & 1)
     Undo,
     Redo,
-    AddWindow,          // text, width byte, height byte
+    AddWindow,          // text (after the window word and number, as the Text field takes it),
+                        // width byte, height byte
     SetCurrentWindow,   // window
     ShowPanelPage,      // object (Panels), tab byte
     RevealObject,       // object

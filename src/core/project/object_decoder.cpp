@@ -43,6 +43,13 @@ bool keepsCallEnd(const std::string& argument, const std::vector<std::string>& t
            decodeCaption(argument, texts) == argument;
 }
 
+// A string opened in a caption argument and never closed runs to the end of
+// the line, over the call's end and any comment, the lock marker included:
+// the designer writes no such caption, and could not write the line back.
+bool closesItsStrings(std::string_view argument) {
+    return std::count(argument.begin(), argument.end(), '"') % 2 == 0;
+}
+
 }  // namespace
 
 struct ObjectDecoder::Call {
@@ -173,10 +180,11 @@ bool ObjectDecoder::takesFieldsAsWritten(const Call& call, const std::string& te
         switch (call.shape) {
         case LineShape::Column:
             if (n == 2 || n == 4) fits = isPlainInteger(argument, kShortLeast, kShortMost, last);
+            if (n == 3) fits = closesItsStrings(argument);
             break;
         case LineShape::PanelItem:
             if (n == 2) fits = isPlainInteger(argument, kShortLeast, kShortMost, last);
-            if (n == 3 && last) fits = !keepsCallEnd(argument, texts);
+            if (n == 3) fits = closesItsStrings(argument) && !(last && keepsCallEnd(argument, texts));
             break;
         default:
             if (n == 1) {
@@ -189,7 +197,9 @@ bool ObjectDecoder::takesFieldsAsWritten(const Call& call, const std::string& te
                 case Argument::Maximum:
                 case Argument::Third: fits = isPlainInteger(argument, kIntLeast, kIntMost, last); break;
                 case Argument::ColumnWidth: fits = isPlainInteger(argument, kShortLeast, kShortMost, last); break;
-                case Argument::Caption: fits = !(last && keepsCallEnd(argument, texts)); break;
+                case Argument::Caption:
+                    fits = closesItsStrings(argument) && !(last && keepsCallEnd(argument, texts));
+                    break;
                 case Argument::SplitFirst:
                 case Argument::SplitSecond:
                     // A Splitter's children by name (a ScrollArea keeps its
