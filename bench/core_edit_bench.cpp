@@ -1,7 +1,9 @@
 // The core's share of one edit at 5,000 objects, without any widgets: a
 // drawn object (then deleted again, untimed), a caption character and a name
 // character, each through the project's door with its announcements,
-// re-indentation and the history's record of the step.
+// re-indentation and the history's record of the step. The same drawing and
+// name character in an opened file of 100,000 lines and 20,000 objects, and
+// the first question about a name there, which indexes the file's names.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +11,7 @@
 
 #include "core/design/project.h"
 #include "core/toolkit.h"
+#include "generated_project.h"
 #include "support/quiet_toolkit.h"
 
 namespace {
@@ -18,6 +21,16 @@ using fw::GadgetKind;
 // The tests' toolkit that answers at once, with a listener that keeps
 // nothing, so that the figures are the core's own.
 struct QuietToolkit : fw::test::QuietToolkit, fw::SilentListener {};
+
+fw::Project::ObjectFields fieldsOf(const fw::DesignLine& l) {
+    fw::Project::ObjectFields f;
+    f.useAny = l.useAny == 1;
+    f.name = l.constant;
+    f.text = l.caption;
+    f.x = l.x, f.y = l.y, f.width = l.width, f.height = l.height;
+    f.minimum = l.minimum, f.maximum = l.maximum;
+    return f;
+}
 
 // 5,000 buttons drawn on the one window of a new constant-form project, the
 // last one selected, as the properties benchmark builds them.
@@ -36,19 +49,31 @@ struct Drawn {
         project.select(last);
     }
 
-    fw::Project::ObjectFields fields() const {
-        fw::Project::ObjectFields f;
-        f.useAny = last->useAny == 1;
-        f.name = last->constant;
-        f.text = last->caption;
-        f.x = last->x, f.y = last->y, f.width = last->width, f.height = last->height;
-        f.minimum = last->minimum, f.maximum = last->maximum;
-        return f;
-    }
+    fw::Project::ObjectFields fields() const { return fieldsOf(*last); }
 };
 
 Drawn& drawn() {
     static Drawn& instance = *new Drawn;
+    return instance;
+}
+
+// The reader benchmark's project of 100,000 lines opened, its last object
+// selected.
+struct Opened {
+    QuietToolkit toolkit;
+    fw::Project project{toolkit, toolkit};
+    fw::Project::Line last;
+
+    Opened() {
+        project.openBytes(fw::bench::generateProject(100000));
+        for (auto it = project.model().lines.begin(); it != project.model().lines.end(); ++it)
+            if (it->isObject && it->kind == GadgetKind::String) last = it;
+        project.select(last);
+    }
+};
+
+Opened& opened() {
+    static Opened& instance = *new Opened;
     return instance;
 }
 
@@ -80,11 +105,60 @@ void typeInto(benchmark::State& state, std::string fw::Project::ObjectFields::*f
     }
 }
 
+void BM_CoreDrawObjectLargeFile(benchmark::State& state) {
+    Opened& o = opened();
+    for (auto _ : state) {
+        o.project.drawObject({.kind = GadgetKind::Button, .x = 20, .y = 20, .width = 60, .height = 30});
+        state.PauseTiming();
+        o.project.deleteSelection();
+        state.ResumeTiming();
+    }
+    o.project.select(o.last);
+    state.counters["lines"] = double(o.project.model().lines.size());
+}
+
+void BM_CoreTypeNameCharacterLargeFile(benchmark::State& state) {
+    Opened& o = opened();
+    const std::string name = o.last->constant;
+    bool add = true;
+    for (auto _ : state) {
+        fw::Project::ObjectFields f = fieldsOf(*o.last);
+        f.name = add ? name + "z" : name;
+        o.project.applyObjectProperties(o.last, f);
+        add = !add;
+    }
+    if (o.last->constant.rfind(name, 0) != 0) state.SkipWithError("the name was not applied");
+    state.counters["lines"] = double(o.project.model().lines.size());
+}
+
+void BM_CoreFirstNameQuestionLargeFile(benchmark::State& state) {
+    const std::string bytes = fw::bench::generateProject(100000);
+    QuietToolkit toolkit;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto project = std::make_unique<fw::Project>(toolkit, toolkit);
+        project->openBytes(bytes);
+        state.ResumeTiming();
+        const bool found = project->isNameUsed("#Container_0");
+        state.PauseTiming();
+        if (!found) {
+            state.SkipWithError("the index misses the first object's name");
+            break;
+        }
+        state.counters["names"] = double(project->usedNames().size());
+        project.reset();
+        state.ResumeTiming();
+    }
+}
+
 void BM_CoreTypeCaptionCharacter(benchmark::State& state) { typeInto(state, &fw::Project::ObjectFields::text, 'x'); }
 void BM_CoreTypeNameCharacter(benchmark::State& state) { typeInto(state, &fw::Project::ObjectFields::name, 'z'); }
 
 BENCHMARK(BM_CoreDrawObject)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoreTypeCaptionCharacter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CoreTypeNameCharacter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoreDrawObjectLargeFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoreTypeNameCharacterLargeFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CoreFirstNameQuestionLargeFile)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

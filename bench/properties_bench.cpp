@@ -2,9 +2,12 @@
 // with real key events: one character typed into a caption (preview, source
 // line and viewer line brought up to date) and into a name (a rename of
 // every line naming the object), and a full rebuild of the viewer's tree.
+// The name character also in an opened file of 100,000 lines and 20,000
+// objects.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QKeyEvent>
@@ -12,6 +15,7 @@
 #include <memory>
 
 #include "core/project/settings.h"
+#include "generated_project.h"
 #include "gui/shell/designer.h"
 #include "gui/workbench/main_window.h"
 #include "gui/workbench/objects_viewer.h"
@@ -70,6 +74,37 @@ Big& big() {
     return instance;
 }
 
+// The reader benchmark's project of 100,000 lines opened from its file, its
+// last object selected.
+struct Opened {
+    QTemporaryDir folder;
+    std::unique_ptr<Designer> designer;
+    Project::Line last;
+
+    Opened() {
+        application();
+        Settings settings;
+        saveSettings(folder.path().toStdString(), settings, Catalog::builtIn().entries, LiveWindows{});
+        const QString path = folder.filePath(QStringLiteral("big.kx"));
+        QFile file(path);
+        if (file.open(QIODevice::WriteOnly)) file.write(QByteArray::fromStdString(fw::bench::generateProject(100000)));
+        file.close();
+        designer = std::make_unique<Designer>(folder.path().toStdString());
+        designer->start(path.toStdString());
+        const DesignModel& model = designer->project().model();
+        last = model.lines.end();
+        for (auto it = model.lines.begin(); it != model.lines.end(); ++it)
+            if (it->isObject && it->kind == GadgetKind::String) last = it;
+        if (last != model.lines.end()) designer->project().select(last);
+        QCoreApplication::processEvents();
+    }
+};
+
+Opened& opened() {
+    static Opened& instance = *new Opened;
+    return instance;
+}
+
 void BM_TypeCaptionCharacter(benchmark::State& state) {
     Big& b = big();
     QLineEdit* text = b.designer->propertiesPanel().fields().text;
@@ -93,6 +128,25 @@ void BM_TypeNameCharacter(benchmark::State& state) {
     if (b.last->constant.rfind("#Button_", 0) != 0) state.SkipWithError("the name was not applied");
 }
 
+void BM_TypeNameCharacterLargeFile(benchmark::State& state) {
+    Opened& o = opened();
+    if (o.last == o.designer->project().model().lines.end()) {
+        state.SkipWithError("the file was not opened");
+        return;
+    }
+    QLineEdit* name = o.designer->propertiesPanel().fields().name;
+    const std::string before = o.last->constant;
+    name->setCursorPosition(name->text().size());
+    bool add = true;
+    for (auto _ : state) {
+        typeKey(name, add ? Qt::Key_Z : Qt::Key_Backspace, add ? QStringLiteral("z") : QString());
+        add = !add;
+    }
+    if (o.last->constant.rfind(before, 0) != 0 || name->text().toStdString().rfind(before, 0) != 0)
+        state.SkipWithError("the name was not applied");
+    state.counters["lines"] = double(o.designer->project().model().lines.size());
+}
+
 void BM_RebuildObjectsViewer(benchmark::State& state) {
     Big& b = big();
     ObjectsViewer& viewer = b.designer->objectsViewer();
@@ -103,6 +157,7 @@ void BM_RebuildObjectsViewer(benchmark::State& state) {
 
 BENCHMARK(BM_TypeCaptionCharacter)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeNameCharacter)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TypeNameCharacterLargeFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RebuildObjectsViewer)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 
 #include "core/codegen/source_file.h"
 #include "core/model/design_model.h"
@@ -58,7 +57,8 @@ std::optional<HeadlessOutcome> parse(const std::vector<std::string>& args, Reque
     return std::nullopt;
 }
 
-std::optional<HeadlessOutcome> checkReadable(const std::string& path) {
+// Reads the input as the designer opens it, or says why not.
+std::optional<HeadlessOutcome> readInput(const std::string& path, ProjectFileRead& read) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return failure(1, "cannot read '" + path + "': no such file");
     if (std::filesystem::is_directory(path, ec)) return failure(1, "cannot read '" + path + "': it is a folder");
@@ -66,8 +66,15 @@ std::optional<HeadlessOutcome> checkReadable(const std::string& path) {
     // one in its place, and a resave would put that over the user's file.
     if (!endsWith(lowerCase(path), ".kx"))
         return failure(1, "cannot read '" + path + "': not a project file (the name must end in \".kx\")");
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return failure(1, "cannot read '" + path + "': " + std::strerror(errno));
+    read = readProjectFile(path);
+    if (!read.file) return failure(1, "cannot read '" + path + "': " + readFailureText(read.file));
+    // Without anyone to ask which text is the project, neither is used: a
+    // resave would make the damage final and take the copy with it.
+    if (read.interrupted)
+        return failure(1, "cannot read '" + path + "': a save of it was cut off, so it may be incomplete; '" +
+                              read.interrupted->path +
+                              "' holds the whole text that save was writing. Open the file in the designer to "
+                              "choose between them, or remove the copy");
     return std::nullopt;
 }
 
@@ -76,8 +83,8 @@ std::optional<HeadlessOutcome> checkWritable(const std::string& path) {
     std::error_code ec;
     if (std::filesystem::is_directory(path, ec)) return failure(1, "cannot write '" + path + "': it is a folder");
     if (isReadOnlyFile(path)) return failure(1, "cannot write '" + path + "': it is read-only");
-    // A file that is there may be written in place even where its folder
-    // takes no new files.
+    // A file that is there may be written even where its folder takes no
+    // new files; the write itself says when that cannot be done safely.
     if (std::filesystem::is_regular_file(path, ec)) return std::nullopt;
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (folder.empty()) folder = ".";
@@ -98,8 +105,9 @@ HeadlessOutcome runHeadlessCommand(const std::vector<std::string>& args, const s
                                    ToolkitServices& toolkit) {
     Request r;
     if (auto bad = parse(args, r)) return *bad;
+    ProjectFileRead input;
     if (!r.input.empty())
-        if (auto bad = checkReadable(r.input)) return *bad;
+        if (auto bad = readInput(r.input, input)) return *bad;
     const std::string target = r.command == "--resave" && r.output.empty() ? r.input : r.output;
     if (!target.empty())
         if (auto bad = checkWritable(target)) return *bad;
@@ -114,7 +122,10 @@ HeadlessOutcome runHeadlessCommand(const std::vector<std::string>& args, const s
         newProject(model, folder, settings, toolkit, listener);
     } else {
         clearProject(model);
-        openProject(model, r.input, toolkit, listener);
+        openProjectBytes(model, input.file.bytes, toolkit, listener);
+        // The model holds every line now; a large file's bytes need not
+        // stay beside it while it is saved.
+        std::string().swap(input.file.bytes);
     }
     // Opening and starting a project both end by refreshing the Code Viewer,
     // which re-indents the whole text.

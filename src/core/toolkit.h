@@ -30,6 +30,16 @@ enum class Question {
     // Nothing on the clipboard could be pasted; the detail is the whole
     // message, in the code page of the texts shown.
     PasteRefused,
+    // A file was not opened for what it is (no plain file, too large); the
+    // detail is the whole message, as for PasteRefused.
+    OpenRefused,
+    // A save was left alone because it could not be done safely; the detail
+    // is the whole message.
+    SaveRefused,
+    // A save of the file being opened was cut off and left a whole copy of
+    // the new text: Yes opens the copy instead. The detail is the whole
+    // message.
+    RestoreInterruptedSave,
 };
 
 enum class Answer { Yes, No, Cancel, Ok };

@@ -50,7 +50,7 @@ Picture QtToolkit::loadPicture(const std::string& path) {
     if (image.isNull()) return {};
     const int32_t id = m_nextPicture++;
     Picture picture{id, image.width(), image.height()};
-    m_pictures.emplace(id, std::move(image));
+    m_pictures.emplace(id, LoadedPicture{std::move(image), {}});
     return picture;
 }
 
@@ -72,14 +72,21 @@ Picture QtToolkit::placeholderPicture() {
             image.setPixelColor(31, i, Qt::darkGray);
             image.setPixelColor(i, i, Qt::gray);
         }
-        it = m_pictures.emplace(1, std::move(image)).first;
+        it = m_pictures.emplace(1, LoadedPicture{std::move(image), {}}).first;
     }
-    return Picture{1, it->second.width(), it->second.height()};
+    return Picture{1, it->second.image.width(), it->second.image.height()};
 }
 
 const QImage* QtToolkit::picture(int32_t pictureId) const {
     auto it = m_pictures.find(pictureId);
-    return it == m_pictures.end() ? nullptr : &it->second;
+    return it == m_pictures.end() ? nullptr : &it->second.image;
+}
+
+QPixmap QtToolkit::pixmap(int32_t pictureId) {
+    auto it = m_pictures.find(pictureId);
+    if (it == m_pictures.end()) return {};
+    if (it->second.pixmap.isNull()) it->second.pixmap = QPixmap::fromImage(it->second.image);
+    return it->second.pixmap;
 }
 
 int64_t QtToolkit::fileSize(const std::string& path) {
@@ -145,8 +152,16 @@ Answer QtToolkit::ask(Question question, const std::string& detail) {
             QMessageBox::critical(parent, title, text(202) + fromBytes(detail));
             return Answer::Ok;
         case Question::PasteRefused:
+        case Question::OpenRefused:
             QMessageBox::warning(parent, title, m_texts ? uiText(*m_texts, detail) : fromBytes(detail));
             return Answer::Ok;
+        case Question::SaveRefused:
+            QMessageBox::critical(parent, title, m_texts ? uiText(*m_texts, detail) : fromBytes(detail));
+            return Answer::Ok;
+        case Question::RestoreInterruptedSave:
+            // Opening the whole copy is what the cut-off save was for.
+            return answerOf(QMessageBox::question(parent, title, m_texts ? uiText(*m_texts, detail) : fromBytes(detail),
+                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes));
         default:
             return Answer::Cancel;
     }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QPixmap>
 
 #include <functional>
 #include <map>
@@ -55,6 +56,10 @@ public:
 
     // The image behind a picture id, or nullptr.
     const QImage* picture(int32_t pictureId) const;
+    // The same as a pixmap for previews, made once and let go of with the
+    // picture (so that a picture let go of is never shown again); a null
+    // pixmap when the id holds no picture.
+    QPixmap pixmap(int32_t pictureId);
 
 private:
     // A message's text as the loaded catalog's code page spells it.
@@ -66,7 +71,11 @@ private:
     FileChooser m_fileChooser;
     const ObjectsViewer* m_objectsViewer = nullptr;
     int m_tabStripHeight = -1;  // measured once; the style does not change while running
-    std::map<int32_t, QImage> m_pictures;
+    struct LoadedPicture {
+        QImage image;
+        QPixmap pixmap;  // made when a preview first asks
+    };
+    std::map<int32_t, LoadedPicture> m_pictures;
     int32_t m_nextPicture = 2;  // 1 is the placeholder
 };
 

@@ -286,6 +286,47 @@ private slots:
         CHECK_INVARIANT(s);
     }
 
+    // A panel whose pages are all gone shows a page that no line of the
+    // file stands for: a click on its tab selects the panel, a drawing on it
+    // goes onto the window, and neither gives the file a page. Add item does.
+    void aPanelWithoutPagesShowsOneTheFileDoesNotHold_data() { layouts(); }
+    void aPanelWithoutPagesShowsOneTheFileDoesNotHold() {
+        QFETCH(bool, mdi);
+        Session s;
+        QVERIFY(s.start(mdi));
+        const Line panel = s.make(GadgetKind::Panel, 20, 20, 300, 170);
+        auto pages = [&] {
+            return std::count_if(s.model().lines.begin(), s.model().lines.end(),
+                                 [](const DesignLine& l) { return l.kind == GadgetKind::PanelTab; });
+        };
+        QVERIFY(s.project().select(std::next(panel)));
+        QVERIFY(s.project().deleteSelection());
+        QCOMPARE(pages(), 0);
+        auto* tabs = qobject_cast<QTabWidget*>(s.designer->previewOf(*panel));
+        QVERIFY(tabs);
+        QCOMPARE(tabs->count(), 1);
+
+        const QRect tab = tabs->tabBar()->tabRect(0).translated(tabs->tabBar()->mapTo(tabs, QPoint(0, 0)));
+        s.click(tab.center() + QPoint(20, 20));
+        QVERIFY(s.selectedNames() == std::vector<std::string>{panel->constant});
+        QCOMPARE(panel->activeTab, 1);
+        s.arm(int(GadgetKind::Button));
+        s.drag({60, 100}, {160, 124});
+        QCOMPARE(s.objects().size(), std::size_t(2));
+        QCOMPARE(s.objects().back()->parentId, 0);
+        QCOMPARE(pages(), 0);
+        CHECK_INVARIANT(s);
+
+        s.project().select(panel);
+        QVERIFY(s.designer->surfaceCommands().addItem());
+        QCOMPARE(pages(), 1);
+        tabs = qobject_cast<QTabWidget*>(s.designer->previewOf(*panel));
+        QVERIFY(tabs);
+        QCOMPARE(tabs->count(), 1);
+        QCOMPARE(tabs->tabText(0), QStringLiteral("Tab 1"));
+        CHECK_INVARIANT(s);
+    }
+
     void splitterTakesTwoObjects_data() {
         QTest::addColumn<int>("selected");
         QTest::addColumn<QPoint>("from");

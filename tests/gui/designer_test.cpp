@@ -142,7 +142,8 @@ private slots:
         checkFileReadsBackAsItself(d);
     }
 
-    void aPanelReadWithoutATabGetsTab1() {
+    // The preview shows a page; the file gains no line for it.
+    void aPanelReadWithoutATabShowsAPageTheFileDoesNotHold() {
         const QString file = m_folder->path() + "/bare-panel.kx";
         writeFile(file, "Enumeration\r\n  #Window_0\r\nEndEnumeration\r\nEnumeration\r\n  #Panel_0\r\nEndEnumeration\r\n"
                         "Procedure Open_Window_0()\r\n"
@@ -151,13 +152,13 @@ private slots:
                         "EndProcedure\r\n");
         Designer& d = open(true, file.toStdString());
         const DesignModel& model = d.project().model();
-        const DesignLine* tab = firstOfKind(model, GadgetKind::PanelTab);
-        QVERIFY(tab);
-        QCOMPARE(QString::fromStdString(tab->caption), QStringLiteral("Tab 1"));
+        QVERIFY(!firstOfKind(model, GadgetKind::PanelTab));
         auto* panel = qobject_cast<QTabWidget*>(d.previewOf(*firstOfKind(model, GadgetKind::Panel)));
         QVERIFY(panel);
         QCOMPARE(panel->count(), 1);
         QCOMPARE(panel->tabText(0), QStringLiteral("Tab 1"));
+        QVERIFY(d.project().fileBytes().find("AddGadgetItem") == std::string::npos);
+        QVERIFY(!d.project().isChanged());
         checkFileReadsBackAsItself(d);
     }
 

@@ -5,11 +5,22 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QDir>
+#include <QTabWidget>
 #include <QtTest>
 
+#include <chrono>
+#include <condition_variable>
 #include <filesystem>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/project/save_names.h"
+#include "core/project/settings.h"
 #include "support/designer_session.h"
 #include "support/file_size_limit.h"
 #include "gui/design/design_surface.h"
@@ -67,6 +78,47 @@ std::vector<Placed> placedObjects(const DesignModel& model) {
 void keyOnMainWindow(gui::Designer& d, Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
     QTest::keyClick(&d.mainWindow(), key, modifiers);
 }
+
+// Should opening a pipe wait for a writer after all, this becomes one after
+// a while and closes again at once, so that the open ends and the test
+// fails instead of hanging.
+class PipeWatchdog {
+public:
+    explicit PipeWatchdog(std::string pipe) : m_pipe(std::move(pipe)), m_thread([this] { watch(); }) {}
+    ~PipeWatchdog() { stop(); }
+    // True when it had to step in.
+    bool stop() {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopped = true;
+        }
+        m_wake.notify_all();
+        if (m_thread.joinable()) m_thread.join();
+        return m_steppedIn;
+    }
+
+private:
+    void watch() {
+        std::unique_lock lock(m_mutex);
+        if (m_wake.wait_for(lock, std::chrono::seconds(10), [this] { return m_stopped; })) return;
+        // A writer's end opens only while a reader waits at the other.
+        while (!m_stopped) {
+            const int fd = ::open(m_pipe.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+            if (fd >= 0) {
+                ::close(fd);
+                m_steppedIn = true;
+            }
+            m_wake.wait_for(lock, std::chrono::milliseconds(100), [this] { return m_stopped; });
+        }
+    }
+
+    std::string m_pipe;
+    std::mutex m_mutex;
+    std::condition_variable m_wake;
+    bool m_stopped = false;
+    bool m_steppedIn = false;
+    std::thread m_thread;
+};
 
 }  // namespace
 
@@ -149,6 +201,38 @@ private slots:
         QCOMPARE(recent.front(), s.file("f10.kx"));
     }
 
+    // A pipe chosen in the Open requester is not read (reading it would
+    // wait for a writer for ever): the user is told why, and a new project
+    // without a name takes the changed one's place once discarding it was
+    // agreed to.
+    void openingAPipeSaysWhyAndReadsNothing() {
+        DesignerSession s;
+        QVERIFY(s.start());
+        gui::Designer& d = *s.designer;
+        QVERIFY(test::drawGadget(s.project(), GadgetKind::Button, 10, 10));
+        const std::string pipe = s.file("pipe.kx");
+        QCOMPARE(::mkfifo(pipe.c_str(), 0644), 0);
+        PipeWatchdog watchdog(pipe);
+        s.files.push_back(pipe);
+        s.answers = {Answer::Yes, Answer::Ok};  // discard the changes; the message
+        keyOnMainWindow(d, Qt::Key_O, Qt::ControlModifier);
+        QVERIFY(!watchdog.stop());
+        QCOMPARE(s.asked, (std::vector<Question>{Question::ChooseProjectToOpen, Question::ConfirmDiscard,
+                                                 Question::OpenRefused}));
+        QCOMPARE(s.details.back(),
+                 std::string("Formwright did not open \x93pipe.kx\x94: it is not a plain file but a pipe, a device or "
+                             "a socket, which could keep the program waiting or reading for ever."));
+        QVERIFY(!s.outOfAnswers);
+        QCOMPARE(d.files().currentFileName(), std::string());
+        QCOMPARE(d.mainWindow().windowTitle(), QStringLiteral("Korvex Formwright"));
+        QCOMPARE(s.project().model().windows.size(), std::size_t(1));
+        QVERIFY(placedObjects(s.project().model()).empty());
+        QVERIFY(!s.project().isChanged());
+        QVERIFY(s.invariantHolds());
+        // Nothing was written in the pipe's place.
+        QVERIFY(std::filesystem::is_fifo(pipe));
+    }
+
     void cancellingOpenKeepsTheChanges() {
         DesignerSession s;
         QVERIFY(s.start());
@@ -162,6 +246,53 @@ private slots:
         QCOMPARE(s.designer->commands().dispatchCommand(gui::command::Quit), gui::DispatchResult::QuitCancelled);
         QCOMPARE(s.asked.back(), Question::SaveBeforeQuit);
         QVERIFY(s.designer->mainWindow().isVisible());
+    }
+
+    // A file is opened with Ctrl+O and saved with Ctrl+S, nothing edited in
+    // between: the file keeps its bytes, in both layouts, whatever its
+    // panels hold (a panel shows a page even when the file gives it none).
+    void openingAndSavingWithoutAnEditKeepsTheBytes_data() {
+        QTest::addColumn<bool>("mdi");
+        QTest::addColumn<QString>("fixture");
+        const QDir folder(QStringLiteral(FW_FIXTURES_DIR "/open_save"));
+        const QStringList names = folder.entryList({QStringLiteral("*.kx")}, QDir::Files, QDir::Name);
+        QVERIFY(!names.isEmpty());
+        for (bool mdi : {false, true})
+            for (const QString& name : names)
+                QTest::newRow(qPrintable((mdi ? "mdi " : "panel ") + name)) << mdi << folder.filePath(name);
+    }
+    void openingAndSavingWithoutAnEditKeepsTheBytes() {
+        QFETCH(bool, mdi);
+        QFETCH(QString, fixture);
+        DesignerSession s;
+        Settings settings;
+        settings.useMDI = mdi ? 1 : 0;
+        // New projects would come with event procedures: an opened one gains none.
+        settings.useEventProcNew = 1;
+        QVERIFY(saveSettings(s.folder(), settings, Catalog::builtIn().entries, LiveWindows{}));
+        QVERIFY(s.start());
+        QCOMPARE(s.designer->state().layout, mdi ? gui::DesignLayout::Mdi : gui::DesignLayout::Panel);
+        const std::string input = test::readBytes(fixture.toStdString());
+        QVERIFY(!input.empty());
+        const std::string path = s.file("project.kx");
+        test::writeBytes(path, input);
+
+        s.files.push_back(path);
+        keyOnMainWindow(*s.designer, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(s.designer->files().currentFileName(), path);
+        // Every panel on show has a page to show (a panel directly inside a
+        // panel without pages has no place to be shown in).
+        for (const DesignLine& line : s.project().model().lines)
+            if (line.kind == GadgetKind::Panel && line.parentId == 0) {
+                auto* panel = qobject_cast<QTabWidget*>(s.designer->previewOf(line));
+                QVERIFY(panel);
+                QVERIFY(panel->count() > 0);
+            }
+        QVERIFY(!s.project().isChanged());
+        keyOnMainWindow(*s.designer, Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(QByteArray::fromStdString(test::readBytes(path)), QByteArray::fromStdString(input));
+        QVERIFY(s.invariantHolds());
+        QVERIFY(!s.outOfAnswers);
     }
 
     void quitQuestionPaths() {

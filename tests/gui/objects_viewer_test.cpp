@@ -5,6 +5,7 @@
 // the MDI layout it moves to its own window and back, also by its close box.
 // Drawing, renaming, deleting and undoing with real events change only the
 // entries that differ, and leave the tree as a full rebuild makes it.
+#include <QFile>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QTabWidget>
@@ -252,6 +253,45 @@ private slots:
         QVERIFY(agreesWithARebuild());
         key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(agreesWithARebuild());
+    }
+
+    // A program written by hand numbers its second column 1, like the
+    // first: picked in the tree and deleted by its key, that column's line
+    // goes and every other byte stays, and undo brings the line back.
+    void aColumnPickedInTheTreeGoesByTheDeleteKey_data() {
+        QTest::addColumn<bool>("mdi");
+        QTest::newRow("panel") << false;
+        QTest::newRow("mdi") << true;
+    }
+    void aColumnPickedInTheTreeGoesByTheDeleteKey() {
+        QFETCH(bool, mdi);
+        test::DesignerFixture f;
+        const QString file = f.folder.filePath(QStringLiteral("columns.kx"));
+        QVERIFY(QFile::copy(QStringLiteral(FW_FIXTURES_DIR "/delete/columns.kx"), file));
+        QVERIFY(f.start(mdi, false, false, file.toStdString()));
+        const std::string opened = f.project().fileBytes();
+        Project::Line topic = f.model().lines.end();
+        for (auto it = f.model().lines.begin(); it != f.model().lines.end(); ++it)
+            if (it->kind == K::ListIconColumn && it->caption == "Topic") topic = it;
+        QVERIFY(topic != f.model().lines.end());
+        QCOMPARE(topic->x, 1);
+
+        PropertiesPanel& panel = f.designer->propertiesPanel();
+        panel.setCurrentWidget(panel.objectsPage());
+        ObjectsViewer& viewer = f.designer->objectsViewer();
+        QVERIFY(clickEntry(viewer, topic->treeIndex));
+        QCOMPARE(topic->selected, 1);
+        QTest::keyClick(viewer.tree(), Qt::Key_Delete);
+
+        QFile golden(QStringLiteral(FW_GOLDEN_DIR "/delete/columns-hand-numbered-second.kx"));
+        QVERIFY(golden.open(QIODevice::ReadOnly));
+        QCOMPARE(QByteArray::fromStdString(f.project().fileBytes()), golden.readAll());
+        for (const DesignLine& l : f.model().lines) QVERIFY(l.caption != "Topic");
+        QVERIFY(f.readsBackAsItself());
+
+        QTest::keyClick(&f.designer->mainWindow(), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(QByteArray::fromStdString(f.project().fileBytes()), QByteArray::fromStdString(opened));
+        QVERIFY(f.readsBackAsItself());
     }
 
     void detachedInTheMdiLayoutAndDockedByItsCloseBox() {

@@ -20,6 +20,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QSplitter>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QTreeWidget>
 #include <QtTest>
@@ -295,6 +296,32 @@ private slots:
         QVERIFY(!list->topLevelItem(0)->isSelected());
     }
 
+    // The first column is the one the ListIcon's call holds, whatever the
+    // numbers of the others: a program written by hand numbers its second
+    // column 1, like the first, and the designer numbers it 2.
+    void listIconColumnsInTheOrderTheFileGivesThem() {
+        PreviewedProject p;
+        p.open(FW_FIXTURES_DIR "/delete/columns.kx");
+        struct Expected {
+            const char* list;
+            QStringList titles;
+            std::vector<int> widths;
+        };
+        const Expected lists[] = {
+            {"#ListIcon_Log", {"Date", "Topic", "State"}, {120, 150, 100}},
+            {"#ListIcon_Files", {"Name", "Size", "Kind"}, {100, 60, 80}},
+        };
+        for (const Expected& e : lists) {
+            auto* list = p.previewAs<QTreeWidget>(e.list, GadgetKind::ListIcon);
+            QVERIFY2(list, e.list);
+            QCOMPARE(list->columnCount(), int(e.titles.size()));
+            for (int c = 0; c < list->columnCount(); ++c) {
+                QCOMPARE(list->headerItem()->text(c), e.titles[c]);
+                QCOMPARE(list->columnWidth(c), e.widths[std::size_t(c)]);
+            }
+        }
+    }
+
     void sampleItemsOfTheOtherLists() {
         const PreviewedProject& p = *m_project;
         auto* tree = p.previewAs<QTreeWidget>("#Tree_0", GadgetKind::Tree);
@@ -484,6 +511,22 @@ private slots:
         QCOMPARE(date->displayFormat(), dateDisplayFormat("Date: %mm/%dd/%yyyy Time: %hh:%ii"));
         QCOMPARE(date->date(), QDate::currentDate());
         QCOMPARE(p.previewAs<QCalendarWidget>("#Calendar_0", GadgetKind::Calendar)->selectedDate(), QDate::currentDate());
+    }
+
+    // A picture that was let go of never shows again: the placeholder does.
+    void aPictureLetGoOfShowsThePlaceholder() {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString file = dir.filePath(QStringLiteral("green.png"));
+        QImage image(12, 8, QImage::Format_ARGB32);
+        image.fill(Qt::green);
+        QVERIFY(image.save(file));
+        PreviewedProject p;
+        const Picture picture = p.toolkit.loadPicture(file.toStdString());
+        QVERIFY(picture.isValid());
+        QCOMPARE(p.factory.pictureOf(picture.id).size(), QSize(12, 8));
+        p.toolkit.releasePicture(picture.id);
+        QCOMPARE(p.factory.pictureOf(picture.id).size(), QSize(32, 32));
     }
 
     void dateMasksShowTheDateAsTheProgramWould_data() {

@@ -5,6 +5,7 @@
 // layout, and where the fields go for the panel's width. After every edit
 // the file reads back as itself.
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontDatabase>
@@ -14,11 +15,15 @@
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <tuple>
+
+#include "core/design/object_clipboard.h"
 #include "core/model/kind_table.h"
 #include "gui/workbench/mdi_design_area.h"
 #include "gui/workbench/properties_panel.h"
@@ -100,6 +105,98 @@ private slots:
         QCOMPARE(name->text(), QStringLiteral("#Inner"));
         QCOMPARE(name->cursorPosition(), 6);
         QCOMPARE(button->constant, std::string("#Inner"));
+        QVERIFY(f.readsBackAsItself());
+    }
+
+    void aRefusedNameIsToldAndLeavingTheFieldShowsTheNameKept_data() {
+        QTest::addColumn<bool>("mdi");
+        QTest::newRow("tabbed") << false;
+        QTest::newRow("mdi") << true;
+    }
+
+    // Typing "Button_01" over a second button passes through "Button_0", the
+    // first button's name: the field holds it, marked and told of in the
+    // status bar, while the button keeps the name it had.
+    void aRefusedNameIsToldAndLeavingTheFieldShowsTheNameKept() {
+        QFETCH(bool, mdi);
+        test::DesignerFixture f;
+        QVERIFY(f.start(mdi));
+        f.draw({.kind = K::Button, .x = 10, .y = 10, .width = 100, .height = 24});
+        auto second = f.draw({.kind = K::Button, .x = 10, .y = 50, .width = 100, .height = 24});
+        QCOMPARE(second->constant, std::string("#Button_1"));
+        QLineEdit* name = f.designer->propertiesPanel().fields().name;
+        QStatusBar* status = f.designer->mainWindow().statusBar();
+        auto refused = [&] { return name->property(PropertiesPanel::kRefusedProperty).toBool(); };
+        QCOMPARE(name->text(), QStringLiteral("#Button_1"));
+
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Button_0"));
+        QCOMPARE(name->text(), QStringLiteral("#Button_0"));
+        QCOMPARE(second->constant, std::string("#Button_"));
+        QVERIFY(refused());
+        QVERIFY(status->currentMessage().contains(QStringLiteral("#Button_0")));
+        QCOMPARE(name->toolTip(), status->currentMessage());
+        QVERIFY(f.readsBackAsItself());
+
+        QTest::keyClick(name, Qt::Key_1);
+        QCOMPARE(second->constant, std::string("#Button_01"));
+        QVERIFY(!refused());
+        QVERIFY(status->currentMessage().isEmpty());
+
+        QTest::keyClick(name, Qt::Key_Backspace);
+        QCOMPARE(name->text(), QStringLiteral("#Button_0"));
+        QCOMPARE(second->constant, std::string("#Button_01"));
+        QVERIFY(refused());
+
+        // Leaving the field gives it the name the button kept.
+        QTest::keyClick(name, Qt::Key_Tab);
+        QVERIFY(QTest::qWaitFor([&] { return !name->hasFocus(); }));
+        QCOMPARE(name->text(), QStringLiteral("#Button_01"));
+        QVERIFY(!refused());
+        QVERIFY(status->currentMessage().isEmpty());
+        QCOMPARE(f.linesWith("#Button_01,"), 1);
+        QVERIFY(f.readsBackAsItself());
+    }
+
+    // A window's name follows the same rules (its fields apply in the MDI
+    // layout); Return gives the field its name back.
+    void aWindowTakesNoNameTheProgramUses() {
+        test::DesignerFixture f;
+        QVERIFY(f.start(true));
+        f.draw({.kind = K::Button, .x = 10, .y = 10, .width = 100, .height = 24});
+        f.project().deselectAll();
+        PropertiesPanel& panel = f.designer->propertiesPanel();
+        QCOMPARE(panel.subject(), PropertiesPanel::Subject::Window);
+        const DesignWindow& window = *f.model().windows.begin();
+        QLineEdit* name = panel.fields().name;
+        name->setFocus();
+        name->selectAll();
+        QTest::keyClicks(name, QStringLiteral("Button_0"));
+        QCOMPARE(window.constant, std::string("#Button_"));
+        QVERIFY(name->property(PropertiesPanel::kRefusedProperty).toBool());
+        QVERIFY(f.designer->mainWindow().statusBar()->currentMessage().contains(QStringLiteral("#Button_0")));
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(name->text(), QStringLiteral("#Button_"));
+        QVERIFY(!name->property(PropertiesPanel::kRefusedProperty).toBool());
+        QVERIFY(f.readsBackAsItself());
+    }
+
+    // Copy puts an object's line with its CR LF on the clipboard; pasted
+    // into the caption, the line break and the quotes go, the rest stays.
+    void aCopiedLinePastedIntoTheCaptionLosesItsLineBreak() {
+        test::DesignerFixture f;
+        QVERIFY(f.start(false));
+        auto button = f.draw({.kind = K::Button, .x = 10, .y = 10, .width = 100, .height = 24, .caption = "Go"});
+        const std::string copied = copySelection(f.model()).text;
+        QVERIFY(copied.ends_with("\r\n"));
+        QGuiApplication::clipboard()->setText(QString::fromLatin1(copied.c_str()));
+        QLineEdit* text = f.designer->propertiesPanel().fields().text;
+        text->setFocus();
+        text->selectAll();
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(text->text(), QStringLiteral("    ButtonGadget(#Button_0, 10, 10, 100, 24, Go)"));
+        QCOMPARE(button->caption, std::string("    ButtonGadget(#Button_0, 10, 10, 100, 24, Go)"));
         QVERIFY(f.readsBackAsItself());
     }
 
@@ -275,6 +372,77 @@ private slots:
         QCOMPARE(f.linesWith("UsePNGImageDecoder()"), 1);
         QCOMPARE(f.linesWith("IncludeBinary \"" + file.toStdString() + "\""), 1);
         QCOMPARE(f.linesWith("CatchImage("), 1);
+        QVERIFY(f.readsBackAsItself());
+    }
+
+    void aPictureChosenOrTypedShowsOnThePreviewAtOnce_data() {
+        QTest::addColumn<bool>("mdi");
+        QTest::newRow("panel") << false;
+        QTest::newRow("mdi") << true;
+    }
+    void aPictureChosenOrTypedShowsOnThePreviewAtOnce() {
+        QFETCH(bool, mdi);
+        test::DesignerFixture f;
+        QVERIFY(f.start(mdi));
+        const QString red = f.folder.filePath(QStringLiteral("red.png"));
+        const QString blue = f.folder.filePath(QStringLiteral("blue.png"));
+        for (const auto& [file, colour, size] : {std::tuple{red, QColor(Qt::red), QSize(16, 12)},
+                                                 std::tuple{blue, QColor(Qt::blue), QSize(10, 14)}}) {
+            QImage picture(size, QImage::Format_ARGB32);
+            picture.fill(colour);
+            QVERIFY(picture.save(file));
+        }
+        auto image = f.draw({.kind = K::Image, .x = 10, .y = 10, .width = 40, .height = 40});
+        QtToolkit& toolkit = f.designer->toolkit();
+        auto shown = [&]() -> QImage {
+            auto* label = qobject_cast<QLabel*>(f.designer->previewOf(*image));
+            return label ? label->pixmap().toImage() : QImage();
+        };
+        auto shows = [&](const QColor& colour, QSize size) {
+            const QImage now = shown();
+            return now.size() == size && now.pixelColor(0, 0) == colour;
+        };
+        const PropertiesPanel::Fields& fields = f.designer->propertiesPanel().fields();
+
+        // The "..." button.
+        toolkit.setFileChooser([red](Question, const std::string&) { return red.toStdString(); });
+        click(fields.browse);
+        QCOMPARE(QString::fromStdString(image->caption), red);
+        QVERIFY(shows(Qt::red, QSize(16, 12)));
+        QCOMPARE(f.designer->previewOf(*image)->size(), QSize(16, 12));
+        // The fields show what choosing did: the size the picture gave the
+        // Image, and the picture itself in Min.
+        QCOMPARE(fields.width->text(), QStringLiteral("16"));
+        QCOMPARE(fields.minimum->text(), QString::number(image->minimum));
+        const int32_t first = image->minimum;
+        QVERIFY(toolkit.picture(first));
+        QVERIFY(f.readsBackAsItself());
+
+        // A name typed into the field shows its picture once it names the file.
+        fields.text->setFocus();
+        fields.text->selectAll();
+        QTest::keyClicks(fields.text, blue);
+        QVERIFY(shows(Qt::blue, QSize(10, 14)));
+        QVERIFY(!toolkit.picture(first));  // let go of: no object shows it
+        const int32_t second = image->minimum;
+        QVERIFY(f.readsBackAsItself());
+
+        // A keystroke in another field writes nothing old back.
+        fields.x->setFocus();
+        fields.x->selectAll();
+        QTest::keyClicks(fields.x, QStringLiteral("30"));
+        QCOMPARE(image->x, 30);
+        QCOMPARE(image->width, 10);
+        QCOMPARE(image->minimum, second);
+        QVERIFY(shows(Qt::blue, QSize(10, 14)));
+        QVERIFY(f.readsBackAsItself());
+
+        // Undo and redo bring each picture back (every keystroke was a step).
+        while (image->caption != red.toStdString()) QVERIFY(f.project().undo());
+        QVERIFY(shows(Qt::red, QSize(16, 12)));
+        QVERIFY(f.readsBackAsItself());
+        while (image->caption != blue.toStdString()) QVERIFY(f.project().redo());
+        QVERIFY(shows(Qt::blue, QSize(10, 14)));
         QVERIFY(f.readsBackAsItself());
     }
 

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -11,6 +12,8 @@
 
 #include "core/encoding.h"
 #include "core/project/catalog.h"
+#include "core/project/catalog_code_page.h"
+#include "core/project/file_text.h"
 #include "gui/qt_toolkit.h"
 
 class QtToolkitTest : public QObject {
@@ -92,6 +95,66 @@ private slots:
         closer.start();
         QCOMPARE(toolkit.ask(fw::Question::SaveFailed, "/tmp/caf\xe9.kx"), fw::Answer::Ok);
         QCOMPARE(shown, QString::fromUtf8("Δεν είναι δυνατή η αποθήκευση του αρχείου.../tmp/café.kx"));
+    }
+
+    // The open and save messages the catalog has no key for come whole from
+    // the core, in the catalog's code page: each box shows its text decoded
+    // as the catalog is, with its own buttons, and answers with the one
+    // clicked.
+    void fileMessagesShowTheirTextAndAnswerWithTheButtonClicked_data() {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<int>("text");
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<int>("click");  // 0: the default button
+        QTest::addColumn<int>("answer");
+        QTest::newRow("open-refused") << int(fw::Question::OpenRefused) << int(fw::FileText::OpenNotAFile)
+                                      << int(QMessageBox::Warning) << int(QMessageBox::Ok) << int(fw::Answer::Ok);
+        QTest::newRow("save-refused") << int(fw::Question::SaveRefused) << int(fw::FileText::SaveNoSafeCopy)
+                                      << int(QMessageBox::Critical) << int(QMessageBox::Ok) << int(fw::Answer::Ok);
+        QTest::newRow("copy-taken-by-default")
+            << int(fw::Question::RestoreInterruptedSave) << int(fw::FileText::InterruptedSave)
+            << int(QMessageBox::Question) << 0 << int(fw::Answer::Yes);
+        QTest::newRow("copy-declined") << int(fw::Question::RestoreInterruptedSave)
+                                       << int(fw::FileText::InterruptedSave) << int(QMessageBox::Question)
+                                       << int(QMessageBox::No) << int(fw::Answer::No);
+    }
+    void fileMessagesShowTheirTextAndAnswerWithTheButtonClicked() {
+        QFETCH(int, question);
+        QFETCH(int, text);
+        QFETCH(int, icon);
+        QFETCH(int, click);
+        QFETCH(int, answer);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        fw::LanguageText greek;
+        fw::CatalogInfo info;
+        QVERIFY(fw::loadCatalog(dir.path().toStdString(), "Greek", greek, info, fw::CatalogMissing::Keep,
+                                FW_SHIPPED_CATALOGS_DIR));
+        fw::gui::QtToolkit toolkit;
+        toolkit.setTexts(&greek);
+        const std::string message = fw::fileMessage(fw::FileText(text), "Greek", "/home/someone/p.kx", 1);
+
+        QString shown;
+        int shownIcon = -1;
+        QTimer closer;
+        closer.setInterval(0);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            closer.stop();
+            shown = box->text();
+            shownIcon = int(box->icon());
+            QAbstractButton* button =
+                click == 0 ? static_cast<QAbstractButton*>(box->defaultButton())
+                           : box->button(QMessageBox::StandardButton(click));
+            QVERIFY(button);
+            button->click();
+        });
+        closer.start();
+        QCOMPARE(int(toolkit.ask(fw::Question(question), message)), answer);
+        QCOMPARE(shown, QString::fromStdString(fw::catalogTextToUtf8(message, fw::CodePage::Windows1253)));
+        QVERIFY(shown.contains(QString::fromUtf8("«p.kx»")));
+        QCOMPARE(shownIcon, icon);
     }
 };
 

@@ -23,7 +23,8 @@ struct DesignerFixture {
     QTemporaryDir folder;
     std::unique_ptr<gui::Designer> designer;
 
-    bool start(bool mdi, bool useAny = false, bool objectWindow = false) {
+    // Starts with the project file given, or a new project.
+    bool start(bool mdi, bool useAny = false, bool objectWindow = false, const std::string& projectFile = {}) {
         if (!folder.isValid()) return false;
         Settings settings;
         settings.useMDI = mdi ? 1 : 0;
@@ -33,7 +34,7 @@ struct DesignerFixture {
         if (!saveSettings(folder.path().toStdString(), settings, Catalog::builtIn().entries, LiveWindows{}))
             return false;
         designer = std::make_unique<gui::Designer>(folder.path().toStdString());
-        if (!designer->start("")) return false;
+        if (!designer->start(projectFile)) return false;
         return QTest::qWaitForWindowExposed(&designer->mainWindow());
     }
 

@@ -14,10 +14,21 @@ struct ProgramResult {
 
 // Runs `formwright <arguments>` through the shell in `folder` (the current
 // folder when empty). Arguments are passed as written.
+// `bounded` puts a bound on the program's time and (outside sanitizer
+// builds, whose shadow memory needs the whole address space) its memory,
+// for commands whose fault would be a hang or a read that never ends: the
+// fault then fails the test instead of stopping the run or filling the
+// machine's memory.
 inline ProgramResult runFormwright(const std::string& arguments, const std::string& folder = "",
-                                   bool captureStderr = false) {
+                                   bool captureStderr = false, bool bounded = false) {
     std::string command;
     if (!folder.empty()) command += "cd '" + folder + "' && ";
+    if (bounded) {
+#ifndef FW_SANITIZED
+        command += "ulimit -v 2097152 && ";
+#endif
+        command += "timeout -s KILL 60 ";
+    }
     command += std::string("'") + FW_BINARY + "' " + arguments;
     if (captureStderr) command += " 2>&1";
     ProgramResult r;

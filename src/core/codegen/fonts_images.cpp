@@ -434,7 +434,10 @@ bool setImageFile(DesignModel& model, std::string_view file, ToolkitServices& to
     }
     // Two objects with one number would load, or embed, into one picture.
     if ((ownPicture && fileShown) || numberShared) object.maximum = nextImageNumber(model);
-    if (ownPicture && !fileShown && !pictureShared) toolkit.releasePicture(object.minimum);
+    // Another object showing the old file may hold a picture of its own
+    // (reading loads one for each); only one holding this very picture keeps
+    // it alive.
+    if (ownPicture && !pictureShared) toolkit.releasePicture(object.minimum);
     if (ownPicture) object.minimum = placeholder;
 
     const DesignLine* sharing = nullptr;

@@ -121,6 +121,14 @@ bool renderLine(DesignModel& model, DesignLine& line, ToolkitServices& toolkit) 
 
 }  // namespace
 
+std::string objectLineCode(const DesignModel& model, const DesignLine& line, ToolkitServices& toolkit) {
+    if (line.isObject != 1) return {};
+    DesignLine copy = line;  // the corrections on the way stay in the copy
+    std::string code;
+    if (!buildCode(model, copy, toolkit, code)) return {};
+    return code;
+}
+
 void renderObjectLine(DesignModel& model, ToolkitServices& toolkit, ModelListener* listener) {
     if (!model.lines.hasCurrent()) return;
     const DesignModel::LineIter current = model.lines.current();

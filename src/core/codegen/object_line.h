@@ -36,6 +36,11 @@ class ModelListener;
 // one the caller refreshes the Code Viewer itself.
 void renderObjectLine(DesignModel& model, ToolkitServices& toolkit, ModelListener* listener = nullptr);
 
+// The code renderObjectLine would give an object's line, its comment left
+// out, without changing anything; "" for lines it leaves alone. The
+// designer reads it back before it writes a name.
+std::string objectLineCode(const DesignModel& model, const DesignLine& line, ToolkitServices& toolkit);
+
 // The flags argument of a gadget line with its leading ", ", or "" when the
 // object has no flags: every row of the object's kind whose bits are all set,
 // in table order, then the terms the table does not know.

@@ -153,7 +153,6 @@ std::size_t RemovalIndex::positionOf(const DesignLine& line) const {
     }
     return std::lower_bound(m_byAddress.begin(), m_byAddress.end(), std::make_pair(&line, std::size_t(0)))->second;
 }
-bool RemovalIndex::erased(const DesignLine& line) const { return m_erased.count(&line) != 0; }
 bool RemovalIndex::erasedAt(std::size_t position) const { return m_erased.count(m_addresses[position]) != 0; }
 
 RemovalIndex::LineIter RemovalIndex::erase(LineIter line) {
@@ -167,8 +166,8 @@ std::size_t RemovalIndex::firstLeft(Cursor& cursor) const {
     return cursor.next < cursor.positions.size() ? cursor.positions[cursor.next] : m_lines.size();
 }
 
-std::vector<RemovalIndex::LineIter> RemovalIndex::descendantsOf(LineIter object) const {
-    std::vector<LineIter> out;
+std::vector<std::size_t> RemovalIndex::descendantsOf(LineIter object) const {
+    std::vector<std::size_t> out;
     if (object->containerId == 0) return out;
     // Lines are taken in list order from a queue fed with the children of
     // each container as it is found, only those standing below the line that
@@ -190,8 +189,8 @@ std::vector<RemovalIndex::LineIter> RemovalIndex::descendantsOf(LineIter object)
         waiting.pop();
         if (position == last) continue;  // brought in twice
         last = position;
-        const LineIter line = at(position);
-        out.push_back(line);
+        const LineIter& line = at(position);
+        out.push_back(position);
         if (line->containerId != 0 && line->kind != GadgetKind::CloseGadgetList) bringIn(line->containerId, position);
     }
     return out;

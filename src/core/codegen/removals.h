@@ -43,19 +43,23 @@ public:
     // stays). Leaves the current line as it found it.
     void removeObjectLines(LineIter object);
 
-    // The lines as they stood when the index was made, in list order.
-    const std::vector<LineIter>& lines() const { return m_lines; }
+    // The lines as they stood when the index was made, in list order. A
+    // line is named by its place here: the iterator of an erased line may
+    // be neither copied nor looked through, so ask erasedAt() first.
+    std::size_t size() const { return m_lines.size(); }
+    const LineIter& line(std::size_t position) const { return m_lines[position]; }
+    bool erasedAt(std::size_t position) const;
 
     // Erases a line through the list and forgets it.
     LineIter erase(LineIter line);
-    bool erased(const DesignLine& line) const;
     // The line's place in the list as it was when the index was made.
     std::size_t positionOf(const DesignLine& line) const;
 
-    // The descendants of the object in list order, as a forward walk from
-    // it over the lines of its window finds them: a line belongs when its
-    // parent is the object's container or that of a line found before it.
-    std::vector<LineIter> descendantsOf(LineIter object) const;
+    // The places of the object's descendants in list order, as a forward
+    // walk from it over the lines of its window finds them: a line belongs
+    // when its parent is the object's container or that of a line found
+    // before it.
+    std::vector<std::size_t> descendantsOf(LineIter object) const;
 
     // The object lines of a window carrying the name, in list order.
     std::vector<LineIter> objectsNamed(int32_t window, const std::string& name);
@@ -80,8 +84,7 @@ private:
         bool operator<(const Keyed& o) const { return hash != o.hash ? hash < o.hash : position < o.position; }
     };
 
-    LineIter at(std::size_t position) const { return m_lines[position]; }
-    bool erasedAt(std::size_t position) const;
+    const LineIter& at(std::size_t position) const { return m_lines[position]; }
     void add(Table table, std::string_view key, std::size_t position);
     // A line's key in the table, from its text as it stands.
     static std::string_view keyOf(Table table, std::string_view text);

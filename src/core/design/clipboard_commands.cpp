@@ -41,9 +41,7 @@ std::string Project::paste(std::string_view data, bool withOffset, int grid) {
         if (l.kind == GadgetKind::Container || l.kind == GadgetKind::ScrollArea) {
             target = l.containerId;
         } else if (l.kind == GadgetKind::Panel) {
-            for (const DesignLine& tab : m_model.lines)
-                if (tab.kind == GadgetKind::PanelTab && tab.parentId == l.containerId && tab.x == l.activeTab)
-                    target = tab.containerId;
+            target = tabOnPage(m_model, l, l.activeTab);
         }
         if (target != 0) break;
     }
@@ -130,8 +128,8 @@ std::string Project::paste(std::string_view data, bool withOffset, int grid) {
             line->extraFlags = o.extraFlags;
             render(line);
         }
-        line->toolTip = o.toolTip;
-        line->balloonTitle = o.balloonTitle;
+        line->toolTip = sourceText(o.toolTip);
+        line->balloonTitle = sourceText(o.balloonTitle);
         line->balloonIcon = o.balloonIcon;
         if (!o.fontName.empty() || o.fontSize != 0 || o.fontStyle != 0)
             setFont(line, FontChoice{o.fontName, o.fontSize, o.fontStyle, o.fontColor});

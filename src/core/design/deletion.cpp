@@ -23,43 +23,55 @@ bool Project::deleteSelection() {
     const int32_t window = m_model.currentWindowNumber;
     // The index's walk over the lines is the only one: the chosen objects
     // and every selected line, whose mark goes at the end, come from it.
+    // They are kept as places in the index, never as iterators: a line an
+    // earlier object took with it must not be looked at again, and its
+    // iterator not even copied.
     RemovalIndex index(m_model);
-    std::vector<LineIter> chosen, selected;
-    for (LineIter it : index.lines()) {
+    std::vector<std::size_t> chosen, selected;
+    for (std::size_t position = 0; position < index.size(); ++position) {
+        const LineIter& it = index.line(position);
         if (!it->selected) continue;
-        selected.push_back(it);
-        if (it->isObject && it->windowNumber == window && !it->locked) chosen.push_back(it);
+        selected.push_back(position);
+        if (it->isObject && it->windowNumber == window && !it->locked) chosen.push_back(position);
     }
     if (chosen.empty()) return false;
 
+    // Pictures the objects showed, let go of once no object left shows them.
+    std::vector<int32_t> pictures;
     // Removes one line with what it leaves in the file and its preview.
     auto removeLine = [&](LineIter it) {
+        if (it->isObject && (it->kind == GadgetKind::Image || it->kind == GadgetKind::ButtonImage))
+            pictures.push_back(it->minimum);
         index.removeObjectLines(it);
         m_batch.previewRemoved(it->widget);
         index.erase(it);
     };
     // An object and everything it holds, the innermost first.
     auto removeTree = [&](LineIter it) {
-        std::vector<LineIter> inside = index.descendantsOf(it);
+        const std::vector<std::size_t> inside = index.descendantsOf(it);
         for (auto child = inside.rbegin(); child != inside.rend(); ++child)
-            if (!index.erased(**child)) removeLine(*child);
+            if (!index.erasedAt(*child)) removeLine(index.line(*child));
         removeLine(it);
     };
     auto rebuildPreviewOf = [&](LineIter it) { m_batch.previewNeeded(*it); };
+    auto render = [&](LineIter it) {
+        CurrentGuard<DesignLine> guard(m_model.lines);
+        m_model.lines.setCurrent(it);
+        renderObjectLine(m_model, m_toolkit, &m_batch);
+    };
 
-    for (LineIter it : chosen) {
+    for (const std::size_t position : chosen) {
         // Taken with a container chosen before it, or with the lines an
         // earlier object left.
-        if (index.erased(*it)) continue;
+        if (index.erasedAt(position)) continue;
+        const LineIter it = index.line(position);
         if (it->kind == GadgetKind::PanelTab) {
             const int32_t panelId = it->parentId;
             const int16_t number = it->x;
-            CurrentGuard<DesignLine> guard(m_model.lines);
             for (auto other = m_model.lines.begin(); other != m_model.lines.end(); ++other)
                 if (other->kind == GadgetKind::PanelTab && other->parentId == panelId && other->x > number) {
                     other->x = int16_t(other->x - 1);
-                    m_model.lines.setCurrent(other);
-                    renderObjectLine(m_model, m_toolkit, &m_batch);
+                    render(other);
                 }
             removeTree(it);
             if (LineIter panel = findContainerIter(m_model, panelId); panel != m_model.lines.end()) {
@@ -68,36 +80,49 @@ bool Project::deleteSelection() {
             }
         } else if (it->kind == GadgetKind::ListIconColumn) {
             const int32_t listId = it->parentId;
-            std::vector<LineIter> columns;
+            const LineIter list = findContainerIter(m_model, listId);
+            // The ListIcon's other columns in column order: by number, and
+            // in list order where numbers are the same. A file written by
+            // hand may number its second column 1, like the first.
+            std::vector<LineIter> others;
             for (auto c = m_model.lines.begin(); c != m_model.lines.end(); ++c)
-                if (c->kind == GadgetKind::ListIconColumn && c->parentId == listId) columns.push_back(c);
-            std::sort(columns.begin(), columns.end(), [](LineIter a, LineIter b) { return a->x < b->x; });
-            LineIter list = findContainerIter(m_model, listId);
-            int c = it->x;
-            if (c == 1) {
-                if (columns.size() < 2) {
+                if (c->kind == GadgetKind::ListIconColumn && c->parentId == listId && c != it) others.push_back(c);
+            std::stable_sort(others.begin(), others.end(), [](LineIter a, LineIter b) { return a->x < b->x; });
+            int16_t freed = 0;
+            bool stillCarried = false;
+            // The first column is the one the ListIcon's own call holds:
+            // known by its mark, never by the number it carries.
+            if (it->firstColumn) {
+                if (others.empty()) {
                     // The only column goes with its ListIcon.
                     if (list != m_model.lines.end()) removeTree(list);
                     else removeLine(it);
                     continue;
                 }
-                it->caption = columns[1]->caption;
-                it->width = columns[1]->width;
-                removeLine(columns[1]);
-                c = 2;
-                CurrentGuard<DesignLine> guard(m_model.lines);
-                m_model.lines.setCurrent(it);
-                renderObjectLine(m_model, m_toolkit, &m_batch);
+                // The next column moves into the ListIcon's call.
+                const LineIter next = others.front();
+                others.erase(others.begin());
+                it->caption = next->caption;
+                it->width = next->width;
+                freed = next->x;
+                stillCarried = it->x == freed;
+                removeLine(next);
+                render(it);
             } else {
+                freed = it->x;
                 removeLine(it);
             }
-            CurrentGuard<DesignLine> guard(m_model.lines);
-            for (auto other = m_model.lines.begin(); other != m_model.lines.end(); ++other)
-                if (other->kind == GadgetKind::ListIconColumn && other->parentId == listId && other->x > c) {
-                    other->x = int16_t(other->x - 1);
-                    m_model.lines.setCurrent(other);
-                    renderObjectLine(m_model, m_toolkit, &m_batch);
-                }
+            // Later numbers close the gap the column leaves; a number
+            // another column still carries leaves none, and then every
+            // other line keeps its bytes. The first column keeps its 1.
+            stillCarried = stillCarried ||
+                           std::any_of(others.begin(), others.end(), [&](LineIter c) { return c->x == freed; });
+            if (!stillCarried)
+                for (LineIter c : others)
+                    if (c->x > freed && !c->firstColumn) {
+                        c->x = int16_t(c->x - 1);
+                        render(c);
+                    }
             if (list != m_model.lines.end()) rebuildPreviewOf(list);
         } else {
             if (it->kind == GadgetKind::Splitter) {
@@ -119,8 +144,9 @@ bool Project::deleteSelection() {
         }
     }
     index.finish();
-    for (LineIter it : selected)
-        if (!index.erased(*it)) it->selected = 0;
+    letGoOfPictures(pictures);
+    for (const std::size_t position : selected)
+        if (!index.erasedAt(position)) index.line(position)->selected = 0;
     m_batch.linesChanged();
     m_batch.objectTreeChanged();
     m_batch.selectionChanged();

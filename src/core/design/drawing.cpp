@@ -4,8 +4,6 @@
 #include <iterator>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
-#include <utility>
 #include <vector>
 
 #include "core/codegen/events.h"
@@ -60,7 +58,8 @@ std::vector<DesignModel::LineIter> splitterChildren(DesignModel& model, const Dr
 }  // namespace
 
 std::optional<DesignModel::LineIter> createObject(DesignModel& model, const DrawnObject& drawn,
-                                                  ToolkitServices& toolkit, ModelListener& listener) {
+                                                  ToolkitServices& toolkit, ModelListener& listener,
+                                                  const NameTaken& taken) {
     const int32_t window = model.currentWindowNumber;
     if (!findKind(drawn.kind) || sourceCommand(drawn.kind).empty() || drawn.kind == GadgetKind::Window ||
         drawn.kind == GadgetKind::PanelTab || drawn.kind == GadgetKind::ListIconColumn)
@@ -120,8 +119,9 @@ std::optional<DesignModel::LineIter> createObject(DesignModel& model, const Draw
         }
         for (auto it : children) it->splitChild = 1;
     }
-    // The name is drawn last: a clash test must see the lines as they stand.
-    l.constant = nextConstantName(model.catalog.entries, model.lines, drawn.kind, useAny);
+    // The name is drawn last, once nothing can stop the object being made:
+    // drawing a name advances the counters.
+    l.constant = nextConstantName(model.catalog.entries, taken, drawn.kind, useAny);
     if (defaults.newContainer) l.containerId = newContainerNumber(model);
     if (drawn.kind == GadgetKind::Panel) l.activeTab = 1;
 
@@ -300,57 +300,35 @@ bool preparePreview(DesignModel& model, DesignModel::LineIter line, ToolkitServi
     return true;
 }
 
-void prepareAllPreviews(DesignModel& model, ToolkitServices& toolkit, ModelListener& listener) {
-    // What preparePreview looks up over the whole list for one object is
-    // gathered here once, so that a file of many Splitters or tabless Panels
-    // opens in time linear in its length.
-    using WindowAndNumber = std::pair<int32_t, int32_t>;
-    struct PairHash {
-        std::size_t operator()(const WindowAndNumber& p) const {
-            return std::hash<int64_t>()((int64_t(p.first) << 32) ^ uint32_t(p.second));
-        }
-    };
+void prepareAllPreviews(DesignModel& model) {
+    // A file is shown as it is: a Panel read without a page gets none here
+    // (its preview shows a placeholder), so that opening and saving write
+    // the bytes that were opened. Only a Panel the user draws comes with
+    // its first tab (preparePreview).
+    //
+    // The children a Splitter names are looked up by name once for the
+    // whole list, so that a file of many Splitters opens in time linear in
+    // its length.
     std::unordered_map<int32_t, std::unordered_map<std::string_view, std::vector<DesignLine*>>> namedObjects;
-    std::unordered_set<WindowAndNumber, PairHash> panelsWithTabs;
-    std::unordered_map<WindowAndNumber, DesignModel::LineIter, PairHash> lastCloseOf;
-    int32_t largestContainer = 0;
-    bool anySplitter = false;
-    for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
-        DesignLine& l = *it;
-        largestContainer = std::max(largestContainer, l.containerId);
-        if (l.kind == GadgetKind::PanelTab) panelsWithTabs.insert({l.windowNumber, l.parentId});
-        if (l.kind == GadgetKind::CloseGadgetList) lastCloseOf[{l.windowNumber, l.parentId}] = it;
-        if (l.kind == GadgetKind::Splitter && l.isObject) anySplitter = true;
-    }
+    const bool anySplitter = std::any_of(model.lines.begin(), model.lines.end(), [](const DesignLine& l) {
+        return l.kind == GadgetKind::Splitter && l.isObject;
+    });
     if (anySplitter)
         for (DesignLine& l : model.lines)
             if (l.isObject && !l.constant.empty()) namedObjects[l.windowNumber][l.constant].push_back(&l);
 
-    CurrentGuard<DesignLine> guard(model.lines);
-    const std::vector<std::string> noCaptions;
-    for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
-        DesignLine& line = *it;
+    for (DesignLine& line : model.lines) {
         if (!line.isObject || line.kind == GadgetKind::PanelTab || line.kind == GadgetKind::ListIconColumn) continue;
         line.traits = traitsOf(line.kind);
-        if (line.kind == GadgetKind::Splitter) {
-            const auto window = namedObjects.find(line.windowNumber);
-            if (window == namedObjects.end()) continue;
-            for (const std::string* child : {&line.splitFirst, &line.splitSecond}) {
-                if (child->empty()) continue;
-                const auto named = window->second.find(*child);
-                if (named == window->second.end()) continue;
-                for (DesignLine* other : named->second) markSplitterChild(*other);
-            }
-            continue;
+        if (line.kind != GadgetKind::Splitter) continue;
+        const auto window = namedObjects.find(line.windowNumber);
+        if (window == namedObjects.end()) continue;
+        for (const std::string* child : {&line.splitFirst, &line.splitSecond}) {
+            if (child->empty()) continue;
+            const auto named = window->second.find(*child);
+            if (named == window->second.end()) continue;
+            for (DesignLine* other : named->second) markSplitterChild(*other);
         }
-        if (line.kind != GadgetKind::Panel) continue;
-        const WindowAndNumber key{line.windowNumber, line.containerId};
-        if (panelsWithTabs.count(key)) continue;
-        const auto close = lastCloseOf.find(key);
-        const DesignModel::LineIter before = close == lastCloseOf.end() ? std::next(it) : close->second;
-        insertPanelTab(model, it, before, 0, noCaptions, ++largestContainer,
-                       std::string(kFirstTabCaptionPrefix) + "1", toolkit, listener);
-        panelsWithTabs.insert(key);
     }
 }
 

@@ -40,15 +40,16 @@ struct DrawnObject {
 };
 
 // Creates the object on the current window: its line at the insertion point
-// of its parent, its name from the kind's mask, its event procedure when the
-// project writes them, the lines that come with it (closing line, hidden
-// first column, Scintilla start-up lines), its rendered text and its
-// declaration. A Panel gets its first tab when its preview is prepared
-// (preparePreview). Returns the new line, or nothing when no object could be
-// made (a Splitter without exactly two children, an unknown kind, no
-// window).
+// of its parent, its name from the kind's mask (the first that `taken` does
+// not know), its event procedure when the project writes them, the lines
+// that come with it (closing line, hidden first column, Scintilla start-up
+// lines), its rendered text and its declaration. A Panel gets its first tab
+// when its preview is prepared (preparePreview). Returns the new line, or
+// nothing when no object could be made (a Splitter without exactly two
+// children, an unknown kind, no window).
 std::optional<DesignModel::LineIter> createObject(DesignModel& model, const DrawnObject& drawn,
-                                                  ToolkitServices& toolkit, ModelListener& listener);
+                                                  ToolkitServices& toolkit, ModelListener& listener,
+                                                  const NameTaken& taken);
 
 // A further tab of a panel, before the panel's CloseGadgetList line, with
 // the next index. `caption` empty gives "Tab " and the lowest number from
@@ -63,14 +64,16 @@ DesignModel::LineIter addListIconColumn(DesignModel& model, DesignModel::LineIte
 // The hidden first column of a ListIcon; end() when it has none.
 DesignModel::LineIter firstColumnOf(DesignModel& model, DesignModel::ConstLineIter listIcon);
 
-// The model's side of making an object's preview: the kind's traits, a
+// The model's side of making a drawn object's preview: the kind's traits, a
 // Splitter's children deselected and marked as held by it, and a Panel
 // without a tab item given its first one ("Tab 1"). Returns whether a line
 // was added.
 bool preparePreview(DesignModel& model, DesignModel::LineIter line, ToolkitServices& toolkit,
                     ModelListener& listener);
 
-// preparePreview for every object of a project just read, in line order.
-void prepareAllPreviews(DesignModel& model, ToolkitServices& toolkit, ModelListener& listener);
+// The same for every object of a project just read, except that it adds no
+// line: a Panel the file gives no page keeps none, and saving writes back
+// the lines that were read.
+void prepareAllPreviews(DesignModel& model);
 
 }  // namespace fw

@@ -2,7 +2,6 @@
 // the project's door.
 #include <algorithm>
 #include <iterator>
-#include <set>
 #include <vector>
 
 #include "core/codegen/events.h"
@@ -20,22 +19,6 @@ namespace {
 using LineIter = DesignModel::LineIter;
 
 bool isItem(const DesignLine& l) { return l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn; }
-
-// The object's descendants, in list order: children follow their container
-// in the line list, so one forward walk finds every level without
-// recursion, however deep the nesting.
-std::vector<LineIter> descendantsOf(DesignModel& model, LineIter object) {
-    std::vector<LineIter> out;
-    if (object->containerId == 0) return out;
-    std::set<int32_t> containers{object->containerId};
-    for (auto it = std::next(object); it != model.lines.end(); ++it) {
-        if (it->windowNumber != object->windowNumber || it->parentId == 0 || !containers.count(it->parentId))
-            continue;
-        out.push_back(it);
-        if (it->containerId != 0 && it->kind != GadgetKind::CloseGadgetList) containers.insert(it->containerId);
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -64,9 +47,7 @@ Project::Press Project::pressObject(const Hit& hit, bool ctrl) {
         [[fallthrough]];
     case HitKind::PanelFrame: {
         // The shown page is where a drawing goes from now on.
-        for (const DesignLine& l : m_model.lines)
-            if (l.kind == GadgetKind::PanelTab && l.parentId == line->containerId && l.x == line->activeTab)
-                press.dropTarget = l.containerId;
+        press.dropTarget = tabOnPage(m_model, *line, line->activeTab);
         if (!line->selected && !ctrl) deselectAll();
         line->selected = 1;
         break;
@@ -106,16 +87,11 @@ bool Project::applyGeometry(const Rect& rect) {
             movers.push_back(it);
     CurrentGuard<DesignLine> guard(m_model.lines);
     for (LineIter it : movers) {
-        if (hasGadgetList(it->kind))
-            for (LineIter child : descendantsOf(m_model, it)) {
-                // A tab's or column's x is its place among its owner's items.
-                if (isItem(*child) || child->kind == GadgetKind::CloseGadgetList) continue;
-                child->x = int16_t(child->x - dx);
-                child->y = int16_t(child->y - dy);
-            }
+        const Offset inside = insideOffset(*it);
         it->x = int16_t(it->x - dx), it->y = int16_t(it->y - dy);
         it->relX = int16_t(it->relX - dx), it->relY = int16_t(it->relY - dy);
         it->width = int16_t(it->width + dw), it->height = int16_t(it->height + dh);
+        keepChildrenInside(it, inside);
         m_model.lines.setCurrent(it);
         renderObjectLine(m_model, m_toolkit, &m_batch);
         m_batch.geometryChanged(*it);
@@ -182,7 +158,7 @@ std::optional<Project::Line> Project::addItem() {
     if (current->kind != GadgetKind::Panel) return std::nullopt;
     deselectAll();
     LineIter tab = addPanelTab(m_model, current, {}, m_toolkit, m_batch);
-    current->activeTab = tab->x;
+    current->activeTab = tabPageOf(m_model, *tab);
     current->selected = 1;
     m_model.lines.setCurrent(current);
     m_batch.previewNeeded(*current);

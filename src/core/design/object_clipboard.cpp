@@ -14,6 +14,7 @@
 #include "core/project/line_splitter.h"
 #include "core/project/source_reader.h"
 #include "core/text.h"
+#include "core/toolkit.h"
 
 namespace fw {
 
@@ -160,6 +161,35 @@ ReadObjects readOwnForm(std::string_view data) {
 // Marks the end of the pasted lines in the scratch file they are read in.
 constexpr std::string_view kPastedEnd = "; end of the pasted lines";
 
+// The toolkit the pasted lines are read with: it loads no picture. The
+// scratch project that holds them is thrown away, and what it loaded would
+// be shown by nobody; the objects made from them load their own.
+class PicturelessReading : public ToolkitServices {
+public:
+    explicit PicturelessReading(ToolkitServices& toolkit) : m_toolkit(toolkit) {}
+    int panelTabStripHeight() override { return m_toolkit.panelTabStripHeight(); }
+    int panelCurrentPage(int32_t panelWidget) override { return m_toolkit.panelCurrentPage(panelWidget); }
+    int panelTabAt(int32_t panelWidget, int x, int y) override { return m_toolkit.panelTabAt(panelWidget, x, y); }
+    uint8_t objectTreeItemState(int treeIndex) override { return m_toolkit.objectTreeItemState(treeIndex); }
+    Picture loadPicture(const std::string&) override { return {}; }
+    void releasePicture(int32_t) override {}
+    Picture placeholderPicture() override { return m_toolkit.placeholderPicture(); }
+    int64_t fileSize(const std::string& path) override { return m_toolkit.fileSize(path); }
+    Answer ask(Question question, const std::string& detail) override { return m_toolkit.ask(question, detail); }
+    std::string requestFile(Question question, const std::string& suggestion) override {
+        return m_toolkit.requestFile(question, suggestion);
+    }
+    std::string requestFolder(Question question, const std::string& suggestion) override {
+        return m_toolkit.requestFolder(question, suggestion);
+    }
+    std::optional<FontChoice> requestFont(const FontChoice& current) override {
+        return m_toolkit.requestFont(current);
+    }
+
+private:
+    ToolkitServices& m_toolkit;
+};
+
 ReadObjects readCreationLines(std::string_view text, ToolkitServices& toolkit) {
     // The lines are read as the gadget list of a window of an otherwise
     // empty project: exactly as opening a file holding them would read them.
@@ -176,7 +206,8 @@ ReadObjects readCreationLines(std::string_view text, ToolkitServices& toolkit) {
         }
     }
     DesignModel model;
-    readProjectSource(model, scratch, toolkit);
+    PicturelessReading reading(toolkit);
+    readProjectSource(model, scratch, reading);
 
     auto it = model.lines.begin();
     while (it != model.lines.end() && it->kind != GadgetKind::Window) ++it;

@@ -1,5 +1,6 @@
 // Which page each Panel shows, as members of the project's door: the
 // Objects viewer reveals an object by switching the Panels around it.
+#include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -19,9 +20,15 @@ bool Project::showPanelPage(Line panel, int tabNumber) {
 bool Project::revealObject(Line object) {
     if (object == m_model.lines.end() || !object->isObject) return false;
     std::unordered_map<int32_t, Line> owners;
+    // A tab's page is its place among its Panel's tabs, counted on the way.
+    std::unordered_map<const DesignLine*, int> pages;
+    std::unordered_map<uint64_t, int> tabs;
     const auto& lines = m_model.lines;
-    for (auto it = lines.begin(); it != lines.end(); ++it)
+    for (auto it = lines.begin(); it != lines.end(); ++it) {
         if (it->isObject && it->containerId) owners.emplace(it->containerId, it);  // the first line wins
+        if (it->kind == GadgetKind::PanelTab)
+            pages.emplace(&*it, ++tabs[(uint64_t(uint32_t(it->windowNumber)) << 32) | uint32_t(it->parentId)]);
+    }
     Change change(*this);
     bool changed = false;
     // Up from the object: each tab on the way shows its page in its Panel.
@@ -30,7 +37,7 @@ bool Project::revealObject(Line object) {
     while (true) {
         if (at->kind == GadgetKind::PanelTab) {
             auto panel = owners.find(at->parentId);
-            if (panel != owners.end()) changed |= showPanelPage(panel->second, at->x);
+            if (panel != owners.end()) changed |= showPanelPage(panel->second, pages[&*at]);
         }
         auto up = owners.find(at->parentId);
         if (at->parentId == 0 || up == owners.end() || !seen.insert(at->parentId).second) break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <set>
 
 #include "core/codegen/events.h"
 #include "core/codegen/fonts_images.h"
@@ -10,6 +11,7 @@
 #include "core/codegen/templates.h"
 #include "core/design/windows.h"
 #include "core/model/hidden_marks.h"
+#include "core/model/kind_table.h"
 #include "core/project/project_file.h"
 #include "core/project/source_reader.h"
 #include "core/project/startup.h"
@@ -40,7 +42,9 @@ Project::Change::~Change() {
 }
 
 Project::Project(ToolkitServices& toolkit, ModelListener& listener)
-    : m_toolkit(toolkit), m_listener(listener), m_batch(listener, m_model.lines) {}
+    : m_toolkit(toolkit), m_listener(listener), m_batch(listener, m_model.lines) {
+    m_history.setTextWatcher(&m_recordedNames);
+}
 
 std::size_t Project::indexOf(Line line) const {
     return std::size_t(std::distance(m_model.lines.begin(), line));
@@ -61,6 +65,61 @@ void Project::markUnchanged() {
     m_batch.projectChanged(false);
 }
 
+Offset Project::insideOffset(const DesignLine& container) const {
+    // The part of containerOffset that the container's own fields make:
+    // what its parents add does not change when it does, and a Panel's tab
+    // strip keeps its height.
+    if (container.containerId == 0 || !hasGadgetList(container.kind)) return {};
+    const int border = borderWidth(container);
+    return {container.x + border, container.y + border};
+}
+
+void Project::keepChildrenInside(DesignModel::LineIter container, const Offset& before) {
+    if (container->containerId == 0 || !hasGadgetList(container->kind)) return;
+    const Offset after = insideOffset(*container);
+    const int dx = after.x - before.x, dy = after.y - before.y;
+    if (dx == 0 && dy == 0) return;
+    // Every level inside moves by as much: a nested container's inside is
+    // reckoned from its own place, which moves too. Tab items and the
+    // columns of a ListIcon inside hold their index in x, and have no place
+    // of their own.
+    for (DesignModel::LineIter child : descendantsOf(m_model, container)) {
+        if (child->kind == GadgetKind::PanelTab || child->kind == GadgetKind::ListIconColumn ||
+            child->kind == GadgetKind::CloseGadgetList)
+            continue;
+        child->x = int16_t(child->x + dx);
+        child->y = int16_t(child->y + dy);
+    }
+}
+
+namespace {
+
+bool isPictureObject(const DesignLine& l) {
+    return l.isObject && (l.kind == GadgetKind::ButtonImage || l.kind == GadgetKind::Image);
+}
+
+}  // namespace
+
+void Project::letGoOfPictures(const std::vector<int32_t>& pictures) {
+    if (pictures.empty()) return;
+    const int32_t placeholder = m_toolkit.placeholderPicture().id;
+    std::set<int32_t> candidates;
+    for (int32_t id : pictures)
+        if (id != 0 && id != placeholder) candidates.insert(id);
+    if (candidates.empty()) return;
+    for (const DesignLine& l : m_model.lines)
+        if (isPictureObject(l)) candidates.erase(l.minimum);
+    for (int32_t id : candidates) m_toolkit.releasePicture(id);
+}
+
+void Project::letGoOfAllPictures() {
+    const int32_t placeholder = m_toolkit.placeholderPicture().id;
+    std::set<int32_t> held;
+    for (const DesignLine& l : m_model.lines)
+        if (isPictureObject(l) && l.minimum != 0 && l.minimum != placeholder) held.insert(l.minimum);
+    for (int32_t id : held) m_toolkit.releasePicture(id);
+}
+
 // ---------------------------------------------------------------- start-up
 
 void Project::setCatalog(Catalog catalog) { m_model.catalog = std::move(catalog); }
@@ -74,9 +133,12 @@ void Project::applyStartUp(const StartUp& start, bool mdiLayout) {
 
 // ---------------------------------------------------------------- whole projects
 
-void Project::prepareAllPreviews() { fw::prepareAllPreviews(m_model, m_toolkit, m_batch); }
+void Project::prepareAllPreviews() { fw::prepareAllPreviews(m_model); }
 
 void Project::announceWholeProject() {
+    // The pictures go with the project that showed them; the history that
+    // could bring its objects back goes too.
+    letGoOfAllPictures();
     // Another project is shown: its flag is announced whatever the old one was.
     m_batch.projectReplaced();
     m_historyReset = true;
@@ -135,12 +197,12 @@ std::string Project::fileBytes() {
     return projectFileBytes(m_model);
 }
 
-bool Project::save(const std::string& path) {
+WriteResult Project::save(const std::string& path) {
     Change change(*this);
     reindent(m_model);
-    if (!saveProjectFile(m_model, path)) return false;
-    markUnchanged();
-    return true;
+    const WriteResult written = saveProjectFile(m_model, path);
+    if (written) markUnchanged();
+    return written;
 }
 
 // ---------------------------------------------------------------- objects
@@ -148,8 +210,11 @@ bool Project::save(const std::string& path) {
 std::optional<Project::Line> Project::drawObject(const DrawnObject& drawn) {
     Change change(*this);
     if (drawn.kind != GadgetKind::Splitter) deselectAll();
-    std::optional<DesignModel::LineIter> line = createObject(m_model, drawn, m_toolkit, m_batch);
+    DrawnObject entered = drawn;
+    entered.caption = sourceText(drawn.caption, !captionIsCode(drawn.kind));
+    std::optional<DesignModel::LineIter> line = createObject(m_model, entered, m_toolkit, m_batch, takenNames());
     if (!line) return std::nullopt;
+    noteNameGiven((*line)->constant);
     markChanged();
     {
         CurrentGuard<DesignLine> guard(m_model.lines);
@@ -163,7 +228,7 @@ std::optional<Project::Line> Project::drawObject(const DrawnObject& drawn) {
 std::optional<Project::Line> Project::addTab(Line panel, const std::string& caption) {
     if (panel == m_model.lines.end() || panel->kind != GadgetKind::Panel) return std::nullopt;
     Change change(*this);
-    auto line = addPanelTab(m_model, mutableLine(panel), caption, m_toolkit, m_batch);
+    auto line = addPanelTab(m_model, mutableLine(panel), sourceText(caption), m_toolkit, m_batch);
     markChanged();
     m_batch.previewNeeded(*panel);
     return line;
@@ -172,13 +237,14 @@ std::optional<Project::Line> Project::addTab(Line panel, const std::string& capt
 std::optional<Project::Line> Project::addColumn(Line listIcon, const std::string& title, int16_t width) {
     if (listIcon == m_model.lines.end() || listIcon->kind != GadgetKind::ListIcon) return std::nullopt;
     Change change(*this);
-    auto line = addListIconColumn(m_model, mutableLine(listIcon), title, width, m_toolkit, m_batch);
+    auto line = addListIconColumn(m_model, mutableLine(listIcon), sourceText(title), width, m_toolkit, m_batch);
     markChanged();
     return line;
 }
 
-bool Project::setCaption(Line object, const std::string& caption) {
+bool Project::setCaption(Line object, const std::string& text) {
     if (object == m_model.lines.end() || !object->isObject) return false;
+    const std::string caption = sourceText(text, !captionIsCode(object->kind));
     if (object->caption == caption) return false;
     Change change(*this);
     auto line = mutableLine(object);
@@ -194,7 +260,8 @@ bool Project::setCaption(Line object, const std::string& caption) {
 
 bool Project::applyFont(const FontChoice& font) {
     Change change(*this);
-    if (!fw::applyFont(m_model, font.name, font.size, font.style, font.colour, &m_batch)) return false;
+    const std::string name = sourceText(font.name);
+    if (!fw::applyFont(m_model, name, font.size, font.style, font.colour, &m_batch)) return false;
     markChanged();
     return true;
 }
@@ -219,7 +286,7 @@ bool Project::setFont(Line object, const FontChoice& font) {
     {
         CurrentGuard<DesignLine> guard(m_model.lines);
         m_model.lines.setCurrent(line);
-        done = fw::applyFont(m_model, font.name, font.size, font.style, font.colour, &m_batch);
+        done = fw::applyFont(m_model, sourceText(font.name), font.size, font.style, font.colour, &m_batch);
     }
     m_model.currentWindowNumber = window;
     for (auto [l, selected] : saved) l->selected = selected;
@@ -232,7 +299,7 @@ bool Project::setImage(Line object, const std::string& file) {
     Change change(*this);
     CurrentGuard<DesignLine> guard(m_model.lines);
     m_model.lines.setCurrent(mutableLine(object));
-    if (!setImageFile(m_model, file, m_toolkit, &m_batch)) return false;
+    if (!setImageFile(m_model, sourceText(file), m_toolkit, &m_batch)) return false;
     markChanged();
     return true;
 }
@@ -245,12 +312,14 @@ bool Project::setGeometry(Line object, int16_t x, int16_t y, int16_t width, int1
              : line->x == x && line->y == y && line->width == width && line->height == height)
         return false;
     Change change(*this);
+    const Offset inside = insideOffset(*line);
     line->width = width;
     if (!item) {
         const Offset offset = containerOffset(m_model, line->parentId, m_toolkit);
         line->x = x, line->y = y, line->height = height;
         line->relX = int16_t(x - offset.x);
         line->relY = int16_t(y - offset.y);
+        keepChildrenInside(line, inside);
     }
     CurrentGuard<DesignLine> guard(m_model.lines);
     m_model.lines.setCurrent(line);
@@ -304,7 +373,10 @@ int32_t Project::addWindow(const std::string& title, int16_t width, int16_t heig
 int32_t Project::addWindow(const std::string& title, int16_t x, int16_t y, int16_t width, int16_t height,
                            uint32_t flags) {
     Change change(*this);
-    const int32_t number = addDesignWindow(m_model, title, x, y, width, height, flags, m_batch);
+    const int32_t number =
+        addDesignWindow(m_model, sourceText(title), x, y, width, height, flags, m_batch, takenNames());
+    for (const DesignWindow& w : m_model.windows)
+        if (w.number == number) noteNameGiven(w.constant);
     markChanged();
     m_batch.selectionChanged();
     return number;

@@ -17,13 +17,18 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
+#include <vector>
 
 #include "core/design/change_batch.h"
 #include "core/design/drawing.h"
+#include "core/design/properties.h"
 #include "core/design/surface.h"
 #include "core/design/undo_history.h"
 #include "core/model/design_model.h"
 #include "core/model/object_tree.h"
+#include "core/model/used_names.h"
+#include "core/project/file_access.h"
 
 namespace fw {
 
@@ -79,8 +84,9 @@ public:
     void openRestored(std::string_view bytes, std::string_view windowWord = "Window");
     // The bytes saving writes now (brings the options block up to date).
     std::string fileBytes();
-    // Saves to the path; on success the project counts as unchanged.
-    bool save(const std::string& path);
+    // Saves to the path; on success the project counts as unchanged. The
+    // result says why a save failed.
+    WriteResult save(const std::string& path);
 
     // ------------------------------------------------------------ objects
     // Draws an object on the current window (see createObject), prepares
@@ -179,23 +185,45 @@ public:
     };
     // What the panel must show afterwards: the Name field is rewritten when
     // the name filter dropped characters (the caret then goes one to the
-    // left) or the form switched.
+    // left) or the form switched. A name that was refused (the field's, or
+    // the one switching the form would give) is named with the reason; the
+    // object kept its name.
     struct Applied {
         bool changed = false;
         bool rewriteName = false;
         std::string name;
+        NameRefusal refusal = NameRefusal::None;
+        std::string refusedName;
     };
     // Applies what differs from the object, in this order: the name filter,
     // the form (#KX_Any or constant), the text (a picture file for image
     // kinds), the name, the tips (kept in memory only), the geometry (an
-    // object in a container keeps its offset), the balloon icon.
+    // object in a container keeps its offset), the balloon icon. Texts lose
+    // what cannot stand in the source (sourceText). A name is taken only
+    // when the reader would read it back as this object's and nothing else
+    // in the file uses it (nameRefusal); so is the name switching the form
+    // gives, or the form stays.
     Applied applyObjectProperties(Line object, const ObjectFields& fields);
     struct WindowFields {
         std::string name, title;
         int x = 0, y = 0, width = 0, height = 0;
     };
-    // A design window's name, title and geometry (MDI layout).
+    // A design window's name, title and geometry (MDI layout); the name as
+    // for objects.
     Applied applyWindowProperties(int32_t windowNumber, const WindowFields& fields);
+    // Why the object (a window's open line included) may not take the name
+    // in the form given, or None: its spelling (spellingRefusal), the reader
+    // not reading the line the name gives back as this object with this
+    // name (while it reads the line back with the object's own name), or the
+    // file using the name (or, for an object with an event procedure, the
+    // procedure's name) already. Its own name in another letter case is no
+    // other name.
+    NameRefusal nameRefusal(const DesignLine& object, const std::string& name, bool useAny);
+    // Whether the file uses the name anywhere (see UsedNames), hand-written
+    // lines included, or the change under way gave it to a new object.
+    bool isNameUsed(std::string_view name);
+    // The names the file used when the last change was recorded.
+    const UsedNames& usedNames() { return m_recordedNames.names(m_history); }
     // The flag value the flag list gives; a changed orientation flag swaps
     // width and height.
     bool setFlags(Line object, uint32_t flagBits);
@@ -272,8 +300,47 @@ private:
     void announceWholeProject();
     void prepareAllPreviews();
     void recordHistory();
+    // Objects inside a container are kept in window coordinates beside
+    // their offset to it, and the file holds the offset: whatever moves the
+    // place where a container's inside begins (its own place, its border)
+    // takes them along, so that a later edit of one writes where it shows.
+    // insideOffset is taken before the change, keepChildrenInside after it.
+    Offset insideOffset(const DesignLine& container) const;
+    // Pictures belong to the image objects that show them; objects of the
+    // same file may share one. These let go of each picture no object shows
+    // any more, once: of those named, or of all the project holds (before
+    // another project takes its place).
+    void letGoOfPictures(const std::vector<int32_t>& pictures);
+    void letGoOfAllPictures();
+    void keepChildrenInside(DesignModel::LineIter container, const Offset& before);
     bool replay(bool back);
     void announceReplayed(UndoHistory::Replayed& replayed);
+    // The names a new object or window may not take; the one it takes is
+    // noted with noteNameGiven.
+    NameTaken takenNames();
+    void noteNameGiven(const std::string& name);
+
+    // The names the file used at the last recorded change: built from the
+    // history's copy of the lines when first asked, then kept up to date by
+    // the history as it records, undoes and redoes.
+    class RecordedNames : public UndoHistory::TextWatcher {
+    public:
+        void textCame(const std::string& text) override {
+            if (m_built) m_names.addText(text);
+        }
+        void textWent(const std::string& text) override {
+            if (m_built) m_names.removeText(text);
+        }
+        void textsReplaced() override {
+            m_names.clear();
+            m_built = false;
+        }
+        const UsedNames& names(const UndoHistory& history);
+
+    private:
+        UsedNames m_names;
+        bool m_built = false;
+    };
 
     DesignModel m_model;
     ToolkitServices& m_toolkit;
@@ -284,6 +351,10 @@ private:
     // Undo: the change under way marked the project changed (record it at
     // its end), or replaced the project (start the history again).
     UndoHistory m_history;
+    RecordedNames m_recordedNames;
+    // Names given to new objects and windows since the last recorded
+    // change, in lower case: the history has not seen them yet.
+    std::unordered_set<std::string> m_namesGiven;
     std::string m_mergeKey;
     bool m_recordPending = false;
     bool m_historyReset = false;

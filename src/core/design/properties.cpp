@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/codegen/viewer/keyword_table.h"
 #include "core/model/kind_table.h"
 #include "core/text.h"
 
@@ -20,6 +21,39 @@ std::string filterName(std::string_view text, bool useAny) {
             out += c;
         }
     }
+    return out;
+}
+
+NameRefusal spellingRefusal(std::string_view name, bool useAny) {
+    if (name.empty() || (!useAny && name == "#")) return NameRefusal::Empty;
+    std::string_view bare = name;
+    if (!useAny) {
+        if (bare.front() != '#') return NameRefusal::NotAName;
+        bare.remove_prefix(1);
+    }
+    auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+    if (!letter(bare.front())) return NameRefusal::NotAName;
+    for (char c : bare)
+        if (!letter(c) && !(c >= '0' && c <= '9') && c != '_') return NameRefusal::NotAName;
+    // A constant carries its "#": only a variable stands where the language
+    // looks for its words.
+    if (useAny && isKeyword(bare)) return NameRefusal::Keyword;
+    return NameRefusal::None;
+}
+
+bool captionIsCode(GadgetKind kind) {
+    for (Argument argument : creationArguments(kind))
+        if (argument == Argument::Expression || argument == Argument::Callback) return true;
+    return false;
+}
+
+bool isDroppedFromSource(char32_t c, bool quoted) { return c < 0x20 || c == 0x7F || (quoted && c == '"'); }
+
+std::string sourceText(std::string_view text, bool quoted) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text)
+        if (!isDroppedFromSource(char32_t(static_cast<unsigned char>(c)), quoted)) out += c;
     return out;
 }
 

@@ -20,6 +20,36 @@ namespace fw {
 // dropped. "#3 Button_1!" gives "#Button_1", "2nd" gives "#nd".
 std::string filterName(std::string_view text, bool useAny);
 
+// Why a name given to an object or a window is not taken; it then keeps the
+// name it had.
+enum class NameRefusal {
+    None,
+    Empty,     // nothing, or nothing but the "#" of a constant
+    NotAName,  // the reader would not read it back as this object's name
+    Keyword,   // a variable named like a keyword of the language
+    Taken,     // the file uses it already, hand-written lines included
+};
+
+// What the letters of a name alone refuse: a name is an ASCII letter and
+// then ASCII letters, digits and "_", with one "#" in front in constant
+// form; a variable is not a keyword of the language (in any letter case).
+// Taken names and the reader's view are the project's to judge.
+NameRefusal spellingRefusal(std::string_view name, bool useAny);
+
+// A text the user gives a caption, title, tip, font or picture file, as it
+// may go into the source: every line break, tab and other control character
+// dropped (a line break would end the line in the middle of its call), and,
+// for a text written between double quotes, the double quotes too (nothing
+// escapes them there). `quoted` is false only for a caption the line holds
+// as code (a Scintilla's callback).
+std::string sourceText(std::string_view text, bool quoted = true);
+// Whether the kind's line holds its caption as code rather than between
+// double quotes (a Calendar's expression, a Scintilla's callback).
+bool captionIsCode(GadgetKind kind);
+// Whether sourceText drops the character (a Unicode code point; every
+// character it drops is ASCII).
+bool isDroppedFromSource(char32_t c, bool quoted = true);
+
 
 // The fields the panel enables for an object: what its kind may edit, the
 // balloon fields only when the project uses balloon tips, and nothing but

@@ -10,6 +10,7 @@
 #include "core/design/properties.h"
 #include "core/model/kind_table.h"
 #include "core/model/kind_traits.h"
+#include "core/text.h"
 #include "core/toolkit.h"
 
 namespace fw {
@@ -17,6 +18,7 @@ namespace fw {
 namespace {
 
 using LineIter = DesignModel::LineIter;
+namespace F = PropertyField;
 
 bool isItem(const DesignLine& l) { return l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn; }
 
@@ -29,6 +31,10 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
     auto line = mutableLine(object);
     CurrentGuard<DesignLine> guard(m_model.lines);
     m_model.lines.setCurrent(line);
+    // The fields showed the object as it was; what the steps below change
+    // by themselves (a picture sizes its Image) must not be undone by a
+    // field the user left alone.
+    const DesignLine shown = *line;
 
     // 1. The name as the filter lets it through.
     std::string newName = line->constant;
@@ -36,21 +42,26 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
         newName = line->useAny ? fields.name : filterName(fields.name, false);
         if (newName != fields.name) applied.rewriteName = true;
     }
-    // 2. The form.
+    // 2. The form, unless the name it gives may not be taken.
     if (fields.useAny != bool(line->useAny) && !isItem(*line)) {
-        if (switchForm(m_model, fields.useAny, m_toolkit, &m_batch)) {
+        const std::string switched = (fields.useAny ? "" : "#") + removeAll(line->constant, "#");
+        if (const NameRefusal refusal = nameRefusal(*line, switched, fields.useAny); refusal != NameRefusal::None) {
+            applied.refusal = refusal;
+            applied.refusedName = switched;
+        } else if (switchForm(m_model, fields.useAny, m_toolkit, &m_batch)) {
             applied.changed = true;
             applied.rewriteName = true;
             // The field's name was of the old form; the object's is now its name.
             newName = line->constant;
         }
     }
-    // 3. The text.
-    if (fields.text != line->caption) {
+    // 3. The text, as it may stand in the source.
+    const std::string text = sourceText(fields.text, !captionIsCode(line->kind));
+    if (text != line->caption) {
         if (showsPicture(line->kind)) {
-            setImageFile(m_model, fields.text, m_toolkit, &m_batch);
+            setImageFile(m_model, text, m_toolkit, &m_batch);
         }
-        line->caption = fields.text;
+        line->caption = text;
         renderObjectLine(m_model, m_toolkit, &m_batch);
         if (line->kind == GadgetKind::PanelTab || line->kind == GadgetKind::ListIconColumn) {
             if (LineIter owner = findContainerIter(m_model, line->parentId); owner != m_model.lines.end())
@@ -61,10 +72,14 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
         m_batch.objectTreeChanged();
         applied.changed = true;
     }
-    // 4. The name.
-    if (newName != line->constant && line->kind != GadgetKind::PanelTab && !newName.empty() &&
-        !(line->traits & KindTraits::NoName)) {
-        if (renameObject(m_model, newName, m_toolkit, &m_batch)) {
+    // 4. The name, unless it may not be taken: then the object keeps its
+    // own while the field holds the refused text.
+    if (newName != line->constant && line->kind != GadgetKind::PanelTab && !(line->traits & KindTraits::NoName)) {
+        if (const NameRefusal refusal = nameRefusal(*line, newName, line->useAny == 1);
+            refusal != NameRefusal::None) {
+            applied.refusal = refusal;
+            applied.refusedName = newName;
+        } else if (renameObject(m_model, newName, m_toolkit, &m_batch)) {
             line->constant = newName;
             renderObjectLine(m_model, m_toolkit, &m_batch);
             m_batch.lineTextChanged(*line);
@@ -73,25 +88,38 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
         }
     }
     // 5. Tips live in memory only: no line carries them.
-    line->toolTip = fields.toolTip;
-    line->balloonTitle = fields.balloonTitle;
-    // 6. The geometry.
+    line->toolTip = sourceText(fields.toolTip);
+    line->balloonTitle = sourceText(fields.balloonTitle);
+    // 6. The geometry: the fields the kind lets the user edit and that
+    // differ from what they showed. An image object's Min and Max, which it
+    // cannot edit, are the picture it shows and its number, and the text may
+    // just have changed both.
+    const uint32_t editable = ~propertyFieldsLockedBy(line->kind);
+    auto typed = [&](uint32_t field, int value, int before, int now) {
+        return (editable & field) && value != before ? value : now;
+    };
+    const int x = typed(F::X, fields.x, shown.x, line->x), y = typed(F::Y, fields.y, shown.y, line->y);
+    const int width = typed(F::Width, fields.width, shown.width, line->width);
+    const int height = typed(F::Height, fields.height, shown.height, line->height);
+    const int minimum = typed(F::Min, fields.minimum, shown.minimum, line->minimum);
+    const int maximum = typed(F::Max, fields.maximum, shown.maximum, line->maximum);
     const bool column = line->kind == GadgetKind::ListIconColumn;
     const bool tab = line->kind == GadgetKind::PanelTab;
-    if (!tab && (fields.x != line->x || fields.y != line->y || fields.width != line->width ||
-                 fields.height != line->height || fields.minimum != line->minimum ||
-                 fields.maximum != line->maximum)) {
+    if (!tab && (x != line->x || y != line->y || width != line->width || height != line->height ||
+                 minimum != line->minimum || maximum != line->maximum)) {
         if (column) {
-            line->width = int16_t(fields.width);
+            line->width = int16_t(width);
             if (LineIter owner = findContainerIter(m_model, line->parentId); owner != m_model.lines.end())
                 m_batch.previewNeeded(*owner);
         } else {
-            line->relX = int16_t(line->relX + fields.x - line->x);
-            line->relY = int16_t(line->relY + fields.y - line->y);
-            line->x = int16_t(fields.x), line->y = int16_t(fields.y);
-            line->width = int16_t(fields.width), line->height = int16_t(fields.height);
-            const bool range = line->minimum != fields.minimum || line->maximum != fields.maximum;
-            line->minimum = fields.minimum, line->maximum = fields.maximum;
+            const Offset inside = insideOffset(*line);
+            line->relX = int16_t(line->relX + x - line->x);
+            line->relY = int16_t(line->relY + y - line->y);
+            line->x = int16_t(x), line->y = int16_t(y);
+            line->width = int16_t(width), line->height = int16_t(height);
+            const bool range = line->minimum != minimum || line->maximum != maximum;
+            line->minimum = minimum, line->maximum = maximum;
+            keepChildrenInside(line, inside);
             for (DesignLine& l : m_model.lines) l.selected = 0;
             line->selected = 1;
             if (range)
@@ -106,9 +134,10 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
     }
     // 7. The balloon icon.
     line->balloonIcon = int16_t(fields.balloonIcon);
-    applied.name = line->constant;
+    // The field shows what it was given as the filter let it through, a
+    // refused name too, so that typing goes on from there.
+    applied.name = newName;
     if (applied.rewriteName && (line->traits & KindTraits::NoName)) applied.rewriteName = false;
-    if (!applied.rewriteName) applied.name = newName;
     if (applied.changed) markChanged();
     return applied;
 }
@@ -127,14 +156,19 @@ Project::Applied Project::applyWindowProperties(int32_t windowNumber, const Wind
     });
     CurrentGuard<DesignLine> guard(m_model.lines);
     if (open != m_model.lines.end()) m_model.lines.setCurrent(open);
-    if (fields.title != window->title) {
-        window->title = fields.title;
+    const std::string title = sourceText(fields.title);
+    if (title != window->title) {
+        window->title = title;
         m_batch.windowTitleChanged();
         m_batch.objectTreeChanged();
         applied.changed = true;
     }
-    if (newName != window->constant && !newName.empty() && open != m_model.lines.end()) {
-        if (renameWindow(m_model, newName, &m_batch)) {
+    if (newName != window->constant && open != m_model.lines.end()) {
+        if (const NameRefusal refusal = nameRefusal(*open, newName, window->useAny == 1);
+            refusal != NameRefusal::None) {
+            applied.refusal = refusal;
+            applied.refusedName = newName;
+        } else if (renameWindow(m_model, newName, &m_batch)) {
             window->constant = newName;
             applied.changed = true;
         }
@@ -160,7 +194,9 @@ bool Project::setFlags(Line object, uint32_t flagBits) {
     auto line = mutableLine(object);
     const uint32_t vertical = newObjectDefaults(line->kind).verticalFlag;
     const bool turned = vertical != 0 && (line->flagBits & vertical) != (flagBits & vertical);
+    const Offset inside = insideOffset(*line);
     line->flagBits = flagBits;
+    keepChildrenInside(line, inside);
     if (turned) {
         std::swap(line->width, line->height);
         for (DesignLine& l : m_model.lines) l.selected = 0;

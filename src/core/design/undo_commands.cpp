@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <vector>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/design/project.h"
@@ -26,6 +28,8 @@ void Project::recordHistory() {
         if (!m_history.record(m_model, m_mergeKey) && m_history.isAtSaved()) markUnchanged();
     }
     m_historyReset = m_recordPending = false;
+    // The names given are in the history's lines now, or went with the change.
+    m_namesGiven.clear();
     m_mergeKey.clear();
 }
 
@@ -47,14 +51,36 @@ bool Project::replay(bool back) {
 }
 
 void Project::announceReplayed(UndoHistory::Replayed& replayed) {
-    // Pictures: the ids a step holds may have been let go since; the lines
-    // put back load theirs again (or share one another object shows), and
-    // pictures no line holds any more are let go.
+    // Pictures: a record the step puts back holds the picture its object
+    // showed when the step was recorded, which may have been let go since.
+    // One still shown (by an object the step did not touch, or by one it
+    // just replaced) is the same picture and is kept; any other is shared
+    // with an untouched object showing the same file, or loaded again.
+    // Pictures no object shows any more are let go of, once.
     const int32_t placeholder = m_toolkit.placeholderPicture().id;
     std::unordered_set<const DesignLine*> written;
     for (auto it : replayed.written) written.insert(&*it);
-    for (auto it : replayed.written) {
-        if (!isPictureObject(*it) || it->minimum == 0 || it->minimum == placeholder) continue;
+    // What is shown is looked for only when a record put back holds a
+    // picture: most steps touch none, and the walk is over the whole list.
+    const bool picturesBack = std::any_of(replayed.written.begin(), replayed.written.end(), [&](auto it) {
+        return isPictureObject(*it) && it->minimum != 0 && it->minimum != placeholder;
+    });
+    std::unordered_set<int32_t> shown(replayed.droppedPictures.begin(), replayed.droppedPictures.end());
+    if (picturesBack)
+        for (const DesignLine& l : m_model.lines)
+            if (isPictureObject(l) && !written.count(&l)) shown.insert(l.minimum);
+    // Records that shared a picture share the one that takes its place.
+    std::unordered_map<int32_t, int32_t> replaced;
+    for (std::size_t k = 0; k < replayed.written.size(); ++k) {
+        const DesignModel::LineIter it = replayed.written[k];
+        DesignLine* copy = k < replayed.writtenCopies.size() ? replayed.writtenCopies[k] : nullptr;
+        if (!isPictureObject(*it) || it->minimum == 0 || it->minimum == placeholder || shown.count(it->minimum))
+            continue;
+        if (auto again = replaced.find(it->minimum); again != replaced.end()) {
+            it->minimum = again->second;
+            if (copy) copy->minimum = it->minimum;
+            continue;
+        }
         int32_t shared = 0;
         for (const DesignLine& other : m_model.lines)
             if (isPictureObject(other) && !written.count(&other) && other.caption == it->caption &&
@@ -66,16 +92,11 @@ void Project::announceReplayed(UndoHistory::Replayed& replayed) {
             const Picture picture = m_toolkit.loadPicture(it->caption);
             shared = picture.isValid() ? picture.id : placeholder;
         }
+        replaced.emplace(it->minimum, shared);
         it->minimum = shared;
+        if (copy) copy->minimum = shared;
     }
-    if (!replayed.droppedPictures.empty()) {
-        std::set<int32_t> held;
-        for (const DesignLine& l : m_model.lines)
-            if (isPictureObject(l)) held.insert(l.minimum);
-        std::set<int32_t> released;
-        for (int32_t id : replayed.droppedPictures)
-            if (id != placeholder && !held.count(id) && released.insert(id).second) m_toolkit.releasePicture(id);
-    }
+    letGoOfPictures(replayed.droppedPictures);
 
     if (replayed.windowsReplaced) m_batch.projectReplaced();
     for (int32_t number : replayed.windowsMoved) m_batch.windowGeometryChanged(number);

@@ -173,6 +173,7 @@ void UndoHistory::reset(const DesignModel& model) {
     m_steps.clear();
     m_shadow.clear();
     for (const DesignLine& l : model.lines) m_shadow.push_back(Entry{&l, l});
+    if (m_watcher) m_watcher->textsReplaced();
     m_scatteredEntries = 0;
     m_shadowExtras = extrasOf(model);
     m_position = m_saved = m_bytes = 0;
@@ -224,6 +225,10 @@ UndoHistory::Step UndoHistory::diff(const DesignModel& model) {
             prefetchAhead(model.lines, mj);
             prefetchAhead(m_shadow, si);
             if (!sameLine(si->copy, *mj)) {
+                if (m_watcher && si->copy.text != mj->text) {
+                    m_watcher->textWent(si->copy.text);
+                    m_watcher->textCame(mj->text);
+                }
                 const uint32_t before = keep(si->copy);
                 step.edits.push_back(Edit{EditKind::Replace, j, before, keep(*mj)});
                 si->copy = *mj;
@@ -245,6 +250,7 @@ UndoHistory::Step UndoHistory::diff(const DesignModel& model) {
             }
             if (inserted > 0 && (removed < 0 || inserted <= removed)) {
                 for (int d = 0; d < inserted; ++d, ++mj, ++j) {
+                    if (m_watcher) m_watcher->textCame(mj->text);
                     step.edits.push_back(Edit{EditKind::Insert, j, kNoRecord, keep(*mj)});
                     m_shadow.insert(si, Entry{&*mj, *mj});
                     ++m_scatteredEntries;
@@ -253,6 +259,7 @@ UndoHistory::Step UndoHistory::diff(const DesignModel& model) {
             }
             if (removed > 0) {
                 for (int d = 0; d < removed; ++d) {
+                    if (m_watcher) m_watcher->textWent(si->copy.text);
                     step.edits.push_back(Edit{EditKind::Remove, j, keep(si->copy), kNoRecord});
                     si = m_shadow.erase(si);
                 }
@@ -266,6 +273,7 @@ UndoHistory::Step UndoHistory::diff(const DesignModel& model) {
             indexed = true;
         }
         if (si != m_shadow.end() && !ahead(si->node)) {
+            if (m_watcher) m_watcher->textWent(si->copy.text);
             step.edits.push_back(Edit{EditKind::Remove, j, keep(si->copy), kNoRecord});
             si = m_shadow.erase(si);
             continue;
@@ -273,6 +281,7 @@ UndoHistory::Step UndoHistory::diff(const DesignModel& model) {
         // A record that is new, or one whose address a removed record had
         // before and that now stands elsewhere: either way it is inserted
         // here, and the old entry goes when the walk reaches it.
+        if (m_watcher) m_watcher->textCame(mj->text);
         step.edits.push_back(Edit{EditKind::Insert, j, kNoRecord, keep(*mj)});
         m_shadow.insert(si, Entry{&*mj, *mj});
         ++m_scatteredEntries;
@@ -396,7 +405,8 @@ void UndoHistory::markSaved() {
 
 UndoHistory::Replayed UndoHistory::play(DesignModel& model, const Step& step, Direction direction) {
     Replayed out;
-    std::unordered_set<const DesignLine*> written;
+    // Each line written, with the shadow's copy of it.
+    std::unordered_map<const DesignLine*, DesignLine*> written;
     auto mi = model.lines.begin();
     auto si = m_shadow.begin();
     std::size_t pos = 0;
@@ -433,16 +443,18 @@ UndoHistory::Replayed UndoHistory::play(DesignModel& model, const Step& step, Di
         case EditKind::Insert: {
             DesignLine l = step.records[record];
             clearView(l);
+            if (m_watcher) m_watcher->textCame(l.text);
             mi = model.lines.insert(mi, l);
             si = m_shadow.insert(si, Entry{&*mi, std::move(l)});
             ++m_scatteredEntries;
-            written.insert(&*mi);
+            written[&*mi] = &si->copy;
             out.linesInsertedOrRemoved = true;
             break;
         }
         case EditKind::Remove:
             if (mi == model.lines.end()) break;
             if (mi->widget != 0) out.removedWidgets.push_back(mi->widget);
+            if (m_watcher) m_watcher->textWent(si->copy.text);
             drop(*mi);
             written.erase(&*mi);
             mi = model.lines.erase(mi);
@@ -453,11 +465,15 @@ UndoHistory::Replayed UndoHistory::play(DesignModel& model, const Step& step, Di
             if (mi == model.lines.end()) break;
             DesignLine l = step.records[record];
             keepView(l, *mi);
+            if (m_watcher && si->copy.text != l.text) {
+                m_watcher->textWent(si->copy.text);
+                m_watcher->textCame(l.text);
+            }
             drop(*mi);
             *mi = l;
             model.lines.touch(mi);
             si->copy = std::move(l);
-            written.insert(&*mi);
+            written[&*mi] = &si->copy;
             break;
         }
         }
@@ -471,9 +487,10 @@ UndoHistory::Replayed UndoHistory::play(DesignModel& model, const Step& step, Di
         std::size_t left = written.size();
         std::size_t index = pos;
         for (auto it = mi; left > 0 && it != model.lines.end(); ++it, ++index)
-            if (written.count(&*it)) {
+            if (auto found = written.find(&*it); found != written.end()) {
                 out.written.push_back(it);
                 out.writtenIndexes.push_back(index);
+                out.writtenCopies.push_back(found->second);
                 --left;
             }
     }

@@ -53,6 +53,11 @@ public:
         std::vector<DesignModel::LineIter> written;
         // Their indexes in the list as the step left it.
         std::vector<std::size_t> writtenIndexes;
+        // The history's own copy of each of them, in the same order. What
+        // the caller gives them afterwards that stands for no change of the
+        // project (a picture loaded again for a record put back) is given to
+        // the copy too, or the next change recorded would seem to make it.
+        std::vector<DesignLine*> writtenCopies;
         // Preview widgets of the lines taken out.
         std::vector<int32_t> removedWidgets;
         // Picture ids the image lines taken out or overwritten held.
@@ -107,6 +112,26 @@ public:
 
     void setLimits(const Limits& limits);
     const Limits& limits() const { return m_limits; }
+
+    // Told of every line text the history's copy of the lines takes in or
+    // lets go, so that an index of what the file held at the last recorded
+    // change follows it without a walk of its own. Undo and redo tell it
+    // too; a line whose text stayed the same is not told of.
+    class TextWatcher {
+    public:
+        virtual ~TextWatcher() = default;
+        virtual void textCame(const std::string& text) = 0;
+        virtual void textWent(const std::string& text) = 0;
+        // The copy was made afresh from another project: the texts it
+        // holds now are those forEachRecordedText gives.
+        virtual void textsReplaced() = 0;
+    };
+    void setTextWatcher(TextWatcher* watcher) { m_watcher = watcher; }
+    // Every line text as the last recorded change left it, in list order.
+    template <class Take>
+    void forEachRecordedText(Take&& take) const {
+        for (const Entry& e : m_shadow) take(e.copy.text);
+    }
 
     // Everything besides the line list that a step may change.
     struct Extras {
@@ -170,6 +195,7 @@ private:
     const void* m_stepList = nullptr;
     unsigned long long m_stepVersion = 0;
     Limits m_limits;
+    TextWatcher* m_watcher = nullptr;
 };
 
 }  // namespace fw

@@ -9,12 +9,12 @@
 namespace fw {
 
 int32_t addDesignWindow(DesignModel& model, const std::string& title, int16_t x, int16_t y, int16_t width,
-                        int16_t height, uint32_t flags, ModelListener& listener) {
+                        int16_t height, uint32_t flags, ModelListener& listener, const NameTaken& taken) {
     DesignWindow w;
     for (const DesignWindow& other : model.windows) w.number = std::max(w.number, other.number);
     ++w.number;
     w.useAny = int16_t(model.options.useAnyMode);
-    w.constant = nextConstantName(model.catalog.entries, model.lines, GadgetKind::Window, w.useAny == 1);
+    w.constant = nextConstantName(model.catalog.entries, taken, GadgetKind::Window, w.useAny == 1);
     w.title = title;
     w.x = x, w.y = y, w.width = width, w.height = height;
     w.flagBits = flags;

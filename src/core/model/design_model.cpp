@@ -1,6 +1,8 @@
 #include "core/model/design_model.h"
 
 #include <algorithm>
+#include <iterator>
+#include <set>
 #include <unordered_set>
 
 #include "core/model/kind_table.h"
@@ -84,6 +86,21 @@ Offset containerOffset(const ContainerIndex& index, int32_t containerId, Toolkit
     return offsetOf([&](int32_t id) { return index.find(id); }, containerId, toolkit);
 }
 
+std::vector<DesignModel::LineIter> descendantsOf(DesignModel& model, DesignModel::LineIter object) {
+    // Children follow their container in the line list, so one forward walk
+    // finds every level without recursion, however deep the nesting.
+    std::vector<DesignModel::LineIter> out;
+    if (object->containerId == 0) return out;
+    std::set<int32_t> containers{object->containerId};
+    for (auto it = std::next(object); it != model.lines.end(); ++it) {
+        if (it->windowNumber != object->windowNumber || it->parentId == 0 || !containers.count(it->parentId))
+            continue;
+        out.push_back(it);
+        if (it->containerId != 0 && it->kind != GadgetKind::CloseGadgetList) containers.insert(it->containerId);
+    }
+    return out;
+}
+
 int32_t hostOf(const DesignModel& model, int32_t containerId) {
     const DesignLine* line = findContainer(model.lines, containerId);
     return line ? line->hostWidget : 0;
@@ -94,14 +111,32 @@ std::string nameOf(const DesignModel& model, int32_t containerId) {
     return line ? line->constant : std::string();
 }
 
+int tabPageOf(const DesignModel& model, const DesignLine& tab) {
+    if (tab.kind != GadgetKind::PanelTab) return 0;
+    int page = 0;
+    for (const DesignLine& line : model.lines)
+        if (line.kind == GadgetKind::PanelTab && line.parentId == tab.parentId &&
+            line.windowNumber == tab.windowNumber) {
+            ++page;
+            if (&line == &tab) return page;
+        }
+    return 0;
+}
+
+int32_t tabOnPage(const DesignModel& model, const DesignLine& panel, int page) {
+    if (panel.containerId == 0 || page < 1) return 0;
+    int seen = 0;
+    for (const DesignLine& line : model.lines)
+        if (line.kind == GadgetKind::PanelTab && line.parentId == panel.containerId &&
+            line.windowNumber == panel.windowNumber && ++seen == page)
+            return line.containerId;
+    return 0;
+}
+
 int32_t activeTabOf(const DesignModel& model, int32_t panelContainerId, ToolkitServices& toolkit) {
     const DesignLine* panel = findContainer(model.lines, panelContainerId);
     if (!panel || panel->widget == 0) return 0;
-    const int wanted = toolkit.panelCurrentPage(panel->widget) + 1;
-    for (const DesignLine& line : model.lines)
-        if (line.kind == GadgetKind::PanelTab && line.parentId == panelContainerId && line.x == wanted)
-            return line.containerId;
-    return 0;
+    return tabOnPage(model, *panel, toolkit.panelCurrentPage(panel->widget) + 1);
 }
 
 // Lines that stand right below their object and go with it: a ListIcon's

@@ -107,10 +107,23 @@ int borderWidth(const DesignLine& line);
 Offset containerOffset(const DesignModel& model, int32_t containerId, ToolkitServices& toolkit);
 Offset containerOffset(const ContainerIndex& index, int32_t containerId, ToolkitServices& toolkit);
 
+// Every object inside the object, at any depth, in list order (tab items
+// and the lines closing gadget lists included); none for an object that
+// holds nothing.
+std::vector<DesignModel::LineIter> descendantsOf(DesignModel& model, DesignModel::LineIter object);
+
 // Widget in which the children's previews are made; 0 when unknown.
 int32_t hostOf(const DesignModel& model, int32_t containerId);
 // Constant of the container's line, or "".
 std::string nameOf(const DesignModel& model, int32_t containerId);
+// A Panel's pages are its tab items in list order: the n-th tab item of the
+// Panel's window whose parent is the Panel is page n (1-based), as on its
+// preview. The number in a tab's AddGadgetItem call is the file's own and
+// names no page: a program written by hand passes -1 to every tab.
+// The page of a tab item; 0 for a line that is no tab item.
+int tabPageOf(const DesignModel& model, const DesignLine& tab);
+// containerId of the tab item on that page of the Panel; 0 when it has none.
+int32_t tabOnPage(const DesignModel& model, const DesignLine& panel, int page);
 // containerId of the panel's tab on the preview's current page; 0 when the
 // panel has no preview or no such tab.
 int32_t activeTabOf(const DesignModel& model, int32_t panelContainerId, ToolkitServices& toolkit);

@@ -1,5 +1,6 @@
 #include "core/model/hidden_marks.h"
 
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -18,6 +19,8 @@ public:
             if (!l.isObject) continue;
             objects.push_back(&l);
             if (l.containerId) m_owner.emplace(l.containerId, &l);  // the first line wins
+            // A tab's page is its place among its Panel's tabs.
+            if (l.kind == GadgetKind::PanelTab) m_page.emplace(&l, ++m_tabs[tabsKey(l)]);
         }
     }
 
@@ -53,11 +56,19 @@ public:
         if (line.kind != GadgetKind::PanelTab) return false;
         auto panel = m_owner.find(line.parentId);
         if (panel == m_owner.end() || panel->second->kind != GadgetKind::Panel) return false;
-        return line.x != panel->second->activeTab;
+        if (line.windowNumber != panel->second->windowNumber) return true;  // on no page of its preview
+        auto page = m_page.find(&line);
+        return page == m_page.end() || page->second != panel->second->activeTab;
     }
 
 private:
+    static uint64_t tabsKey(const DesignLine& tab) {
+        return (uint64_t(uint32_t(tab.windowNumber)) << 32) | uint32_t(tab.parentId);
+    }
+
     std::unordered_map<int32_t, const DesignLine*> m_owner;
+    std::unordered_map<uint64_t, int> m_tabs;
+    std::unordered_map<const DesignLine*, int> m_page;
     std::unordered_map<int32_t, uint8_t> m_marks;
 };
 

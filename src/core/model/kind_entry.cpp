@@ -27,43 +27,48 @@ KindEntry* findKindEntry(std::vector<KindEntry>& entries, GadgetKind kind) {
     return nullptr;
 }
 
-std::string nextConstantName(std::vector<KindEntry>& entries, const CurrentList<DesignLine>& lines, GadgetKind kind,
-                             bool useAny) {
+std::string nextConstantName(std::vector<KindEntry>& entries, const NameTaken& taken, GadgetKind kind, bool useAny) {
     KindEntry* entry = findKindEntry(entries, kind);
     if (!entry) return {};
-    // The counter's next name is nearly always free: one walk comparing
-    // names answers that without hashing every name in the project. Only
-    // when it is taken are the names in use gathered, once, for the
-    // numbering may then skip many of them.
-    std::unordered_set<std::string> taken;
-    bool gathered = false;
-    auto isTaken = [&](const std::string& name) {
-        if (!gathered) {
-            bool found = false;
-            for (const DesignLine& line : lines)
-                if (line.constant == name) {
-                    found = true;
-                    break;
-                }
-            if (!found) return false;
-            for (const DesignLine& line : lines)
-                if (!line.constant.empty()) taken.insert(line.constant);
-            gathered = true;
-        }
-        return taken.count(name) != 0;
-    };
-
     const std::string mask = entry->mask;
     while (true) {
         for (KindEntry& e : entries)
             if (e.mask == mask) ++e.counter;
         std::string name = replaceAll(mask, "*", decimal(entry->counter - 1));
         if (useAny) name = removeAll(name, "#");
-        if (!isTaken(name)) return name;
+        if (!taken(name)) return name;
         // A mask without "*" can never give a free name once it is taken;
         // stop rather than spin.
         if (mask.find('*') == std::string::npos) return name;
     }
+}
+
+std::string nextConstantName(std::vector<KindEntry>& entries, const CurrentList<DesignLine>& lines, GadgetKind kind,
+                             bool useAny) {
+    // The counter's next name is nearly always free: one walk comparing
+    // names answers that without hashing every name in the project. Only
+    // when it is taken are the names in use gathered, once, for the
+    // numbering may then skip many of them.
+    std::unordered_set<std::string> names;
+    bool gathered = false;
+    return nextConstantName(
+        entries,
+        [&](const std::string& name) {
+            if (!gathered) {
+                bool found = false;
+                for (const DesignLine& line : lines)
+                    if (line.constant == name) {
+                        found = true;
+                        break;
+                    }
+                if (!found) return false;
+                for (const DesignLine& line : lines)
+                    if (!line.constant.empty()) names.insert(line.constant);
+                gathered = true;
+            }
+            return names.count(name) != 0;
+        },
+        kind, useAny);
 }
 
 void resetCounters(std::vector<KindEntry>& entries) {

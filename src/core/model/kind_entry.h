@@ -27,9 +27,14 @@ std::vector<KindEntry> makeKindEntries(const std::function<std::string(std::stri
 
 KindEntry* findKindEntry(std::vector<KindEntry>& entries, GadgetKind kind);
 
-// A new name for an object of the kind that no line uses yet. Every entry
-// sharing the kind's mask advances with it. In #KX_Any form the name loses
-// its "#". Returns "" when the kind has no entry.
+// Whether a name is taken already.
+using NameTaken = std::function<bool(const std::string&)>;
+
+// A new name for an object of the kind that `taken` does not know. Every
+// entry sharing the kind's mask advances with it. In #KX_Any form the name
+// loses its "#". Returns "" when the kind has no entry.
+std::string nextConstantName(std::vector<KindEntry>& entries, const NameTaken& taken, GadgetKind kind, bool useAny);
+// The same with the names no line's `constant` holds yet.
 std::string nextConstantName(std::vector<KindEntry>& entries, const CurrentList<DesignLine>& lines, GadgetKind kind,
                              bool useAny);
 

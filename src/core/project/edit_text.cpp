@@ -16,17 +16,64 @@ using Translation = ProgramTexts<kTextCount>::Translation;
 
 // In the order of EditText.
 const Translation kTranslations[] = {
-    {"English", {"Redo", "The clipboard holds nothing that can be pasted here; nothing was changed."}},
+    {"English",
+     {"Redo", "The clipboard holds nothing that can be pasted here; nothing was changed.",
+      "A name cannot be empty; the old name stays.",
+      "\u201C{name}\u201D would not be read back as this name: a name starts with a letter and holds only "
+      "letters, digits and \u201C_\u201D. The old name stays.",
+      "\u201C{name}\u201D is a word of the Korvex language and cannot name a variable; the old name stays.",
+      "\u201C{name}\u201D is already used in the program; the old name stays."}},
     {"Deutsch",
-     {"Wiederholen", "Die Zwischenablage enthält nichts, was hier eingefügt werden kann; es wurde nichts geändert."}},
-    {"Dutch", {"Opnieuw", "Het klembord bevat niets dat hier kan worden geplakt; er is niets gewijzigd."}},
+     {"Wiederholen", "Die Zwischenablage enthält nichts, was hier eingefügt werden kann; es wurde nichts geändert.",
+      "Ein Name darf nicht leer sein; der alte Name bleibt.",
+      "\u201E{name}\u201C würde nicht als dieser Name zurückgelesen: Ein Name beginnt mit einem Buchstaben und "
+      "enthält nur Buchstaben, Ziffern und \u201E_\u201C. Der alte Name bleibt.",
+      "\u201E{name}\u201C ist ein Wort der Sprache Korvex und kann keine Variable benennen; der alte Name bleibt.",
+      "\u201E{name}\u201C wird im Programm schon verwendet; der alte Name bleibt."}},
+    {"Dutch",
+     {"Opnieuw", "Het klembord bevat niets dat hier kan worden geplakt; er is niets gewijzigd.",
+      "Een naam mag niet leeg zijn; de oude naam blijft.",
+      "\u201C{name}\u201D zou niet als deze naam worden teruggelezen: een naam begint met een letter en bevat "
+      "alleen letters, cijfers en \u201C_\u201D. De oude naam blijft.",
+      "\u201C{name}\u201D is een woord van de taal Korvex en kan geen variabele benoemen; de oude naam blijft.",
+      "\u201C{name}\u201D wordt al in het programma gebruikt; de oude naam blijft."}},
     {"Francais",
-     {"Rétablir", "Le presse-papiers ne contient rien qui puisse être collé ici\u00A0; rien n'a été modifié."}},
-    {"Greek", {"Επανάληψη", "Το πρόχειρο δεν περιέχει τίποτα που να μπορεί να επικολληθεί εδώ. Δεν άλλαξε τίποτα."}},
-    {"Italian", {"Ripeti", "Gli appunti non contengono nulla che si possa incollare qui; non è stato modificato nulla."}},
-    {"Spanish", {"Rehacer", "El portapapeles no contiene nada que se pueda pegar aquí; no se ha cambiado nada."}},
+     {"Rétablir", "Le presse-papiers ne contient rien qui puisse être collé ici\u00A0; rien n'a été modifié.",
+      "Un nom ne peut pas être vide\u00A0; l'ancien nom est conservé.",
+      "«\u00A0{name}\u00A0» ne serait pas relu comme ce nom\u00A0: un nom commence par une lettre et ne contient "
+      "que des lettres, des chiffres et «\u00A0_\u00A0». L'ancien nom est conservé.",
+      "«\u00A0{name}\u00A0» est un mot du langage Korvex et ne peut pas nommer une variable\u00A0; l'ancien nom "
+      "est conservé.",
+      "«\u00A0{name}\u00A0» est déjà utilisé dans le programme\u00A0; l'ancien nom est conservé."}},
+    {"Greek",
+     {"Επανάληψη", "Το πρόχειρο δεν περιέχει τίποτα που να μπορεί να επικολληθεί εδώ. Δεν άλλαξε τίποτα.",
+      "Ένα όνομα δεν μπορεί να είναι κενό. Το παλιό όνομα παραμένει.",
+      "Το «{name}» δεν θα διαβαζόταν ξανά ως αυτό το όνομα: ένα όνομα αρχίζει με γράμμα και περιέχει μόνο "
+      "γράμματα, ψηφία και «_». Το παλιό όνομα παραμένει.",
+      "Το «{name}» είναι λέξη της γλώσσας Korvex και δεν μπορεί να ονομάσει μεταβλητή. Το παλιό όνομα παραμένει.",
+      "Το «{name}» χρησιμοποιείται ήδη στο πρόγραμμα. Το παλιό όνομα παραμένει."}},
+    {"Italian",
+     {"Ripeti", "Gli appunti non contengono nulla che si possa incollare qui; non è stato modificato nulla.",
+      "Un nome non può essere vuoto; il vecchio nome resta.",
+      "«{name}» non verrebbe riletto come questo nome: un nome inizia con una lettera e contiene solo lettere, "
+      "cifre e «_». Il vecchio nome resta.",
+      "«{name}» è una parola del linguaggio Korvex e non può dare il nome a una variabile; il vecchio nome resta.",
+      "«{name}» è già usato nel programma; il vecchio nome resta."}},
+    {"Spanish",
+     {"Rehacer", "El portapapeles no contiene nada que se pueda pegar aquí; no se ha cambiado nada.",
+      "Un nombre no puede estar vacío; se conserva el nombre anterior.",
+      "«{name}» no se volvería a leer como este nombre: un nombre empieza por una letra y solo contiene letras, "
+      "cifras y «_». Se conserva el nombre anterior.",
+      "«{name}» es una palabra del lenguaje Korvex y no puede nombrar una variable; se conserva el nombre "
+      "anterior.",
+      "«{name}» ya se usa en el programa; se conserva el nombre anterior."}},
     {"Portuguese",
-     {"Refazer", "A área de transferência não contém nada que possa ser colado aqui; nada foi alterado."}},
+     {"Refazer", "A área de transferência não contém nada que possa ser colado aqui; nada foi alterado.",
+      "Um nome não pode ficar vazio; o nome anterior é mantido.",
+      "«{name}» não seria lido de volta como este nome: um nome começa por uma letra e contém apenas letras, "
+      "algarismos e «_». O nome anterior é mantido.",
+      "«{name}» é uma palavra da linguagem Korvex e não pode dar nome a uma variável; o nome anterior é mantido.",
+      "«{name}» já é usado no programa; o nome anterior é mantido."}},
 };
 
 const ProgramTexts<kTextCount>& table() {

@@ -1,7 +1,7 @@
 // The texts of the edit commands that the language catalogs have no key for.
 //
-// A catalog's layout is fixed, so Redo and the message of a refused paste
-// are kept here, as the recovery question's texts are: each language that
+// A catalog's layout is fixed, so Redo and the messages of a refused paste
+// or a refused name are kept here, as the recovery question's texts are: each language that
 // ships a catalog has its own translation, any other gets English. A text is
 // bytes in the language's catalog code page, so the widgets decode it as they
 // decode the catalog's texts.
@@ -17,9 +17,16 @@ enum class EditText {
     Redo,
     // The clipboard holds nothing a paste can use; why follows it.
     PasteRefused,
+    // Why a name typed into the Name field is not taken; "{name}" stands
+    // for the name, filled in once the text is decoded for its widget.
+    NameEmpty,
+    NameNotAName,
+    NameKeyword,
+    NameTaken,
 };
 
-inline constexpr EditText kAllEditTexts[] = {EditText::Redo, EditText::PasteRefused};
+inline constexpr EditText kAllEditTexts[] = {EditText::Redo,         EditText::PasteRefused, EditText::NameEmpty,
+                                             EditText::NameNotAName, EditText::NameKeyword,  EditText::NameTaken};
 
 // The text in the language named as the setting "CurrentLanguage" names it
 // (in any letter case); English for a language without a translation.

@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/project/save_copies.h"
+
 namespace fw {
 
 std::string joinPath(std::string_view folder, std::string_view name) {
@@ -29,41 +31,108 @@ std::optional<std::uintmax_t> fileSize(const std::string& path) {
     return size;
 }
 
-std::optional<std::string> readWholeFile(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return std::nullopt;
-    std::string bytes;
-    char buffer[65536];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) bytes.append(buffer, n);
-    // A folder opens but does not read.
-    bool failed = std::ferror(f) != 0;
-    std::fclose(f);
-    if (failed) return std::nullopt;
-    return bytes;
-}
-
-std::string writeFailureText(const WriteResult& result) {
-    switch (result.status) {
-    case WriteStatus::Written: return "written";
-    case WriteStatus::Existing: return "it exists already";
-    case WriteStatus::ReadOnly: return "it is read-only";
-    case WriteStatus::NotAFile:
-        return result.error == EISDIR ? "it is a folder" : "it is not a plain file";
-    case WriteStatus::Failed: break;
-    }
-    return result.error != 0 ? std::strerror(result.error) : "it could not be written";
-}
-
 namespace {
 
-WriteResult failure(int error) { return {WriteStatus::Failed, error}; }
-constexpr WriteResult kWritten{WriteStatus::Written, 0};
+ReadResult readRefused(ReadStatus status, int error = 0, unsigned fileType = 0) {
+    ReadResult r;
+    r.status = status;
+    r.error = error;
+    r.fileType = fileType;
+    return r;
+}
 
-// The file a chain of symbolic links finally names; a link to a missing file
-// names the file that writing would create. A loop is left to the next
-// system call to report.
-std::string resolveLinks(const std::string& path) {
+// What the kind of file at a path allows: nothing for a plain file of an
+// allowed size.
+std::optional<ReadResult> refusalFor(const struct stat& st) {
+    if (!S_ISREG(st.st_mode)) return readRefused(ReadStatus::NotAFile, S_ISDIR(st.st_mode) ? EISDIR : 0,
+                                                 unsigned(st.st_mode & S_IFMT));
+    if (std::uintmax_t(st.st_size) > kLargestReadableFile) return readRefused(ReadStatus::TooLarge, EFBIG);
+    return std::nullopt;
+}
+
+}  // namespace
+
+ReadResult readFile(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0)
+        return readRefused(errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Failed, errno);
+    if (std::optional<ReadResult> refused = refusalFor(st)) return *refused;
+
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return readRefused(errno == ENOENT ? ReadStatus::Missing : ReadStatus::Failed, errno);
+    // What was opened decides: something else may have taken the name since.
+    if (::fstat(fd, &st) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return readRefused(ReadStatus::Failed, error);
+    }
+    if (std::optional<ReadResult> refused = refusalFor(st)) {
+        ::close(fd);
+        return *refused;
+    }
+
+    ReadResult r;
+    r.status = ReadStatus::Read;
+    // One byte more than the size says, to see the end at once; a file that
+    // grows meanwhile (or one whose size says nothing, as some of the
+    // system's own do) is read in steps, but never past the limit.
+    std::size_t capacity = std::size_t(st.st_size) + 1;
+    std::size_t filled = 0;
+    r.bytes.resize(capacity);
+    for (;;) {
+        if (filled == capacity) {
+            if (capacity > kLargestReadableFile) {
+                ::close(fd);
+                return readRefused(ReadStatus::TooLarge, EFBIG);
+            }
+            capacity = std::size_t(std::min<std::uintmax_t>(std::uintmax_t(capacity) * 2 + 65536,
+                                                            kLargestReadableFile + 1));
+            r.bytes.resize(capacity);
+        }
+        const ssize_t n = ::read(fd, r.bytes.data() + filled, capacity - filled);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            // A plain file never says "try again"; what does is no file to read whole.
+            const int error = errno;
+            ::close(fd);
+            return error == EAGAIN ? readRefused(ReadStatus::NotAFile, error, unsigned(st.st_mode & S_IFMT))
+                                   : readRefused(ReadStatus::Failed, error);
+        }
+        filled += std::size_t(n);
+    }
+    ::close(fd);
+    r.bytes.resize(filled);
+    return r;
+}
+
+std::string readFailureText(const ReadResult& result) {
+    switch (result.status) {
+    case ReadStatus::Read: return "read";
+    case ReadStatus::Missing: return "no such file";
+    case ReadStatus::NotAFile:
+        switch (result.fileType) {
+        case S_IFDIR: return "it is a folder";
+        case S_IFIFO: return "it is a pipe, not a plain file";
+        case S_IFCHR:
+        case S_IFBLK: return "it is a device, not a plain file";
+        case S_IFSOCK: return "it is a socket, not a plain file";
+        default: return "it is not a plain file";
+        }
+    case ReadStatus::TooLarge:
+        return "it is larger than " + std::string(kLargestReadableFileText) + ", more than any project file";
+    case ReadStatus::Failed: break;
+    }
+    return result.error != 0 ? std::strerror(result.error) : "it could not be read";
+}
+
+std::optional<std::string> readWholeFile(const std::string& path) {
+    ReadResult r = readFile(path);
+    if (!r) return std::nullopt;
+    return std::move(r.bytes);
+}
+
+std::string followLinks(const std::string& path) {
     std::filesystem::path current = path;
     for (int hops = 0; hops < 40; ++hops) {
         struct stat st;
@@ -75,6 +144,26 @@ std::string resolveLinks(const std::string& path) {
     }
     return current.string();
 }
+
+std::string writeFailureText(const WriteResult& result) {
+    switch (result.status) {
+    case WriteStatus::Written: return "written";
+    case WriteStatus::Existing: return "it exists already";
+    case WriteStatus::ReadOnly: return "it is read-only";
+    case WriteStatus::NotAFile:
+        return result.error == EISDIR ? "it is a folder" : "it is not a plain file";
+    case WriteStatus::NoSafeCopy:
+        return "no whole copy of the new text could be made beside it, and writing over it without one "
+               "could leave it damaged";
+    case WriteStatus::Failed: break;
+    }
+    return result.error != 0 ? std::strerror(result.error) : "it could not be written";
+}
+
+namespace {
+
+WriteResult failure(int error) { return {WriteStatus::Failed, error}; }
+constexpr WriteResult kWritten{WriteStatus::Written, 0};
 
 std::string folderOf(const std::string& path) {
     std::string folder = std::filesystem::path(path).parent_path().string();
@@ -107,15 +196,10 @@ bool writeAllBytes(int fd, std::string_view bytes) {
     return true;
 }
 
-// Writes, syncs and closes; the error number of the first step that failed,
-// 0 when all went well.
-int finish(int fd, std::string_view bytes, bool cutToLength) {
-    int error = 0;
-    if (!writeAllBytes(fd, bytes) || (cutToLength && ::ftruncate(fd, off_t(bytes.size())) != 0) ||
-        ::fsync(fd) != 0)
-        error = errno;
-    if (::close(fd) != 0 && error == 0) error = errno;
-    return error;
+// The error number of the first step that failed, 0 when all went well.
+int writeAndSync(int fd, std::string_view bytes) {
+    if (!writeAllBytes(fd, bytes) || ::fsync(fd) != 0) return errno;
+    return 0;
 }
 
 // The rename is only as lasting as the folder entry that records it.
@@ -126,11 +210,72 @@ void syncFolder(const std::string& folder) {
     ::close(fd);
 }
 
-// Over the old bytes, then cut to the new length. The room a longer file
-// needs is taken first: a full disk then refuses before any old byte is
-// overwritten, and the file gets its old length back.
-WriteResult writeInPlace(const std::string& path, std::string_view bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+// Errors that say the folder will not take a new entry, while the file
+// itself may still be written.
+bool folderRefuses(int error) { return error == EACCES || error == EPERM || error == ENAMETOOLONG || error == EBUSY; }
+
+// The copy of the new bytes beside the file, while a write has it: its
+// name ("" once it took the file's place or went) and the descriptor that
+// holds its lock (see save_copies.h). The copy goes when the object does,
+// unless kept.
+class Copy {
+public:
+    Copy() = default;
+    Copy(const Copy&) = delete;
+    Copy& operator=(const Copy&) = delete;
+    ~Copy() {
+        if (!m_path.empty() && !m_kept) ::unlink(m_path.c_str());
+        if (m_fd >= 0) ::close(m_fd);
+    }
+
+    // Makes the copy beside `file`, locked, with the given permissions and
+    // owner, and writes and syncs the bytes. The error number, 0 when done.
+    int write(const std::string& file, std::string_view bytes, mode_t mode, const struct stat* owner) {
+        std::string name = partialCopyPattern(file);
+        m_fd = ::mkostemps(name.data(), kPartialCopySuffixLength, O_CLOEXEC);
+        if (m_fd < 0) return errno;
+        m_path = std::move(name);
+        holdCopy(m_fd);
+        // Owner first: changing it may clear the set-id bits that chmod sets.
+        if (owner && ::fchown(m_fd, owner->st_uid, owner->st_gid) != 0) {
+            // The owner is not the process's to give away; the group may be.
+            [[maybe_unused]] const int groupKept = ::fchown(m_fd, uid_t(-1), owner->st_gid);
+        }
+        if (::fchmod(m_fd, mode) != 0) return errno;
+        return writeAndSync(m_fd, bytes);
+    }
+
+    // Names the copy whole; from here it is the new text whatever happens
+    // to the file.
+    int markWhole() {
+        const std::string whole = wholeCopyName(m_path);
+        if (std::rename(m_path.c_str(), whole.c_str()) != 0) return errno;
+        m_path = whole;
+        return 0;
+    }
+
+    // It took the file's place (a rename or a link made elsewhere).
+    void tookPlace() { m_path.clear(); }
+    // It stays, the only whole new text there is.
+    void keep() { m_kept = true; }
+
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+    int m_fd = -1;
+    bool m_kept = false;
+};
+
+// Over the old bytes, the copy whole beside the file meanwhile. The room a
+// longer file needs is taken first and the length set, then the bytes go
+// over the old ones and are synced. A failure before the first byte leaves
+// the file as it was and the copy goes; after it, the file may be damaged,
+// so the copy stays for the next open to offer.
+WriteResult writeOverInPlace(const std::string& path, std::string_view bytes, Copy& copy) {
+    // The whole copy's name must be on disk before the file is touched.
+    syncFolder(folderOf(path));
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return failure(errno);
     struct stat st;
     if (::fstat(fd, &st) != 0) {
@@ -138,8 +283,14 @@ WriteResult writeInPlace(const std::string& path, std::string_view bytes) {
         ::close(fd);
         return failure(error);
     }
-    if (off_t(bytes.size()) > st.st_size) {
-        const int error = ::posix_fallocate(fd, 0, off_t(bytes.size()));
+    // Something else took the name since it was looked at.
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return {WriteStatus::NotAFile, 0};
+    }
+    const off_t length = off_t(bytes.size());
+    if (length > st.st_size) {
+        const int error = ::posix_fallocate(fd, 0, length);
         // A file system that cannot reserve room is written as it comes.
         if (error != 0 && error != EOPNOTSUPP && error != EINVAL) {
             [[maybe_unused]] const int cut = ::ftruncate(fd, st.st_size);
@@ -147,62 +298,42 @@ WriteResult writeInPlace(const std::string& path, std::string_view bytes) {
             return failure(error);
         }
     }
-    const int error = finish(fd, bytes, true);
-    return error == 0 ? kWritten : failure(error);
+    if (::ftruncate(fd, length) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return failure(error);
+    }
+    copy.keep();
+    int error = writeAndSync(fd, bytes);
+    if (::close(fd) != 0 && error == 0) error = errno;
+    if (error != 0) return failure(error);
+    // The file holds the new bytes: the copy has done its work.
+    ::unlink(copy.path().c_str());
+    copy.tookPlace();
+    return kWritten;
 }
 
 WriteResult createInPlace(const std::string& path, std::string_view bytes) {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd < 0) return errno == EEXIST ? WriteResult{WriteStatus::Existing, EEXIST} : failure(errno);
-    const int error = finish(fd, bytes, false);
+    int error = writeAndSync(fd, bytes);
+    if (::close(fd) != 0 && error == 0) error = errno;
     if (error == 0) return kWritten;
     // A half-written file would pass for a whole one next time.
     ::unlink(path.c_str());
     return failure(error);
 }
 
-// Errors that say the folder will not take a new entry, while the file
-// itself may still be written.
-bool folderRefuses(int error) { return error == EACCES || error == EPERM || error == ENAMETOOLONG || error == EBUSY; }
-
-// A new file beside `path` holding the bytes, synced, with the given
-// permissions and owner; its name, or "" with `error` set.
-std::string writeTemporary(const std::string& path, std::string_view bytes, mode_t mode, const struct stat* owner,
-                           int& error) {
-    std::string name = path + ".XXXXXX";
-    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
-    if (fd < 0) {
-        error = errno;
-        return {};
-    }
-    // Owner first: changing it may clear the set-id bits that chmod sets.
-    if (owner && ::fchown(fd, owner->st_uid, owner->st_gid) != 0) {
-        // The owner is not the process's to give away; the group may be.
-        [[maybe_unused]] const int groupKept = ::fchown(fd, uid_t(-1), owner->st_gid);
-    }
-    error = ::fchmod(fd, mode) != 0 ? errno : 0;
-    if (error != 0) {
-        ::close(fd);
-    } else {
-        error = finish(fd, bytes, false);
-    }
-    if (error != 0) {
-        ::unlink(name.c_str());
-        return {};
-    }
-    return name;
-}
-
 }  // namespace
 
 bool isReadOnlyFile(const std::string& path) {
-    const std::string real = resolveLinks(path);
+    const std::string real = followLinks(path);
     struct stat st;
     return ::stat(real.c_str(), &st) == 0 && S_ISREG(st.st_mode) && isReadOnly(real, st);
 }
 
 WriteResult replaceFile(const std::string& path, std::string_view bytes) {
-    const std::string real = resolveLinks(path);
+    const std::string real = followLinks(path);
     struct stat st;
     const bool exists = ::stat(real.c_str(), &st) == 0;
     if (!exists && errno != ENOENT) return failure(errno);
@@ -210,22 +341,32 @@ WriteResult replaceFile(const std::string& path, std::string_view bytes) {
         if (S_ISDIR(st.st_mode)) return {WriteStatus::NotAFile, EISDIR};
         if (!S_ISREG(st.st_mode)) return {WriteStatus::NotAFile, 0};
         if (isReadOnly(real, st)) return {WriteStatus::ReadOnly, EACCES};
-        if (st.st_nlink > 1) return writeInPlace(real, bytes);
     }
 
-    int error = 0;
-    const std::string temporary =
-        writeTemporary(real, bytes, exists ? st.st_mode & 07777 : newFileMode(), exists ? &st : nullptr, error);
-    if (temporary.empty()) return exists && folderRefuses(error) ? writeInPlace(real, bytes) : failure(error);
-    if (std::rename(temporary.c_str(), real.c_str()) != 0) {
-        error = errno;
-        ::unlink(temporary.c_str());
-        // A folder that lets files be made but not replaced (a sticky folder,
-        // a file mounted on its own).
-        return exists && folderRefuses(error) ? writeInPlace(real, bytes) : failure(error);
+    WriteResult result = kWritten;
+    {
+        Copy copy;
+        int error = copy.write(real, bytes, exists ? st.st_mode & 07777 : newFileMode(), exists ? &st : nullptr);
+        if (error != 0)
+            // Without a copy the file could only be written over with nothing
+            // whole anywhere should that stop part way.
+            return exists && folderRefuses(error) ? WriteResult{WriteStatus::NoSafeCopy, error} : failure(error);
+        if ((error = copy.markWhole()) != 0) return failure(error);
+        if (exists && st.st_nlink > 1) {
+            // A replacement would split the links.
+            result = writeOverInPlace(real, bytes, copy);
+        } else if (std::rename(copy.path().c_str(), real.c_str()) == 0) {
+            copy.tookPlace();
+            syncFolder(folderOf(real));
+        } else {
+            error = errno;
+            // A folder that lets files be made but not replaced (a sticky
+            // folder, a file mounted on its own).
+            result = exists && folderRefuses(error) ? writeOverInPlace(real, bytes, copy) : failure(error);
+        }
     }
-    syncFolder(folderOf(real));
-    return kWritten;
+    if (result) removeLeftSaveCopies(real, processStartTime());
+    return result;
 }
 
 WriteResult createNewFile(const std::string& path, std::string_view bytes) {
@@ -233,18 +374,25 @@ WriteResult createNewFile(const std::string& path, std::string_view bytes) {
     if (::lstat(path.c_str(), &st) == 0) return {WriteStatus::Existing, EEXIST};
     if (errno != ENOENT) return failure(errno);
 
-    int error = 0;
-    const std::string temporary = writeTemporary(path, bytes, newFileMode(), nullptr, error);
-    if (temporary.empty()) return folderRefuses(error) ? createInPlace(path, bytes) : failure(error);
-    // A link, unlike a rename, never replaces what appeared meanwhile.
-    const bool linked = ::link(temporary.c_str(), path.c_str()) == 0;
-    error = linked ? 0 : errno;
-    ::unlink(temporary.c_str());
-    if (error == EEXIST) return {WriteStatus::Existing, EEXIST};
-    // File systems without hard links.
-    if (!linked) return error == EPERM || error == EOPNOTSUPP ? createInPlace(path, bytes) : failure(error);
-    syncFolder(folderOf(path));
-    return kWritten;
+    WriteResult result = kWritten;
+    {
+        Copy copy;
+        const int error = copy.write(path, bytes, newFileMode(), nullptr);
+        if (error != 0) return folderRefuses(error) ? createInPlace(path, bytes) : failure(error);
+        // A link, unlike a rename, never replaces what appeared meanwhile.
+        if (::link(copy.path().c_str(), path.c_str()) == 0) {
+            syncFolder(folderOf(path));
+        } else if (errno == EEXIST) {
+            return {WriteStatus::Existing, EEXIST};
+        } else if (errno == EPERM || errno == EOPNOTSUPP) {
+            // File systems without hard links.
+            result = createInPlace(path, bytes);
+        } else {
+            return failure(errno);
+        }
+    }
+    if (result) removeLeftSaveCopies(path, processStartTime());
+    return result;
 }
 
 }  // namespace fw

@@ -4,6 +4,8 @@
 
 #include "core/design/project.h"
 #include "core/project/file_access.h"
+#include "core/project/file_text.h"
+#include "core/project/project_file.h"
 #include "core/project/recent_files.h"
 #include "core/project/save_names.h"
 #include "core/project/settings.h"
@@ -15,7 +17,7 @@ namespace {
 
 // Every write of the project file goes through here, and the project's door
 // writes through the crash-safe saveProjectFile.
-bool writeProjectFile(Project& project, const std::string& path) { return bool(project.save(path)); }
+WriteResult writeProjectFile(Project& project, const std::string& path) { return project.save(path); }
 
 }  // namespace
 
@@ -46,12 +48,29 @@ void FileCommands::setFileName(std::string path) {
 }
 
 bool FileCommands::openProjectFile(const std::string& path) {
-    std::optional<std::string> bytes;
-    if (endsWith(lowerCase(path), ".kx")) bytes = readWholeFile(path);
-    if (bytes) {
-        m_project.openBytes(*bytes, m_windowWord);
-        setFileName(path);
-        return true;
+    if (endsWith(lowerCase(path), ".kx")) {
+        const ProjectFileRead read = readProjectFile(path);
+        if (read.file) {
+            const std::string& language = m_settings.currentLanguage;
+            if (read.interrupted &&
+                m_project.toolkit().ask(Question::RestoreInterruptedSave,
+                                        fileMessage(FileText::InterruptedSave, language, path,
+                                                    read.interrupted->modifiedEpoch)) == Answer::Yes) {
+                // The file on disk stays as it is until the user saves.
+                m_project.openRestored(read.interruptedBytes, m_windowWord);
+            } else {
+                m_project.openBytes(read.file.bytes, m_windowWord);
+            }
+            setFileName(path);
+            return true;
+        }
+        // What no project can be is said; a file that is missing or may not
+        // be read, or a folder, opens as a new project without a word.
+        if (read.file.isRefusedFile()) {
+            const FileText text =
+                read.file.status == ReadStatus::TooLarge ? FileText::OpenTooLarge : FileText::OpenNotAFile;
+            m_project.toolkit().ask(Question::OpenRefused, fileMessage(text, m_settings.currentLanguage, path));
+        }
     }
     // Opening the path reads nothing and makes the one-window project.
     m_project.open(path, m_windowWord);
@@ -77,8 +96,12 @@ bool FileCommands::openRecentFile(int itemId) {
 
 bool FileCommands::saveProject(const std::string& path) {
     if (!hasFilePart(path)) return saveProjectAs();
-    if (!writeProjectFile(m_project, path)) {
-        m_project.toolkit().ask(Question::SaveFailed, path);
+    if (const WriteResult written = writeProjectFile(m_project, path); !written) {
+        if (written.status == WriteStatus::NoSafeCopy)
+            m_project.toolkit().ask(Question::SaveRefused,
+                                    fileMessage(FileText::SaveNoSafeCopy, m_settings.currentLanguage, path));
+        else
+            m_project.toolkit().ask(Question::SaveFailed, path);
         return false;
     }
     setFileName(path);

@@ -8,6 +8,11 @@
 //   ask(ConfirmDiscard, "")      "New project destroy all gadgets..." (Yes/No)
 //   ask(ConfirmReplace, path)    "This file already exists..." (Yes/No)
 //   ask(SaveFailed, path)        "Can't save the file..." followed by the path
+//   ask(SaveRefused, message)    a save left alone because it could not be
+//                                done safely, and why
+//   ask(OpenRefused, message)    a file that is no plain file or too large
+//   ask(RestoreInterruptedSave, message)
+//                                a cut-off save left a whole copy (Yes/No)
 // The quit question's own box is asked through the function given to
 // quitQuestion.
 #pragma once
@@ -56,7 +61,10 @@ public:
     // line's file at start, and the last step of Open. A file that cannot be
     // read or does not end in ".kx" gives a new project that has no name,
     // so that the next Save asks for one instead of writing over a file
-    // that was never read. Returns whether the file was read.
+    // that was never read; one that is no plain file or too large to be a
+    // project is also said to be so. When a cut-off save of the file left
+    // a whole copy of a newer text, the user is asked whether to open that
+    // copy instead. Returns whether the file was read.
     bool openProjectFile(const std::string& path);
 
     // Open (an empty path shows the requester) and the Recent Files items

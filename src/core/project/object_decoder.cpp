@@ -52,11 +52,36 @@ bool closesItsStrings(std::string_view argument) {
 
 }  // namespace
 
+namespace {
+
+// The text of the call's arguments, its comment left out.
+std::string argumentText(std::string_view working, std::size_t entry, CallForm form) {
+    const std::string_view name = commandTable()[entry];
+    const std::string_view cut =
+        form == CallForm::Constant ? working.substr(std::min(working.size(), name.size() + 1)) : working;
+    return std::string(codeText(cut));
+}
+
+// The first argument of the call whose argument text and its fields are
+// given.
+std::string nameArgument(const std::string& text, const std::vector<std::string_view>& fields, CallForm form) {
+    if (form == CallForm::Variable) return declaredName(stringField(text, 1, '='));
+    return fields.empty() ? std::string() : trimBlanks(fields.front());
+}
+
+}  // namespace
+
+std::string callName(std::string_view working, std::size_t entry, CallForm form) {
+    const std::string text = argumentText(working, entry, form);
+    return nameArgument(text, splitArguments(text), form);
+}
+
 struct ObjectDecoder::Call {
     DesignModel::LineIter line;
     GadgetKind kind;
     LineShape shape = LineShape::None;
     CallForm form;
+    std::string name;               // the first argument
     std::size_t argumentCount = 0;  // comma fields of the call text
     std::string imageNumberText;    // number of a LoadImage( argument, pulled out before decoding
     DesignModel::LineIter firstColumn;
@@ -103,12 +128,11 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
         return;
     }
 
-    const std::string_view name = commandTable()[entry];
-    std::string_view cut = form == CallForm::Constant ? working.substr(std::min(working.size(), name.size() + 1)) : working;
     // Only the code carries arguments: a comment behind the call, commas and
     // all, must not turn into flags or captions.
-    std::string text(codeText(cut));
+    std::string text = argumentText(working, entry, form);
     std::vector<std::string_view> fields = splitArguments(text);
+    call.name = nameArgument(text, fields, form);
 
     // An image loaded inside the call: its number is taken apart and the
     // loading call removed, so that the file name becomes argument 6.
@@ -123,12 +147,12 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
         }
     }
     call.argumentCount = fields.size();
-    if (!takesFieldsAsWritten(call, text, fields)) return;
+    if (!takesFieldsAsWritten(call, fields)) return;
 
     for (std::size_t n = 1;; ++n) {
         std::string argument;
-        if (n == 1 && form == CallForm::Variable)
-            argument = declaredName(stringField(text, 1, '='));
+        if (n == 1)
+            argument = call.name;
         else if (n <= fields.size())
             argument = trimBlanks(fields[n - 1]);
         if (argument.empty()) break;
@@ -165,13 +189,12 @@ void ObjectDecoder::addFirstColumn(Call& call, std::string title) {
 
 // Checks each argument that decoding will take (up to the first empty one)
 // against what the designer writes in that place.
-bool ObjectDecoder::takesFieldsAsWritten(const Call& call, const std::string& text,
-                                         const std::vector<std::string_view>& fields) const {
+bool ObjectDecoder::takesFieldsAsWritten(const Call& call, const std::vector<std::string_view>& fields) const {
     const auto& texts = m_model.baseLanguageTexts;
     for (std::size_t n = 1;; ++n) {
         std::string argument;
-        if (n == 1 && call.form == CallForm::Variable)
-            argument = declaredName(stringField(text, 1, '='));
+        if (n == 1)
+            argument = call.name;
         else if (n <= fields.size())
             argument = trimBlanks(fields[n - 1]);
         if (argument.empty()) return true;

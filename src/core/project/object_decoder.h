@@ -22,6 +22,12 @@ class ToolkitServices;
 // constant; "Button_0 = ButtonGadget(#KX_Any, ..." assigns it to a variable.
 enum class CallForm { Constant, Variable };
 
+// The first argument of a call of command-table entry `entry`, as decoding
+// takes it: the variable assigned (without the blanks around it and a
+// leading "Global") in variable form, else the call's first argument,
+// trimmed. `working` is the line's text trimmed of blanks.
+std::string callName(std::string_view working, std::size_t entry, CallForm form);
+
 // The object pass of the reader runs one decoder over all lines in order; it
 // keeps the gadget-list nesting and the lookups that later lines need (first
 // line of a name, line of a container number), so that reading stays linear
@@ -46,8 +52,7 @@ public:
 
 private:
     struct Call;
-    bool takesFieldsAsWritten(const Call& call, const std::string& text,
-                              const std::vector<std::string_view>& fields) const;
+    bool takesFieldsAsWritten(const Call& call, const std::vector<std::string_view>& fields) const;
     bool decodeArgument(Call& call, std::size_t n, const std::string& argument);
     bool decodeCommon(Call& call, std::size_t n, const std::string& argument);
     void decodeKindArgument(Call& call, std::size_t n, const std::string& argument);

@@ -41,4 +41,29 @@ WriteResult saveProjectFile(DesignModel& model, const std::string& path) {
     return replaceFile(path, projectFileBytes(model));
 }
 
+ProjectFileRead readProjectFile(const std::string& path, SaveClock::time_point runningSince) {
+    ProjectFileRead read;
+    read.file = readFile(path);
+    if (!read.file) return read;
+    // Newest first.
+    for (const SaveCopy& copy : leftSaveCopies(path, runningSince)) {
+        if (copy.state == SaveCopyState::Whole) {
+            ReadResult bytes = readFile(copy.path);
+            // Unread, it cannot be told from news: it stays.
+            if (!bytes) continue;
+            // A copy the file equals was left between the file's last byte
+            // and the copy's removal; any other holds a newer text.
+            if (bytes.bytes != read.file.bytes) {
+                if (!read.interrupted) {
+                    read.interrupted = copy;
+                    read.interruptedBytes = std::move(bytes.bytes);
+                }
+                continue;
+            }
+        }
+        removeSaveCopy(copy);
+    }
+    return read;
+}
+
 }  // namespace fw

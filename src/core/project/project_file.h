@@ -2,10 +2,12 @@
 // and writing it to its file.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/project/file_access.h"
+#include "core/project/save_copies.h"
 
 namespace fw {
 
@@ -35,5 +37,21 @@ std::string projectFileBytes(DesignModel& model);
 // never leaves a half-written project (see replaceFile). The result says
 // whether the file was written, and why not.
 WriteResult saveProjectFile(DesignModel& model, const std::string& path);
+
+// A project file as opening finds it: its bytes, and the whole copy that
+// the last save of it left when that save was cut off, if the copy holds
+// anything else (the file may then be damaged, or older than the copy).
+struct ProjectFileRead {
+    ReadResult file;
+    std::optional<SaveCopy> interrupted;
+    std::string interruptedBytes;
+};
+
+// Reads the project file and looks beside it for what cut-off saves of it
+// left (see save_copies.h, with `runningSince` the start of the program
+// that opens): copies that hold nothing new (partial ones, whole ones equal
+// to the file) are removed; of those that do, the newest is returned, and
+// they all stay until a save of the file supersedes them.
+ProjectFileRead readProjectFile(const std::string& path, SaveClock::time_point runningSince = processStartTime());
 
 }  // namespace fw

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -135,9 +136,10 @@ bool assignsCall(std::string_view head, std::string_view call) {
 }
 
 // A window's opening line: "If OpenWindow(#Window_0, x, y, w, h, "title", flags)"
-// or "Window_0 = OpenWindow(#KX_Any, ...)". Returns false when the call has
-// fewer than seven arguments: then it opens no window.
-bool readWindowLine(DesignModel& model, DesignLine& line, std::string_view code) {
+// or "Window_0 = OpenWindow(#KX_Any, ...)": the window it opens, not yet
+// numbered. Nothing when the call has fewer than seven arguments: then it
+// opens no window.
+std::optional<DesignWindow> windowCallOf(const FlagTable& flags, std::string_view code) {
     // In variable form the call's result is assigned; an "=" elsewhere (a
     // statement after a colon, a comparison in an argument) assigns no
     // window, and taking the text before it as the name would give a name
@@ -150,10 +152,9 @@ bool readWindowLine(DesignModel& model, DesignLine& line, std::string_view code)
         if (field.empty()) break;
         fields.push_back(std::move(field));
     }
-    if (fields.size() < 7) return false;
+    if (fields.size() < 7) return std::nullopt;
 
     DesignWindow window;
-    window.number = nextWindowNumber(model);
     if (variableForm) {
         window.constant = trimBlanks(code.substr(0, findAssignment(code)));
         window.useAny = 1;
@@ -166,7 +167,7 @@ bool readWindowLine(DesignModel& model, DesignLine& line, std::string_view code)
     window.width = int16_t(readNumber(fields[3]));
     window.height = int16_t(readNumber(fields[4]));
     window.title = quotedText(fields[5]);
-    window.flagBits = knownFlagBits(model.catalog.flags, GadgetKind::Window, fields[6]);
+    window.flagBits = knownFlagBits(flags, GadgetKind::Window, fields[6]);
     if (fields.size() >= 8) {
         // Everything after the flags is kept, however many arguments it holds;
         // the call's closing parenthesis is not part of it.
@@ -174,7 +175,12 @@ bool readWindowLine(DesignModel& model, DesignLine& line, std::string_view code)
         if (!extra.empty()) extra.pop_back();
         window.extraArgs = std::move(extra);
     }
+    return window;
+}
 
+// Makes the window an open line opens the model's next and current window.
+void addWindowOf(DesignModel& model, DesignLine& line, DesignWindow window) {
+    window.number = nextWindowNumber(model);
     line.kind = GadgetKind::Window;
     line.windowLine = uint8_t(window.number);
     line.windowNumber = window.number;
@@ -182,7 +188,6 @@ bool readWindowLine(DesignModel& model, DesignLine& line, std::string_view code)
     line.useAny = window.useAny;
     model.currentWindowNumber = window.number;
     model.windows.append(std::move(window));
-    return true;
 }
 
 // "SetGadgetFont(#Button_0, FontID1)": the object named, when it stands among
@@ -230,6 +235,25 @@ bool matchCommand(std::string_view working, std::size_t& entry, CallForm& form) 
     return false;
 }
 
+// What a line is to the reader, asked in this order: a comment line, a
+// window's open line, the end of a window procedure, a font assignment, a
+// call of the command table inside a window procedure, or anything else.
+// The window an open line opens, or the command and form of a call, are
+// filled in.
+enum class LineRole { Comment, OpensWindow, EndsProcedure, AssignsFont, CallsCommand, Other };
+
+// `working` is the line's text and `code` its code (codeText), both trimmed
+// of blanks.
+LineRole roleOf(const FlagTable& flags, std::string_view working, std::string_view code, bool inWindowSection,
+                std::optional<DesignWindow>& window, std::size_t& entry, CallForm& form) {
+    if (startsWith(working, ";")) return LineRole::Comment;
+    if (code.find("OpenWindow(") != npos && (window = windowCallOf(flags, code))) return LineRole::OpensWindow;
+    if (inWindowSection && containsBeforeSemicolon(working, "EndProcedure")) return LineRole::EndsProcedure;
+    if (startsWith(working, "SetGadgetFont")) return LineRole::AssignsFont;
+    if (inWindowSection && matchCommand(working, entry, form)) return LineRole::CallsCommand;
+    return LineRole::Other;
+}
+
 using Anchors = std::unordered_map<int32_t, DesignModel::LineIter>;
 
 // Appends one line per source line and reads it at once, while its record is
@@ -255,24 +279,28 @@ void readLinesAndObjects(DesignModel& model, const std::vector<std::string_view>
         const std::string_view codeWithBlanks = codeText(text);
         if (text.substr(codeWithBlanks.size()).find(kLockMarker) != npos) line.locked = 1;
         const std::string_view working = blankTrimmed(text);
-        if (startsWith(working, ";")) continue;
-        const std::string_view code = blankTrimmed(codeWithBlanks);
-        if (code.find("OpenWindow(") != npos && readWindowLine(model, line, code)) {
+        std::optional<DesignWindow> window;
+        std::size_t entry = 0;
+        CallForm form = CallForm::Constant;
+        switch (roleOf(model.catalog.flags, working, blankTrimmed(codeWithBlanks), inWindowSection, window, entry,
+                       form)) {
+        case LineRole::Comment: continue;
+        case LineRole::OpensWindow:
+            addWindowOf(model, line, std::move(*window));
             inWindowSection = true;
             decoder.startWindow();
-        } else if (inWindowSection && containsBeforeSemicolon(working, "EndProcedure")) {
+            break;
+        case LineRole::EndsProcedure:
             // The mark names the last window procedure's end, after which a
             // new window's procedure goes; an earlier end passes it on.
             if (lastProcedureEnd != model.lines.end()) lastProcedureEnd->kind = GadgetKind::Plain;
             line.kind = GadgetKind::LastEndProcedure;
             lastProcedureEnd = it;
             inWindowSection = false;
-        } else if (startsWith(working, "SetGadgetFont")) {
-            readFontAssignment(model, it, working, fontByVariable);
-        } else if (inWindowSection) {
-            std::size_t entry = 0;
-            CallForm form = CallForm::Constant;
-            if (matchCommand(working, entry, form)) decoder.decode(it, entry, form, working);
+            break;
+        case LineRole::AssignsFont: readFontAssignment(model, it, working, fontByVariable); break;
+        case LineRole::CallsCommand: decoder.decode(it, entry, form, working); break;
+        case LineRole::Other: break;
         }
         // Decoding a ListIcon appends its first column after the line.
         const auto last = std::prev(model.lines.end());
@@ -312,6 +340,25 @@ void addGadgetListEnds(DesignModel& model, const Anchors& anchors) {
 }
 
 }  // namespace
+
+std::optional<LineReading> readingOf(std::string_view text) {
+    std::optional<DesignWindow> window;
+    std::size_t entry = 0;
+    CallForm form = CallForm::Constant;
+    // The flags a window is opened with do not decide whether a line opens one.
+    const std::string_view working = blankTrimmed(text);
+    switch (roleOf(builtInFlags(), working, blankTrimmed(codeText(text)), true, window, entry, form)) {
+    case LineRole::OpensWindow: return LineReading{GadgetKind::Window, window->constant, window->useAny == 1};
+    case LineRole::CallsCommand: {
+        const GadgetKind kind = commandKind(entry);
+        if (lineShape(kind) != LineShape::Gadget) return std::nullopt;
+        std::string name = callName(working, entry, form);
+        if (!isName(name)) return std::nullopt;
+        return LineReading{kind, std::move(name), form == CallForm::Variable};
+    }
+    default: return std::nullopt;
+    }
+}
 
 void readProjectSource(DesignModel& model, std::string_view bytes, ToolkitServices& toolkit) {
     // The passes that only look at texts run over the raw lines; the line

@@ -9,8 +9,11 @@
 // a file is ever rejected.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
+
+#include "core/model/gadget_kind.h"
 
 namespace fw {
 
@@ -26,6 +29,20 @@ class ModelListener;
 // current line. Pictures of image gadgets are loaded through the toolkit, and
 // the panels' tab-strip height comes from it.
 void readProjectSource(DesignModel& model, std::string_view bytes, ToolkitServices& toolkit);
+
+// What the reader makes of one line of a window's procedure: the window an
+// open line opens, or the object a gadget call makes, with its kind, its
+// name and whether the name is a variable (#KX_Any form). Nothing when the
+// line opens or makes neither: a comment, the end of the procedure, a font
+// assignment, a tab, column or closing line, a call whose first argument is
+// no name. The designer asks this before it writes a name, so that the file
+// never holds one that would read back as something else.
+struct LineReading {
+    GadgetKind kind = GadgetKind::Plain;
+    std::string name;
+    bool variable = false;
+};
+std::optional<LineReading> readingOf(std::string_view text);
 
 // Opens a project file into the emptied model. The file is read when its
 // name ends in ".kx" (in any letter case) and it can be read; otherwise

@@ -6,6 +6,7 @@
 #include <QScrollBar>
 #include <QSplitter>
 
+#include "core/model/kind_table.h"
 #include "gui/design/preview_kinds.h"
 #include "gui/design/preview_registry.h"
 #include "gui/design/preview_widgets.h"
@@ -82,6 +83,15 @@ QWidget* makePanel(PreviewRequest& r) {
         panel->addTab(page, qtText(tab->caption));
         hosts.push_back(host);
         r.result.tabPages.push_back({tab, r.factory.registry().add(host)});
+    }
+    if (hosts.empty()) {
+        // A panel the file gives no page we can read (pages added in a loop
+        // or with a caption only the running program knows) still looks
+        // like a panel. The page is the preview's alone: no tab item stands
+        // behind it, nothing is drawn into it, and the file gains no line.
+        auto* page = new QWidget;
+        hosts.push_back(new PreviewHost(page, grid));
+        panel->addTab(page, qtText(std::string(kFirstTabCaptionPrefix) + "1"));
     }
     // The page size is known once the tabs are in.
     const QSize inner = panel->innerSize(panel->size());

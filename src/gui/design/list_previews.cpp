@@ -10,7 +10,8 @@
 #include <QStyle>
 #include <QTreeWidget>
 
-#include <map>
+#include <algorithm>
+#include <vector>
 
 #include "core/model/kind_table.h"
 #include "core/project/language_text.h"
@@ -92,29 +93,35 @@ QWidget* makeListView(PreviewRequest& r) {
 }
 
 QWidget* makeListIcon(PreviewRequest& r) {
-    // Columns by their index; the first line found with an index wins.
-    std::map<int, const DesignLine*> columns;
+    // The first column is the one the ListIcon's own call holds, known by
+    // its mark; the others follow by their numbers, in list order where two
+    // carry the same: a program written by hand numbers its second column
+    // 1, like the first.
+    const DesignLine* first = nullptr;
+    std::vector<const DesignLine*> others;
+    auto take = [&](const DesignLine* line) {
+        if (!line->firstColumn) others.push_back(line);
+        else if (!first) first = line;
+    };
     if (r.line.containerId != 0 && r.factory.index()) {
         for (const DesignLine* line : r.factory.index()->children(r.line.containerId))
-            if (line->kind == K::ListIconColumn && line->windowNumber == r.line.windowNumber)
-                columns.emplace(line->x, line);
+            if (line->kind == K::ListIconColumn && line->windowNumber == r.line.windowNumber) take(line);
     } else if (r.line.containerId != 0) {
         for (const DesignLine& line : r.model.lines)
             if (line.kind == K::ListIconColumn && line.parentId == r.line.containerId &&
                 line.windowNumber == r.line.windowNumber)
-                columns.emplace(line.x, &line);
+                take(&line);
     }
+    std::stable_sort(others.begin(), others.end(),
+                     [](const DesignLine* a, const DesignLine* b) { return a->x < b->x; });
 
     QStringList titles;
     std::vector<int> widths;
-    auto first = columns.find(1);
-    titles << qtText(first != columns.end() ? first->second->caption : r.line.caption);
-    widths.push_back(first != columns.end() ? first->second->width : kFirstColumnWidth);
-    for (int index = 2;; ++index) {
-        auto column = columns.find(index);
-        if (column == columns.end()) break;
-        titles << qtText(column->second->caption);
-        widths.push_back(column->second->width);
+    titles << qtText(first ? first->caption : r.line.caption);
+    widths.push_back(first ? first->width : kFirstColumnWidth);
+    for (const DesignLine* column : others) {
+        titles << qtText(column->caption);
+        widths.push_back(column->width);
     }
 
     const uint32_t flags = r.line.flagBits;

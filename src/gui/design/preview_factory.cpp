@@ -122,15 +122,10 @@ QBrush PreviewFactory::gridBrushOf(const DesignModel& model, const DesignLine& l
 }
 
 QPixmap PreviewFactory::pictureOf(int32_t pictureId) {
-    auto known = m_pixmaps.find(pictureId);
-    if (known != m_pixmaps.end()) return known->second;
-    const QImage* image = m_toolkit.picture(pictureId);
-    if (!image) {
-        const int32_t placeholder = m_toolkit.placeholderPicture().id;
-        if (pictureId == placeholder) return QPixmap();
-        return pictureOf(placeholder);
-    }
-    return m_pixmaps.emplace(pictureId, QPixmap::fromImage(*image)).first->second;
+    // The toolkit keeps each picture's pixmap as long as the picture: one
+    // let go of shows the placeholder, never what it showed before.
+    if (m_toolkit.picture(pictureId)) return m_toolkit.pixmap(pictureId);
+    return m_toolkit.pixmap(m_toolkit.placeholderPicture().id);
 }
 
 PreviewResult PreviewFactory::createPreview(const DesignModel& model, const DesignLine& line, QWidget* host) {

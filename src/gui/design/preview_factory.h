@@ -14,7 +14,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -114,7 +113,6 @@ private:
     QtToolkit& m_toolkit;
     const LanguageText& m_texts;
     std::function<QBrush(uint32_t)> m_gridBrush;
-    std::map<int32_t, QPixmap> m_pixmaps;
     const LineIndex* m_index = nullptr;
     int m_madeSinceSweep = 0;
 };

@@ -8,6 +8,7 @@
 #include "gui/workbench/command_table.h"
 #include "gui/workbench/main_window.h"
 #include "gui/workbench/mdi_design_area.h"
+#include "gui/workbench/properties_panel.h"
 
 namespace fw::gui {
 
@@ -34,7 +35,11 @@ DesignShortcuts::DesignShortcuts(MainWindow& window, std::function<void(int)> di
 bool DesignShortcuts::isTyping() const {
     QWidget* focus = QApplication::focusWidget();
     QWidget* panel = m_window.propertiesPanelHost();
-    if (focus && panel && panel->isAncestorOf(focus)) return true;
+    // The Objects tab shares the panel but holds no text to edit: with its
+    // tree in the focus, Del deletes the object picked there.
+    const auto* properties = panel ? panel->findChild<PropertiesPanel*>() : nullptr;
+    const bool inObjectsTab = focus && properties && properties->objectsPage()->isAncestorOf(focus);
+    if (focus && panel && panel->isAncestorOf(focus) && !inObjectsTab) return true;
     auto* mdi = qobject_cast<MdiDesignArea*>(m_window.designArea());
     if (!mdi) return false;
     const QMdiSubWindow* active = mdi->mdiArea()->activeSubWindow();

@@ -11,16 +11,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTreeWidget>
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 #include "core/design/properties.h"
 #include "core/model/kind_table.h"
 #include "core/model/kind_traits.h"
 #include "core/model/property_field.h"
+#include "core/project/edit_text.h"
 #include "core/toolkit.h"
 #include "gui/design/font_label.h"
 #include "gui/shell/designer.h"
@@ -81,6 +84,38 @@ void setIfDifferent(QLineEdit* field, const QString& text) {
 void setNumberIfDifferent(QLineEdit* field, int value) {
     // "" and "abc" hold 0 as well: the user may be typing a new number.
     if (numberIn(field->text()) != value) field->setText(QString::number(value));
+}
+
+// Takes out of a text field what cannot stand in the source, the caret
+// staying behind what was typed. A caption is written between double
+// quotes with nothing to escape them: a quote typed into it would end the
+// caption early, and a line break pasted into it would end the line, so the
+// file could not be read back. They are dropped like a rejected character.
+void dropWhatTheSourceCannotHold(QLineEdit* field, const QString& typed) {
+    auto dropped = [](QChar c) { return isDroppedFromSource(char32_t(c.unicode())); };
+    if (std::none_of(typed.begin(), typed.end(), dropped)) return;
+    const int caret = field->cursorPosition();
+    QString kept;
+    int before = 0;
+    for (int i = 0; i < typed.size(); ++i) {
+        if (!dropped(typed[i]))
+            kept += typed[i];
+        else if (i < caret)
+            ++before;
+    }
+    field->setText(kept);
+    field->setCursorPosition(caret - before);
+}
+
+EditText refusalText(NameRefusal refusal) {
+    switch (refusal) {
+    case NameRefusal::Empty: return EditText::NameEmpty;
+    case NameRefusal::Keyword: return EditText::NameKeyword;
+    case NameRefusal::Taken: return EditText::NameTaken;
+    case NameRefusal::NotAName:
+    case NameRefusal::None: break;
+    }
+    return EditText::NameNotAName;
 }
 
 }  // namespace
@@ -157,22 +192,16 @@ void PropertiesPanel::createFields() {
 
 void PropertiesPanel::connectFields() {
     Fields& f = m_fields;
-    for (QLineEdit* edit : {f.name, f.x, f.y, f.width, f.height, f.minimum, f.maximum, f.toolTip, f.balloonTitle})
+    for (QLineEdit* edit : {f.name, f.x, f.y, f.width, f.height, f.minimum, f.maximum})
         connect(edit, &QLineEdit::textEdited, this, [this] { applyProperties(); });
-    connect(f.text, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        // A caption is written between double quotes with nothing to escape
-        // them: one typed into it would end the caption early and the file
-        // could not be read back. It is dropped like a rejected character.
-        if (typed.contains(QLatin1Char('"'))) {
-            const int caret = m_fields.text->cursorPosition();
-            const int before = int(typed.left(caret).count(QLatin1Char('"')));
-            QString kept = typed;
-            kept.remove(QLatin1Char('"'));
-            m_fields.text->setText(kept);
-            m_fields.text->setCursorPosition(caret - before);
-        }
-        applyProperties();
-    });
+    for (QLineEdit* edit : {f.text, f.toolTip, f.balloonTitle})
+        connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString& typed) {
+            dropWhatTheSourceCannotHold(edit, typed);
+            applyProperties();
+        });
+    // Leaving the Name field (or pressing Return) while it holds a refused
+    // name: the field shows the name the object kept.
+    connect(f.name, &QLineEdit::editingFinished, this, &PropertiesPanel::restoreRefusedName);
     connect(f.any, &QCheckBox::clicked, this, [this] { applyProperties(); });
     for (QRadioButton* icon : f.icons) connect(icon, &QRadioButton::clicked, this, [this] { applyProperties(); });
     connect(f.flags, &QTreeWidget::itemChanged, this, [this] {
@@ -340,6 +369,7 @@ void PropertiesPanel::fillPropertyFields(int x, int y, int width, int height, co
     setNumberIfDifferent(f.maximum, maximum);
     setIfDifferent(f.text, toQString(caption));
     setIfDifferent(f.name, toQString(name));
+    showNameRefusal(NameRefusal::None, {});
     setIfDifferent(f.toolTip, toQString(toolTip));
     setIfDifferent(f.balloonTitle, toQString(balloonTitle));
     const int icon = balloonIcon >= 1 && balloonIcon <= 3 ? balloonIcon - 1 : 3;
@@ -531,7 +561,29 @@ void PropertiesPanel::applyObjectProperties(const DesignLine& object) {
             rewriteName(applied.name, caret);
         }
     }
-    if (formSwitch) showSubject();
+    if (formSwitch) {
+        showSubject();
+    } else if (Project::Line now = currentObject(); now != project.model().lines.end()) {
+        showAppliedNumbers(*now);
+    }
+    // A refused switch of the form leaves the field as it was: only the
+    // message says why the box went back.
+    showNameRefusal(applied.refusal, applied.refusedName, !formSwitch);
+}
+
+void PropertiesPanel::showAppliedNumbers(const DesignLine& object) {
+    // Applying may change more than was typed: a picture sizes its Image,
+    // and Min holds the picture shown. The fields show that at once, or the
+    // next keystroke in any field would hand the old values back. The field
+    // being typed in keeps its text: the user is not done with it.
+    Fields& f = m_fields;
+    const std::pair<QLineEdit*, int> numbers[] = {{f.x, object.x},           {f.y, object.y},
+                                                  {f.width, object.width},   {f.height, object.height},
+                                                  {f.minimum, object.minimum}, {f.maximum, object.maximum}};
+    ++m_filling;
+    for (const auto& [field, value] : numbers)
+        if (!field->hasFocus()) setNumberIfDifferent(field, value);
+    --m_filling;
 }
 
 void PropertiesPanel::applyWindowProperties() {
@@ -553,6 +605,52 @@ void PropertiesPanel::applyWindowProperties() {
     const int caret = f.name->cursorPosition();
     const Project::Applied applied = d.project().applyWindowProperties(window->number, fields);
     if (applied.rewriteName) rewriteName(applied.name, caret);
+    showNameRefusal(applied.refusal, applied.refusedName);
+}
+
+void PropertiesPanel::showNameRefusal(NameRefusal refusal, const std::string& name, bool markField) {
+    QLineEdit* field = m_fields.name;
+    if (refusal == NameRefusal::None) {
+        if (field->property(kRefusedProperty).toBool()) {
+            field->setProperty(kRefusedProperty, false);
+            field->setPalette(QPalette());
+            field->setToolTip({});
+        }
+        // Another message shown since stays.
+        if (!m_refusalShown.isEmpty()) {
+            QStatusBar* status = m_designer.mainWindow().statusBar();
+            if (status->currentMessage() == m_refusalShown) status->clearMessage();
+            m_refusalShown.clear();
+        }
+        return;
+    }
+    QStatusBar* status = m_designer.mainWindow().statusBar();
+    const std::string& language = m_designer.state().settings().currentLanguage;
+    QString message = uiText(m_designer.state().texts(), editText(refusalText(refusal), language));
+    message.replace(QStringLiteral("{name}"), toQString(name));
+    status->showMessage(message);
+    m_refusalShown = message;
+    if (!markField) return;
+    // Marked while it holds the refused text: the object has kept its name.
+    field->setProperty(kRefusedProperty, true);
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, QColor(255, 214, 214));
+    field->setPalette(palette);
+    field->setToolTip(message);
+}
+
+void PropertiesPanel::restoreRefusedName() {
+    std::string name;
+    if (Project::Line object = currentObject(); object != m_designer.project().model().lines.end())
+        name = object->constant;
+    else if (const DesignWindow* window = m_subject == Subject::Window ? currentWindow() : nullptr)
+        name = window->constant;
+    else
+        return;
+    ++m_filling;
+    setIfDifferent(m_fields.name, toQString(name));
+    --m_filling;
+    showNameRefusal(NameRefusal::None, {});
 }
 
 void PropertiesPanel::onFlagTicked() {

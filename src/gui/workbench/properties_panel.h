@@ -9,6 +9,7 @@
 // (textEdited, clicked, activated).
 #pragma once
 
+#include <QString>
 #include <QTabWidget>
 
 #include <array>
@@ -91,6 +92,9 @@ public:
     void insertObjectsTab();
 
     Subject subject() const { return m_subject; }
+    // The Name field's dynamic property that is true while it holds a name
+    // that was not taken.
+    static constexpr const char* kRefusedProperty = "refusedName";
     const Fields& fields() const { return m_fields; }
     QWidget* propertiesPage() const { return m_propertiesPage; }
     QListWidget* codeList() const { return m_codeList; }
@@ -120,6 +124,12 @@ private:
     void onBrowse();
     void onLock(bool locked);
     void rewriteName(const std::string& name, int caretWas);
+    void showAppliedNumbers(const DesignLine& object);
+    // Says why a name was not taken (the status bar, and the Name field
+    // marked with the reason as its tip when `markField`), or takes that
+    // back for None.
+    void showNameRefusal(NameRefusal refusal, const std::string& name, bool markField = true);
+    void restoreRefusedName();
 
     // The current object, or end() when no object is the subject.
     Project::Line currentObject() const;
@@ -137,6 +147,7 @@ private:
     int m_flagKind = -1;
     bool m_pictureKind = false;  // Browse stands beside the Text field
     int m_filling = 0;           // >0 while the panel writes its own fields
+    QString m_refusalShown;      // the status bar's message of a refused name
 };
 
 }  // namespace fw::gui

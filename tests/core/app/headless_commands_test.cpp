@@ -110,6 +110,37 @@ TEST(HeadlessResave, KeepsWhatTheUserSetOnTheFileAndRefusesAReadOnlyOne) {
     }
 }
 
+// What a cut-off save of the file left beside it, as the next resave finds
+// it (a program that starts after the cut): copies that hold nothing newer
+// than the file go; a whole copy of a newer text stops the resave, which
+// cannot ask which of the two is the project.
+TEST(HeadlessResave, WhatACutOffSaveLeftGoesOrStopsTheResave) {
+    test::ScratchFolder dir;
+    ASSERT_EQ(test::runFormwright("--new -o p.kx", dir.path()).exitCode, 0);
+    const std::string project = dir.read("p.kx");
+    dir.write("p.kx.fw-Part01.part", project.substr(0, 50));
+    dir.write("p.kx.fw-Same01.saved", project);
+    dir.write("p.kx.backup", "the user's own\r\n");
+    ASSERT_EQ(test::runFormwright("--resave p.kx", dir.path()).exitCode, 0);
+    EXPECT_EQ(dir.read("p.kx"), project);
+    EXPECT_EQ(filesIn(dir), (std::set<std::string>{"NewFWFileKX_Any.kx", "p.kx", "p.kx.backup"}));
+
+    const std::string damaged = project.substr(0, project.size() / 2);
+    dir.write("p.kx", damaged);
+    dir.write("p.kx.fw-Cut001.saved", project);
+    for (const char* command : {"--resave p.kx", "--dump p.kx"}) {
+        SCOPED_TRACE(command);
+        auto r = test::runFormwright(std::string(command) + " 2>&1 >/dev/null", dir.path());
+        EXPECT_EQ(r.exitCode, 1);
+        EXPECT_EQ(r.out,
+                  "formwright: cannot read 'p.kx': a save of it was cut off, so it may be incomplete; "
+                  "'./p.kx.fw-Cut001.saved' holds the whole text that save was writing. Open the file in the "
+                  "designer to choose between them, or remove the copy\n");
+        EXPECT_EQ(dir.read("p.kx"), damaged);
+        EXPECT_EQ(dir.read("p.kx.fw-Cut001.saved"), project);
+    }
+}
+
 TEST(HeadlessCommands, ErrorsSayWhatIsWrongAndWriteNothing) {
     struct Case {
         const char* situation;
@@ -128,6 +159,16 @@ TEST(HeadlessCommands, ErrorsSayWhatIsWrongAndWriteNothing) {
          "formwright: cannot read 'notes.txt': not a project file (the name must end in \".kx\")\n"},
         {"dump-of-another-file", "--dump notes.txt",
          "formwright: cannot read 'notes.txt': not a project file (the name must end in \".kx\")\n"},
+        // Reading a pipe would wait for a writer for ever, a device would
+        // never end: neither is opened.
+        {"resave-of-a-pipe", "--resave pipe.kx", "formwright: cannot read 'pipe.kx': it is a pipe, not a plain file\n"},
+        {"dump-of-a-pipe", "--dump pipe.kx", "formwright: cannot read 'pipe.kx': it is a pipe, not a plain file\n"},
+        {"resave-of-a-link-to-a-device", "--resave zero.kx",
+         "formwright: cannot read 'zero.kx': it is a device, not a plain file\n"},
+        {"dump-of-a-link-to-a-device", "--dump zero.kx",
+         "formwright: cannot read 'zero.kx': it is a device, not a plain file\n"},
+        {"resave-of-a-file-too-large", "--resave huge.kx",
+         "formwright: cannot read 'huge.kx': it is larger than 256 MiB, more than any project file\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.situation);
@@ -135,8 +176,12 @@ TEST(HeadlessCommands, ErrorsSayWhatIsWrongAndWriteNothing) {
         std::filesystem::create_directory(dir.file("sub"));
         dir.write("p.kx", "Global Window_0\r\n");
         dir.write("notes.txt", "Global Window_0\r\n");
+        ASSERT_EQ(::mkfifo(dir.file("pipe.kx").c_str(), 0644), 0);
+        std::filesystem::create_symlink("/dev/zero", dir.file("zero.kx"));
+        dir.write("huge.kx", "");
+        std::filesystem::resize_file(dir.file("huge.kx"), 300u << 20);  // sparse
         const auto before = filesIn(dir);
-        auto r = test::runFormwright(std::string(c.arguments) + " 2>&1 >/dev/null", dir.path());
+        auto r = test::runFormwright(std::string(c.arguments) + " 2>&1 >/dev/null", dir.path(), false, true);
         EXPECT_NE(r.exitCode, 0);
         EXPECT_EQ(r.out, c.message);
         EXPECT_EQ(filesIn(dir), before);

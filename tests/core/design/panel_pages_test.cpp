@@ -1,13 +1,18 @@
 // Which page each Panel shows and which objects that hides: a page shown
 // by number, an object revealed through every Panel around it, the hidden
-// marks following pages, objects drawn and deleted, and nesting deep
-// enough that a recursive walk would not do.
+// marks following pages, objects drawn and deleted, nesting deep enough
+// that a recursive walk would not do, and tabs a hand-written file numbers
+// its own way.
 #include <gtest/gtest.h>
 
 #include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/design/project.h"
 #include "core/model/hidden_marks.h"
+#include "support/golden_check.h"
 #include "support/project_builder.h"
 
 namespace fw {
@@ -130,6 +135,71 @@ TEST(PanelPages, TwoHundredNestedPanelsNeedNoRecursion) {
         if (l.kind == K::Panel) {
             EXPECT_EQ(l.activeTab, 2);
         }
+}
+
+// A program written by hand passes -1 as every tab's number: the pages are
+// the tabs in their order, as the panel's preview shows them.
+TEST(PanelPages, TabsNumberedByHandAreThePagesInTheirOrder) {
+    const std::string original =
+        test::readBytes(std::string(FW_FIXTURES_DIR) + "/pages/hand-numbered-tabs.kx").value_or("");
+    ASSERT_FALSE(original.empty());
+    test::RecordingToolkit toolkit;
+    Project project(toolkit, toolkit);
+    project.openBytes(original);
+    const DesignModel& m = project.model();
+    auto named = [&](const std::string& name) {
+        for (Line it = m.lines.begin(); it != m.lines.end(); ++it)
+            if (it->isObject && it->constant == name && it->kind != K::PanelTab) return it;
+        return m.lines.end();
+    };
+    std::vector<Line> tabs;
+    for (Line it = m.lines.begin(); it != m.lines.end(); ++it)
+        if (it->kind == K::PanelTab) tabs.push_back(it);
+    const Line panel = named("#Panel_Pages"), first = named("#Text_First"), box = named("#Container_Second"),
+               inside = named("#Button_Second"), onWindow = named("#Button_Window");
+    ASSERT_EQ(tabs.size(), 2u);
+    ASSERT_EQ(tabs[0]->x, -1);
+    ASSERT_EQ(tabs[1]->x, -1);
+
+    // Opened on its first page.
+    EXPECT_EQ(panel->activeTab, 1);
+    EXPECT_EQ(tabs[0]->hidden, 0);
+    EXPECT_EQ(first->hidden, 0);
+    EXPECT_EQ(tabs[1]->hidden, 1);
+    EXPECT_EQ(box->hidden, 1);
+    EXPECT_EQ(inside->hidden, 1);
+    EXPECT_EQ(onWindow->hidden, 0);
+
+    // Revealing the button shows the second page.
+    EXPECT_TRUE(project.revealObject(inside));
+    EXPECT_EQ(panel->activeTab, 2);
+    EXPECT_EQ(inside->hidden, 0);
+    EXPECT_EQ(first->hidden, 1);
+
+    // A press on the strip names the page now shown as where drawings go.
+    for (int page : {0, 1}) {
+        const Project::Press press = project.pressObject(Hit{HitKind::PanelTab, panel, page}, false);
+        EXPECT_EQ(panel->activeTab, page + 1);
+        EXPECT_EQ(press.dropTarget, tabs[std::size_t(page)]->containerId) << page;
+    }
+
+    // What is drawn on the panel goes into the page its preview shows.
+    project.recordPreview(panel, PreviewNumbers{.widget = 77});
+    toolkit.panelPages[77] = 1;
+    const std::optional<DropTarget> drop = dropTargetAt(m, panel->x + 150, panel->y + 150, toolkit);
+    ASSERT_TRUE(drop.has_value());
+    EXPECT_EQ(drop->containerId, tabs[1]->containerId);
+
+    // A paste with the panel selected lands on its shown page.
+    ASSERT_TRUE(project.select(panel));
+    ASSERT_EQ(project.paste("ButtonGadget(#Button_Pasted, 20, 20, 80, 24, \"Pasted\")\r\n", false, 10), "");
+    ASSERT_TRUE(m.lines.hasCurrent());
+    EXPECT_EQ(m.lines.current()->caption, "Pasted");
+    EXPECT_EQ(m.lines.current()->parentId, tabs[1]->containerId);
+
+    // Pages shown change nothing in the file.
+    ASSERT_TRUE(project.undo());
+    EXPECT_EQ(project.fileBytes(), original);
 }
 
 }  // namespace

@@ -25,6 +25,8 @@
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -39,6 +41,7 @@
 #include "core/project/recovery.h"
 #include "core/project/run_design.h"
 #include "core/project/settings.h"
+#include "support/left_copies.h"
 #include "support/project_builder.h"
 #include "support/scratch_folder.h"
 
@@ -357,10 +360,10 @@ TEST(FaultInjection, EveryFileTheProgramWritesKeepsTheOldOneAndReportsTheFailure
 }
 
 // Leftovers of a killed write look like the file they were to become,
-// followed by a dot and six letters or digits of their own.
+// followed by ".fw-", six letters or digits of their own and ".part".
 bool isTemporaryOf(const std::string& name, const std::string& file) {
     return std::regex_match(name, std::regex(std::regex_replace(file, std::regex(R"([.])"), R"(\.)") +
-                                             R"(\.[A-Za-z0-9]{6})"));
+                                             R"(\.fw-[A-Za-z0-9]{6}\.part)"));
 }
 
 // A save that the system kills part way: the child's write stops once the
@@ -418,10 +421,180 @@ TEST(FaultInjection, ASaveKilledPartWayLeavesTheOldFileAndAUniquelyNamedLeftover
     // Two killed saves, two names: neither took the other's place.
     EXPECT_EQ(leftovers.size(), 2u);
 
-    // The next save is not hindered by them and leaves them to the user.
+    // The next save is not hindered by them. They are younger than this
+    // process, as another running program's writes could be: they stay.
     ASSERT_TRUE(replaceFile(dir.file("p.kx"), bytes));
     EXPECT_EQ(dir.read("p.kx"), bytes);
     for (const std::string& name : leftovers) EXPECT_TRUE(dir.exists(name)) << name;
+
+    // Left by a program that ran before this one, they go with the next
+    // save, and nothing else does.
+    for (const std::string& name : leftovers) ASSERT_TRUE(test::backdate(dir.file(name))) << name;
+    ASSERT_TRUE(replaceFile(dir.file("p.kx"), old));
+    EXPECT_EQ(dir.read("p.kx"), old);
+    EXPECT_EQ(dir.read("p.kx.new"), "the user's own file\r\n");
+    for (const std::string& name : leftovers) EXPECT_FALSE(dir.exists(name)) << name;
+}
+
+// Runs `write` in a child that the test traces, and kills the child with
+// SIGKILL as it enters its `step`-th system call: every place a kill can
+// find a write, one at a time. False when the write was over before.
+bool killAtSystemCall(int step, const std::function<void()>& write) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        ::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr);
+        ::raise(SIGSTOP);
+        try {
+            write();
+        } catch (...) {
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    if (child < 0 || ::waitpid(child, &status, 0) != child || !WIFSTOPPED(status)) {
+        ADD_FAILURE() << "the child could not be traced";
+        return false;
+    }
+    ::ptrace(PTRACE_SETOPTIONS, child, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL);
+    int entered = 0;
+    bool entering = true;  // what the stop is when the system cannot say
+    int signalToPass = 0;
+    for (;;) {
+        ::ptrace(PTRACE_SYSCALL, child, nullptr, reinterpret_cast<void*>(intptr_t(signalToPass)));
+        signalToPass = 0;
+        if (::waitpid(child, &status, 0) != child || WIFEXITED(status) || WIFSIGNALED(status)) return false;
+        if (!WIFSTOPPED(status)) continue;
+        if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+            signalToPass = WSTOPSIG(status);
+            continue;
+        }
+        // The first byte of the kernel's answer says entry (1) or exit (2).
+        unsigned char info[128] = {};
+        const bool entry = ::ptrace(PTRACE_GET_SYSCALL_INFO, child, reinterpret_cast<void*>(sizeof info), info) > 0
+                               ? info[0] == 1
+                               : entering;
+        entering = !entry;
+        if (entry && ++entered == step) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            return true;
+        }
+    }
+}
+
+// A project of `buttons` buttons, with `comment` bytes of hand-written
+// lines at its end.
+std::string projectText(int buttons, std::size_t comment) {
+    test::ProjectBuilder builder(false);
+    for (int i = 0; i < buttons; ++i)
+        builder.add({.kind = GadgetKind::Button, .x = 10, .y = int16_t(10 + 3 * i), .width = 80, .height = 24});
+    std::string text = builder.save();
+    while (comment > 0) {
+        const std::string line = "; a note of the user's, kept as written\r\n";
+        text += line.substr(0, std::min(comment, line.size()));
+        comment -= std::min(comment, line.size());
+    }
+    return text;
+}
+
+// What the designer holds after opening those bytes, as it would save them.
+std::string openedAs(const std::string& bytes) {
+    test::ProjectBuilder builder(false);
+    builder.project.openBytes(bytes);
+    return builder.project.fileBytes();
+}
+
+// The names beside the file, but for the file and its other link.
+std::vector<std::string> othersBeside(const test::ScratchFolder& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir.path())) {
+        const std::string name = e.path().filename().string();
+        if (name != "p.kx" && name != "p-link.kx") names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A save killed wherever a kill can find it: the file it writes is then the
+// old one or the new one, whole, or the new text is whole in a copy beside
+// it. The next open of the file opens one of the two whole texts (the copy,
+// when the user takes it), and the save after it leaves the file whole and
+// nothing beside it. A file with a second hard link is written over in
+// place and keeps its link; one without is replaced.
+TEST(FaultInjection, ASaveKilledAtEveryStepLeavesAWholeTextThatTheNextOpenFinds) {
+    const std::string small = projectText(60, 0);
+    const std::string large = projectText(40, 20000);  // 20,000 bytes of the user's own lines more
+    struct Case {
+        const char* situation;
+        bool linked;
+        const std::string& old;
+        const std::string& replacement;
+    } cases[] = {
+        {"in-place-shorter", true, large, small},
+        {"in-place-longer", true, small, large},
+        {"replaced-shorter", false, large, small},
+        {"replaced-longer", false, small, large},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        const std::string oldOpened = openedAs(c.old);
+        const std::string newOpened = openedAs(c.replacement);
+        int step = 1;
+        for (;; ++step) {
+            SCOPED_TRACE("killed at system call " + std::to_string(step));
+            test::ScratchFolder dir;
+            const std::string file = dir.file("p.kx");
+            dir.write("p.kx", c.old);
+            if (c.linked) fs::create_hard_link(file, dir.file("p-link.kx"));
+            const bool killed = killAtSystemCall(step, [&] { replaceFile(file, c.replacement); });
+
+            const std::string onDisk = dir.read("p.kx");
+            bool wholeCopy = false;
+            for (const std::string& name : othersBeside(dir))
+                if (dir.read(name) == c.replacement && name.size() > 6 && name.substr(name.size() - 6) == ".saved")
+                    wholeCopy = true;
+            EXPECT_TRUE(onDisk == c.old || onDisk == c.replacement || wholeCopy)
+                << onDisk.size() << " bytes on disk, " << othersBeside(dir).size() << " names beside";
+            if (c.linked) {
+                EXPECT_EQ(dir.read("p-link.kx"), onDisk);
+                EXPECT_EQ(fs::hard_link_count(file), 2u);
+            }
+            if (!killed) {
+                EXPECT_EQ(onDisk, c.replacement);
+                EXPECT_EQ(othersBeside(dir), std::vector<std::string>{});
+                break;
+            }
+
+            // The next program to open the file starts after the kill.
+            for (const std::string& name : othersBeside(dir)) ASSERT_TRUE(test::backdate(dir.file(name))) << name;
+            test::ProjectBuilder next(false);
+            Settings settings = defaultSettings(1024, 768);
+            FileCommands files{next.project, settings, nullptr};
+            next.toolkit.answers.push_back(Answer::Yes);  // open the whole copy, if offered
+            next.toolkit.transcript.clear();
+            ASSERT_TRUE(files.openProjectFile(file));
+            const bool offered = next.toolkit.answers.empty();
+            const std::string opened = next.project.fileBytes();
+            EXPECT_TRUE(opened == oldOpened || opened == newOpened);
+            // Offered exactly when the file does not hold the copy's text already.
+            EXPECT_EQ(offered, wholeCopy && onDisk != c.replacement);
+            if (offered) {
+                EXPECT_EQ(opened, newOpened);
+            }
+            EXPECT_EQ(next.project.isChanged(), offered);
+
+            ASSERT_TRUE(files.save());
+            EXPECT_EQ(dir.read("p.kx"), opened);
+            EXPECT_EQ(othersBeside(dir), std::vector<std::string>{});
+            if (c.linked) {
+                EXPECT_EQ(fs::hard_link_count(file), 2u);
+            }
+        }
+        // A save takes more than a handful of steps; fewer means the trace
+        // lost the child.
+        EXPECT_GT(step, 10);
+    }
 }
 
 }  // namespace

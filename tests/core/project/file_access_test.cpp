@@ -9,7 +9,10 @@
 #include <set>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -17,6 +20,7 @@
 #include "core/model/kind_entry.h"
 #include "core/project/catalog.h"
 #include "core/project/settings.h"
+#include "support/bounded_child.h"
 #include "support/file_size_limit.h"
 #include "support/scratch_folder.h"
 
@@ -169,26 +173,46 @@ int runUnprivileged(Body body) {
     return WEXITSTATUS(status);
 }
 
-TEST(ReplaceFile, AWritableFileInAFolderThatTakesNoNewFileIsWrittenInPlace) {
-    test::ScratchFolder dir;
-    dir.makeFolder("locked");
-    dir.write("locked/p.kx", "old contents, longer than the new\r\n");
-    ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
-    ASSERT_EQ(::chmod(dir.file("locked/p.kx").c_str(), 0666), 0);
-    ASSERT_EQ(::chmod(dir.file("locked").c_str(), 0555), 0);
-    const std::string target = dir.file("locked/p.kx");
-    const std::string missing = dir.file("locked/new.kx");
-    const int outcome = runUnprivileged([&] {
-        const WriteResult existing = replaceFile(target, "new\r\n");
-        const WriteResult made = replaceFile(missing, "new\r\n");
-        if (!existing) return 10 + int(existing.status);
-        if (made.status != WriteStatus::Failed || made.error != EACCES) return 20 + int(made.status);
-        return 0;
-    });
-    ASSERT_EQ(::chmod(dir.file("locked").c_str(), 0755), 0);
-    EXPECT_EQ(outcome, 0);
-    EXPECT_EQ(dir.read("locked/p.kx"), "new\r\n");
-    EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"locked", "locked/p.kx"}));
+// Where the folder will not let the new file replace the old one, the old
+// one can only be written over; that is done only with a whole copy of the
+// new bytes kept beside it meanwhile, so a folder that takes no new file at
+// all gets its file left alone.
+TEST(ReplaceFile, AFileItsFolderWillNotLetBeReplacedIsWrittenOverOnlyWithACopyBesideIt) {
+    struct Case {
+        const char* situation;
+        mode_t folderMode;
+        WriteStatus status;
+        const char* after;
+    } cases[] = {
+        // Files may be made, but no one's but one's own replaced.
+        {"sticky-folder", 01777, WriteStatus::Written, "new\r\n"},
+        {"locked-folder", 0555, WriteStatus::NoSafeCopy, "old contents, longer than the new\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        test::ScratchFolder dir;
+        dir.makeFolder("shared");
+        dir.write("shared/p.kx", "old contents, longer than the new\r\n");
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
+        ASSERT_EQ(::chmod(dir.file("shared/p.kx").c_str(), 0666), 0);
+        ASSERT_EQ(::chmod(dir.file("shared").c_str(), c.folderMode), 0);
+        const std::string target = dir.file("shared/p.kx");
+        const std::string missing = dir.file("shared/new.kx");
+        const bool sticky = (c.folderMode & 01000) != 0;
+        const int outcome = runUnprivileged([&] {
+            const WriteResult existing = replaceFile(target, "new\r\n");
+            if (existing.status != c.status) return 10 + int(existing.status);
+            if (!sticky) {
+                const WriteResult made = replaceFile(missing, "new\r\n");
+                if (made.status != WriteStatus::Failed || made.error != EACCES) return 20 + int(made.status);
+            }
+            return 0;
+        });
+        ASSERT_EQ(::chmod(dir.file("shared").c_str(), 0755), 0);
+        EXPECT_EQ(outcome, 0);
+        EXPECT_EQ(dir.read("shared/p.kx"), c.after);
+        EXPECT_EQ(filesIn(dir.path()), (std::set<std::string>{"shared", "shared/p.kx"}));
+    }
 }
 
 TEST(ReplaceFile, FailingPartWayKeepsTheOldFileAndRemovesTheTemporaryOne) {
@@ -252,6 +276,85 @@ TEST(ReplaceFile, SettingsCatalogsAndTemplatesAreWrittenTheSameWay) {
               (std::set<std::string>{"elsewhere", "elsewhere/Formwright.prefs", "Formwright.prefs", "Catalogs",
                                      "Catalogs/English", "Catalogs/English/Formwright Language.Catalog",
                                      "NewFWFileKX_Any.kx"}));
+}
+
+// What stands at a path for a read: only a plain file is read, and only up
+// to the limit; anything else is refused at once, whatever it would do when
+// read (a pipe waits for a writer for ever, a device never ends). Each case
+// runs in a bounded child, so that a read that hangs or runs away fails here.
+TEST(ReadFile, OnlyAPlainFileWithinTheLimitIsReadAndAnythingElseIsRefusedAtOnce) {
+    struct Case {
+        const char* situation;
+        std::function<void(const test::ScratchFolder&)> make;  // makes "x.kx"
+        ReadStatus status;
+        const char* text;
+    } cases[] = {
+        {"plain-file", [](const test::ScratchFolder& d) { d.write("x.kx", "Global Window_0\r\n"); },
+         ReadStatus::Read, "read"},
+        {"link-to-a-plain-file",
+         [](const test::ScratchFolder& d) {
+             d.write("real.kx", "Global Window_0\r\n");
+             fs::create_symlink("real.kx", d.file("x.kx"));
+         },
+         ReadStatus::Read, "read"},
+        {"missing", [](const test::ScratchFolder&) {}, ReadStatus::Missing, "no such file"},
+        {"dangling-link", [](const test::ScratchFolder& d) { fs::create_symlink("gone.kx", d.file("x.kx")); },
+         ReadStatus::Missing, "no such file"},
+        {"folder", [](const test::ScratchFolder& d) { d.makeFolder("x.kx"); }, ReadStatus::NotAFile,
+         "it is a folder"},
+        {"pipe-nobody-writes", [](const test::ScratchFolder& d) { ::mkfifo(d.file("x.kx").c_str(), 0644); },
+         ReadStatus::NotAFile, "it is a pipe, not a plain file"},
+        // Opening would not wait here, but reading would, for as long as the
+        // writer keeps the pipe open without a word.
+        {"pipe-a-silent-writer-holds",
+         [](const test::ScratchFolder& d) {
+             ::mkfifo(d.file("x.kx").c_str(), 0644);
+             [[maybe_unused]] const int heldForTheTest = ::open(d.file("x.kx").c_str(), O_RDWR | O_CLOEXEC);
+         },
+         ReadStatus::NotAFile, "it is a pipe, not a plain file"},
+        {"link-to-a-device-without-end",
+         [](const test::ScratchFolder& d) { fs::create_symlink("/dev/zero", d.file("x.kx")); },
+         ReadStatus::NotAFile, "it is a device, not a plain file"},
+        {"socket",
+         [](const test::ScratchFolder& d) {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             d.file("x.kx").copy(address.sun_path, sizeof address.sun_path - 1);
+             [[maybe_unused]] const int bound = ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
+         },
+         ReadStatus::NotAFile, "it is a socket, not a plain file"},
+        // Sparse: the size costs no disk.
+        {"just-over-the-limit",
+         [](const test::ScratchFolder& d) {
+             d.write("x.kx", "");
+             fs::resize_file(d.file("x.kx"), kLargestReadableFile + 1);
+         },
+         ReadStatus::TooLarge, "it is larger than 256 MiB, more than any project file"},
+        {"at-the-limit",
+         [](const test::ScratchFolder& d) {
+             d.write("x.kx", "");
+             fs::resize_file(d.file("x.kx"), kLargestReadableFile);
+         },
+         ReadStatus::Read, "read"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        test::ScratchFolder dir;
+        const std::string report = test::inBoundedChild([&] {
+            c.make(dir);
+            const std::string path = dir.file("x.kx");
+            const ReadResult r = readFile(path);
+            std::string wrong;
+            if (r.status != c.status) wrong += " status " + std::to_string(int(r.status)) + ";";
+            if (readFailureText(r) != c.text) wrong += " said \"" + readFailureText(r) + "\";";
+            if (r.read() && r.bytes.size() != fs::file_size(path)) wrong += " read a part;";
+            if (!r.read() && !r.bytes.empty()) wrong += " bytes of a refused file;";
+            if (readWholeFile(path).has_value() != r.read()) wrong += " readWholeFile disagrees;";
+            return wrong;
+        });
+        EXPECT_EQ(report, "");
+    }
 }
 
 }  // namespace

@@ -4,13 +4,19 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <deque>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "core/project/save_names.h"
 #include "core/project/settings.h"
+#include "support/bounded_child.h"
+#include "support/left_copies.h"
 #include "support/project_builder.h"
 #include "support/scratch_folder.h"
 
@@ -333,6 +339,149 @@ TEST(FileCommands, AnUnreadableFileOpensAsAnUnnamedProject) {
             EXPECT_EQ(s.dir.read(c.name), "keep me");
         }
     }
+}
+
+// The bytes of a project of `buttons` buttons, with `comment` bytes of the
+// user's own lines at its end.
+std::string projectText(int buttons, std::size_t comment = 0) {
+    test::ProjectBuilder builder(false);
+    for (int i = 0; i < buttons; ++i)
+        builder.add({.kind = GadgetKind::Button, .x = 10, .y = int16_t(10 + 30 * i), .width = 80, .height = 24});
+    std::string text = builder.save();
+    const std::string line = "; the user's own note\r\n";
+    for (std::size_t n = 0; n < comment; n += line.size()) text += line;
+    return text;
+}
+
+// What the designer holds after opening those bytes, as it would save them.
+std::string openedAs(const std::string& bytes) {
+    test::ProjectBuilder builder(false);
+    builder.project.openBytes(bytes);
+    return builder.project.fileBytes();
+}
+
+// A save cut off as it wrote over the file in place leaves the new text's
+// head over the old file's tail, and the whole new text in a copy beside
+// it. Opening the file asks whether to open the copy; either way the copy
+// stays until the next save of the file, which leaves the file whole and
+// nothing beside it. A partial copy that an older cut-off write left goes
+// at once.
+TEST(FileCommands, AWholeCopyACutOffSaveLeftIsOfferedAndTheNextSaveSupersedesIt) {
+    const std::string newText = projectText(3);
+    const std::string oldText = projectText(1, 20000);
+    const std::string damaged = newText + oldText.substr(newText.size());
+    for (const Answer answer : {Answer::Yes, Answer::No}) {
+        SCOPED_TRACE(answer == Answer::Yes ? "copy-taken" : "file-kept");
+        Session s;
+        const std::string path = s.dir.file("p.kx");
+        s.dir.write("p.kx", damaged);
+        s.dir.write("p.kx.fw-Cut123.saved", newText);
+        s.dir.write("p.kx.fw-Part45.part", newText.substr(0, 100));
+        ASSERT_TRUE(test::backdate(s.dir.file("p.kx.fw-Part45.part")));
+
+        s.toolkit.answers.push_back(answer);
+        ASSERT_TRUE(s.files.openProjectFile(path));
+        std::vector<std::string> questions;
+        for (const std::string& entry : s.toolkit.transcript)
+            if (entry.rfind("ask ", 0) == 0) questions.push_back(entry);
+        ASSERT_EQ(questions.size(), std::size_t(1));
+        const std::string question = asked(Question::RestoreInterruptedSave, "A save of \x93p.kx\x94 on ");
+        EXPECT_EQ(questions[0].substr(0, question.size()), question);
+        EXPECT_NE(questions[0].find("did not finish"), std::string::npos);
+        EXPECT_EQ(s.builder.project.fileBytes(), openedAs(answer == Answer::Yes ? newText : damaged));
+        EXPECT_EQ(s.changed(), answer == Answer::Yes);  // the copy is not on disk as the file yet
+        EXPECT_EQ(s.files.currentFileName(), path);
+        EXPECT_EQ(s.dir.read("p.kx"), damaged);
+        EXPECT_EQ(namesIn(s.dir.path()), (std::vector<std::string>{"p.kx", "p.kx.fw-Cut123.saved"}));
+
+        s.draw();
+        ASSERT_TRUE(s.files.save());
+        EXPECT_EQ(s.dir.read("p.kx"), s.builder.project.fileBytes());
+        EXPECT_EQ(namesIn(s.dir.path()), std::vector<std::string>{"p.kx"});
+    }
+}
+
+// A pipe, a link to a device and a file too large to be a project are not
+// read, neither from the command line nor from the recent files: the user
+// is told why, and a new project without a name opens in their place.
+TEST(FileCommands, AFileNoProjectCanBeIsRefusedWithAMessage) {
+    const std::string notAFile =
+        "Formwright did not open \x93x.kx\x94: it is not a plain file but a pipe, a device or a socket, which could "
+        "keep the program waiting or reading for ever.";
+    const std::string tooLarge =
+        "Formwright did not open \x93x.kx\x94: it is larger than 256 MiB, far more than any project, and reading it "
+        "could use up the memory.";
+    struct Case {
+        const char* situation;
+        std::function<void(const std::string& path)> make;
+        const std::string& message;
+    } cases[] = {
+        {"pipe", [](const std::string& path) { ::mkfifo(path.c_str(), 0644); }, notAFile},
+        {"link-to-a-device",
+         [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }, notAFile},
+        {"too-large",
+         [](const std::string& path) {
+             std::ofstream{path};
+             std::filesystem::resize_file(path, kLargestReadableFile + 1);
+         },
+         tooLarge},
+    };
+    for (const Case& c : cases) {
+        for (const bool recent : {false, true}) {
+            SCOPED_TRACE(std::string(c.situation) + (recent ? ", a recent file" : ", the command line's file"));
+            Session s;
+            const std::string path = s.dir.file("x.kx");
+            c.make(path);
+            const std::string report = test::inBoundedChild([&] {
+                std::string wrong;
+                s.toolkit.answers.push_back(Answer::Yes);  // discarding the changed project
+                s.toolkit.answers.push_back(Answer::Ok);
+                if (recent) {
+                    s.settings.recentFiles = {path};
+                    s.files.openRecentFile(56);
+                } else if (s.files.openProjectFile(path)) {
+                    wrong += " read;";
+                }
+                if (!s.toolkit.saw(asked(Question::OpenRefused, c.message))) wrong += " not told;";
+                if (!s.files.currentFileName().empty()) wrong += " named " + s.files.currentFileName() + ";";
+                if (s.builder.model.windows.size() != 1) wrong += " not the one-window project;";
+                return wrong;
+            });
+            EXPECT_EQ(report, "");
+        }
+    }
+}
+
+// A file that may be written but only over its own bytes, with no room
+// beside it for a whole copy of the new text, is not saved: the user hears
+// why, and the file and the project stay as they were.
+TEST(FileCommands, ASaveThatCannotBeMadeSafelyIsRefusedAndSaysWhy) {
+    Session s;
+    s.dir.makeFolder("locked");
+    const std::string path = s.dir.file("locked/p.kx");
+    s.dir.write("locked/p.kx", "the user's project\r\n");
+    ASSERT_EQ(::chmod(s.dir.path().c_str(), 0755), 0);
+    ASSERT_EQ(::chmod(path.c_str(), 0666), 0);
+    ASSERT_EQ(::chmod(s.dir.file("locked").c_str(), 0555), 0);
+    const std::string report = test::inBoundedChild([&] {
+        // Folder permissions hold only for a process without privileges.
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return std::string("still root");
+        s.toolkit.answers.push_back(Answer::Ok);
+        std::string wrong;
+        if (s.files.saveProject(path)) wrong += " saved;";
+        if (!s.toolkit.saw(asked(Question::SaveRefused,
+                                 "Formwright did not save \x93p.kx\x94: it can only be written over in place, and no "
+                                 "whole copy of the new text could be made beside it first, so a failure part way "
+                                 "would leave it damaged. Save the project elsewhere with Save as.")))
+            wrong += " not told why;";
+        if (!s.changed()) wrong += " the changed mark lost;";
+        if (!s.files.currentFileName().empty()) wrong += " named;";
+        return wrong;
+    });
+    ::chmod(s.dir.file("locked").c_str(), 0755);
+    EXPECT_EQ(report, "");
+    EXPECT_EQ(s.dir.read("locked/p.kx"), "the user's project\r\n");
+    EXPECT_EQ(namesIn(s.dir.file("locked")), std::vector<std::string>{"p.kx"});
 }
 
 TEST(FileCommands, NewProjectAsksAndDropsTheName) {

@@ -27,8 +27,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 // The bound is wide: each case takes well under two seconds in a plain
-// build; sanitizer builds on a small machine run many times slower.
-#ifdef FW_SANITIZED
+// build; sanitizer and checked-iterator builds on a small machine run many
+// times slower.
+#if defined(FW_SANITIZED) || defined(FW_CHECKED_ITERATORS)
 constexpr std::chrono::seconds kBound{90};
 #else
 constexpr std::chrono::seconds kBound{20};
@@ -96,8 +97,17 @@ TEST(HostileFiles, FiftyThousandNestedContainersAreWalkedWithoutDeepRecursion) {
 // Deleting walks the nesting without recursion too. (Each deleted object
 // still costs a walk over the whole list for its declaration, event lines
 // and font line, so the file is smaller here.)
+// Checked iterators make each erase look at every iterator the list has
+// handed out, and the delete's index holds one per line: in that build the
+// nesting is smaller, so that it measures the program and not the checks.
+#ifdef FW_CHECKED_ITERATORS
+constexpr int kDeletedNesting = 5000;
+#else
+constexpr int kDeletedNesting = 50000;
+#endif
+
 TEST(HostileFiles, DeletingDeeplyNestedContainersTakesEverythingInside) {
-    const std::string bytes = nestedContainers(50000);
+    const std::string bytes = nestedContainers(kDeletedNesting);
     TimeBound bound;
     test::QuietToolkit toolkit;
     SilentListener listener;

@@ -1,0 +1,85 @@
+// The names the project's door gives new objects and lets the user give:
+// what the file uses already, and what the reader would read back.
+#include <algorithm>
+
+#include "core/codegen/object_line.h"
+#include "core/codegen/source_file.h"
+#include "core/design/project.h"
+#include "core/project/source_reader.h"
+#include "core/text.h"
+
+namespace fw {
+
+namespace {
+
+std::string eventProcedureOf(std::string_view name) { return removeAll(name, "#") + "_Event"; }
+
+}  // namespace
+
+const UsedNames& Project::RecordedNames::names(const UndoHistory& history) {
+    if (!m_built) {
+        history.forEachRecordedText([this](const std::string& text) { m_names.addText(text); });
+        m_built = true;
+    }
+    return m_names;
+}
+
+bool Project::isNameUsed(std::string_view name) {
+    if (m_namesGiven.count(lowerCase(name))) return true;
+    if (m_historyReset) {
+        // The history still holds the project being replaced: ask the lines.
+        UsedNames live;
+        for (const DesignLine& line : m_model.lines) live.addText(line.text);
+        return live.uses(name);
+    }
+    return m_recordedNames.names(m_history).uses(name);
+}
+
+NameTaken Project::takenNames() {
+    return [this](const std::string& name) {
+        // A new object's event procedure is named after it.
+        return isNameUsed(name) || (m_model.options.eventProcedures && isNameUsed(eventProcedureOf(name)));
+    };
+}
+
+void Project::noteNameGiven(const std::string& name) { m_namesGiven.insert(lowerCase(name)); }
+
+NameRefusal Project::nameRefusal(const DesignLine& object, const std::string& name, bool useAny) {
+    if (const NameRefusal spelling = spellingRefusal(name, useAny); spelling != NameRefusal::None) return spelling;
+
+    // The line the name gives, read back. When the line with the name the
+    // object has now does not read back as itself either, the name is not
+    // what keeps it from being read.
+    auto readsBackWith = [&](const std::string& candidate, bool variable) {
+        std::string code;
+        if (object.kind == GadgetKind::Window) {
+            auto window = std::find_if(m_model.windows.begin(), m_model.windows.end(),
+                                       [&](const DesignWindow& w) { return w.number == object.windowLine; });
+            if (window == m_model.windows.end()) return false;
+            DesignWindow renamed = *window;
+            renamed.constant = candidate;
+            renamed.useAny = variable ? 1 : 0;
+            code = newOpenWindowLine(renamed);
+        } else {
+            DesignLine renamed = object;
+            renamed.constant = candidate;
+            renamed.useAny = variable ? 1 : 0;
+            code = objectLineCode(m_model, renamed, m_toolkit);
+        }
+        const std::optional<LineReading> reading = readingOf(code);
+        return reading && reading->kind == object.kind && reading->name == candidate && reading->variable == variable;
+    };
+    if (!readsBackWith(name, useAny) && readsBackWith(trimBlanks(object.constant), object.useAny == 1))
+        return NameRefusal::NotAName;
+
+    // The object's own name, in another letter case, is still its own.
+    if (equalsIgnoreCase(name, object.constant)) return NameRefusal::None;
+    if (isNameUsed(name)) return NameRefusal::Taken;
+    if (object.kind != GadgetKind::Window && isNameUsed(eventProcedureOf(object.constant)) &&
+        !equalsIgnoreCase(eventProcedureOf(name), eventProcedureOf(object.constant)) &&
+        isNameUsed(eventProcedureOf(name)))
+        return NameRefusal::Taken;
+    return NameRefusal::None;
+}
+
+}  // namespace fw

@@ -1,0 +1,47 @@
+// The texts of the open and save messages that the language catalogs have
+// no key for: a file refused for being no plain file or too large, a save
+// refused for want of a safe way to write, and the question about a save
+// that was cut off.
+//
+// A catalog's layout is fixed, so they are kept here, as the recovery
+// question's texts are: each language that ships a catalog has its own
+// translation, any other gets English. A text is bytes in the language's
+// catalog code page, so the widgets decode it as they decode the catalog's
+// texts.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace fw {
+
+enum class FileText {
+    // "{file}" is the file's name.
+    OpenNotAFile,
+    // "{file}" and "{limit}", the largest size the program reads.
+    OpenTooLarge,
+    // "{file}" and "{time}", when the save was cut off.
+    InterruptedSave,
+    // "{file}".
+    SaveNoSafeCopy,
+};
+
+inline constexpr FileText kAllFileTexts[] = {FileText::OpenNotAFile, FileText::OpenTooLarge,
+                                             FileText::InterruptedSave, FileText::SaveNoSafeCopy};
+
+// The text in the language named as the setting "CurrentLanguage" names it
+// (in any letter case); English for a language without a translation.
+const std::string& fileText(FileText id, std::string_view language);
+
+// The languages with their own translation, English first.
+const std::vector<std::string>& fileTextLanguages();
+
+// The message in the language, ready to show: the file named by the part
+// of `path` after its last "/" (a path is Windows-1252 bytes, as the
+// requesters give it), put into the language's code page; `time` a count
+// of seconds since 1970, shown in local time.
+std::string fileMessage(FileText id, std::string_view language, std::string_view path, int64_t time = 0);
+
+}  // namespace fw
