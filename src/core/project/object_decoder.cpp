@@ -225,12 +225,12 @@ bool ObjectDecoder::takesFieldsAsWritten(const Call& call, const std::vector<std
                     break;
                 case Argument::SplitFirst:
                 case Argument::SplitSecond:
-                    // A Splitter's children by name (a ScrollArea keeps its
-                    // inner size here as any text).
+                    // A Splitter's children by name, both of them (a
+                    // ScrollArea keeps its inner size here as any text).
                     if (call.kind == GadgetKind::Splitter) {
                         std::string_view child = argument;
                         if (last && !child.empty() && child.back() == ')') child.remove_suffix(1);
-                        fits = isName(blankTrimmed(child));
+                        fits = isName(blankTrimmed(child)) && !(last && meaning->argument == Argument::SplitFirst);
                     }
                     break;
                 default: break;

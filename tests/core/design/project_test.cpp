@@ -333,6 +333,44 @@ TEST(ProjectDoor, NewWindowOfAFileWithoutAProcedureEndLeavesTheOtherWindowWhole)
     expectDesignReadsBack(project);
 }
 
+TEST(ProjectDoor, ObjectDrawnOnAWindowWithAPageLeftOpenStaysOnTheWindow) {
+    // A tab line opens its page's list until the next tab or the panel's
+    // close; a tab of a panel of another window, or one standing after its
+    // panel's close, leaves that page open to the window's end.
+    const char* const windows[] = {
+        "Procedure Open_Window_0()\r\n"
+        "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"Contact\", 0)\r\n"
+        "    PanelGadget(#Panel_0, 10, 10, 300, 150)\r\n"
+        "    AddGadgetItem(#Panel_0, -1, \"Message\")\r\n"
+        "    CloseGadgetList()\r\n"
+        "  Endif\r\n"
+        "EndProcedure\r\n"
+        "Procedure Open_Window_1()\r\n"
+        "  If OpenWindow(#Window_1, 5, 5, 400, 200, \"Other\", 0)\r\n"
+        "    ButtonGadget(#Button_0, 10, 10, 80, 24, \"First\")\r\n"
+        "    AddGadgetItem(#Panel_0, -1, \"History\")\r\n"
+        "  Endif\r\n"
+        "EndProcedure\r\n",
+        "Procedure Open_Window_0()\r\n"
+        "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"Contact\", 0)\r\n"
+        "    PanelGadget(#Panel_0, 10, 10, 300, 150)\r\n"
+        "    AddGadgetItem(#Panel_0, -1, \"Message\")\r\n"
+        "    CloseGadgetList()\r\n"
+        "    AddGadgetItem(#Panel_0, -1, \"History\")\r\n"
+        "    ButtonGadget(#Button_0, 10, 10, 80, 24, \"On the page\")\r\n"
+        "  Endif\r\n"
+        "EndProcedure\r\n",
+    };
+    for (const char* file : windows) {
+        test::RecordingToolkit toolkit;
+        Project project(toolkit, toolkit);
+        project.openBytes(file);
+        project.setCurrentWindow(project.model().windows.back().number);
+        ASSERT_TRUE(project.drawObject({.kind = GadgetKind::String, .x = 10, .y = 170, .width = 80, .height = 20}));
+        expectDesignReadsBack(project);
+    }
+}
+
 TEST(ProjectDoor, ObjectDrawnOnAWindowWithAContainerLeftOpenStaysOnTheWindow) {
     // Everything below a container that is never closed is read as inside
     // it: an object drawn on the window goes before that container.
