@@ -58,7 +58,9 @@ void rebuildFontTable(DesignModel& model, ModelListener& listener) {
     std::vector<const FontEntry*> others;
     for (const FontEntry& font : declared) {
         const int number = fontVariableNumber(font.variable);
-        if (number > 0 && std::size_t(number) <= reachable && !font.name.empty()) {
+        // A variable whose line gives no font that reads keeps its number
+        // taken all the same: another font under that name would be lost.
+        if (number > 0 && std::size_t(number) <= reachable) {
             if (byPlace.size() < std::size_t(number)) byPlace.resize(std::size_t(number), nullptr);
             byPlace[std::size_t(number) - 1] = &font;  // the last line of a variable is the one that counts
         } else {
@@ -66,7 +68,7 @@ void rebuildFontTable(DesignModel& model, ModelListener& listener) {
         }
     }
     for (std::size_t i = 0; i < byPlace.size(); ++i) {
-        if (const FontEntry* font = byPlace[i]) {
+        if (const FontEntry* font = byPlace[i]; font && !font->name.empty()) {
             // Kept at its number even when an earlier place holds the same
             // font: lookups find the earlier one (the font list shows it
             // once), and this number stays taken.

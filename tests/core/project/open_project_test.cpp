@@ -119,9 +119,10 @@ TEST(OpenProject, FontAddedAfterOpeningTakesANumberNoLineOfTheFileLoads) {
     for (const char* declarations :
          {"  Global FontID2 = LoadFont(2, \"Courier New\", 9)\r\n  FontID3 = LoadFont(3, \"Tahoma\", 12)\r\n",
           "  FontID3 = LoadFont(;, \"Tahoma\", 12)\r\n",
-          "  Global FontID1 = LoadFont(1, \"Arial\", 10)\r\n  Global FontID2 = LoadFont(2, \"Arial\", 10)\r\n"}) {
+          "  Global FontID1 = LoadFont(1, \"Arial\", 10)\r\n  Global FontID2 = LoadFont(2, \"Arial\", 10)\r\n",
+          "Global FontID1 = LoadFont(1F Z F)\r\n"}) {
         SCOPED_TRACE(declarations);
-        const std::string file = std::string("Procedure Open_Window_0()\r\n") + declarations +
+        const std::string file = std::string(declarations) + "Procedure Open_Window_0()\r\n"
                                  "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"W\", 0)\r\n"
                                  "    ButtonGadget(#Button_0, 10, 10, 80, 24, \"A\")\r\n"
                                  "  Endif\r\n"
