@@ -86,6 +86,7 @@ struct ObjectDecoder::Call {
     std::string imageNumberText;    // number of a LoadImage( argument, pulled out before decoding
     DesignModel::LineIter firstColumn;
     bool hasFirstColumn = false;
+    Offset corner;                  // window coordinates of the parent's inside
     bool isLast(std::size_t n) const { return n == argumentCount; }
 };
 
@@ -273,14 +274,20 @@ bool ObjectDecoder::decodeCommon(Call& call, std::size_t n, const std::string& a
         }
         if (showsPicture(call.kind)) line.maximum = readNumber(call.imageNumberText);
         noteOwner(line);
+        // A call that stops before its position stands at its parent's
+        // corner: the place rendering writes for it, and the one moving the
+        // parent moves it from.
+        call.corner = containerOffset(m_containers, line.parentId, m_toolkit);
+        line.x = int16_t(call.corner.x);
+        line.y = int16_t(call.corner.y);
         return true;
     case 2:
         line.relX = int16_t(readNumber(argument));
-        line.x = int16_t(line.relX + containerOffset(m_containers, line.parentId, m_toolkit).x);
+        line.x = int16_t(line.relX + call.corner.x);
         return true;
     case 3:
         line.relY = int16_t(readNumber(argument));
-        line.y = int16_t(line.relY + containerOffset(m_containers, line.parentId, m_toolkit).y);
+        line.y = int16_t(line.relY + call.corner.y);
         return true;
     case 4: line.width = int16_t(readNumber(argument)); return true;
     case 5: line.height = int16_t(readNumber(argument)); return true;

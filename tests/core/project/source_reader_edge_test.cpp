@@ -238,5 +238,34 @@ TEST(SourceReader, CallNamedInsideACaptionIsNoCall) {
     EXPECT_EQ(test::designDifference(p.model, again.model()), "");
 }
 
+TEST(SourceReader, PlaceALineDoesNotGiveIsTheCornerOfItsParent) {
+    // A hand-written call that stops before its position: the coordinates it
+    // lacks are 0 within its parent, so moving the parent moves the object
+    // as its line will read.
+    const std::string file =
+        "Procedure Open_Window_0()\r\n"
+        "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"W\", 0)\r\n"
+        "    ContainerGadget(#Box, 50, 40, 200, 100)\r\n"
+        "    EditorGadget(#Edit\r\n"
+        "    ButtonGadget(#Button_0, 10)\r\n"
+        "    CloseGadgetList()\r\n"
+        "  Endif\r\n"
+        "EndProcedure\r\n";
+    test::RecordingToolkit tk;
+    Project project(tk, tk);
+    project.openBytes(file);
+    const DesignModel& m = project.model();
+    EXPECT_EQ(lineWith(m, "#Edit").x, lineWith(m, "#Box").x);
+    EXPECT_EQ(lineWith(m, "#Edit").y, lineWith(m, "#Box").y);
+    EXPECT_EQ(lineWith(m, "#Button_0").y, lineWith(m, "#Box").y);
+    const auto box = std::find_if(m.lines.begin(), m.lines.end(), [](const DesignLine& l) { return l.constant == "#Box"; });
+    project.select(box, true);
+    ASSERT_TRUE(project.applyGeometry({70, 60, 200, 100}));
+    test::RecordingToolkit again;
+    Project reopened(again, again);
+    reopened.openBytes(project.fileBytes());
+    EXPECT_EQ(test::designDifference(m, reopened.model()), "");
+}
+
 }  // namespace
 }  // namespace fw
