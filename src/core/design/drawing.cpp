@@ -90,14 +90,6 @@ std::optional<DesignModel::LineIter> createObject(DesignModel& model, const Draw
     l.third = drawn.third;
     l.splitFirst = drawn.splitFirst;
     l.splitSecond = drawn.splitSecond;
-    if (drawn.kind == GadgetKind::ScrollArea) {
-        // Reading a line stops at its first empty argument, so a scroll
-        // area written without an inner size would lose its step and flags
-        // when opened (and the call would not compile). It takes the inner
-        // size its preview shows: twice the drawn size.
-        if (l.splitFirst.empty()) l.splitFirst = decimal(2 * drawn.width);
-        if (l.splitSecond.empty()) l.splitSecond = decimal(2 * drawn.height);
-    }
     l.fontColor = drawn.color;
     if (defaults.picture) {
         l.minimum = toolkit.placeholderPicture().id;
@@ -232,7 +224,17 @@ DesignModel::LineIter addPanelTab(DesignModel& model, DesignModel::LineIter pane
         }
         if (closesPanel(*it, *panel)) close = it;
     }
-    if (close == model.lines.end()) close = std::next(panel);
+    if (close == model.lines.end()) {
+        // A panel never closed holds every line of its window below it, so
+        // a tab put right below it would take them onto its page: the tab
+        // goes after them, at the end of the window's gadget list.
+        close = std::next(panel);
+        for (auto it = close; it != model.lines.end(); ++it)
+            if (it->kind == GadgetKind::GadgetListEnd && it->windowNumber == panel->windowNumber) {
+                close = it;
+                break;
+            }
+    }
     return insertPanelTab(model, panel, close, tabs, captions, newContainerNumber(model), caption, toolkit, listener);
 }
 

@@ -152,10 +152,19 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
 
     for (std::size_t n = 1;; ++n) {
         std::string argument;
-        if (n == 1)
+        if (n == 1) {
             argument = call.name;
-        else if (n <= fields.size())
-            argument = trimBlanks(fields[n - 1]);
+        } else if (n <= fields.size()) {
+            const std::optional<Meaning> meaning = call.shape == LineShape::Gadget ? meaningOf(call.kind, n) : std::nullopt;
+            if (meaning && meaning->argument == Argument::Callback) {
+                // A callback is the rest of the call, commas and all: the
+                // designer writes it as it stands.
+                argument = trimBlanks(std::string_view(text).substr(std::size_t(fields[n - 1].data() - text.data())));
+                call.argumentCount = n;
+            } else {
+                argument = trimBlanks(fields[n - 1]);
+            }
+        }
         if (argument.empty()) break;
         if (!decodeArgument(call, n, argument)) break;
         const DesignLine& line = *call.line;

@@ -409,5 +409,43 @@ TEST(ProjectDoor, ColumnsAddedToAListIconWithAFontLeaveTheFontLineWithinReach) {
     expectDesignReadsBack(p.project);
 }
 
+TEST(ProjectDoor, FilesWrittenByHandReadBackAfterAnEdit) {
+    // Hand-written lines the designer rewrites must read back as the objects
+    // it holds: an options value other than 0 and 1, a scroll area without
+    // its inner size, a panel never closed that gets a tab.
+    const std::string head =
+        "Procedure Open_Window_0()\r\n"
+        "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"W\", 0)\r\n";
+    const std::string tail =
+        "  Endif\r\n"
+        "EndProcedure\r\n";
+    struct Case {
+        const char* situation;
+        std::string body;
+        std::function<void(Project&)> edit;
+    };
+    auto find = [](Project& p, const char* name) {
+        return std::find_if(p.model().lines.begin(), p.model().lines.end(),
+                            [&](const DesignLine& l) { return l.constant == name; });
+    };
+    const Case cases[] = {
+        {"any-option-of-five", "    ButtonGadget(#Button_0, 10, 10, 80, 24, \"A\")\r\n" + tail +
+                                   "; IDE Options = Korvex Formwright v4.30 Alpha 17 build 1621\r\n; FW_UseKX_Any = 5\r\n",
+         [](Project& p) { p.addWindow("Second", 200, 100, 0xCC0000); }},
+        {"scroll-area-without-its-inner-size", "    ScrollAreaGadget(#Area, 10, 10, 200, 150, , , 0)\r\n    CloseGadgetList()\r\n" + tail,
+         [&](Project& p) { ASSERT_TRUE(p.setFlags(find(p, "#Area"), 0x1)); }},
+        {"panel-never-closed", "    PanelGadget(#Panel_0, 10, 10, 300, 150)\r\n    ButtonGadget(#Button_0, 5, 5, 80, 24, \"In\")\r\n" + tail,
+         [&](Project& p) { ASSERT_TRUE(p.addTab(find(p, "#Panel_0"), "Page")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        test::RecordingToolkit toolkit;
+        Project project(toolkit, toolkit);
+        project.openBytes(head + c.body);
+        c.edit(project);
+        expectDesignReadsBack(project);
+    }
+}
+
 }  // namespace
 }  // namespace fw

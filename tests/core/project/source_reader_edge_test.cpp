@@ -135,7 +135,8 @@ TEST(SourceReader, ReadPanelsKeepNewObjectsOutOfTheirPages) {
 TEST(SourceReader, ScintillaCallbackReadsBackAsWritten) {
     // The line holds the callback followed by the call's own closing
     // parenthesis; the callback is typed into the Text field key by key.
-    for (const char* callback : {"@ScintillaCallBack()", "@Editor", "@Editor(", "@Notify(*n)", "Callback))", ""}) {
+    for (const char* callback :
+         {"@ScintillaCallBack()", "@Editor", "@Editor(", "@Notify(*n)", "Callback))", "", "@Notify(a, b)", ", 20, 20"}) {
         SCOPED_TRACE(callback);
         test::ProjectBuilder p(false);
         const auto editor = p.add({.kind = GadgetKind::Scintilla, .x = 10, .y = 10, .width = 200, .height = 100});
