@@ -216,6 +216,7 @@ Check checkNamed(std::string_view target) {
     if (target == "catalog_reader") return checkCatalogReader;
     if (target == "flag_constants_reader") return checkFlagConstantsReader;
     if (target == "viewer_document") return checkViewerDocument;
+    if (target == "door") return checkDoor;
     return nullptr;
 }
 

@@ -30,6 +30,13 @@ std::string checkFlagConstantsReader(std::string_view bytes);
 // its promised size.
 std::string checkViewerDocument(std::string_view bytes);
 
+// Opens the file part of the input and plays the operations that follow it
+// on the project's door (the format is in door_input.h); after each, the
+// file the designer saves opens to one that saves the same bytes and holds
+// the designer's objects; at the end undoing every step gives the file as
+// opened, and redoing them the file as left.
+std::string checkDoor(std::string_view input);
+
 // The targets by name, as the fuzzers and the regression folders call them.
 using Check = std::string (*)(std::string_view);
 Check checkNamed(std::string_view target);

@@ -64,7 +64,11 @@ std::string fontVariableOf(std::string_view fontLine) {
 }
 
 // Puts a font declaration after the last of the top declarations, or, when
-// there are none, on a line of its own above the first procedure.
+// there are none, on a line of its own above the first procedure. The top
+// ends at the first procedure or window: a Global line a hand-written file
+// keeps among a window's objects is no place for it, since a declaration
+// there could push a gadget's font line out of the few lines reading looks
+// through.
 void declareFont(DesignModel& model, std::string declaration) {
     auto& lines = model.lines;
     LineIter anchor = lines.current();
@@ -77,7 +81,7 @@ void declareFont(DesignModel& model, std::string declaration) {
             seen = true;
             continue;
         }
-        if (startsWith(t, "Procedure")) {
+        if (startsWith(t, "Procedure") || it->kind == GadgetKind::Window) {
             const LineIter gap = insertBefore(model, it, "");
             atTop = gap == lines.begin();
             anchor = atTop ? lines.end() : std::prev(gap);

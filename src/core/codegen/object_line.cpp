@@ -100,6 +100,15 @@ bool buildCode(const DesignModel& model, DesignLine& line, ToolkitServices& tool
 
     if (info->minimumHeight != 0 && line.height < info->minimumHeight) line.height = info->minimumHeight;
     if (info->thirdInsteadOfZero != 0 && line.third == 0) line.third = info->thirdInsteadOfZero;
+    if (kind == GadgetKind::ScrollArea) {
+        // Reading a line stops at its first empty argument, so a scroll area
+        // written without an inner size (as drawn, or as a hand-written line
+        // left it) would lose its step and flags when opened, and the call
+        // would not compile. It takes the inner size its preview shows:
+        // twice its own.
+        if (line.splitFirst.empty()) line.splitFirst = decimal(2 * line.width);
+        if (line.splitSecond.empty()) line.splitSecond = decimal(2 * line.height);
+    }
 
     const bool any = line.useAny == 1;
     std::string c = line.indent;

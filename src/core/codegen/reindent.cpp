@@ -171,6 +171,17 @@ void advance(IndentState& state, std::string_view t) {
     if (level < 0) level = 0;
 }
 
+// Opening takes every line from the options heading to the end of the file
+// as the options block, so a line the designer put below a line of that
+// block (an object drawn into a window that stands below the heading, a new
+// window's block after a procedure end there) is one of its lines: it
+// stands at the margin, as the next opening will read it. Returns whether
+// the line belongs to the block.
+bool joinsOptionsBlock(DesignLine& line, bool belowOptions) {
+    if (belowOptions) line.optionLine = 1;
+    return line.optionLine != 0;
+}
+
 // Gives the line the indentation of its level. Returns whether the line
 // already stood so, with nothing to rewrite.
 bool applyLevel(DesignLine& line, std::string_view t, int level) {
@@ -236,9 +247,11 @@ bool standsReindented(const DesignModel& model) {
 void reindent(DesignModel& model) {
     IndentState state;
     auto& lines = model.lines;
+    bool belowOptions = false;
     for (auto it = lines.begin(); it != lines.end(); ++it) {
         linetext::prefetchAhead(lines, it);
         DesignLine& line = *it;
+        belowOptions = joinsOptionsBlock(line, belowOptions);
         std::string_view t = blankTrimmed(line.text);
         advance(state, t);
         applyLevel(line, t, state.level);
@@ -277,8 +290,12 @@ void reindentChanged(DesignModel& model, std::vector<const DesignLine*>* rewritt
             }
             it = above;
         }
+        // The line the walk starts below shows its level, so it is no line
+        // of the options block.
+        bool belowOptions = false;
         for (; it != lines.end(); ++it) {
             DesignLine& line = *it;
+            belowOptions = joinsOptionsBlock(line, belowOptions);
             const bool logged = pending.erase(&line) != 0;
             const bool stoodAtLevel = !logged && showsItsLevel(line);
             const std::string_view t = blankTrimmed(line.text);

@@ -141,13 +141,25 @@ std::string newOpenWindowLine(const DesignWindow& window) {
 
 void addWindowBlock(DesignModel& model, const DesignWindow& window) {
     auto& lines = model.lines;
+    bool afterProcedure = false;
     for (auto it = lines.end(); it != lines.begin();) {
         --it;
         if (it->kind == GadgetKind::LastEndProcedure) {
             it->kind = GadgetKind::Plain;
             lines.setCurrent(it);
+            afterProcedure = true;
             break;
         }
+    }
+    if (!afterProcedure) {
+        // Without a window procedure's end to follow, the current line may
+        // stand among another window's objects, which would then be read
+        // as the new window's. The block goes after the last line before
+        // the options block, past every window, and stays part of the
+        // program the Code Viewer shows.
+        auto before = lines.begin();
+        while (before != lines.end() && !before->optionLine) ++before;
+        lines.setCurrent(before == lines.begin() ? lines.end() : std::prev(before));
     }
     const std::string ordinal = decimal(windowOrdinal(model, window.number));
     lines.insertAfterCurrent(plainLine(""));

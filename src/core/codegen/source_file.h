@@ -58,7 +58,8 @@ std::string newOpenWindowLine(const DesignWindow& window);
 
 // Inserts the procedure of a window that was just added to the window list:
 // after the last "EndProcedure" marked as the last one (which passes its
-// mark on), the procedure head, the open line, the declaration of the
+// mark on), or when no line carries the mark after the last line before the
+// options block; the procedure head, the open line, the declaration of the
 // window's name, the end of its gadget list, the closing lines and the call.
 // The open line becomes the current line.
 void addWindowBlock(DesignModel& model, const DesignWindow& window);

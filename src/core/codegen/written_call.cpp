@@ -87,8 +87,10 @@ std::optional<WrittenCall> findWindowCall(std::string_view text) {
     if (at == std::string_view::npos) return std::nullopt;
     WrittenCall call;
     call.commandBegin = at;
-    // Like the reader: any "=" makes the line assign the window.
-    const std::size_t assignment = findOutsideQuotes(code, '=');
+    // Like the reader: the line assigns the window only when the call itself
+    // is assigned.
+    const std::size_t assignment =
+        findAssignedCall(code, kCall) == std::string_view::npos ? std::string_view::npos : findOutsideQuotes(code, '=');
     if (assignment != std::string_view::npos) {
         call.variableForm = true;
         // The window's name is the text before the "=", as the reader takes

@@ -108,6 +108,11 @@ std::string Project::paste(std::string_view data, bool withOffset, int grid) {
         drawn.maximum = o.maximum;
         drawn.third = o.third;
         drawn.color = o.fontColor;
+        if (o.kind == GadgetKind::ScrollArea) {
+            // Its inner size, as written.
+            drawn.splitFirst = o.splitFirst;
+            drawn.splitSecond = o.splitSecond;
+        }
         if (o.kind == GadgetKind::Splitter) {
             // Its two children are pasted before it, under new names.
             auto first = renamed.find(o.splitFirst), second = renamed.find(o.splitSecond);

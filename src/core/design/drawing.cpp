@@ -230,7 +230,17 @@ DesignModel::LineIter addPanelTab(DesignModel& model, DesignModel::LineIter pane
         }
         if (closesPanel(*it, *panel)) close = it;
     }
-    if (close == model.lines.end()) close = std::next(panel);
+    if (close == model.lines.end()) {
+        // A panel never closed holds every line of its window below it, so
+        // a tab put right below it would take them onto its page: the tab
+        // goes after them, at the end of the window's gadget list.
+        close = std::next(panel);
+        for (auto it = close; it != model.lines.end(); ++it)
+            if (it->kind == GadgetKind::GadgetListEnd && it->windowNumber == panel->windowNumber) {
+                close = it;
+                break;
+            }
+    }
     return insertPanelTab(model, panel, close, tabs, captions, lastTab, newContainerNumber(model), caption, toolkit,
                           listener);
 }
@@ -254,7 +264,13 @@ DesignModel::LineIter addListIconColumn(DesignModel& model, DesignModel::LineIte
     column.caption = title.empty() ? model.columnWord + decimal(columns + 1) : title;
     column.traits = traitsOf(GadgetKind::ListIconColumn);
     column.optionLine = last->optionLine;
-    auto line = model.lines.insert(std::next(last), column);
+    // Below the last column and below the ListIcon's font line and event
+    // registration that follow its columns: a column put between the
+    // ListIcon and its font line would move that line out of the reach of
+    // reading, which looks only a few lines up for the object.
+    auto at = std::next(last);
+    while (at != model.lines.end() && staysBelow(*at, *listIcon)) ++at;
+    auto line = model.lines.insert(at, column);
     renderAt(model, line, toolkit, listener);
     model.lines.setCurrent(line);
     listener.previewNeeded(std::size_t(std::distance(model.lines.begin(), listIcon)));

@@ -81,10 +81,13 @@ void Project::keepChildrenInside(DesignModel::LineIter container, const Offset& 
     const int dx = after.x - before.x, dy = after.y - before.y;
     if (dx == 0 && dy == 0) return;
     // Every level inside moves by as much: a nested container's inside is
-    // reckoned from its own place, which moves too. Tab items hold their
-    // index in x, and their pages have no place of their own.
+    // reckoned from its own place, which moves too. Tab items and the
+    // columns of a ListIcon inside hold their index in x, and have no place
+    // of their own.
     for (DesignModel::LineIter child : descendantsOf(m_model, container)) {
-        if (child->kind == GadgetKind::PanelTab || child->kind == GadgetKind::CloseGadgetList) continue;
+        if (child->kind == GadgetKind::PanelTab || child->kind == GadgetKind::ListIconColumn ||
+            child->kind == GadgetKind::CloseGadgetList)
+            continue;
         child->x = int16_t(child->x + dx);
         child->y = int16_t(child->y + dy);
     }

@@ -13,7 +13,8 @@ int32_t addDesignWindow(DesignModel& model, const std::string& title, int16_t x,
     DesignWindow w;
     for (const DesignWindow& other : model.windows) w.number = std::max(w.number, other.number);
     ++w.number;
-    w.useAny = int16_t(model.options.useAnyMode);
+    // As drawn objects take it: only the value 1 means the #KX_Any form.
+    w.useAny = model.options.useAnyMode == 1 ? 1 : 0;
     w.constant = nextConstantName(model.catalog.entries, taken, GadgetKind::Window, w.useAny == 1);
     w.title = title;
     w.x = x, w.y = y, w.width = width, w.height = height;

@@ -138,8 +138,6 @@ int32_t activeTabOf(const DesignModel& model, int32_t panelContainerId, ToolkitS
     return tabOnPage(model, *panel, toolkit.panelCurrentPage(panel->widget) + 1);
 }
 
-namespace {
-
 // Lines that stand right below their object and go with it: a ListIcon's
 // columns, the object's font line and its event registration. A new object
 // placed between them would part a ListIcon from its columns, and would move
@@ -153,7 +151,27 @@ bool staysBelow(const DesignLine& line, const DesignLine& object) {
     return startsWith(code, "SetGadgetFont(" + name + ",") || startsWith(code, "RegisterGadgetEvent(" + name + ",");
 }
 
-}  // namespace
+// The list a line read just before `at` goes into, as reading nests the
+// lines of the window: the list the last object above opens, or the one it
+// lies in, or the one enclosing what the last close above closed; 0 for the
+// window itself.
+int32_t listOpenBefore(const DesignModel& model, DesignModel::LineIter at, int32_t windowNumber) {
+    for (auto it = at; it != model.lines.begin();) {
+        --it;
+        if (it->windowNumber != windowNumber) continue;
+        if (it->kind == GadgetKind::CloseGadgetList) {
+            // A close names what it closed (for a page: its panel); reading
+            // goes on in the list around that.
+            const DesignLine* closed = findContainer(model.lines, it->parentId);
+            return closed ? closed->parentId : 0;
+        }
+        // A ListIcon's columns name their list; they open none and close none.
+        if (!it->isObject || it->kind == GadgetKind::ListIconColumn) continue;
+        if (hasGadgetList(it->kind) || it->kind == GadgetKind::PanelTab) return it->containerId;
+        return it->parentId;
+    }
+    return 0;
+}
 
 DesignModel::LineIter insertionPoint(DesignModel& model, int32_t windowNumber, int32_t parentId) {
     auto& lines = model.lines;
@@ -172,10 +190,26 @@ DesignModel::LineIter insertionPoint(DesignModel& model, int32_t windowNumber, i
         }
     }
     // On the window itself (or a parent that is not there): before the end of
-    // the window's gadget list.
-    for (auto it = lines.begin(); it != lines.end(); ++it)
-        if (it->kind == GadgetKind::GadgetListEnd && it->windowNumber == windowNumber) return it;
-    return lines.end();
+    // the window's gadget list, unless a list is still open there. A file
+    // may leave a container or a page open (its CloseGadgetList missing, a
+    // tab line of another window's panel, a tab after its panel's close):
+    // reading takes every line below it as inside, so the object goes before
+    // the outermost list of the window that is open at the end.
+    auto end = lines.begin();
+    while (end != lines.end() && !(end->kind == GadgetKind::GadgetListEnd && end->windowNumber == windowNumber)) ++end;
+    if (end == lines.end()) return end;
+    const int32_t open = listOpenBefore(model, end, windowNumber);
+    if (open == 0) return end;
+    const ContainerIndex index(lines);
+    const DesignLine* outermost = index.find(open);
+    while (outermost && outermost->parentId != 0) {
+        const DesignLine* up = index.find(outermost->parentId);
+        if (!up || up->windowNumber != windowNumber) break;
+        outermost = up;
+    }
+    for (auto it = lines.begin(); it != end; ++it)
+        if (&*it == outermost) return it;
+    return end;
 }
 
 int countSelected(const DesignModel& model, int32_t windowNumber) {

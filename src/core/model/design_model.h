@@ -130,6 +130,10 @@ int32_t tabOnPage(const DesignModel& model, const DesignLine& panel, int page);
 // panel has no preview or no such tab.
 int32_t activeTabOf(const DesignModel& model, int32_t panelContainerId, ToolkitServices& toolkit);
 
+// Whether the line stands right below the object and goes with it: a
+// ListIcon's columns, the object's font line and its event registration.
+bool staysBelow(const DesignLine& line, const DesignLine& object);
+
 // The line a new object of the window with that parent is inserted before:
 // on the window, the end of its gadget list; in a container, the line after
 // its last child that opens no list of its own (or after the container),

@@ -109,7 +109,12 @@ CallArguments splitCall(std::string_view text, std::size_t open) {
 }
 
 std::size_t findAssignedCall(std::string_view text, std::string_view call) {
+    std::size_t quotes = 0, counted = 0;  // the double quotes before `counted`
     for (std::size_t at = text.find(call); at != std::string_view::npos; at = text.find(call, at + 1)) {
+        // A call named between double quotes is text, not a call.
+        for (; counted < at; ++counted)
+            if (text[counted] == '"') ++quotes;
+        if (quotes % 2 == 1) continue;
         std::size_t before = at;
         while (before > 0 && (text[before - 1] == ' ' || text[before - 1] == '\t')) --before;
         if (before > 0 && text[before - 1] == '=') return at;

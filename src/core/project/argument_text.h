@@ -66,7 +66,8 @@ CallArguments splitCall(std::string_view text, std::size_t open);
 // Where the call name stands in the text as the right side of an
 // assignment: right after an "=", blanks aside; npos when nowhere. A name
 // that merely holds the call's name ("AddGadgetItem(Panel_PanelGadget, ...)",
-// a caption "ButtonGadget") is not a call of it.
+// a caption "ButtonGadget") or a call named between double quotes is not a
+// call of it.
 std::size_t findAssignedCall(std::string_view text, std::string_view call);
 
 // The text between the first and the second double quote (to the end when

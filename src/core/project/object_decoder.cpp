@@ -47,6 +47,13 @@ bool keepsCallEnd(const std::string& argument, const std::vector<std::string>& t
            decodeCaption(argument, texts) == argument;
 }
 
+// A string opened in a caption argument and never closed runs to the end of
+// the line, over the call's end and any comment, the lock marker included:
+// the designer writes no such caption, and could not write the line back.
+bool closesItsStrings(std::string_view argument) {
+    return std::count(argument.begin(), argument.end(), '"') % 2 == 0;
+}
+
 }  // namespace
 
 namespace {
@@ -90,6 +97,7 @@ struct ObjectDecoder::Call {
     std::size_t argumentCount = 0;  // comma fields of the call text
     DesignModel::LineIter firstColumn;
     bool hasFirstColumn = false;
+    Offset corner;                  // window coordinates of the parent's inside
     bool isLast(std::size_t n) const { return n == argumentCount; }
 };
 
@@ -168,11 +176,23 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
     CallArguments arguments = splitCall(code, std::min(open, code.size()));
     for (std::size_t n = 1;; ++n) {
         std::string argument;
-        if (n == 1)
+        const std::optional<Meaning> meaning = n >= 6 ? meaningOf(call.kind, n, false) : std::nullopt;
+        if (n == 1) {
             argument = call.name;
-        else if (n <= arguments.spans.size())
+        } else if (meaning && meaning->argument == Argument::Callback) {
+            // A callback is the rest of the call as the designer writes it,
+            // commas and parentheses and all (a user may be typing one):
+            // only the call's own closing parenthesis is taken off.
+            const std::vector<std::string_view> fields = splitArguments(text);
+            if (n <= fields.size()) {
+                argument = trimBlanks(std::string_view(text).substr(std::size_t(fields[n - 1].data() - text.data())));
+                if (!argument.empty() && argument.back() == ')') argument.pop_back();
+                argument = trimBlanks(argument);
+            }
+        } else if (n <= arguments.spans.size()) {
             argument = trimBlanks(code.substr(arguments.spans[n - 1].begin,
                                               arguments.spans[n - 1].end - arguments.spans[n - 1].begin));
+        }
         if (argument.empty()) break;
         if (!decodeArgument(call, n, argument)) break;
         const DesignLine& line = *call.line;
@@ -181,6 +201,10 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
             m_currentParent = line.containerId;
     }
     if (call.line->isObject && !furtherStatements.empty()) closeListsOnTheLine(*call.line, furtherStatements);
+    // A line that stops before the first column's title still gets its first
+    // column, untitled and 0 wide: rendering the line writes both, and the
+    // file must then read back as the same objects.
+    if (call.kind == GadgetKind::ListIcon && call.line->isObject && !call.hasFirstColumn) addFirstColumn(call, {});
 
     DesignLine& line = *it;
     if (!line.isObject) return;
@@ -201,6 +225,26 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
     line.writtenAsCode = fieldsWrittenAsCode(line, code, written, m_model.catalog.flags, m_model.baseLanguageTexts);
 }
 
+void ObjectDecoder::addFirstColumn(Call& call, std::string title) {
+    // The first column lives in the ListIcon's own call; the model keeps it
+    // as a column line of its own that is never written.
+    DesignLine& line = *call.line;
+    DesignLine column;
+    column.kind = GadgetKind::ListIconColumn;
+    column.windowNumber = line.windowNumber;
+    column.isObject = 1;
+    column.parentId = line.containerId;
+    column.x = 1;
+    column.caption = std::move(title);
+    column.traits = traitsOf(GadgetKind::ListIconColumn);
+    column.firstColumn = 1;
+    column.viewerNote = std::string(kFirstColumnViewerNote);
+    // Rendering keeps the ListIcon's caption equal to its first column's.
+    line.caption = column.caption;
+    call.firstColumn = m_model.lines.insert(std::next(call.line), std::move(column));
+    call.hasFirstColumn = true;
+}
+
 // Checks each argument that decoding will take (up to the first empty one)
 // against what the designer writes in that place.
 bool ObjectDecoder::takesFieldsAsWritten(const Call& call, const std::vector<std::string_view>& fields) const {
@@ -217,10 +261,11 @@ bool ObjectDecoder::takesFieldsAsWritten(const Call& call, const std::vector<std
         switch (call.shape) {
         case LineShape::Column:
             if (n == 2 || n == 4) fits = isPlainInteger(argument, kShortLeast, kShortMost, last);
+            if (n == 3) fits = closesItsStrings(argument);
             break;
         case LineShape::PanelItem:
             if (n == 2) fits = isPlainInteger(argument, kShortLeast, kShortMost, last);
-            if (n == 3 && last) fits = !keepsCallEnd(argument, texts);
+            if (n == 3) fits = closesItsStrings(argument) && !(last && keepsCallEnd(argument, texts));
             break;
         default:
             if (n == 1) {
@@ -233,7 +278,19 @@ bool ObjectDecoder::takesFieldsAsWritten(const Call& call, const std::vector<std
                 case Argument::Maximum:
                 case Argument::Third: fits = isPlainInteger(argument, kIntLeast, kIntMost, last); break;
                 case Argument::ColumnWidth: fits = isPlainInteger(argument, kShortLeast, kShortMost, last); break;
-                case Argument::Caption: fits = !(last && keepsCallEnd(argument, texts)); break;
+                case Argument::Caption:
+                    fits = closesItsStrings(argument) && !(last && keepsCallEnd(argument, texts));
+                    break;
+                case Argument::SplitFirst:
+                case Argument::SplitSecond:
+                    // A Splitter's children by name, both of them (a
+                    // ScrollArea keeps its inner size here as any text).
+                    if (call.kind == GadgetKind::Splitter) {
+                        std::string_view child = argument;
+                        if (last && !child.empty() && child.back() == ')') child.remove_suffix(1);
+                        fits = isName(blankTrimmed(child)) && !(last && meaning->argument == Argument::SplitFirst);
+                    }
+                    break;
                 default: break;
                 }
             }
@@ -273,14 +330,20 @@ bool ObjectDecoder::decodeCommon(Call& call, std::size_t n, const std::string& a
             if (info->defaults.firstTab) line.activeTab = 1;
         }
         noteOwner(line);
+        // A call that stops before its position stands at its parent's
+        // corner: the place rendering writes for it, and the one moving the
+        // parent moves it from.
+        call.corner = containerOffset(m_containers, line.parentId, m_toolkit);
+        line.x = int16_t(call.corner.x);
+        line.y = int16_t(call.corner.y);
         return true;
     case 2:
         line.relX = int16_t(readNumber(argument));
-        line.x = int16_t(line.relX + containerOffset(m_containers, line.parentId, m_toolkit).x);
+        line.x = int16_t(line.relX + call.corner.x);
         return true;
     case 3:
         line.relY = int16_t(readNumber(argument));
-        line.y = int16_t(line.relY + containerOffset(m_containers, line.parentId, m_toolkit).y);
+        line.y = int16_t(line.relY + call.corner.y);
         return true;
     case 4: line.width = int16_t(readNumber(argument)); return true;
     case 5: line.height = int16_t(readNumber(argument)); return true;
@@ -315,25 +378,9 @@ void ObjectDecoder::decodeMeaning(Call& call, Argument meaning, const std::strin
     case Argument::Third: line.third = readNumber(argument); break;
     case Argument::SplitFirst: line.splitFirst = argument; break;
     case Argument::SplitSecond: line.splitSecond = argument; break;
-    case Argument::ColumnTitle: {
-        // The first column lives in the ListIcon's own call; the model
-        // keeps it as a column line of its own that is never written.
-        DesignLine column;
-        column.kind = K::ListIconColumn;
-        column.windowNumber = line.windowNumber;
-        column.isObject = 1;
-        column.parentId = line.containerId;
-        column.x = 1;
-        column.caption = decodeCaption(argument, texts);
-        column.traits = traitsOf(K::ListIconColumn);
-        column.firstColumn = 1;
-        column.viewerNote = std::string(kFirstColumnViewerNote);
-        // Rendering keeps the ListIcon's caption equal to its first column's.
-        line.caption = column.caption;
-        call.firstColumn = m_model.lines.insert(std::next(call.line), std::move(column));
-        call.hasFirstColumn = true;
+    case Argument::ColumnTitle:
+        addFirstColumn(call, decodeCaption(argument, texts));
         break;
-    }
     case Argument::ColumnWidth:
         if (call.hasFirstColumn) call.firstColumn->width = int16_t(readNumber(argument));
         break;

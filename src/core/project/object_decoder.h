@@ -46,6 +46,9 @@ public:
 
     // Container the next object is placed in; 0 = directly on the window.
     int32_t currentParent() const { return m_currentParent; }
+    // A window's open line starts its own gadget list: a container an
+    // earlier window left open (a CloseGadgetList missing) ends with it.
+    void startWindow() { m_currentParent = 0; }
 
 private:
     struct Call;
@@ -65,6 +68,8 @@ private:
     // line's code from the ":" after the call); marks the line when that
     // closes the list it opened.
     void closeListsOnTheLine(DesignLine& line, std::string_view rest);
+    // Inserts the ListIcon's first-column line right below its own.
+    void addFirstColumn(Call& call, std::string title);
     void decodeImage(DesignLine& line, const std::string& argument);
     void applyFlags(DesignLine& line, const std::string& argument);
     int32_t allocateContainer(DesignLine& line);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include "core/codegen/fonts_images.h"
 #include "core/codegen/source_file.h"
@@ -19,10 +21,27 @@ namespace {
 
 constexpr uint32_t kNewWindowFlags = 0xCC0000;  // system menu, size gadget, title bar
 
+// The number of a font variable of the designer's own form ("FontID3"), or 0.
+int fontVariableNumber(std::string_view variable) {
+    constexpr std::string_view prefix = "FontID";
+    if (variable.size() <= prefix.size() || variable.substr(0, prefix.size()) != prefix) return 0;
+    int number = 0;
+    for (char c : variable.substr(prefix.size())) {
+        if (c < '0' || c > '9' || number > 100000) return 0;
+        number = number * 10 + (c - '0');
+    }
+    return number;
+}
+
 // A font's place in the table is the number that lines written from now on
-// use for it ("FontID2"), so the fonts the file declares keep their numbers
-// and come first, in number order, whether or not an object uses them. Fonts
-// of objects that no declaration gives follow in line order.
+// use for it ("FontID2"), so each font the file loads into a variable of
+// that form keeps that number, whether or not an object uses it, and no
+// font the designer adds later takes a number whose variable the file
+// already loads (opening the file again would give its gadgets the font of
+// that line). Numbers the file leaves free below the ones it declares stay
+// free, as entries without a font that no lookup finds. Fonts declared
+// under other names, then fonts of objects that no declaration gives,
+// follow in line order.
 void rebuildFontTable(DesignModel& model, ModelListener& listener) {
     std::vector<FontEntry> declared = std::move(model.fonts);
     std::stable_sort(declared.begin(), declared.end(), [](const FontEntry& a, const FontEntry& b) {
@@ -31,7 +50,36 @@ void rebuildFontTable(DesignModel& model, ModelListener& listener) {
         return aNumbered && a.number < b.number;
     });
     model.fonts.clear();
-    for (const FontEntry& font : declared) addFont(model, font.name, font.size, font.style, &listener);
+    // Places by variable, for as many places as the file could fill; a
+    // larger number than that no table reaches in practice, and a hostile
+    // file must not make the table huge.
+    const std::size_t reachable = declared.size() + 1024;
+    std::vector<const FontEntry*> byPlace;
+    std::vector<const FontEntry*> others;
+    for (const FontEntry& font : declared) {
+        const int number = fontVariableNumber(font.variable);
+        // A variable whose line gives no font that reads keeps its number
+        // taken all the same: another font under that name would be lost.
+        if (number > 0 && std::size_t(number) <= reachable) {
+            if (byPlace.size() < std::size_t(number)) byPlace.resize(std::size_t(number), nullptr);
+            byPlace[std::size_t(number) - 1] = &font;  // the last line of a variable is the one that counts
+        } else {
+            others.push_back(&font);
+        }
+    }
+    for (std::size_t i = 0; i < byPlace.size(); ++i) {
+        if (const FontEntry* font = byPlace[i]; font && !font->name.empty()) {
+            // Kept at its number even when an earlier place holds the same
+            // font: lookups find the earlier one (the font list shows it
+            // once), and this number stays taken.
+            const bool known = findFont(model, font->name, font->size, font->style) != 0;
+            model.fonts.push_back(FontEntry{font->name, font->size, font->style, 0, 0, {}});
+            if (!known) listener.fontAdded(int(model.fonts.size()));
+        } else {
+            model.fonts.push_back(FontEntry{});
+        }
+    }
+    for (const FontEntry* font : others) addFont(model, font->name, font->size, font->style, &listener);
     for (const DesignLine& line : model.lines)
         if (!line.fontName.empty() && line.kind != GadgetKind::PanelTab)
             addFont(model, line.fontName, line.fontSize, line.fontStyle, &listener);
@@ -67,13 +115,8 @@ void addFirstWindow(DesignModel& model, std::string_view windowWord) {
     }
     window.flagBits = kNewWindowFlags;
 
-    // Without a window procedure to follow, the block goes after the last
-    // line before the options block, so that it stays part of the program
-    // the Code Viewer shows.
-    auto& lines = model.lines;
-    auto before = lines.begin();
-    while (before != lines.end() && !before->optionLine) ++before;
-    lines.setCurrent(before == lines.begin() ? lines.end() : std::prev(before));
+    // A file without a window has no window procedure to follow: the block
+    // goes after the last line before the options block (addWindowBlock).
 
     model.windows.append(window);
     model.currentWindowNumber = window.number;

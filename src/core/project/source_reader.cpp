@@ -119,12 +119,34 @@ int32_t nextWindowNumber(const DesignModel& model) {
     return number;
 }
 
+// True when the call name stands somewhere in the code as the right side of
+// an assignment: right after an "=", blanks aside, and outside double
+// quotes. A name that merely holds the call's name
+// ("AddGadgetItem(Panel_PanelGadget, ...)", a caption "ButtonGadget", a
+// caption "a = ButtonGadget(") is not a call of it.
+bool assignsCall(std::string_view head, std::string_view call) {
+    std::size_t quotes = 0, counted = 0;  // the double quotes before `counted`
+    for (std::size_t at = head.find(call); at != npos; at = head.find(call, at + 1)) {
+        for (; counted < at; ++counted)
+            if (head[counted] == '"') ++quotes;
+        if (quotes % 2 == 1) continue;  // inside a string
+        std::size_t before = at;
+        while (before > 0 && (head[before - 1] == ' ' || head[before - 1] == '\t')) --before;
+        if (before > 0 && head[before - 1] == '=') return true;
+    }
+    return false;
+}
+
 // A window's opening line: "If OpenWindow(#Window_0, x, y, w, h, "title", flags)"
 // or "Window_0 = OpenWindow(#KX_Any, ...)": the window it opens, not yet
 // numbered. Nothing when the call has fewer than seven arguments: then it
 // opens no window.
 std::optional<DesignWindow> windowCallOf(const FlagTable& flags, std::string_view code) {
-    const bool variableForm = findAssignment(code) != npos;
+    // In variable form the call's result is assigned; an "=" elsewhere (a
+    // statement after a colon, a comparison in an argument) assigns no
+    // window, and taking the text before it as the name would give a name
+    // the line could not be written back with.
+    const bool variableForm = assignsCall(code, "OpenWindow(");
     // Whether the line opens a window is told by its comma fields, as it
     // always was.
     {
@@ -317,6 +339,7 @@ void readLinesAndObjects(DesignModel& model, const std::vector<std::string_view>
         case LineRole::OpensWindow:
             addWindowOf(model, line, std::move(*window));
             inWindowSection = true;
+            decoder.startWindow();
             break;
         case LineRole::EndsProcedure:
             // The mark names the last window procedure's end, after which a

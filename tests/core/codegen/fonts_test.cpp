@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "core/codegen/fonts_images.h"
+#include "core/design/project.h"
 #include "core/model/design_model.h"
 #include "support/line_texts.h"
 #include "support/model_builder.h"
+#include "support/model_compare.h"
 #include "support/recording_toolkit.h"
 
 namespace fw {
@@ -248,6 +250,31 @@ TEST(FontTable, SameNameSizeAndStyleIsOneEntry) {
     EXPECT_EQ(addFont(m, "", 10, 0, &tk), 0);
     EXPECT_EQ(findFont(m, "Arial", 11, 0), 0);
     EXPECT_EQ(tk.transcript, (Texts{"fontAdded 1", "fontAdded 2"}));
+}
+
+TEST(FontDeclaration, NeverGoesAmongAWindowsObjects) {
+    // A hand-written file may hold a Global line among the objects of a
+    // window, with no procedure above it: declarations put after it would
+    // push a gadget's font line out of the few lines reading looks through.
+    const std::string file =
+        "Global Counter\r\n"
+        "Global FontID1 = LoadFont(1, \"Arial\", 10)\r\n"
+        "If OpenWindow(#Window_0, 5, 5, 400, 200, \"W\", 0)\r\n"
+        "  ButtonGadget(#Button_0, 10, 10, 80, 24, \"A\")\r\n"
+        "  Global Total\r\n"
+        "  SetGadgetFont(#Button_0, FontID1)\r\n"
+        "  ButtonGadget(#Button_1, 10, 40, 80, 24, \"B\")\r\n"
+        "EndIf\r\n";
+    test::RecordingToolkit tk;
+    Project project(tk, tk);
+    project.openBytes(file);
+    const auto second = std::find_if(project.model().lines.begin(), project.model().lines.end(),
+                                     [](const DesignLine& l) { return l.constant == "#Button_1"; });
+    for (int size : {11, 12, 13}) ASSERT_TRUE(project.setFont(second, {"Tahoma", size, 0, 0}));
+    test::RecordingToolkit again;
+    Project reopened(again, again);
+    reopened.openBytes(project.fileBytes());
+    EXPECT_EQ(test::designDifference(project.model(), reopened.model()), "");
 }
 
 }  // namespace

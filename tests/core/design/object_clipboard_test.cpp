@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/design/project.h"
+#include "support/model_compare.h"
 #include "support/project_builder.h"
 
 namespace fw {
@@ -188,6 +189,26 @@ TEST(ObjectClipboard, CutIsOneStepAndPastesBack) {
     EXPECT_EQ(p.project.cutSelection().empty(), false) << "the panel put back is selected";
     ASSERT_EQ(p.project.paste(copied.data, false, 10), "");
     EXPECT_EQ(objectsOfWindow(p.model, 1).size(), 5u);
+}
+
+TEST(ObjectClipboard, PastedScrollAreaKeepsItsInnerSize) {
+    for (const bool ownForm : {true, false}) {
+        SCOPED_TRACE(ownForm ? "own form" : "text");
+        test::ProjectBuilder p(false);
+        const Line area = p.add({.kind = K::ScrollArea, .x = 10, .y = 10, .width = 150, .height = 80, .flags = 0x4,
+                                 .splitFirst = "400", .splitSecond = "300"});
+        p.project.select(area, true);
+        const CopiedObjects copied = copySelection(p.model);
+        ASSERT_EQ(p.project.paste(ownForm ? copied.data : copied.text, true, 10), "");
+        const DesignLine& pasted = *p.model.lines.current();
+        ASSERT_EQ(pasted.kind, K::ScrollArea);
+        EXPECT_EQ(pasted.splitFirst, "400");
+        EXPECT_EQ(pasted.splitSecond, "300");
+        test::RecordingToolkit toolkit;
+        Project again(toolkit, toolkit);
+        again.openBytes(p.save());
+        EXPECT_EQ(test::designDifference(p.model, again.model()), "");
+    }
 }
 
 }  // namespace

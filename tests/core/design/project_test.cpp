@@ -15,6 +15,7 @@
 
 #include "core/model/design_model.h"
 #include "core/model/kind_traits.h"
+#include "support/model_compare.h"
 #include "support/project_builder.h"
 
 namespace fw {
@@ -249,6 +250,208 @@ TEST(ProjectDoor, SavingClearsTheChangedFlagAndAFailedSaveKeepsIt) {
     EXPECT_TRUE(p.project.isChanged());
     EXPECT_TRUE(p.project.save(scratchFile("door.kx")));
     EXPECT_FALSE(p.project.isChanged());
+}
+
+TEST(ProjectDoor, ScrollAreaDrawnOnTheSurfaceKeepsItsFlagsAndStepThroughTheFile) {
+    // The surface draws with no inner size: the line must still hold every
+    // argument, or reading stops at the first empty one and loses the flags.
+    test::ProjectBuilder p(false);
+    const Line area = *p.project.drawObject({.kind = GadgetKind::ScrollArea, .x = 10, .y = 10, .width = 150, .height = 80});
+    p.project.setFlags(area, 0x4);
+    const std::string bytes = p.save();
+    test::RecordingToolkit toolkit;
+    Project again(toolkit, toolkit);
+    again.openBytes(bytes);
+    EXPECT_EQ(test::designDifference(p.model, again.model()), "");
+    EXPECT_EQ(again.fileBytes(), bytes);
+    // The inner size its preview shows: twice the drawn size.
+    EXPECT_EQ(area->splitFirst, "300");
+    EXPECT_EQ(area->splitSecond, "160");
+}
+
+// Opens the bytes in a project of its own: what the designer holds must be
+// what its file reads back as, and that file must save as itself.
+void expectDesignReadsBack(Project& project) {
+    const std::string bytes = project.fileBytes();
+    test::RecordingToolkit toolkit;
+    Project again(toolkit, toolkit);
+    again.openBytes(bytes);
+    EXPECT_EQ(test::designDifference(project.model(), again.model()), "");
+    EXPECT_EQ(again.fileBytes(), bytes);
+}
+
+TEST(ProjectDoor, LinesAddedBelowTheOptionsHeadingBelongToTheOptionsBlock) {
+    // A hand-edited file whose window stands below the options heading:
+    // opening takes every line from the heading on as the options block,
+    // so what the designer adds there must stand as opening will read it.
+    const std::string file =
+        "; IDE Options = Korvex Formwright v4.30 Alpha 17 build 1621\r\n"
+        "Procedure Open_Window_0()\r\n"
+        "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"Window 0\",  #KX_Window_SystemMenu )\r\n"
+        "    ButtonGadget(#Button_0, 10, 10, 80, 24, \"Go\")\r\n"
+        "  Endif\r\n"
+        "EndProcedure\r\n";
+    for (const char* change : {"draw", "add-a-window", "add-a-column"}) {
+        SCOPED_TRACE(change);
+        test::RecordingToolkit toolkit;
+        Project project(toolkit, toolkit);
+        project.openBytes(file);
+        const std::string name = change;
+        if (name == "draw") {
+            ASSERT_TRUE(project.drawObject({.kind = GadgetKind::Button, .x = 10, .y = 40, .width = 80, .height = 24}));
+        } else if (name == "add-a-window") {
+            project.addWindow("Second", 200, 100, 0xCC0000);
+        } else {
+            const auto list = project.drawObject({.kind = GadgetKind::ListIcon, .x = 10, .y = 40, .width = 200, .height = 80});
+            ASSERT_TRUE(list);
+            ASSERT_TRUE(project.addColumn(*list, "Size", 60));
+        }
+        expectDesignReadsBack(project);
+    }
+}
+
+TEST(ProjectDoor, NewWindowOfAFileWithoutAProcedureEndLeavesTheOtherWindowWhole) {
+    // Without a procedure end to follow, the new window's block must not
+    // land in the middle of another window's objects, which would then be
+    // read as the new window's.
+    const std::string file =
+        "Procedure Open_Window_0()\r\n"
+        "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"Window 0\",  #KX_Window_SystemMenu )\r\n"
+        "    ButtonGadget(#Button_0, 10, 10, 80, 24, \"First\")\r\n"
+        "    ButtonGadget(#Button_1, 10, 40, 80, 24, \"Second\")\r\n"
+        "  Endif\r\n"
+        "\r\n"
+        "; IDE Options = Korvex Formwright v4.30 Alpha 17 build 1621\r\n"
+        "; FW_UseKX_Any = 0\r\n";
+    test::RecordingToolkit toolkit;
+    Project project(toolkit, toolkit);
+    project.openBytes(file);
+    const Line first = std::find_if(project.model().lines.begin(), project.model().lines.end(),
+                                    [](const DesignLine& l) { return l.constant == "#Button_0"; });
+    project.select(first, true);
+    project.addWindow("Second", 200, 100, 0xCC0000);
+    expectDesignReadsBack(project);
+}
+
+TEST(ProjectDoor, ObjectDrawnOnAWindowWithAPageLeftOpenStaysOnTheWindow) {
+    // A tab line opens its page's list until the next tab or the panel's
+    // close; a tab of a panel of another window, or one standing after its
+    // panel's close, leaves that page open to the window's end.
+    const char* const windows[] = {
+        "Procedure Open_Window_0()\r\n"
+        "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"Contact\", 0)\r\n"
+        "    PanelGadget(#Panel_0, 10, 10, 300, 150)\r\n"
+        "    AddGadgetItem(#Panel_0, -1, \"Message\")\r\n"
+        "    CloseGadgetList()\r\n"
+        "  Endif\r\n"
+        "EndProcedure\r\n"
+        "Procedure Open_Window_1()\r\n"
+        "  If OpenWindow(#Window_1, 5, 5, 400, 200, \"Other\", 0)\r\n"
+        "    ButtonGadget(#Button_0, 10, 10, 80, 24, \"First\")\r\n"
+        "    AddGadgetItem(#Panel_0, -1, \"History\")\r\n"
+        "  Endif\r\n"
+        "EndProcedure\r\n",
+        "Procedure Open_Window_0()\r\n"
+        "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"Contact\", 0)\r\n"
+        "    PanelGadget(#Panel_0, 10, 10, 300, 150)\r\n"
+        "    AddGadgetItem(#Panel_0, -1, \"Message\")\r\n"
+        "    CloseGadgetList()\r\n"
+        "    AddGadgetItem(#Panel_0, -1, \"History\")\r\n"
+        "    ButtonGadget(#Button_0, 10, 10, 80, 24, \"On the page\")\r\n"
+        "  Endif\r\n"
+        "EndProcedure\r\n",
+    };
+    for (const char* file : windows) {
+        test::RecordingToolkit toolkit;
+        Project project(toolkit, toolkit);
+        project.openBytes(file);
+        project.setCurrentWindow(project.model().windows.back().number);
+        ASSERT_TRUE(project.drawObject({.kind = GadgetKind::String, .x = 10, .y = 170, .width = 80, .height = 20}));
+        expectDesignReadsBack(project);
+    }
+}
+
+TEST(ProjectDoor, ObjectDrawnOnAWindowWithAContainerLeftOpenStaysOnTheWindow) {
+    // Everything below a container that is never closed is read as inside
+    // it: an object drawn on the window goes before that container.
+    const std::string file =
+        "Procedure Open_Window_0()\r\n"
+        "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"Window 0\", 0)\r\n"
+        "    ButtonGadget(#Button_0, 10, 10, 80, 24, \"First\")\r\n"
+        "    ContainerGadget(#Container_0, 100, 50, 200, 100)\r\n"
+        "    PanelGadget(#Panel_0, 5, 5, 150, 80)\r\n"
+        "    AddGadgetItem(#Panel_0, 1, \"Tab 1\")\r\n"
+        "    ButtonGadget(#Button_1, 5, 5, 80, 24, \"On the page\")\r\n"
+        "  Endif\r\n"
+        "EndProcedure\r\n";
+    for (const int32_t parent : {0, -1}) {
+        SCOPED_TRACE(parent == 0 ? "on the window" : "in the container");
+        test::RecordingToolkit toolkit;
+        Project project(toolkit, toolkit);
+        project.openBytes(file);
+        int32_t target = 0;
+        if (parent != 0)
+            for (const DesignLine& l : project.model().lines)
+                if (l.constant == "#Container_0") target = l.containerId;
+        ASSERT_TRUE(project.drawObject({.kind = GadgetKind::Button, .x = 10, .y = 170, .width = 80, .height = 24,
+                                        .parent = target}));
+        expectDesignReadsBack(project);
+    }
+}
+
+TEST(ProjectDoor, ColumnsAddedToAListIconWithAFontLeaveTheFontLineWithinReach) {
+    // Reading gives an object the font of a font line among the four lines
+    // below it: new columns go below that line, not between.
+    test::ProjectBuilder p(false);
+    const Line list = p.add({.kind = GadgetKind::ListIcon, .x = 10, .y = 10, .width = 300, .height = 100});
+    p.setFont(list, "Tahoma", 9, 0);
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(p.project.addColumn(list, "", 50));
+    expectDesignReadsBack(p.project);
+}
+
+TEST(ProjectDoor, FilesWrittenByHandReadBackAfterAnEdit) {
+    // Hand-written lines the designer rewrites must read back as the objects
+    // it holds: an options value other than 0 and 1, a scroll area without
+    // its inner size, a panel never closed that gets a tab.
+    const std::string head =
+        "Procedure Open_Window_0()\r\n"
+        "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"W\", 0)\r\n";
+    const std::string tail =
+        "  Endif\r\n"
+        "EndProcedure\r\n";
+    struct Case {
+        const char* situation;
+        std::string body;
+        std::function<void(Project&)> edit;
+    };
+    auto find = [](Project& p, const char* name) {
+        return std::find_if(p.model().lines.begin(), p.model().lines.end(),
+                            [&](const DesignLine& l) { return l.constant == name; });
+    };
+    const Case cases[] = {
+        {"any-option-of-five", "    ButtonGadget(#Button_0, 10, 10, 80, 24, \"A\")\r\n" + tail +
+                                   "; IDE Options = Korvex Formwright v4.30 Alpha 17 build 1621\r\n; FW_UseKX_Any = 5\r\n",
+         [](Project& p) { p.addWindow("Second", 200, 100, 0xCC0000); }},
+        {"scroll-area-without-its-inner-size", "    ScrollAreaGadget(#Area, 10, 10, 200, 150, , , 0)\r\n    CloseGadgetList()\r\n" + tail,
+         [&](Project& p) {
+             // The flags stand past the gap the hand left: they are refused
+             // (and nothing is written), while the place before it moves.
+             const std::string before = p.fileBytes();
+             EXPECT_FALSE(p.setFlags(find(p, "#Area"), 0x1));
+             EXPECT_EQ(p.fileBytes(), before);
+             ASSERT_TRUE(p.setGeometry(find(p, "#Area"), 20, 10, 200, 150));
+         }},
+        {"panel-never-closed", "    PanelGadget(#Panel_0, 10, 10, 300, 150)\r\n    ButtonGadget(#Button_0, 5, 5, 80, 24, \"In\")\r\n" + tail,
+         [&](Project& p) { ASSERT_TRUE(p.addTab(find(p, "#Panel_0"), "Page")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        test::RecordingToolkit toolkit;
+        Project project(toolkit, toolkit);
+        project.openBytes(head + c.body);
+        c.edit(project);
+        expectDesignReadsBack(project);
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/design/project.h"
+#include "support/model_compare.h"
 #include "support/project_builder.h"
 
 namespace fw {
@@ -142,6 +143,24 @@ TEST_F(SurfaceTest, MovingAContainerTakesItsChildrenAlongAndKeepsTheFileWhole) {
     Project again(toolkit, toolkit);
     again.openBytes(saved);
     EXPECT_EQ(again.fileBytes(), saved);
+}
+
+TEST_F(SurfaceTest, MovingAContainerLeavesTheColumnsOfAListInsideInTheirPlaces) {
+    // A column's x is its place among the ListIcon's columns, no position.
+    const Line box = p.add({.kind = GadgetKind::Container, .x = 10, .y = 10, .width = 300, .height = 200});
+    const Line list = p.add({.kind = GadgetKind::ListIcon, .x = 20, .y = 20, .width = 200, .height = 100,
+                             .parent = box->containerId});
+    const Line second = p.addColumn(list, "Size", 60);
+    p.project.select(box);
+    EXPECT_TRUE(p.project.applyGeometry({50, 60, 300, 200}));
+    EXPECT_EQ(list->x, 60);
+    EXPECT_EQ(p.firstColumnOf(list)->x, 1);
+    EXPECT_EQ(second->x, 2);
+
+    test::RecordingToolkit toolkit;
+    Project again(toolkit, toolkit);
+    again.openBytes(p.save());
+    EXPECT_EQ(test::designDifference(p.model, again.model()), "");
 }
 
 TEST_F(SurfaceTest, ASelectionMovesTogetherLockedObjectsStay) {

@@ -96,5 +96,59 @@ TEST(ObjectFields, NamesNumbersAndDeclarations) {
     EXPECT_EQ(declaredName("Global"), "Global");
 }
 
+TEST(ObjectFields, SplitterLinesWhoseChildrenAreNoNamesStayPlainText) {
+    // A Splitter names its two children; a line that holds anything else
+    // there cannot be written back as it was read.
+    struct Case {
+        const char* situation;
+        std::string children;
+        bool object;
+    };
+    const Case cases[] = {
+        {"two-names", "#Button_0, #Button_1)", true},
+        {"variables-and-flags", "a, b_2, #KX_Splitter_Vertical)", true},
+        {"quote-in-a-child", "#Butdow 0\",  #KX_Window_SystemMenu )", false},
+        {"zero-bytes-in-a-child", std::string("#Butto\0\0n_0, #Button_1)", 23), false},
+        {"expression-as-a-child", "#Button_0, GetChild(1))", false},
+        {"second-child-missing", "#Button_0 )", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        const std::string file = "Procedure Open_Window_0()\r\n"
+                                 "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"W\", 0)\r\n"
+                                 "    ButtonGadget(#Button_0, 10, 10, 80, 24, \"A\")\r\n"
+                                 "    ButtonGadget(#Button_1, 10, 40, 80, 24, \"B\")\r\n"
+                                 "    SplitterGadget(#Splitter_0, 10, 10, 200, 100, " +
+                                 c.children + "\r\n  Endif\r\nEndProcedure\r\n";
+        DesignModel m;
+        test::RecordingToolkit tk;
+        readProjectSource(m, file, tk);
+        const DesignLine* splitter = nullptr;
+        for (const DesignLine& l : m.lines)
+            if (l.text.find("SplitterGadget") != std::string::npos) splitter = &l;
+        ASSERT_NE(splitter, nullptr);
+        EXPECT_EQ(bool(splitter->isObject), c.object);
+    }
+}
+
+TEST(ObjectFields, CaptionWithoutItsClosingQuoteStaysPlainText) {
+    // Everything after an unclosed quote is inside the string, a comment and
+    // the lock marker too: such a line cannot be written back as it was read.
+    for (const char* caption : {"\"Unclosed", "\"Unclosed ;=FW_Locked", "\"Closed\" + \"Again"}) {
+        SCOPED_TRACE(caption);
+        const std::string file = std::string("Procedure Open_Window_0()\r\n"
+                                             "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"W\", 0)\r\n"
+                                             "    StringGadget(#String_0, 5, 5, 90, 20, ") +
+                                 caption + "\r\n  Endif\r\nEndProcedure\r\n";
+        DesignModel m;
+        test::RecordingToolkit tk;
+        readProjectSource(m, file, tk);
+        for (const DesignLine& l : m.lines) {
+            if (l.text.find("StringGadget") == std::string::npos) continue;
+            EXPECT_FALSE(l.isObject);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace fw

@@ -2,11 +2,13 @@
 // cannot be read, and what the listener hears.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "core/codegen/fonts_images.h"
 #include "core/codegen/source_file.h"
+#include "core/design/project.h"
 #include "core/model/design_model.h"
 #include "core/project/source_reader.h"
 #include "support/line_texts.h"
@@ -107,6 +109,38 @@ TEST(OpenProject, FontTableKeepsTheNumbersTheFileDeclares) {
     const std::string body = fileBody(m);
     EXPECT_NE(body.find("SetGadgetFont(#Button_0, FontID3)"), std::string::npos) << body;
     EXPECT_EQ(body.find("\nGlobal FontID4"), std::string::npos) << body;  // no new number for a known font
+}
+
+TEST(OpenProject, FontAddedAfterOpeningTakesANumberNoLineOfTheFileLoads) {
+    // Font lines written by hand need not number their fonts from 1: a font
+    // the designer adds must not take a variable the file already loads
+    // another font into, or opening the file again gives its gadget that
+    // other font.
+    for (const char* declarations :
+         {"  Global FontID2 = LoadFont(2, \"Courier New\", 9)\r\n  FontID3 = LoadFont(3, \"Tahoma\", 12)\r\n",
+          "  FontID3 = LoadFont(;, \"Tahoma\", 12)\r\n",
+          "  Global FontID1 = LoadFont(1, \"Arial\", 10)\r\n  Global FontID2 = LoadFont(2, \"Arial\", 10)\r\n",
+          "Global FontID1 = LoadFont(1F Z F)\r\n"}) {
+        SCOPED_TRACE(declarations);
+        const std::string file = std::string(declarations) + "Procedure Open_Window_0()\r\n"
+                                 "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"W\", 0)\r\n"
+                                 "    ButtonGadget(#Button_0, 10, 10, 80, 24, \"A\")\r\n"
+                                 "  Endif\r\n"
+                                 "EndProcedure\r\n";
+        test::RecordingToolkit tk;
+        Project project(tk, tk);
+        project.openBytes(file);
+        const auto button = std::find_if(project.model().lines.begin(), project.model().lines.end(),
+                                         [](const DesignLine& l) { return l.constant == "#Button_0"; });
+        for (const FontChoice& font : {FontChoice{"Verdana", 11, 0x100, 0}, FontChoice{"Georgia", 14, 0, 0}}) {
+            ASSERT_TRUE(project.setFont(button, font));
+            const std::string bytes = project.fileBytes();
+            test::RecordingToolkit again;
+            Project reopened(again, again);
+            reopened.openBytes(bytes);
+            EXPECT_EQ(lineWith(reopened.model(), "#Button_0").fontName, font.name) << bytes;
+        }
+    }
 }
 
 }  // namespace
