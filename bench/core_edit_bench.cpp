@@ -105,15 +105,7 @@ struct Read {
         project.select(last);
     }
 
-    fw::Project::ObjectFields fields() const {
-        fw::Project::ObjectFields f;
-        f.useAny = last->useAny == 1;
-        f.name = last->constant;
-        f.text = last->caption;
-        f.x = last->x, f.y = last->y, f.width = last->width, f.height = last->height;
-        f.minimum = last->minimum, f.maximum = last->maximum;
-        return f;
-    }
+    fw::Project::ObjectFields fields() const { return fieldsOf(*last); }
 };
 
 Read& read() {
