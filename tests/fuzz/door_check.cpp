@@ -363,9 +363,11 @@ private:
             break;
         }
         case DoorOp::SetCaption: {
+            // The Text field of a picture object names its picture: that goes
+            // through the properties (ObjectProperties, Typing), never here.
             const Line l = object();
             const std::string caption = asTextField(text());
-            if (enables(l, PropertyField::Text)) m_project.setCaption(l, caption);
+            if (enables(l, PropertyField::Text) && !showsPicture(l->kind)) m_project.setCaption(l, caption);
             break;
         }
         case DoorOp::Typing: {
@@ -723,7 +725,11 @@ public:
             if (again != bytes) return "the saved file saves other bytes when opened: " + firstDifference(bytes, again);
             m_bytes = std::move(bytes);
         }
-        const std::string difference = test::designDifference(door.project.model(), m_reopened->project.model());
+        // A picture named by a file that is not there changes the caption
+        // alone, by design: the file keeps the picture it had.
+        const std::string difference =
+            test::designDifference(door.project.model(), m_reopened->project.model(),
+                                   [&](const std::string& file) { return door.toolkit.fileSize(file) > 0; });
         if (!difference.empty()) return "the designer's objects differ from the saved file's: " + difference;
         return {};
     }

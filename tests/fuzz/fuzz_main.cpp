@@ -21,7 +21,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!check) std::abort();
     const std::string failure = check(std::string_view(reinterpret_cast<const char*>(data), size));
     if (!failure.empty() && (!keep || failure.find(keep) != std::string::npos)) {
-        std::fprintf(stderr, "%s: %s\n", FW_FUZZ_TARGET, failure.c_str());
+        // Written whole: a line of a fuzzed file may hold zero bytes.
+        std::fprintf(stderr, "%s: ", FW_FUZZ_TARGET);
+        std::fwrite(failure.data(), 1, failure.size(), stderr);
+        std::fputc('\n', stderr);
         std::abort();
     }
     return 0;

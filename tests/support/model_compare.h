@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <unordered_map>
@@ -196,7 +197,12 @@ inline bool writesCaption(GadgetKind kind) {
            writesArgument(kind, Argument::Image);
 }
 
-inline std::string designDifference(const DesignModel& designer, const DesignModel& reopened) {
+// `pictureFileExists`, when given, tells whether a picture file is there: a
+// picture object whose caption names none keeps its old picture in the file
+// (the caption alone changes until a file that exists is named), so its
+// caption is left out.
+inline std::string designDifference(const DesignModel& designer, const DesignModel& reopened,
+                                    const std::function<bool(const std::string&)>& pictureFileExists = {}) {
     struct Objects {
         std::vector<const DesignLine*> lines;
         std::unordered_map<int32_t, int> byContainer;  // the first object carrying the number
@@ -264,7 +270,9 @@ inline std::string designDifference(const DesignModel& designer, const DesignMod
             field("width", el.width, al.width);
             field("height", el.height, al.height);
         }
-        if (writesCaption(el.kind)) field("caption", el.caption, al.caption);
+        const bool picture = el.kind == GadgetKind::ButtonImage || el.kind == GadgetKind::Image;
+        if (writesCaption(el.kind) && !(picture && pictureFileExists && !pictureFileExists(el.caption)))
+            field("caption", el.caption, al.caption);
         field("flags", el.flagBits, al.flagBits);
         field("flag terms", el.extraFlags, al.extraFlags);
         if (takesFont(el.kind)) {

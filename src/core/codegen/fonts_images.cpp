@@ -273,10 +273,32 @@ bool removeFontLine(DesignModel& model, std::string_view constant) {
 
 // ---------------------------------------------------------------- images
 
+namespace {
+
+// The number of a picture label of the designer's own form ("Image12:"), or
+// 0: reading gives ImageID(Image12) the picture after the last such label,
+// whether or not an object still uses it.
+int32_t imageLabelNumber(std::string_view trimmed) {
+    constexpr std::string_view prefix = "Image";
+    if (trimmed.size() < prefix.size() + 2 || trimmed.substr(0, prefix.size()) != prefix) return 0;
+    int32_t number = 0;
+    std::size_t i = prefix.size();
+    for (; i < trimmed.size() && trimmed[i] >= '0' && trimmed[i] <= '9'; ++i) {
+        if (number > 100000000) return 0;
+        number = number * 10 + (trimmed[i] - '0');
+    }
+    return i > prefix.size() && i < trimmed.size() && trimmed[i] == ':' ? number : 0;
+}
+
+}  // namespace
+
 int32_t nextImageNumber(const DesignModel& model) {
     int32_t highest = 0;
-    for (const DesignLine& l : model.lines)
+    for (const DesignLine& l : model.lines) {
         if (showsPicture(l.kind) && l.maximum > highest) highest = l.maximum;
+        // A label the file keeps without its object still names a picture.
+        if (!l.isObject) highest = std::max(highest, imageLabelNumber(blankTrimmed(l.text)));
+    }
     return highest + 1;
 }
 

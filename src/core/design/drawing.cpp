@@ -252,7 +252,10 @@ DesignModel::LineIter addListIconColumn(DesignModel& model, DesignModel::LineIte
     for (auto it = model.lines.begin(); it != model.lines.end(); ++it)
         if (it->kind == GadgetKind::ListIconColumn && it->parentId == listIcon->containerId) {
             ++columns;
-            last = it;
+            // A column a hand-written file puts in another window's lines
+            // is that window's when read: the new one follows the last
+            // column among its ListIcon's own window's lines.
+            if (it->windowNumber == listIcon->windowNumber) last = it;
         }
     DesignLine column;
     column.kind = GadgetKind::ListIconColumn;

@@ -4,9 +4,11 @@
 
 #include "core/codegen/fonts_images.h"
 #include "core/codegen/object_line.h"
+#include "core/design/project.h"
 #include "core/model/design_model.h"
 #include "support/line_texts.h"
 #include "support/model_builder.h"
+#include "support/model_compare.h"
 #include "support/recording_toolkit.h"
 
 namespace fw {
@@ -342,6 +344,33 @@ TEST(ImageNumbers, OneMoreThanTheHighestOfAnyPictureObject) {
     spin.maximum = 100;
     m.lines.append(spin);
     EXPECT_EQ(nextImageNumber(m), 8);
+}
+
+TEST(ImageNumbers, NewPictureTakesANumberNoLabelOfTheFileHolds) {
+    // A label the file keeps without an object (its gadget deleted by hand)
+    // still names a picture: reading gives ImageID(Image1) the picture of
+    // the last "Image1:" label, so a new picture must not take that number.
+    const std::string file =
+        "Procedure Open_Window_0()\r\n"
+        "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"W\", 0)\r\n"
+        "  Endif\r\n"
+        "EndProcedure\r\n"
+        "DataSection\r\n"
+        "Image1:\r\n"
+        "  IncludeBinary \"images/open.bmp\"\r\n"
+        "EndDataSection\r\n";
+    test::RecordingToolkit tk;
+    tk.pictures["a.png"] = Picture{0, 32, 32};
+    Project project(tk, tk);
+    project.openBytes(file);
+    const auto image = project.drawObject({.kind = GadgetKind::Image, .x = 10, .y = 10, .width = 32, .height = 32});
+    ASSERT_TRUE(image);
+    ASSERT_TRUE(project.setImage(*image, "a.png"));
+    test::RecordingToolkit again;
+    again.pictures = tk.pictures;
+    Project reopened(again, again);
+    reopened.openBytes(project.fileBytes());
+    EXPECT_EQ(test::designDifference(project.model(), reopened.model()), "");
 }
 
 }  // namespace

@@ -441,6 +441,11 @@ TEST(ProjectDoor, FilesWrittenByHandReadBackAfterAnEdit) {
              EXPECT_EQ(p.fileBytes(), before);
              ASSERT_TRUE(p.setGeometry(find(p, "#Area"), 20, 10, 200, 150));
          }},
+        {"column-of-the-list-standing-in-another-window",
+         "    ListIconGadget(#List, 10, 10, 200, 100, \"Name\", 100)\r\n" + tail +
+             "Procedure Open_Window_1()\r\n  If OpenWindow(#Window_1, 5, 5, 400, 200, \"Other\", 0)\r\n"
+             "    AddGadgetColumn(#List, 2, \"Size\", 60)\r\n" + tail,
+         [&](Project& p) { ASSERT_TRUE(p.addColumn(find(p, "#List"), "Date", 80)); }},
         {"panel-never-closed", "    PanelGadget(#Panel_0, 10, 10, 300, 150)\r\n    ButtonGadget(#Button_0, 5, 5, 80, 24, \"In\")\r\n" + tail,
          [&](Project& p) { ASSERT_TRUE(p.addTab(find(p, "#Panel_0"), "Page")); }},
     };
