@@ -64,7 +64,7 @@ std::string startUpUsesTheDefaults(const std::string& folder) {
     return wrong;
 }
 
-TEST(SpecialFiles, WhereTheProgramsOwnFilesGoTheyCountAsMissing) {
+TEST(NonPlainFiles, WhereTheProgramsOwnFilesGoTheyCountAsMissing) {
     struct Case {
         const char* situation;
         std::string file;  // in the working folder
