@@ -55,10 +55,7 @@ struct Opened {
     DesignSurface* surface = nullptr;
 
     bool open(bool mdi, const std::string& body) {
-        test::writeBytes(session.file("Formwright.prefs"),
-                         std::string("PreferenceVersion = 400\r\n[Global]\r\nMainWindowX = 0\r\nMainWindowY = 0\r\n"
-                                     "MainWindowWidth = 1100\r\nMainWindowHeight = 850\r\nUseMDI = ") +
-                             (mdi ? "1" : "0") + "\r\n");
+        session.writeLayoutSettings(mdi);
         const std::string file = session.file("deep.kx");
         test::writeBytes(file, kWindowStart + body + kWindowEnd);
         if (!session.start(file)) return false;

@@ -82,10 +82,7 @@ private slots:
     void eachWindowIsMadeOnce() {
         QFETCH(bool, mdi);
         test::DesignerSession s;
-        test::writeBytes(s.file("Formwright.prefs"),
-                         std::string("PreferenceVersion = 400\r\n[Global]\r\nMainWindowX = 0\r\nMainWindowY = 0\r\n"
-                                     "MainWindowWidth = 1100\r\nMainWindowHeight = 850\r\nUseMDI = ") +
-                             (mdi ? "1" : "0") + "\r\n");
+        s.writeLayoutSettings(mdi);
         const std::string file = s.file("windows.kx");
         test::writeBytes(file, manyWindows());
         auto* style = new CountingStyle;

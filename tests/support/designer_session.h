@@ -19,6 +19,18 @@
 
 namespace fw::test {
 
+// The bytes of a file; "" when it is missing.
+inline std::string readBytes(const std::string& path) {
+    QFile f(QString::fromStdString(path));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll().toStdString();
+}
+
+inline void writeBytes(const std::string& path, const std::string& bytes) {
+    QFile f(QString::fromStdString(path));
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes.data(), qint64(bytes.size()));
+}
+
 class DesignerSession {
 public:
     DesignerSession() : m_folder(std::make_shared<QTemporaryDir>()) {}
@@ -57,6 +69,16 @@ public:
         return QTest::qWaitForWindowExposed(&designer->mainWindow());
     }
 
+    // A settings file that starts the main window at the screen's corner, of
+    // a size that shows the whole furniture, in the layout asked for, so
+    // that the start is not a first one.
+    void writeLayoutSettings(bool mdi) const {
+        writeBytes(file("Formwright.prefs"),
+                   std::string("PreferenceVersion = 400\r\n[Global]\r\nMainWindowX = 0\r\nMainWindowY = 0\r\n"
+                               "MainWindowWidth = 1100\r\nMainWindowHeight = 850\r\nUseMDI = ") +
+                       (mdi ? "1" : "0") + "\r\n");
+    }
+
     Project& project() { return designer->project(); }
 
     // What saving now writes equals what reading those bytes back and
@@ -81,18 +103,6 @@ public:
 private:
     std::shared_ptr<QTemporaryDir> m_folder;
 };
-
-// The bytes of a file; "" when it is missing.
-inline std::string readBytes(const std::string& path) {
-    QFile f(QString::fromStdString(path));
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    return f.readAll().toStdString();
-}
-
-inline void writeBytes(const std::string& path, const std::string& bytes) {
-    QFile f(QString::fromStdString(path));
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes.data(), qint64(bytes.size()));
-}
 
 // Draws a gadget on the current window as a finished drag would.
 inline bool drawGadget(Project& project, GadgetKind kind, int16_t x, int16_t y) {

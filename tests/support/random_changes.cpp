@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/design/project.h"
+#include "support/object_fields.h"
 
 namespace fw::test {
 
@@ -13,11 +14,6 @@ namespace {
 
 using Line = Project::Line;
 using K = GadgetKind;
-
-Project::ObjectFields fieldsOf(const DesignLine& l) {
-    return {bool(l.useAny), l.constant, l.caption, l.toolTip, l.balloonTitle, l.x, l.y, l.width, l.height,
-            l.minimum, l.maximum, l.balloonIcon};
-}
 
 }  // namespace
 

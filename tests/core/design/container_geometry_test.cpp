@@ -15,26 +15,17 @@
 #include "support/golden_check.h"
 #include "support/model_compare.h"
 #include "support/recording_toolkit.h"
+#include "support/object_fields.h"
 
 namespace fw {
 namespace {
 
+using test::fieldsOf;
+using test::objectNamed;
+
 using Line = Project::Line;
 
 const std::string kFixture = std::string(FW_FIXTURES_DIR) + "/geometry/containers.kx";
-
-Line objectNamed(const Project& project, const std::string& constant) {
-    const auto& lines = project.model().lines;
-    for (auto it = lines.begin(); it != lines.end(); ++it)
-        if (it->isObject && it->constant == constant) return it;
-    ADD_FAILURE() << "no object " << constant;
-    return lines.end();
-}
-
-Project::ObjectFields fieldsOf(const DesignLine& l) {
-    return {bool(l.useAny), l.constant, l.caption, l.toolTip, l.balloonTitle, l.x, l.y, l.width, l.height,
-            l.minimum, l.maximum, l.balloonIcon};
-}
 
 // What the properties panel does when the user types into X and Y.
 void moveByFields(Project& project, const std::string& constant, int dx, int dy) {

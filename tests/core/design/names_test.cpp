@@ -20,9 +20,12 @@
 #include "support/project_builder.h"
 #include "support/random_changes.h"
 #include "support/recording_toolkit.h"
+#include "support/object_fields.h"
 
 namespace fw {
 namespace {
+
+using test::fieldsOf;
 
 using Line = Project::Line;
 using K = GadgetKind;
@@ -49,11 +52,6 @@ struct Opened {
     }
     int32_t window() const { return project.model().windows.front().number; }
 };
-
-Project::ObjectFields fieldsOf(const DesignLine& l) {
-    return {bool(l.useAny), l.constant, l.caption, l.toolTip, l.balloonTitle, l.x, l.y, l.width, l.height,
-            l.minimum, l.maximum, l.balloonIcon};
-}
 
 Project::WindowFields fieldsOf(const DesignWindow& w) { return {w.constant, w.title, w.x, w.y, w.width, w.height}; }
 
@@ -266,7 +264,9 @@ TEST(NameField, TheFormSwitchesOnlyToAFreeName) {
         EXPECT_EQ(applied.refusal, r.refusal);
         EXPECT_EQ(object->constant, r.expected);
         EXPECT_EQ(bool(object->useAny), r.refusal == R::None ? r.toAny : !r.toAny);
-        if (r.refusal != R::None) EXPECT_EQ(o.project.fileBytes(), o.bytes);
+        if (r.refusal != R::None) {
+            EXPECT_EQ(o.project.fileBytes(), o.bytes);
+        }
         EXPECT_EQ(namesReadBack(o.project), objectNames(o.project));
     }
 }

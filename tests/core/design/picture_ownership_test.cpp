@@ -15,9 +15,13 @@
 #include "core/design/project.h"
 #include "support/golden_check.h"
 #include "support/recording_toolkit.h"
+#include "support/object_fields.h"
 
 namespace fw {
 namespace {
+
+using test::fieldsOf;
+using test::objectNamed;
 
 using Line = Project::Line;
 
@@ -63,19 +67,6 @@ void expectSoundOwnership(const Project& project, const PictureLedger& ledger) {
             EXPECT_TRUE(holders.count(id)) << "picture " << id << " (" << file << ") leaked";
         }
     }
-}
-
-Line objectNamed(const Project& project, const std::string& constant) {
-    const auto& lines = project.model().lines;
-    for (auto it = lines.begin(); it != lines.end(); ++it)
-        if (it->isObject && it->constant == constant) return it;
-    ADD_FAILURE() << "no object " << constant;
-    return lines.end();
-}
-
-Project::ObjectFields fieldsOf(const DesignLine& l) {
-    return {bool(l.useAny), l.constant, l.caption, l.toolTip, l.balloonTitle, l.x, l.y, l.width, l.height,
-            l.minimum, l.maximum, l.balloonIcon};
 }
 
 void selectAlone(Project& project, const std::string& constant) {

@@ -12,9 +12,12 @@
 #include "core/model/flag_table.h"
 #include "core/model/kind_table.h"
 #include "support/project_builder.h"
+#include "support/object_fields.h"
 
 namespace fw {
 namespace {
+
+using test::fieldsOf;
 
 using Line = Project::Line;
 namespace F = PropertyField;
@@ -30,11 +33,6 @@ void expectReadsBackAsItself(test::ProjectBuilder& p) {
 bool hasText(const DesignModel& m, const std::string& part) {
     return std::any_of(m.lines.begin(), m.lines.end(),
                        [&](const DesignLine& l) { return l.text.find(part) != std::string::npos; });
-}
-
-Project::ObjectFields fieldsOf(const DesignLine& l) {
-    return {bool(l.useAny), l.constant, l.caption, l.toolTip, l.balloonTitle, l.x, l.y, l.width, l.height,
-            l.minimum, l.maximum, l.balloonIcon};
 }
 
 TEST(FilterName, KeepsLettersThenDigitsAndUnderscores) {

@@ -3,11 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 
 #include "core/project/catalog_code_page.h"
 #include "core/text.h"
+#include "support/shipped_languages.h"
 
 namespace fw {
 namespace {
@@ -16,10 +16,7 @@ namespace {
 // code only in its own words, in its catalog's code page (no letter fell out
 // of it, nothing decoded twice), with the count filled in.
 TEST(CodeOnlyText, EveryShippedLanguageSaysItInItsOwnWordsAndCountsTheLines) {
-    std::vector<std::string> languages = {"Deutsch", "Dutch", "Francais", "Greek", "Italian", "Spanish", "Portuguese"};
-    for (const auto& entry : std::filesystem::directory_iterator(FW_SHIPPED_CATALOGS_DIR))
-        if (entry.is_directory()) languages.push_back(entry.path().filename().string());
-    for (const std::string& language : languages) {
+    for (const std::string& language : test::shippedLanguages()) {
         SCOPED_TRACE(language);
         const bool translated = std::any_of(codeOnlyTextLanguages().begin(), codeOnlyTextLanguages().end(),
                                             [&](const std::string& l) { return equalsIgnoreCase(l, language); });
@@ -29,9 +26,10 @@ TEST(CodeOnlyText, EveryShippedLanguageSaysItInItsOwnWordsAndCountsTheLines) {
             const std::string shown = catalogTextToUtf8(codeOnlyText(id, language), codePage);
             EXPECT_FALSE(shown.empty());
             EXPECT_EQ(shown.find('?'), std::string::npos) << shown;
-            EXPECT_EQ(shown.find("\xEF\xBF\xBD"), std::string::npos) << shown;
-            EXPECT_EQ(shown.find("\xC3\x83"), std::string::npos) << shown;
-            if (language != "English") EXPECT_NE(codeOnlyText(id, language), codeOnlyText(id, "English")) << shown;
+            test::expectNoBrokenLetters(shown);
+            if (language != "English") {
+                EXPECT_NE(codeOnlyText(id, language), codeOnlyText(id, "English")) << shown;
+            }
         }
         const std::string many = codeOnlyCount(12, language);
         EXPECT_NE(many.find("12"), std::string::npos) << many;

@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "core/project/catalog_code_page.h"
 #include "core/text.h"
+#include "support/shipped_languages.h"
 
 namespace fw {
 namespace {
@@ -21,10 +21,7 @@ bool hasTranslation(std::string_view language) {
 // in its own words, decoded as its catalog is: no letter fell out of the code
 // page, nothing is undefined in it, nothing is UTF-8 decoded twice.
 TEST(EditText, EveryShippedLanguageHasItsOwnTextsInItsCodePage) {
-    std::vector<std::string> languages = {"Deutsch", "Dutch", "Francais", "Greek", "Italian", "Spanish", "Portuguese"};
-    for (const auto& entry : std::filesystem::directory_iterator(FW_SHIPPED_CATALOGS_DIR))
-        if (entry.is_directory()) languages.push_back(entry.path().filename().string());
-    for (const std::string& language : languages) {
+    for (const std::string& language : test::shippedLanguages()) {
         SCOPED_TRACE(language);
         EXPECT_TRUE(hasTranslation(language));
         const CodePage codePage = catalogCodePage(language);
@@ -32,8 +29,7 @@ TEST(EditText, EveryShippedLanguageHasItsOwnTextsInItsCodePage) {
             const std::string shown = catalogTextToUtf8(editText(id, language), codePage);
             EXPECT_FALSE(shown.empty());
             EXPECT_EQ(shown.find('?'), std::string::npos) << shown;
-            EXPECT_EQ(shown.find("\xEF\xBF\xBD"), std::string::npos) << shown;
-            EXPECT_EQ(shown.find("\xC3\x83"), std::string::npos) << shown;
+            test::expectNoBrokenLetters(shown);
             if (language != "English") {
                 EXPECT_NE(editText(id, language), editText(id, "English")) << shown;
             }

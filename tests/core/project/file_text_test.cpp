@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/project/catalog_code_page.h"
 #include "core/text.h"
+#include "support/shipped_languages.h"
 
 namespace fw {
 namespace {
@@ -24,10 +24,7 @@ bool hasTranslation(std::string_view language) {
 // catalog is, and names the file, the time and the limit where English
 // does.
 TEST(FileText, EveryShippedLanguageHasItsOwnTextsWithTheirPlaceholders) {
-    std::vector<std::string> languages = {"Deutsch", "Dutch", "Francais", "Greek", "Italian", "Spanish", "Portuguese"};
-    for (const auto& entry : std::filesystem::directory_iterator(FW_SHIPPED_CATALOGS_DIR))
-        if (entry.is_directory()) languages.push_back(entry.path().filename().string());
-    for (const std::string& language : languages) {
+    for (const std::string& language : test::shippedLanguages()) {
         SCOPED_TRACE(language);
         EXPECT_TRUE(hasTranslation(language));
         const CodePage codePage = catalogCodePage(language);
@@ -40,8 +37,7 @@ TEST(FileText, EveryShippedLanguageHasItsOwnTextsWithTheirPlaceholders) {
                 const unsigned char next = at + 1 < shown.size() ? shown[at + 1] : ' ';
                 EXPECT_TRUE(next < 0x80 && !std::isalnum(next)) << shown;
             }
-            EXPECT_EQ(shown.find("\xEF\xBF\xBD"), std::string::npos) << shown;
-            EXPECT_EQ(shown.find("\xC3\x83"), std::string::npos) << shown;
+            test::expectNoBrokenLetters(shown);
             for (const char* placeholder : {"{file}", "{time}", "{limit}"}) {
                 const bool inEnglish = fileText(id, "English").find(placeholder) != std::string::npos;
                 EXPECT_EQ(shown.find(placeholder) != std::string::npos, inEnglish) << placeholder << ": " << shown;

@@ -4,12 +4,12 @@
 
 #include <cstdlib>
 #include <ctime>
-#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "core/project/catalog_code_page.h"
 #include "core/text.h"
+#include "support/shipped_languages.h"
 
 namespace fw {
 namespace {
@@ -30,11 +30,7 @@ int occurrences(std::string_view text, std::string_view what) {
 // program ships, has its own texts: a new catalog without them would show an
 // English question in the middle of a translated program.
 TEST(RecoveryText, EveryOfferedAndShippedLanguageIsTranslated) {
-    std::vector<std::string> languages = {"English", "Deutsch", "Dutch",   "Francais",
-                                          "Greek",   "Italian", "Spanish", "Portuguese"};
-    for (const auto& entry : std::filesystem::directory_iterator(FW_SHIPPED_CATALOGS_DIR))
-        if (entry.is_directory()) languages.push_back(entry.path().filename().string());
-    for (const std::string& language : languages) {
+    for (const std::string& language : test::shippedLanguages(true)) {
         SCOPED_TRACE(language);
         EXPECT_TRUE(hasTranslation(language));
         if (language == "English") continue;
@@ -57,8 +53,7 @@ TEST(RecoveryText, EachLanguageIsInItsCatalogCodePage) {
             const std::string shown = catalogTextToUtf8(bytes, codePage);
             EXPECT_FALSE(bytes.empty());
             EXPECT_EQ(shown.find('?'), std::string::npos) << shown;
-            EXPECT_EQ(shown.find("\xEF\xBF\xBD"), std::string::npos) << shown;
-            EXPECT_EQ(shown.find("\xC3\x83"), std::string::npos) << shown;
+            test::expectNoBrokenLetters(shown);
             if (codePage == CodePage::Windows1253) {
                 // Greek letters (U+0386 to U+03CE) are two UTF-8 bytes led by 0xCE or 0xCF.
                 EXPECT_TRUE(shown.find('\xCE') != std::string::npos || shown.find('\xCF') != std::string::npos)
