@@ -116,12 +116,15 @@ bool isClosingStatement(std::string_view token) {
 //
 // Below an anchor levels are counted from it (`anchored`): the anchor's own
 // level is set to kAnchorLevel, so that whatever stands above it, the levels
-// below come out the same, and they are never cut at zero. A procedure, an
-// enumeration or a label puts the level back to zero, counted from the left
-// margin again; `reset` says that the line just taken did so.
+// below come out the same. A level is never below `floor`, the level that
+// stands at the left margin (0 from the top; below an anchor, as many levels
+// under it as its indentation holds). A procedure, an enumeration or a label
+// puts the level back to zero, counted from the margin again; `reset` says
+// that the line just taken did so.
 struct IndentState {
     int level = 0;
     int pending = 0;
+    int floor = 0;
     bool anchored = false;
     bool reset = false;
 };
@@ -142,10 +145,12 @@ void advance(IndentState& state, std::string_view t) {
         case Word::Opens:
             level = 0;
             pending = 1;
+            state.floor = 0;
             state.reset = true;
             break;
         case Word::Closes:
             level = 0;
+            state.floor = 0;
             state.reset = true;
             break;
         case Word::Block:
@@ -177,12 +182,13 @@ void advance(IndentState& state, std::string_view t) {
                     if (tokenStart == 0 && i + 1 == t.size()) {
                         level = 0;
                         pending = 1;
+                        state.floor = 0;
                         state.reset = true;
                         break;
                     }
                     tokenStart = i + 1;
                 } else if (!inString && c == ';') {
-                    if (level > 0 && isClosingStatement(t.substr(tokenStart, i - tokenStart))) level -= 1;
+                    if (level > state.floor && isClosingStatement(t.substr(tokenStart, i - tokenStart))) level -= 1;
                     break;
                 }
             }
@@ -190,7 +196,7 @@ void advance(IndentState& state, std::string_view t) {
         }
         }
     }
-    if (!state.anchored && level < 0) level = 0;
+    if (level < state.floor) level = state.floor;
 }
 
 // Opening takes every line from the options heading to the end of the file
@@ -243,6 +249,13 @@ std::string indentFrom(std::string_view anchor, int levels) {
     return indent;
 }
 
+// How many levels an anchor's indentation holds, as indentFrom takes them
+// off: a tab each where it is all tabs, two characters each otherwise.
+std::size_t levelsIn(std::string_view anchor) {
+    const bool tabs = !anchor.empty() && anchor.find_first_not_of('\t') == std::string_view::npos;
+    return tabs ? anchor.size() : anchor.size() / 2;
+}
+
 // Gives the line the indentation. Returns whether the line already stood
 // so, with nothing to rewrite.
 bool applyIndent(DesignLine& line, std::string_view t, std::string_view width) {
@@ -274,9 +287,16 @@ bool applyIndent(DesignLine& line, std::string_view t, std::string_view width) {
 class Walk {
 public:
     Walk() = default;
-    // Starts below `line`, which stays as it is: an anchor, or a line that
-    // puts the level back to zero.
-    explicit Walk(const DesignLine& line) { take(const_cast<DesignLine&>(line), false); }
+    // Starts below `line`, which stays as it is (see determinesBelow).
+    explicit Walk(const DesignLine& line) {
+        if (anchors(line, levelText(line))) {
+            take(const_cast<DesignLine&>(line), false);
+            return;
+        }
+        // A line of the designer's, standing at its level from the margin.
+        advance(m_state, levelText(line));
+        m_state.level = int(line.indent.size() / 2);
+    }
 
     // Takes the line into the walk and, when `apply`, gives a line of the
     // designer's its indentation. Returns whether the line stood so already.
@@ -293,6 +313,7 @@ public:
                 m_state.anchored = true;
                 m_state.level = kAnchorLevel;
                 m_anchor = leadingWhitespace(text);
+                m_state.floor = kAnchorLevel - int(levelsIn(m_anchor));
             }
             return true;
         }
@@ -314,22 +335,27 @@ private:
     std::string m_anchor;
 };
 
-// Whether the walk may start below this line: its state does not depend on
-// anything above it.
-bool startsWalk(const DesignLine& line) {
+// Whether the state below this line follows from the line alone, so that a
+// walk may start below it and end at it: a line as its author wrote it (the
+// levels below are counted from it), a line of the designer's that puts the
+// level back to zero, or one that stands at two blanks a level from the
+// margin. Below an anchor of blanks the levels are counted from the anchor
+// with the margin as their floor, which comes to the same as counting from
+// the margin; only an anchor of blanks gives a line nothing but blanks, so a
+// line of blanks tells which way its level is counted. A line at the margin
+// does not: below an anchor of tabs it may stand there too.
+bool determinesBelow(const DesignLine& line) {
     const std::string_view t = levelText(line);
     if (anchors(line, t)) return true;
-    if (line.keepsText || line.optionLine) return false;
+    if (line.keepsText || line.optionLine || startsWith(t, kOptionsHeading)) return false;
+    const std::string& indent = line.indent;
+    if (indent.size() % 2 != 0 || indent.find_first_not_of(' ') != std::string::npos ||
+        line.text.size() != indent.size() + t.size() || t.data() != line.text.data() + indent.size())
+        return false;
+    if (!indent.empty()) return true;
     IndentState probe;
     advance(probe, t);
     return probe.reset;
-}
-
-// Whether a line that stands as it stood tells that the walk's state below
-// it is as it was: a line of the options block stands at the margin and a
-// heading keeps its blanks, whatever the level.
-bool showsItsState(const DesignLine& line) {
-    return !line.optionLine && !startsWith(blankTrimmed(line.text), kOptionsHeading);
 }
 
 #ifndef NDEBUG
@@ -389,7 +415,7 @@ void reindentChanged(DesignModel& model, std::vector<const DesignLine*>* rewritt
         Walk walk;
         while (it != lines.begin()) {
             auto above = std::prev(it);
-            if (!pending.count(&*above) && startsWalk(*above)) {
+            if (!pending.count(&*above) && determinesBelow(*above)) {
                 walk = Walk(*above);
                 break;
             }
@@ -407,7 +433,7 @@ void reindentChanged(DesignModel& model, std::vector<const DesignLine*>* rewritt
             belowOptions = joinsOptionsBlock(line, belowOptions);
             const bool logged = pending.erase(&line) != 0;
             const bool same = walk.take(line, true);
-            if (same && !logged && past && showsItsState(line)) break;
+            if (same && !logged && past && determinesBelow(line)) break;
             if (!same && rewritten) rewritten->push_back(&line);
         }
     }
