@@ -92,7 +92,7 @@ std::optional<DesignModel::LineIter> createObject(DesignModel& model, const Draw
     l.splitSecond = drawn.splitSecond;
     l.fontColor = drawn.color;
     if (defaults.picture) {
-        l.minimum = toolkit.placeholderPicture().id;
+        l.pictureId() = toolkit.placeholderPicture().id;
         l.maximum = nextImageNumber(model);
     }
     if (defaults.needsTwoChildren) {
