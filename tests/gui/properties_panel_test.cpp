@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QStyle>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -27,6 +29,7 @@
 #include "core/design/object_clipboard.h"
 #include "core/model/kind_table.h"
 #include "gui/design/design_surface.h"
+#include "gui/workbench/canvas.h"
 #include "gui/workbench/mdi_design_area.h"
 #include "gui/workbench/properties_panel.h"
 #include "support/designer_fixture.h"
@@ -518,6 +521,79 @@ private slots:
         QCOMPARE(canvas->width(), 333);
         QCOMPARE(canvas->parentWidget()->x(), 40);
         QCOMPARE(f.linesWith("OpenWindow(#Main, 40, "), 1);
+        QVERIFY(f.readsBackAsItself());
+    }
+
+    // The fields follow the record whatever moved the window: a child
+    // window dragged by its title bar shows its new place, and the next edit
+    // of a window field keeps it there.
+    void aWindowDraggedByItsTitleBarKeepsItsPlaceThroughTheNextFieldEdit() {
+        test::DesignerFixture f;
+        QVERIFY(f.start(true));
+        PropertiesPanel& panel = f.designer->propertiesPanel();
+        const PropertiesPanel::Fields& fields = panel.fields();
+        const DesignWindow& window = *f.model().windows.begin();
+        const QPoint was(window.x, window.y);
+        QWidget* frame = f.designer->mainWindow().designArea()->windowFrame(window.number);
+        const QPoint grip(frame->width() / 2, frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame) / 2);
+        QTest::mouseMove(frame, grip);
+        QTest::mousePress(frame, Qt::LeftButton, {}, grip);
+        for (const QPoint step : {QPoint(30, 20), QPoint(100, 50)}) {
+            // QTest's moves carry no buttons; a drag's do.
+            const QPoint at = grip + step;
+            QMouseEvent move(QEvent::MouseMove, at, frame->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(frame, &move);
+        }
+        QTest::mouseRelease(frame, Qt::LeftButton, {}, grip + QPoint(100, 50));
+        // Where the frame went is the record's place.
+        const QPoint moved = frame->pos();
+        QVERIFY(moved.x() > was.x() + 50 && moved.y() > was.y() + 25);
+        QCOMPARE(QPoint(window.x, window.y), moved);
+        QCOMPARE(panel.subject(), PropertiesPanel::Subject::Window);
+        QCOMPARE(fields.x->text(), QString::number(window.x));
+        QCOMPARE(fields.y->text(), QString::number(window.y));
+
+        // Typing a title leaves the window where the mouse put it.
+        fields.text->setFocus();
+        fields.text->selectAll();
+        QTest::keyClicks(fields.text, QStringLiteral("Moved"));
+        QCOMPARE(window.title, std::string("Moved"));
+        QCOMPARE(QPoint(window.x, window.y), moved);
+        QCOMPARE(frame->pos(), moved);
+        const std::string place = "OpenWindow(#Window_0, " + std::to_string(window.x) + ", " + std::to_string(window.y) + ", ";
+        QCOMPARE(f.linesWith(place), 1);
+        QVERIFY(f.readsBackAsItself());
+    }
+
+    // The tabbed layout: the corner grip sizes the window, the fields show
+    // the new size, and an edit of another field keeps it.
+    void aWindowSizedByItsCornerShowsItsSizeInTheTabbedLayout() {
+        test::DesignerFixture f;
+        QVERIFY(f.start(false));
+        PropertiesPanel& panel = f.designer->propertiesPanel();
+        const PropertiesPanel::Fields& fields = panel.fields();
+        const DesignWindow& window = *f.model().windows.begin();
+        Canvas* canvas = f.designer->mainWindow().designArea()->canvas(window.number);
+        auto* surface = canvas->findChild<DesignSurface*>();
+        QVERIFY(surface);
+        QVERIFY(QTest::qWaitFor([&] { return surface->isVisible(); }));
+        const QPoint corner(window.width - 3, window.height - 3);
+        QTest::mousePress(surface, Qt::LeftButton, {}, corner);
+        QTest::mouseMove(surface, corner - QPoint(40, 30));
+        QTest::mouseMove(surface, corner - QPoint(80, 50));
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, corner - QPoint(80, 50));
+        QCOMPARE(int(window.width), corner.x() - 80);
+        QCOMPARE(int(window.height), corner.y() - 50);
+        QCOMPARE(fields.width->text(), QString::number(window.width));
+        QCOMPARE(fields.height->text(), QString::number(window.height));
+
+        const QSize sized(window.width, window.height);
+        fields.text->setFocus();
+        fields.text->selectAll();
+        QTest::keyClicks(fields.text, QStringLiteral("Sized"));
+        QCOMPARE(window.title, std::string("Sized"));
+        QCOMPARE(QSize(window.width, window.height), sized);
+        QCOMPARE(canvas->size(), sized);
         QVERIFY(f.readsBackAsItself());
     }
 

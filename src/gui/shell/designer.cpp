@@ -423,6 +423,13 @@ void Designer::windowAdded(int32_t windowNumber) {
 void Designer::windowGeometryChanged(int32_t windowNumber) {
     for (const DesignWindow& w : m_project->model().windows)
         if (w.number == windowNumber) m_mainWindow->designArea()->setWindowGeometry(w.number, w.x, w.y, w.width, w.height);
+    // Whatever moved or sized the window (its title bar, its corner grip,
+    // undo), the fields must show what the record now holds: the next edit
+    // of any window field applies all of them, and stale numbers there
+    // would move the window back.
+    if (m_properties && m_properties->subject() == PropertiesPanel::Subject::Window &&
+        m_project->model().currentWindowNumber == windowNumber)
+        m_properties->showSubject();
 }
 
 void Designer::previewNeeded(std::size_t lineIndex) {
