@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@
 #include "gui/shell/designer.h"
 #include "gui/workbench/canvas.h"
 #include "gui/workbench/main_window.h"
+#include "gui/workbench/tool_button.h"
 
 using namespace fw;
 using namespace fw::gui;
@@ -199,6 +201,8 @@ private slots:
             {"eight-wide", false, {50, 50}, {58, 90}},
             {"eight-high", false, {50, 50}, {150, 58}},
             {"snapped-to-nothing", true, {50, 50}, {54, 90}},
+            {"six-high-snapped-up", true, {50, 50}, {150, 56}},
+            {"six-wide-snapped-up", true, {50, 50}, {56, 150}},
         };
         for (const Case& c : cases) {
             s.project().select(kept);
@@ -416,6 +420,62 @@ private slots:
         QVERIFY(preview->isAncestorOf(s.designer->previewOf(*a)));
         QVERIFY(preview->isAncestorOf(s.designer->previewOf(*b)));
         CHECK_INVARIANT(s);
+    }
+
+    // The Splitter chosen in the toolbox after two objects were picked with
+    // the mouse: the two stay selected and become its children; the next
+    // Splitter, drawn round two others while the first is selected, is
+    // made too; and one that cannot be made says why.
+    void splitterFromTheToolboxKeepsTheSelection_data() { layouts(); }
+    void splitterFromTheToolboxKeepsTheSelection() {
+        QFETCH(bool, mdi);
+        Session s;
+        QVERIFY(s.start(mdi));
+        s.state().surface.snap = false;
+        const Line a = s.make(GadgetKind::Button, 20, 20, 60, 20);
+        const Line b = s.make(GadgetKind::String, 20, 60, 60, 20);
+        const Line c = s.make(GadgetKind::Button, 200, 20, 60, 20);
+        const Line d = s.make(GadgetKind::String, 200, 60, 60, 20);
+        s.click({50, 30});
+        s.click({50, 70}, Qt::ControlModifier);
+        QCOMPARE(s.selectedNames(), (std::vector<std::string>{a->constant, b->constant}));
+        auto clickTool = [&](int id) {
+            const ToolButton* button = s.designer->mainWindow().toolButtons().find(id);
+            QVERIFY(button && button->widget);
+            QTest::mouseClick(button->widget, Qt::LeftButton, {}, QPoint(5, 5));
+            QCOMPARE(s.state().armedTool, id);
+        };
+        clickTool(int(GadgetKind::Splitter));
+        QCOMPARE(s.selectedNames(), (std::vector<std::string>{a->constant, b->constant}));
+        s.drag({100, 100}, {180, 160});
+        std::vector<Line> all = s.objects();
+        QCOMPARE(all.size(), std::size_t(5));
+        const Line first = all.back();
+        QCOMPARE(first->kind, GadgetKind::Splitter);
+        QCOMPARE(QByteArray::fromStdString(first->splitFirst), QByteArray::fromStdString(a->constant));
+        QCOMPARE(QByteArray::fromStdString(first->splitSecond), QByteArray::fromStdString(b->constant));
+        CHECK_INVARIANT(s);
+
+        // Right after it, still armed, round the other two.
+        QCOMPARE(s.selectedNames(), (std::vector<std::string>{first->constant}));
+        s.drag({190, 10}, {280, 95});
+        all = s.objects();
+        QCOMPARE(all.size(), std::size_t(6));
+        const Line second = all.back();
+        QCOMPARE(second->kind, GadgetKind::Splitter);
+        QCOMPARE(QByteArray::fromStdString(second->splitFirst), QByteArray::fromStdString(c->constant));
+        QCOMPARE(QByteArray::fromStdString(second->splitSecond), QByteArray::fromStdString(d->constant));
+        CHECK_INVARIANT(s);
+
+        // Round nothing, with one selected: nothing is made, and the status
+        // bar tells why.
+        QStatusBar* status = s.designer->mainWindow().statusBar();
+        status->clearMessage();
+        const std::string before = s.project().fileBytes();
+        s.drag({300, 150}, {380, 190});
+        QCOMPARE(s.objects().size(), std::size_t(6));
+        QCOMPARE(QByteArray::fromStdString(s.project().fileBytes()), QByteArray::fromStdString(before));
+        QVERIFY(status->currentMessage().contains(QStringLiteral("Splitter")));
     }
 
     void selectionToolTakesWhollyEnclosedObjects_data() { layouts(); }

@@ -26,11 +26,13 @@ enum class EditText {
     // A field whose argument the source writes as code; the argument as
     // written follows it.
     WrittenAsCode,
+    // A Splitter drawn with neither two objects selected nor two inside it.
+    SplitterNeedsTwo,
 };
 
 inline constexpr EditText kAllEditTexts[] = {EditText::Redo,         EditText::PasteRefused, EditText::NameEmpty,
                                              EditText::NameNotAName, EditText::NameKeyword,  EditText::NameTaken,
-                                             EditText::WrittenAsCode};
+                                             EditText::WrittenAsCode, EditText::SplitterNeedsTwo};
 
 // The text in the language named as the setting "CurrentLanguage" names it
 // (in any letter case); English for a language without a translation.

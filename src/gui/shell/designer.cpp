@@ -365,6 +365,10 @@ void Designer::makeWindow(const DesignWindow& window) {
     connect(surface, &DesignSurface::popupRequested, this, [this](const QPoint& at) {
         if (m_commands) m_commands->showPopupMenu(at);
     });
+    connect(surface, &DesignSurface::splitterRefused, this, [this] {
+        m_mainWindow->statusBar()->showMessage(
+            uiText(m_state.texts(), editText(EditText::SplitterNeedsTwo, m_state.settings().currentLanguage)));
+    });
 }
 
 void Designer::refreshHandles() {
