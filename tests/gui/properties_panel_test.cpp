@@ -597,6 +597,83 @@ private slots:
         QVERIFY(f.readsBackAsItself());
     }
 
+    static void layouts() {
+        QTest::addColumn<bool>("mdi");
+        QTest::newRow("panel") << false;
+        QTest::newRow("mdi") << true;
+    }
+
+    // The pointer going back over the canvas takes the keyboard from the
+    // field typed in: Right and Del then act on the selection.
+    void thePointerOverTheCanvasGivesTheSurfaceTheKeys_data() { layouts(); }
+    void thePointerOverTheCanvasGivesTheSurfaceTheKeys() {
+        QFETCH(bool, mdi);
+        test::DesignerFixture f;
+        QVERIFY(f.start(mdi));
+        MainWindow& main = f.designer->mainWindow();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        auto button = f.draw({.kind = K::Button, .x = 20, .y = 20, .width = 100, .height = 24});
+        const PropertiesPanel::Fields& fields = f.designer->propertiesPanel().fields();
+        auto* surface = main.designArea()->canvas(f.model().currentWindowNumber)->findChild<DesignSurface*>();
+        QVERIFY(surface);
+        QTest::mouseClick(fields.text, Qt::LeftButton, {}, fields.text->rect().center());
+        QVERIFY(QTest::qWaitFor([&] { return fields.text->hasFocus(); }));
+        for (char c : {'H', 'i'}) QTest::keyClick(main.windowHandle(), c);
+        QCOMPARE(button->caption, std::string("Hi"));
+
+        QTest::mouseMove(surface, {250, 150});
+        QVERIFY(QTest::qWaitFor([&] { return surface->hasFocus(); }));
+        QTest::keyClick(main.windowHandle(), Qt::Key_Right);
+        QCOMPARE(int(button->x), 30);
+        QCOMPARE(button->caption, std::string("Hi"));
+        QCOMPARE(fields.text->text(), QStringLiteral("Hi"));
+        QVERIFY(f.readsBackAsItself());
+        QTest::keyClick(main.windowHandle(), Qt::Key_Delete);
+        QCOMPARE(f.linesWith("ButtonGadget("), 0);
+        QVERIFY(f.readsBackAsItself());
+    }
+
+    // Up and Down in a number field step the number, and the object
+    // follows the field; the selection is not moved by the arrow keys'
+    // commands meanwhile.
+    void upAndDownStepTheNumberOfAField_data() { layouts(); }
+    void upAndDownStepTheNumberOfAField() {
+        QFETCH(bool, mdi);
+        test::DesignerFixture f;
+        QVERIFY(f.start(mdi));
+        MainWindow& main = f.designer->mainWindow();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        auto button = f.draw({.kind = K::Button, .x = 20, .y = 20, .width = 100, .height = 24});
+        const PropertiesPanel::Fields& fields = f.designer->propertiesPanel().fields();
+        struct Case {
+            QLineEdit* field;
+            Qt::Key key;
+            int presses;
+            QPoint place;
+            QSize size;
+        };
+        const Case cases[] = {
+            {fields.x, Qt::Key_Up, 3, {23, 20}, {100, 24}},
+            {fields.x, Qt::Key_Down, 1, {22, 20}, {100, 24}},
+            {fields.height, Qt::Key_Up, 2, {22, 20}, {100, 26}},
+            {fields.y, Qt::Key_Down, 5, {22, 15}, {100, 26}},
+        };
+        for (const Case& c : cases) {
+            QTest::mouseClick(c.field, Qt::LeftButton, {}, c.field->rect().center());
+            QVERIFY(QTest::qWaitFor([&] { return c.field->hasFocus(); }));
+            for (int i = 0; i < c.presses; ++i) QTest::keyClick(main.windowHandle(), c.key);
+            QCOMPARE(QPoint(button->x, button->y), c.place);
+            QCOMPARE(QSize(button->width, button->height), c.size);
+            QCOMPARE(fields.x->text(), QString::number(c.place.x()));
+            QCOMPARE(fields.y->text(), QString::number(c.place.y()));
+            QCOMPARE(fields.height->text(), QString::number(c.size.height()));
+            QVERIFY(f.readsBackAsItself());
+        }
+        QCOMPARE(f.linesWith("ButtonGadget(#Button_0, 22, 15, 100, 26,"), 1);
+    }
+
     void fieldsStackOrLineUpByWidth() {
         test::DesignerFixture f;
         QVERIFY(f.start(false));

@@ -190,6 +190,10 @@ void DesignSurface::startDrawing(QPoint start) {
 
 void DesignSurface::mouseMoveEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
+    // The pointer back over the canvas takes the keyboard with it: the
+    // arrows and Del then act on the selection, not on the text of the
+    // field typed in last.
+    if (m_mode == Mode::Idle && !hasFocus()) setFocus(Qt::MouseFocusReason);
     switch (m_mode) {
     case Mode::Idle: updatePointer(point); break;
     case Mode::Pressing:

@@ -585,9 +585,18 @@ bool PropertiesPanel::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn: ++m_focusCount; break;
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Up and Down in a number field step its number; the arrow keys'
+        // commands, which move the selection, wait for the design surface.
+        if (QLineEdit* number = numberField(watched);
+            number && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress) stepNumber(number, key->key() == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
         // The field's own undo would give back its text while the model
         // keeps the change: the keys act on the project's history instead.
-        auto* key = static_cast<QKeyEvent*>(event);
         const int command = historyCommandOf(*key);
         if (command == 0) break;
         if (event->type() == QEvent::ShortcutOverride) {
@@ -601,6 +610,20 @@ bool PropertiesPanel::eventFilter(QObject* watched, QEvent* event) {
     default: break;
     }
     return QTabWidget::eventFilter(watched, event);
+}
+
+QLineEdit* PropertiesPanel::numberField(QObject* watched) const {
+    const Fields& f = m_fields;
+    for (QLineEdit* number : {f.x, f.y, f.width, f.height, f.minimum, f.maximum})
+        if (watched == number) return number;
+    return nullptr;
+}
+
+void PropertiesPanel::stepNumber(QLineEdit* field, int step) {
+    if (field->isReadOnly() || !field->isEnabled()) return;
+    field->setText(QString::number(numberIn(field->text()) + step));
+    // Applied as typing is: held down, the key makes one step of the history.
+    applyProperties(field);
 }
 
 std::string PropertiesPanel::typingKey(const QLineEdit* field, const void* subject) const {

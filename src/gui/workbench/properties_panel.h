@@ -132,6 +132,11 @@ private:
     void applyWindowProperties();
     // The merge key of an edit typed into a field for the current subject.
     std::string typingKey(const QLineEdit* field, const void* subject) const;
+    // The number field watched, or nullptr for another widget.
+    QLineEdit* numberField(QObject* watched) const;
+    // Up and Down in a number field: its number one more or one less,
+    // applied as typing is.
+    void stepNumber(QLineEdit* field, int step);
     void onFlagTicked();
     void onFontChosen(int index);
     void onFontBrowse();
