@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QStyle>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -32,6 +33,7 @@
 #include "gui/workbench/canvas.h"
 #include "gui/workbench/mdi_design_area.h"
 #include "gui/workbench/properties_panel.h"
+#include "gui/workbench/tool_button.h"
 #include "support/designer_fixture.h"
 
 using namespace fw;
@@ -672,6 +674,76 @@ private slots:
             QVERIFY(f.readsBackAsItself());
         }
         QCOMPARE(f.linesWith("ButtonGadget(#Button_0, 22, 15, 100, 26,"), 1);
+    }
+
+    // A ScrollArea drawn with the mouse writes a line that compiles and
+    // reads back; its inner size and step have fields, each typing one step
+    // of the history.
+    void aDrawnScrollAreaAndItsInnerSizeAndStepFields_data() { layouts(); }
+    void aDrawnScrollAreaAndItsInnerSizeAndStepFields() {
+        QFETCH(bool, mdi);
+        test::DesignerFixture f;
+        QVERIFY(f.start(mdi));
+        MainWindow& main = f.designer->mainWindow();
+        const ToolButton* tool = main.toolButtons().find(int(K::ScrollArea));
+        QVERIFY(tool && tool->widget);
+        QTest::mouseClick(tool->widget, Qt::LeftButton, {}, QPoint(5, 5));
+        auto* surface = main.designArea()->canvas(f.model().currentWindowNumber)->findChild<DesignSurface*>();
+        QVERIFY(surface && QTest::qWaitFor([&] { return surface->isVisible(); }));
+        QTest::mousePress(surface, Qt::LeftButton, {}, {40, 40});
+        QTest::mouseMove(surface, {120, 100});
+        QTest::mouseMove(surface, {200, 140});
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, {200, 140});
+        const Project::Line area = f.model().lines.current();
+        QCOMPARE(area->kind, K::ScrollArea);
+        const QString drawn = QStringLiteral("ScrollAreaGadget(#ScrollArea_0, %1, %2, %3, %4, %5, %6, 10)")
+                                  .arg(area->x).arg(area->y).arg(area->width).arg(area->height)
+                                  .arg(2 * area->width).arg(2 * area->height);
+        QCOMPARE(f.linesWith(drawn.toStdString()), 1);
+        QVERIFY(f.readsBackAsItself());
+
+        const PropertiesPanel::Fields& fields = f.designer->propertiesPanel().fields();
+        QVERIFY(fields.innerWidth->isVisible() && fields.innerHeight->isVisible());
+        QCOMPARE(fields.innerWidth->text(), QString::number(2 * area->width));
+        QCOMPARE(fields.innerHeight->text(), QString::number(2 * area->height));
+        QCOMPARE(fields.maximum->text(), QStringLiteral("10"));
+        QVERIFY(fields.maximum->isEnabled());
+        QVERIFY(!fields.minimum->isEnabled());
+        const std::string prefix = "ScrollAreaGadget(#ScrollArea_0, " + std::to_string(area->x) + ", " +
+                                   std::to_string(area->y) + ", " + std::to_string(area->width) + ", " +
+                                   std::to_string(area->height) + ", ";
+        struct Typing {
+            QLineEdit* field;
+            const char* typed;
+            std::string arguments;  // the line's last three afterwards
+        };
+        const Typing typings[] = {
+            {fields.innerWidth, "640", "640, " + std::to_string(2 * area->height) + ", 10)"},
+            {fields.innerHeight, "480", "640, 480, 10)"},
+            {fields.maximum, "25", "640, 480, 25)"},
+        };
+        for (const Typing& t : typings) {
+            const std::string before = f.project().fileBytes();
+            QTest::mouseClick(t.field, Qt::LeftButton, {}, t.field->rect().center());
+            t.field->selectAll();
+            QTest::keyClicks(t.field, QString::fromLatin1(t.typed));
+            QCOMPARE(f.linesWith(prefix + t.arguments), 1);
+            QVERIFY(f.readsBackAsItself());
+            // The typing is one step: one undo gives the file before it.
+            QVERIFY(f.project().undo());
+            QCOMPARE(QByteArray::fromStdString(f.project().fileBytes()), QByteArray::fromStdString(before));
+            QVERIFY(f.project().redo());
+            QCOMPARE(f.linesWith(prefix + t.arguments), 1);
+        }
+        // The preview scrolls over the inner size set.
+        auto* preview = qobject_cast<QScrollArea*>(f.designer->previewOf(*area));
+        QVERIFY(preview && preview->widget());
+        QCOMPARE(preview->widget()->size(), QSize(640, 480));
+
+        // Another kind hides the inner fields and names Max again.
+        f.draw({.kind = K::Spin, .x = 300, .y = 20, .width = 60, .height = 20});
+        QVERIFY(!fields.innerWidth->isVisible());
+        QCOMPARE(fields.numberLabels[5]->text(), QStringLiteral("Max"));
     }
 
     void fieldsStackOrLineUpByWidth() {

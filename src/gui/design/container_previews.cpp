@@ -6,6 +6,10 @@
 #include <QScrollBar>
 #include <QSplitter>
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/design/properties.h"
 #include "core/model/kind_table.h"
 #include "gui/design/preview_kinds.h"
 #include "gui/design/preview_registry.h"
@@ -137,10 +141,19 @@ QWidget* makeScrollArea(PreviewRequest& r) {
     auto* area = new QScrollArea(r.parent);
     setBorder(area, r.line);
     auto* host = new PreviewHost(nullptr, r.factory.gridBrushOf(r.model, r.line));
-    host->resize(2 * std::max<int>(0, r.line.width), 2 * std::max<int>(0, r.line.height));
+    // The inner size and step the line gives, so that what the fields set
+    // shows; twice the area's size and a step of 10 where the line holds
+    // an expression only the running program knows.
+    auto inner = [](const std::string& held, int fallback) {
+        if (held.empty() || !isInnerSizeNumber(held)) return fallback;
+        return std::clamp(std::atoi(held.c_str()), 0, 32767);
+    };
+    host->resize(inner(r.line.splitFirst, 2 * std::max<int>(0, r.line.width)),
+                 inner(r.line.splitSecond, 2 * std::max<int>(0, r.line.height)));
     area->setWidget(host);
-    area->horizontalScrollBar()->setSingleStep(kScrollAreaStep);
-    area->verticalScrollBar()->setSingleStep(kScrollAreaStep);
+    const int step = r.line.maximum > 0 ? r.line.maximum : kScrollAreaStep;
+    area->horizontalScrollBar()->setSingleStep(step);
+    area->verticalScrollBar()->setSingleStep(step);
     r.result.hostWidget = r.factory.registry().add(host);
     return area;
 }
