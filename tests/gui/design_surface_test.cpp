@@ -5,6 +5,7 @@
 // body must read back into the same bytes.
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QTabBar>
@@ -22,6 +23,9 @@
 #include "gui/design/surface_commands.h"
 #include "gui/shell/designer.h"
 #include "gui/workbench/canvas.h"
+#include "gui/workbench/command_dispatch.h"
+#include "gui/workbench/command_table.h"
+#include "gui/workbench/design_area.h"
 #include "gui/workbench/main_window.h"
 #include "gui/workbench/tool_button.h"
 
@@ -476,6 +480,47 @@ private slots:
         QCOMPARE(s.objects().size(), std::size_t(6));
         QCOMPARE(QByteArray::fromStdString(s.project().fileBytes()), QByteArray::fromStdString(before));
         QVERIFY(status->currentMessage().contains(QStringLiteral("Splitter")));
+    }
+
+    // The inside of a ScrollArea and the pages of a Panel drawn with the
+    // mouse show the grid as the canvas does, and lose it with the canvas's
+    // when the grid is switched off.
+    void scrollAreaInsidesAndPanelPagesShowTheGrid_data() { layouts(); }
+    void scrollAreaInsidesAndPanelPagesShowTheGrid() {
+        QFETCH(bool, mdi);
+        Session s;
+        QVERIFY(s.start(mdi));
+        s.arm(int(GadgetKind::ScrollArea));
+        s.drag({20, 20}, {180, 150});
+        const Line area = s.model().lines.current();
+        QCOMPARE(area->kind, GadgetKind::ScrollArea);
+        s.arm(int(GadgetKind::Panel));
+        s.drag({200, 20}, {380, 180});
+        const Line panel = s.model().lines.current();
+        QCOMPARE(panel->kind, GadgetKind::Panel);
+        const Line page = std::next(panel);
+        QCOMPARE(page->kind, GadgetKind::PanelTab);
+        const int step = s.designer->mainWindow().designArea()->grid().step;
+        QVERIFY(step > 2);
+        auto dotsAt = [&](Line holder) {
+            QWidget* host = s.designer->previews().widget(holder->hostWidget);
+            if (!host) return -1;
+            const QImage picture = host->grab(QRect(0, 0, 2 * step + 1, 2 * step + 1)).toImage();
+            const QRgb dot = host->palette().color(QPalette::Dark).rgb();
+            int dots = 0;
+            for (int y = 0; y <= 2 * step; ++y)
+                for (int x = 0; x <= 2 * step; ++x)
+                    if (picture.pixelColor(x, y).rgb() == dot) ++dots;
+            return dots;
+        };
+        // A dot at every grid crossing of the corner: nine in two cells.
+        QCOMPARE(dotsAt(area), 9);
+        QCOMPARE(dotsAt(page), 9);
+        s.designer->commands().dispatchCommand(command::ShowGrid);
+        QVERIFY(!s.designer->mainWindow().designArea()->grid().visible);
+        QCOMPARE(dotsAt(area), 0);
+        QCOMPARE(dotsAt(page), 0);
+        CHECK_INVARIANT(s);
     }
 
     void selectionToolTakesWhollyEnclosedObjects_data() { layouts(); }

@@ -101,6 +101,7 @@ bool Designer::start(const std::string& projectFile) {
     }
 
     m_factory = std::make_unique<PreviewFactory>(m_registry, m_toolkit, m_state.texts());
+    m_factory->setGrid(&m_mainWindow->designArea()->grid());
     m_toolkit.setPreviews(&m_registry);
 
     m_viewer = new CodeViewer(m_state.start.ideColours);
