@@ -582,6 +582,9 @@ private slots:
         const QPoint corner(window.width - 3, window.height - 3);
         QTest::mousePress(surface, Qt::LeftButton, {}, corner);
         QTest::mouseMove(surface, corner - QPoint(40, 30));
+        // While the grip is dragged the fields follow it.
+        QCOMPARE(fields.width->text(), QString::number(corner.x() - 40));
+        QCOMPARE(fields.height->text(), QString::number(corner.y() - 30));
         QTest::mouseMove(surface, corner - QPoint(80, 50));
         QTest::mouseRelease(surface, Qt::LeftButton, {}, corner - QPoint(80, 50));
         QCOMPARE(int(window.width), corner.x() - 80);

@@ -210,6 +210,7 @@ void DesignSurface::mouseMoveEvent(QMouseEvent* event) {
         // the size once, on release.
         const DesignWindow* w = window();
         if (m_area && w) m_area->setWindowGeometry(m_windowNumber, w->x, w->y, size.width(), size.height());
+        emit windowSizing(m_windowNumber, size);
         break;
     }
     }

@@ -47,6 +47,9 @@ signals:
     void popupRequested(const QPoint& globalPosition);
     // A Splitter was drawn where none can be made (two objects are needed).
     void splitterRefused();
+    // The corner grip is sizing the designed window: the size so far, which
+    // its record takes on release.
+    void windowSizing(int windowNumber, const QSize& size);
 
 public:
     // A selection handle as painted, in canvas coordinates.

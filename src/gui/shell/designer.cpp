@@ -366,6 +366,14 @@ void Designer::makeWindow(const DesignWindow& window) {
     connect(surface, &DesignSurface::popupRequested, this, [this](const QPoint& at) {
         if (m_commands) m_commands->showPopupMenu(at);
     });
+    connect(surface, &DesignSurface::windowSizing, this, [this](int number, const QSize& size) {
+        // Width and Height follow the grip; the record takes the size on release.
+        if (!m_properties || m_properties->subject() != PropertiesPanel::Subject::Window) return;
+        for (const DesignWindow& w : m_project->model().windows)
+            if (w.number == number && number == m_project->model().currentWindowNumber)
+                m_properties->fillPropertyFields(w.x, w.y, size.width(), size.height(), w.title, w.constant, 0, 0, {},
+                                                 {}, 0);
+    });
     connect(surface, &DesignSurface::splitterRefused, this, [this] {
         m_mainWindow->statusBar()->showMessage(
             uiText(m_state.texts(), editText(EditText::SplitterNeedsTwo, m_state.settings().currentLanguage)));
