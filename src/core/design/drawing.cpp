@@ -39,13 +39,16 @@ bool isPlacedObject(const DesignLine& l, int32_t window) {
 // The two children of a Splitter about to be drawn, first and second in line
 // order: the two selected objects of the window, or else the two objects
 // lying wholly inside the drawn rectangle (which are then selected). Empty
-// when there are not exactly two.
+// when there are not exactly two. A selection of another size does not
+// stand in the way of the rectangle: a Splitter just drawn is selected
+// alone, and the next one is drawn round two others.
 std::vector<DesignModel::LineIter> splitterChildren(DesignModel& model, const DrawnObject& drawn) {
     const int32_t window = model.currentWindowNumber;
     std::vector<DesignModel::LineIter> chosen;
     for (auto it = model.lines.begin(); it != model.lines.end(); ++it)
         if (isPlacedObject(*it, window) && it->selected) chosen.push_back(it);
-    if (!chosen.empty()) return chosen.size() == 2 ? chosen : std::vector<DesignModel::LineIter>{};
+    if (chosen.size() == 2) return chosen;
+    chosen.clear();
     for (auto it = model.lines.begin(); it != model.lines.end(); ++it)
         if (isPlacedObject(*it, window) && !it->hidden && it->x >= drawn.x && it->y >= drawn.y &&
             it->x + it->width <= drawn.x + drawn.width && it->y + it->height <= drawn.y + drawn.height)

@@ -30,7 +30,7 @@ struct DrawnObject {
     uint32_t flags = 0;             // 0: none, or the vertical flag when drawn taller than wide
     int32_t parent = 0;             // containerId of a tab, Container or ScrollArea; 0 = the window
     int32_t minimum = 0;
-    int32_t maximum = -1;           // -1: the kind's default (10 for Spin and the bars)
+    int32_t maximum = -1;           // -1: the kind's default (10 for Spin, the bars and the ScrollArea's step)
     int32_t third = 0;              // ScrollBar page length
     // Splitter: the two children by name; empty takes the two selected
     // objects of the window, or the two objects lying inside the rectangle.

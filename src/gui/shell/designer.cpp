@@ -101,6 +101,7 @@ bool Designer::start(const std::string& projectFile) {
     }
 
     m_factory = std::make_unique<PreviewFactory>(m_registry, m_toolkit, m_state.texts());
+    m_factory->setGrid(&m_mainWindow->designArea()->grid());
     m_toolkit.setPreviews(&m_registry);
 
     m_viewer = new CodeViewer(m_state.start.ideColours);
@@ -365,6 +366,18 @@ void Designer::makeWindow(const DesignWindow& window) {
     connect(surface, &DesignSurface::popupRequested, this, [this](const QPoint& at) {
         if (m_commands) m_commands->showPopupMenu(at);
     });
+    connect(surface, &DesignSurface::windowSizing, this, [this](int number, const QSize& size) {
+        // Width and Height follow the grip; the record takes the size on release.
+        if (!m_properties || m_properties->subject() != PropertiesPanel::Subject::Window) return;
+        for (const DesignWindow& w : m_project->model().windows)
+            if (w.number == number && number == m_project->model().currentWindowNumber)
+                m_properties->fillPropertyFields(w.x, w.y, size.width(), size.height(), w.title, w.constant, 0, 0, {},
+                                                 {}, 0);
+    });
+    connect(surface, &DesignSurface::splitterRefused, this, [this] {
+        m_mainWindow->statusBar()->showMessage(
+            uiText(m_state.texts(), editText(EditText::SplitterNeedsTwo, m_state.settings().currentLanguage)));
+    });
 }
 
 void Designer::refreshHandles() {
@@ -423,6 +436,13 @@ void Designer::windowAdded(int32_t windowNumber) {
 void Designer::windowGeometryChanged(int32_t windowNumber) {
     for (const DesignWindow& w : m_project->model().windows)
         if (w.number == windowNumber) m_mainWindow->designArea()->setWindowGeometry(w.number, w.x, w.y, w.width, w.height);
+    // Whatever moved or sized the window (its title bar, its corner grip,
+    // undo), the fields must show what the record now holds: the next edit
+    // of any window field applies all of them, and stale numbers there
+    // would move the window back.
+    if (m_properties && m_properties->subject() == PropertiesPanel::Subject::Window &&
+        m_project->model().currentWindowNumber == windowNumber)
+        m_properties->showSubject();
 }
 
 void Designer::previewNeeded(std::size_t lineIndex) {

@@ -400,7 +400,8 @@ DispatchResult CommandDispatch::dispatchCommand(int id) {
 }
 
 void CommandDispatch::armKind(int kind) {
-    m_designer.project().deselectAll();
+    // A Splitter is made of the two objects selected: arming it keeps them.
+    if (kind != int(GadgetKind::Splitter)) m_designer.project().deselectAll();
     m_designer.armTool(kind);
 }
 
