@@ -122,6 +122,7 @@ bool Designer::start(const std::string& projectFile) {
         else
             m_objects->dock();
     });
+    connect(m_objects, &ObjectsViewer::detachedChanged, m_commands.get(), &CommandDispatch::objectsViewerMoved);
     connect(m_objects, &ObjectsViewer::popupRequested, this, [this](const QPoint& at) { m_commands->showPopupMenu(at); });
     reportGeometryWhenAsked(*m_mainWindow);
 

@@ -64,8 +64,9 @@ ObjectsViewer::ObjectsViewer(Designer& designer, PropertiesPanel& panel)
     connect(m_tree, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QTreeWidgetItem* item = m_tree->itemAt(at);
         if (!item) return;
-        clearTreeMarks();
-        selectEntry(indexOfItem(item));
+        // The popup acts on what was right-clicked: the entry's window or
+        // object becomes the current one first, as a left click makes it.
+        activateEntry(indexOfItem(item));
         emit popupRequested(m_tree->viewport()->mapToGlobal(at));
     });
 }
@@ -277,10 +278,10 @@ void ObjectsViewer::buildTree(const std::vector<TreeEntry>& entries) {
 }
 
 void ObjectsViewer::clearTreeMarks() {
+    // Only the selection: the branches the user opened stay open, whatever
+    // entry is clicked next.
     ++m_quiet;
     m_tree->clearSelection();
-    m_tree->collapseAll();
-    m_expanded.clear();
     --m_quiet;
 }
 

@@ -72,7 +72,7 @@ public:
     int selectWindow(int number);
     // The first window other than the current one; 0 when there is none.
     int selectOtherWindow();
-    // Every entry loses its selected and expanded state.
+    // Every entry loses its selected state; open branches stay open.
     void clearTreeMarks();
     // What a click on the entry does.
     void activateEntry(int treeIndex);
