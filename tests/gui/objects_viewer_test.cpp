@@ -15,7 +15,6 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QStyleOptionTitleBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
@@ -30,6 +29,7 @@
 #include "gui/workbench/properties_panel.h"
 #include "support/designer_fixture.h"
 #include "support/designer_session.h"
+#include "support/mdi_title_bar.h"
 
 using namespace fw;
 using namespace fw::gui;
@@ -67,45 +67,6 @@ void clickMenuItem(gui::Designer& d, int menuIndex, int id) {
     QVERIFY(item && item->isEnabled());
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
     QVERIFY(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
-}
-
-// A part of a child window's title bar, in the frame's coordinates.
-QPoint titleBarPart(QMdiSubWindow* frame, QStyle::SubControl part) {
-    QStyleOptionTitleBar option;
-    option.initFrom(frame);
-    option.subControls = QStyle::SC_All;
-    option.titleBarFlags = frame->windowFlags();
-    option.titleBarState = int(frame->windowState());
-    const int border = frame->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, frame);
-    option.rect = QRect(border, border, frame->width() - 2 * border,
-                        frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, &option, frame));
-    return frame->style()->subControlRect(QStyle::CC_TitleBar, &option, part, frame).center();
-}
-
-// The frame learns what the pointer is over from a move without buttons.
-void hover(QMdiSubWindow* frame, const QPoint& at) {
-    QMouseEvent move(QEvent::MouseMove, at, frame->mapToGlobal(at), Qt::NoButton, Qt::NoButton, {});
-    QApplication::sendEvent(frame, &move);
-}
-
-void clickCloseBox(QMdiSubWindow* frame) {
-    const QPoint box = titleBarPart(frame, QStyle::SC_TitleBarCloseButton);
-    hover(frame, box);
-    QTest::mouseClick(frame, Qt::LeftButton, {}, box);
-}
-
-// Drags a child window by its title bar.
-void dragByTitleBar(QMdiSubWindow* frame, const QPoint& by) {
-    const QPoint grip = titleBarPart(frame, QStyle::SC_TitleBarLabel);
-    hover(frame, grip);
-    QTest::mousePress(frame, Qt::LeftButton, {}, grip);
-    for (const QPoint step : {by / 4, by}) {
-        // QTest's moves carry no buttons; a drag's do.
-        const QPoint at = grip + step;
-        QMouseEvent move(QEvent::MouseMove, at, frame->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
-        QApplication::sendEvent(frame, &move);
-    }
-    QTest::mouseRelease(frame, Qt::LeftButton, {}, grip + by);
 }
 
 // A right click as the window system delivers it: through the window, so
@@ -398,7 +359,7 @@ private slots:
         QVERIFY(item->isChecked());
         QVERIFY(QTest::qWaitForWindowExposed(viewer.window()));
 
-        clickCloseBox(viewer.window());
+        test::clickCloseBox(viewer.window());
         QVERIFY(QTest::qWaitFor([&] { return !viewer.isDetached(); }));
         QVERIFY(!item->isChecked());
         clickMenuItem(d, 1, gui::command::ObjectsViewer);
@@ -433,7 +394,7 @@ private slots:
         QMdiSubWindow* window = viewer.window();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QPoint before = window->pos();
-        dragByTitleBar(window, QPoint(120, 80));
+        test::dragByTitleBar(window, QPoint(120, 80));
         QVERIFY(QTest::qWaitFor([&] { return window->pos() != before; }));
         const QRect placed = window->geometry();
         if (dockedFirst) {

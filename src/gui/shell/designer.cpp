@@ -123,6 +123,7 @@ bool Designer::start(const std::string& projectFile) {
             m_objects->dock();
     });
     connect(m_objects, &ObjectsViewer::detachedChanged, m_commands.get(), &CommandDispatch::objectsViewerMoved);
+    connect(m_mainWindow->designArea(), &DesignArea::windowCloseRequested, m_objects, &ObjectsViewer::windowClosed);
     connect(m_objects, &ObjectsViewer::popupRequested, this, [this](const QPoint& at) { m_commands->showPopupMenu(at); });
     reportGeometryWhenAsked(*m_mainWindow);
 

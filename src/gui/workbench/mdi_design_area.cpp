@@ -295,8 +295,9 @@ void MdiDesignArea::frameChanged(DesignSubWindow* window) {
 }
 
 void MdiDesignArea::closeRequested(DesignSubWindow* window) {
-    if (window != m_viewerWindow) emit windowCloseRequested(window->number());
+    // Minimized first, so that whoever hears of it finds it so.
     window->showMinimized();
+    if (window != m_viewerWindow) emit windowCloseRequested(window->number());
 }
 
 void MdiDesignArea::activated(QMdiSubWindow* window) {

@@ -346,6 +346,14 @@ int ObjectsViewer::selectOtherWindow() {
     return 0;
 }
 
+void ObjectsViewer::windowClosed(int number) {
+    const DesignModel& model = m_designer.project().model();
+    for (const DesignWindow& w : model.windows)
+        if (w.number == number)
+            if (QTreeWidgetItem* item = entry(w.treeIndex)) item->setExpanded(false);
+    if (model.currentWindowNumber == number) selectOtherWindow();
+}
+
 void ObjectsViewer::activateEntry(int treeIndex) {
     if (treeIndex < 0) return;
     Designer& d = m_designer;
