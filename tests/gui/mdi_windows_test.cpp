@@ -12,7 +12,10 @@
 #include "gui/workbench/mdi_design_area.h"
 #include "gui/workbench/objects_viewer.h"
 #include "gui/workbench/properties_panel.h"
+#include "core/model/kind_entry.h"
+#include "core/project/settings.h"
 #include "support/designer_fixture.h"
+#include "support/designer_session.h"
 #include "support/mdi_title_bar.h"
 
 using namespace fw;
@@ -72,10 +75,26 @@ private slots:
         const QRect inside = area->mdiArea()->viewport()->rect();
         QVERIFY2(!viewer->geometry().intersects(window->geometry()),
                  qPrintable(QStringLiteral("%1,%2 %3x%4").arg(viewer->x()).arg(viewer->y()).arg(viewer->width()).arg(viewer->height())));
-        QVERIFY(inside.contains(viewer->geometry()));
+        QVERIFY2(inside.contains(viewer->geometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6").arg(viewer->x()).arg(viewer->y()).arg(viewer->width()).arg(viewer->height()).arg(inside.width()).arg(inside.height())));
         QVERIFY(viewer->width() > 300);
         QVERIFY(viewer->height() >= inside.height() / 2);
         QVERIFY(f.readsBackAsItself());
+    }
+
+    // A place the settings remember is the user's, and stays.
+    void aRememberedCodeViewerPlaceStays() {
+        test::DesignerSession s;
+        Settings settings = defaultSettings(1280, 1024);
+        settings.useMDI = 1;
+        settings.mainWindow = {0, 0, 1100, 900};
+        settings.editorWindow = {30, 260, 350, 300};
+        QVERIFY(saveSettings(s.folder(), settings, makeKindEntries(), {}));
+        QVERIFY(s.start());
+        QWidget* viewer = s.designer->mainWindow().designArea()->windowFrame(kCodeViewerWindowNumber);
+        QVERIFY(viewer);
+        QCOMPARE(viewer->geometry(), QRect(30, 260, 350, 300));
+        QVERIFY(s.invariantHolds());
     }
 };
 
