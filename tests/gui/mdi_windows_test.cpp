@@ -61,6 +61,16 @@ private slots:
         QVERIFY(!viewer.entry(windowNumbered(f.model(), second)->treeIndex)->isExpanded());
         QVERIFY(viewer.entry(windowNumbered(f.model(), first)->treeIndex)->isSelected());
         QVERIFY(f.readsBackAsItself());
+
+        // Its entry clicked, the window comes back as the current one.
+        panel.setCurrentWidget(panel.objectsPage());
+        QTreeWidgetItem* item = viewer.entry(windowNumbered(f.model(), second)->treeIndex);
+        QTest::mouseClick(viewer.tree()->viewport(), Qt::LeftButton, {}, viewer.tree()->visualItemRect(item).center());
+        QVERIFY(!frame->isMinimized());
+        QCOMPARE(f.model().currentWindowNumber, second);
+        QCOMPARE(area->currentWindowNumber(), second);
+        QVERIFY(item->isExpanded());
+        QVERIFY(f.readsBackAsItself());
     }
 
     void theCodeViewerOfAFirstStartLiesBesideTheFirstWindow() {

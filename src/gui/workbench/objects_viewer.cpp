@@ -323,9 +323,14 @@ int ObjectsViewer::selectWindow(int number) {
         if (w.number == number) window = &w;
     project.deselectAll();
     if (!window) return 0;
-    project.setCurrentWindow(number);
     DesignArea* area = d.mainWindow().designArea();
+    const QWidget* frame = area->windowFrame(number);
+    const bool restored = frame && frame->isMinimized();
+    project.setCurrentWindow(number);
     area->showWindow(number);
+    // The tree mirrors the windows: a window shown again opens its entry.
+    if (restored)
+        if (QTreeWidgetItem* item = entry(window->treeIndex)) item->setExpanded(true);
     if (auto* mdi = qobject_cast<MdiDesignArea*>(area)) {
         // The record takes the child's live place first.
         const QRect live = mdi->clientGeometry(number);
