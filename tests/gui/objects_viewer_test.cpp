@@ -418,21 +418,25 @@ private slots:
     // popup's Delete then deletes it.
     void aRightClickedEntryIsWhatThePopupDeletes_data() {
         QTest::addColumn<bool>("mdi");
-        QTest::newRow("panel") << false;
-        QTest::newRow("mdi") << true;
+        QTest::addColumn<bool>("detached");
+        QTest::newRow("panel") << false << false;
+        QTest::newRow("mdi") << true << false;
+        QTest::newRow("mdi-own-window") << true << true;
     }
     void aRightClickedEntryIsWhatThePopupDeletes() {
         QFETCH(bool, mdi);
+        QFETCH(bool, detached);
         test::DesignerFixture f;
-        QVERIFY(f.start(mdi));
+        QVERIFY(f.start(mdi, false, detached));
         gui::Designer& d = *f.designer;
+        QCOMPARE(d.objectsViewer().isDetached(), detached);
         auto keep = f.draw({.kind = K::Button, .x = 10, .y = 10, .width = 80, .height = 24});
         const std::string kept = keep->constant;
         auto doomed = f.draw({.kind = K::CheckBox, .x = 10, .y = 50, .width = 90, .height = 20});
         const std::string gone = doomed->constant;
         f.project().deselectAll();
         PropertiesPanel& panel = d.propertiesPanel();
-        panel.setCurrentWidget(panel.objectsPage());
+        if (!detached) panel.setCurrentWidget(panel.objectsPage());
         ObjectsViewer& viewer = d.objectsViewer();
         QVERIFY(clickEntry(viewer, keep->treeIndex));
         QCOMPARE(keep->selected, 1);

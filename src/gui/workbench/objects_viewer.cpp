@@ -394,6 +394,9 @@ void ObjectsViewer::detach() {
     auto* mdi = qobject_cast<MdiDesignArea*>(d.mainWindow().designArea());
     if (!mdi || m_window) return;
     m_window = new ObjectsViewerWindow(*this);
+    // A palette: a click on an entry activates the entry's design window,
+    // which would otherwise come up over the tree that was clicked.
+    m_window->setWindowFlag(Qt::WindowStaysOnTopHint);
     m_window->setWindowTitle(toQString(d.state().texts()[kObjectsTitle]));
     m_window->setWidget(m_tree);
     m_panel.removeObjectsTab();
