@@ -10,6 +10,7 @@
 #include "core/codegen/fonts_images.h"
 #include "core/codegen/object_line.h"
 #include "core/codegen/source_file.h"
+#include "core/design/properties.h"
 #include "core/model/kind_table.h"
 #include "core/model/kind_traits.h"
 #include "core/text.h"
@@ -56,6 +57,15 @@ std::vector<DesignModel::LineIter> splitterChildren(DesignModel& model, const Dr
     if (chosen.size() != 2) return {};
     for (auto it : chosen) it->selected = 1;
     return chosen;
+}
+
+// The name an object brings, in the form the project writes: a variable
+// has no "#", a constant has one. Empty when it is no name in that form.
+std::string broughtName(std::string_view name, bool useAny) {
+    std::string bare(name.starts_with('#') ? name.substr(1) : name);
+    if (bare.empty()) return {};
+    std::string form = useAny ? bare : "#" + bare;
+    return spellingRefusal(form, useAny) == NameRefusal::None ? form : std::string();
 }
 
 }  // namespace
@@ -116,7 +126,9 @@ std::optional<DesignModel::LineIter> createObject(DesignModel& model, const Draw
     }
     // The name is drawn last, once nothing can stop the object being made:
     // drawing a name advances the counters.
-    l.constant = nextConstantName(model.catalog.entries, taken, drawn.kind, useAny);
+    l.constant = broughtName(drawn.name, useAny);
+    if (l.constant.empty() || taken(l.constant))
+        l.constant = nextConstantName(model.catalog.entries, taken, drawn.kind, useAny);
     if (defaults.newContainer) l.containerId = newContainerNumber(model);
     if (drawn.kind == GadgetKind::Panel) l.activeTab = 1;
 

@@ -37,12 +37,16 @@ struct DrawnObject {
     // ScrollArea: inner width and height as written.
     std::string splitFirst = {}, splitSecond = {};
     uint32_t color = 0;             // HyperLink colour, 0x00BBGGRR
+    // A name the object brings along (pasted lines name their objects):
+    // kept, in the project's form, when it is free; empty or taken, the
+    // next name of the kind's mask is drawn instead.
+    std::string name = {};
 };
 
 // Creates the object on the current window: its line at the insertion point
-// of its parent, its name from the kind's mask (the first that `taken` does
-// not know), its event procedure when the project writes them, the lines
-// that come with it (closing line, hidden first column, Scintilla start-up
+// of its parent, its name (the one it brings when `taken` does not know it,
+// else the first from the kind's mask that `taken` does not know), its
+// event procedure when the project writes them, the lines that come with it (closing line, hidden first column, Scintilla start-up
 // lines), its rendered text and its declaration. A Panel gets its first tab
 // when its preview is prepared (preparePreview). Returns the new line, or
 // nothing when no object could be made (a Splitter without exactly two

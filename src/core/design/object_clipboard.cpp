@@ -246,7 +246,9 @@ ReadObjects readCreationLines(std::string_view text, ToolkitServices& toolkit) {
             objects.push_back(&l);
             continue;
         }
-        if (l.kind == GadgetKind::CloseGadgetList || blankTrimmed(l.text).empty() ||
+        // Notes and empty lines copied along with the objects make nothing
+        // and harm nothing.
+        if (l.kind == GadgetKind::CloseGadgetList || trimWhitespace(codePart(l.text)).empty() ||
             startsWith(removeAll(l.text, " "), "SetGadgetFont("))
             continue;
         return ReadObjects{{}, "This line creates no object: " + trimBlanks(l.text)};

@@ -31,6 +31,7 @@
 #include "gui/workbench/code_viewer.h"
 #include "gui/shell/recovery_keeper.h"
 #include "gui/workbench/main_window.h"
+#include "gui/workbench/mdi_design_area.h"
 #include "gui/workbench/objects_viewer.h"
 #include "gui/workbench/properties_panel.h"
 
@@ -123,6 +124,8 @@ bool Designer::start(const std::string& projectFile) {
         else
             m_objects->dock();
     });
+    connect(m_objects, &ObjectsViewer::detachedChanged, m_commands.get(), &CommandDispatch::objectsViewerMoved);
+    connect(m_mainWindow->designArea(), &DesignArea::windowCloseRequested, m_objects, &ObjectsViewer::windowClosed);
     connect(m_objects, &ObjectsViewer::popupRequested, this, [this](const QPoint& at) { m_commands->showPopupMenu(at); });
     reportGeometryWhenAsked(*m_mainWindow);
 
@@ -131,6 +134,10 @@ bool Designer::start(const std::string& projectFile) {
     else
         m_project->newProject(m_state.folder, settings);
     titleChanged(m_files->title());
+    // A Code Viewer without a place of its own would start small, under the
+    // first design window.
+    if (viewerRect.x == kUnsetPosition || viewerRect.y == kUnsetPosition)
+        if (auto* mdi = qobject_cast<MdiDesignArea*>(m_mainWindow->designArea())) mdi->placeCodeViewerBesideWindows();
 
     m_recovery = std::make_unique<RecoveryKeeper>(*this, m_options.recoveryQuietTime, m_options.recoveryLongestWait);
     if (m_options.recoveryChooser) m_recovery->setChooser(m_options.recoveryChooser);
