@@ -3,9 +3,11 @@
 #include <QApplication>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/command_line.h"
@@ -14,6 +16,9 @@
 #include "gui/shell/designer.h"
 
 namespace {
+
+// The desktop entry's name, without ".desktop".
+constexpr const char* kDesktopId = "org.formwright.Formwright";
 
 void writeAll(std::FILE* to, const std::string& bytes) {
     std::fwrite(bytes.data(), 1, bytes.size(), to);
@@ -68,8 +73,22 @@ int main(int argc, char** argv) {
         break;
     }
     keepLocalTimeCheap();
-    QApplication app(argc, argv);
+    // The window says which desktop entry it belongs to: Wayland reads the
+    // desktop file name, X11 the instance part of the window class, which
+    // is the program's file name unless "-name" says otherwise; the entry's
+    // StartupWMClass names the same. (Not through RESOURCE_NAME: the
+    // programs Run starts would inherit it.)
+    std::vector<char*> qtArgs(argv, argv + argc);
+    std::string nameOption = "-name", desktopId = kDesktopId;
+    if (std::none_of(argv + 1, argv + argc, [](const char* a) { return std::string_view(a) == "-name"; })) {
+        qtArgs.push_back(nameOption.data());
+        qtArgs.push_back(desktopId.data());
+    }
+    int qtArgc = int(qtArgs.size());
+    qtArgs.push_back(nullptr);
+    QApplication app(qtArgc, qtArgs.data());
     QApplication::setApplicationName(QStringLiteral("Formwright"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
     auto designer = std::make_unique<fw::gui::Designer>("");
     if (!designer->start(request.projectFile)) return 0;
     // For measuring a start: quit as soon as the event loop has nothing left to do.

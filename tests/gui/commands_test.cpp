@@ -303,8 +303,9 @@ private slots:
         QVERIFY(test::drawGadget(s.project(), GadgetKind::Button, 10, 10));
         QGuiApplication::clipboard()->clear();  // nothing to paste
         QMenu* popup = c.buildPopupMenu();
+        // Undo names the step it would take back, as in the Edit menu.
         QCOMPARE(itemTexts(popup).mid(0, 11),
-                 (QStringList{"Undo\tCtrl+Z", "Redo\tCtrl+Y", "|", "Cut\tCtrl+X", "Copy\tCtrl+C", "Paste\tCtrl+V", "|",
+                 (QStringList{"Undo: Drawing Button_0\tCtrl+Z", "Redo\tCtrl+Y", "|", "Cut\tCtrl+X", "Copy\tCtrl+C", "Paste\tCtrl+V", "|",
                               "Select all\tCtrl+A", "|", "Lock Gadgets", "Unlock Gadgets"}));
         QVERIFY(c.popupMenuAction(command::LockGadget)->isEnabled());
         QVERIFY(!c.popupMenuAction(command::UnlockGadget)->isEnabled());

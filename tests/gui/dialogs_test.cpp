@@ -233,6 +233,7 @@ private slots:
         auto* about = qobject_cast<gui::AboutDialog*>(s.designer->commands().openDialog());
         QVERIFY(about);
         QVERIFY(about->shownText().startsWith(QString::fromLatin1(kVersionText.data(), int(kVersionText.size()))));
+        QVERIFY(about->shownText().contains(QStringLiteral("GPL-3.0-or-later")));  // the licence
         QCOMPARE(about->size(), QSize(405, 335));
         QTest::keyClick(about, Qt::Key_Return);
         QVERIFY(QTest::qWaitFor([&] { return !s.designer->commands().openDialog(); }));

@@ -101,7 +101,7 @@ for row in "${cases[@]}"; do
       ;;
     package-extras-as-root)
       [ $status -eq 0 ] || fail "exit $status: $out"
-      grep -qx 'apt-get install -y -q --no-install-recommends desktop-file-utils appstream frontend=noninteractive uid=0' \
+      grep -qx 'apt-get install -y -q --no-install-recommends desktop-file-utils appstream lintian dpkg-dev file frontend=noninteractive uid=0' \
         <<< "$calls" || fail "wrong install: $calls"
       ;;
   esac

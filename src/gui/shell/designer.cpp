@@ -213,6 +213,8 @@ void Designer::onWindowActivated(int number) {
 
 void Designer::onWindowGeometryChanged(int number, const QRect& geometry) {
     m_project->deselectAll();
+    if (const unsigned drag = m_mainWindow->designArea()->frameDrag(number))
+        m_project->setMergeKey("frame drag " + std::to_string(drag) + " of window " + std::to_string(number));
     if (m_project->setWindowGeometry(number, int16_t(geometry.x()), int16_t(geometry.y()),
                                      int16_t(geometry.width()), int16_t(geometry.height())))
         return;

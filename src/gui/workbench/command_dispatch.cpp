@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "core/design/project.h"
+#include "core/design/step_label.h"
 #include "core/model/kind_table.h"
 #include "core/project/edit_text.h"
 #include "core/project/file_access.h"
@@ -138,8 +139,14 @@ void CommandDispatch::refreshEditItems() {
     ToolButtonList& buttons = m_designer.mainWindow().toolButtons();
     for (int id : {Undo, Redo, Cut, Copy, Paste}) {
         const bool enabled = isCommandEnabled(id);
-        if (QAction* action = mainMenuAction(id)) action->setEnabled(enabled);
-        if (QAction* action = popupMenuAction(id)) action->setEnabled(enabled);
+        for (QAction* action : {mainMenuAction(id), popupMenuAction(id)}) {
+            if (!action) continue;
+            action->setEnabled(enabled);
+            if (id == Undo || id == Redo) {
+                const QString text = historyItemText(id);
+                if (action->text() != text) action->setText(text);
+            }
+        }
         for (int button : {ToolbarCut, ToolbarCopy, ToolbarPaste})
             if (commandOfToolbarButton(button) == id) buttons.setToolButtonEnabled(button, enabled);
     }
@@ -154,13 +161,24 @@ bool CommandDispatch::hasSelection() const {
 
 // ---------------------------------------------------------------- menus
 
+QString CommandDispatch::historyItemText(int id) const {
+    const LanguageText& texts = m_designer.state().texts();
+    const std::string& language = m_designer.state().settings().currentLanguage;
+    const UndoHistory& history = m_designer.project().history();
+    if (id == Undo) {
+        const CommandEntry* entry = findCommand(Undo);
+        const std::string command = entry && entry->text >= 0 ? texts[entry->text] : std::string();
+        return uiText(texts, fw::historyItemText(command, history.undoLabel(), language));
+    }
+    const std::string command = editText(EditText::Redo, language) + "\tCtrl+Y";
+    return uiText(texts, fw::historyItemText(command, history.redoLabel(), language));
+}
+
 QAction* CommandDispatch::addItem(QMenu* menu, int id, std::map<int, QAction*>& actions, bool withPicture) {
     const CommandEntry* entry = findCommand(id);
     const LanguageText& texts = m_designer.state().texts();
     QString text = entry && entry->text >= 0 ? uiText(texts, entry->text) : QString();
-    if (id == Redo)
-        text = uiText(texts, editText(EditText::Redo, m_designer.state().settings().currentLanguage)) +
-               QStringLiteral("\tCtrl+Y");
+    if (id == Undo || id == Redo) text = historyItemText(id);
     if (id >= Grid1 && id <= Grid4)
         text = uiText(texts, gridItemTexts(texts, m_designer.state().settings())[std::size_t(id - Grid1)]);
     QAction* action = menu->addAction(text);

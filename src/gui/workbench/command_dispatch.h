@@ -96,6 +96,8 @@ private:
     DispatchResult quit();
     void setGridMarks(const std::map<int, QAction*>& actions);
     QAction* addItem(QMenu* menu, int id, std::map<int, QAction*>& actions, bool withPicture);
+    // Undo's and Redo's texts name the step they would play.
+    QString historyItemText(int id) const;
     void addGridMenu(QMenu* parent, std::map<int, QAction*>& actions);
     bool hasSelection() const;
 

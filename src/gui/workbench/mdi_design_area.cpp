@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QRegion>
 
 #include <algorithm>
@@ -68,6 +69,18 @@ void DesignSubWindow::resizeEvent(QResizeEvent* event) {
     QMdiSubWindow::resizeEvent(event);
     m_area.coverChanged();
     m_area.frameChanged(this);
+}
+
+void DesignSubWindow::mousePressEvent(QMouseEvent* event) {
+    // Every place the frame passes through on the way is reported; the
+    // drag as a whole is one change of the window.
+    if (event->button() == Qt::LeftButton) m_drag = ++m_area.m_drags;
+    QMdiSubWindow::mousePressEvent(event);
+}
+
+void DesignSubWindow::mouseReleaseEvent(QMouseEvent* event) {
+    QMdiSubWindow::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) m_drag = 0;
 }
 
 MdiDesignArea::MdiDesignArea(QWidget* parent) : DesignArea(parent), m_mdi(new QMdiArea(this)) {
@@ -308,6 +321,11 @@ QRect MdiDesignArea::clientGeometry(int number) const {
     const DesignSubWindow* window = findWindow(number);
     if (!window) return {};
     return QRect(window->pos(), window->widget()->size());
+}
+
+unsigned MdiDesignArea::frameDrag(int number) const {
+    const DesignSubWindow* window = findWindow(number);
+    return window ? window->m_drag : 0;
 }
 
 void MdiDesignArea::frameChanged(DesignSubWindow* window) {
