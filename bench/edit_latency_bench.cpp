@@ -379,6 +379,12 @@ void switchBack(Session& s, benchmark::State& state, int) {
         QWidget* viewer = mdi->windowFrame(kCodeViewerWindowNumber);
         QTest::mouseClick(viewer, Qt::LeftButton, {}, QPoint(viewer->width() / 2, 8));
         settle();
+        if (area->currentWindowNumber() != 0) {
+            // A figure for a click that switched nothing would be no figure.
+            state.SkipWithError("the Code Viewer did not come forward");
+            state.SetIterationTime(0);
+            return;
+        }
         QWidget* frame = mdi->windowFrame(number);
         timeInput(state, [&] { QTest::mouseClick(frame, Qt::LeftButton, {}, QPoint(60, 8)); });
     }
