@@ -7,6 +7,9 @@
 //
 //   edit_latency_bench [--benchmark_filter=...]
 //
+// FW_BENCH_REPETITIONS=n repeats every case n times instead (to profile one
+// case long enough under perf).
+//
 // Runs offscreen unless QT_QPA_PLATFORM says otherwise (scripts/bench runs
 // it under a virtual X server too when there is one).
 #include <benchmark/benchmark.h>
@@ -414,6 +417,7 @@ const std::vector<NamedCase>& cases() {
 void registerAll() {
     const std::vector<Config> configs = {{1000, 0, false},  {5000, 0, false},  {20000, 0, false}, {5000, 95000, false},
                                          {1000, 0, true},   {5000, 0, true},   {20000, 0, true},  {5000, 95000, true}};
+    const int wanted = qEnvironmentVariableIntValue("FW_BENCH_REPETITIONS");
     // Configuration outermost: one designer lives at a time.
     for (const Config& config : configs)
         for (const NamedCase& c : cases()) {
@@ -428,7 +432,7 @@ void registerAll() {
                                          })
                 ->UseManualTime()
                 ->Iterations(1)
-                ->Repetitions(c.repetitions)
+                ->Repetitions(wanted > 0 ? wanted : c.repetitions)
                 ->ReportAggregatesOnly(true)
                 ->Unit(benchmark::kMillisecond);
         }

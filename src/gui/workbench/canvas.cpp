@@ -75,10 +75,14 @@ void Canvas::resizeEvent(QResizeEvent* event) {
 
 void Canvas::holdUntilShown() {
     // Everything inside is still to be shown, and each widget shown posts
-    // itself an update request; those find updates off and do nothing.
-    setAttribute(Qt::WA_ForceUpdatesDisabled);
-    setAttribute(Qt::WA_UpdatesDisabled);
-    markUpdatesOff(this, true);
+    // itself an update request; those find updates off and do nothing. A
+    // canvas held since it was hidden need not go over its previews again:
+    // what is made inside a widget whose updates are off starts with them off.
+    if (!testAttribute(Qt::WA_ForceUpdatesDisabled) || updatesEnabled()) {
+        setAttribute(Qt::WA_ForceUpdatesDisabled);
+        setAttribute(Qt::WA_UpdatesDisabled);
+        markUpdatesOff(this, true);
+    }
     if (m_revealQueued) return;
     m_revealQueued = true;
     QMetaObject::invokeMethod(this, [this] { reveal(0); }, Qt::QueuedConnection);
