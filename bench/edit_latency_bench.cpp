@@ -173,6 +173,12 @@ public:
         m_designer = std::make_unique<Designer>(m_dir.path().toStdString());
         m_designer->start(m_path);
         if (!QTest::qWaitForWindowExposed(&m_designer->mainWindow())) std::fprintf(stderr, "the main window never showed\n");
+        // Without a window manager (a bare virtual X server) nothing makes
+        // the window active, and an inactive window's child windows take no
+        // focus, so a click would not bring one forward.
+        m_designer->mainWindow().activateWindow();
+        if (!QTest::qWaitForWindowActive(&m_designer->mainWindow()))
+            std::fprintf(stderr, "the main window never became active\n");
         settle();
         const int number = m_designer->project().model().currentWindowNumber;
         m_surface = m_designer->mainWindow().designArea()->canvas(number)->findChild<DesignSurface*>();
