@@ -4,6 +4,7 @@
 #include <QMetaObject>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include <vector>
 
@@ -29,6 +30,10 @@ private:
 };
 
 namespace {
+
+// How long a canvas shown inside a parent whose updates are off waits
+// before it looks again: about a frame.
+constexpr int kRevealRetry = 16;
 
 // Sets or clears the mark that turns updates off on everything inside
 // `top`, passing by what turned its own updates off (and what lies inside
@@ -99,9 +104,10 @@ void Canvas::reveal(int stage) {
     if (!isVisible()) return;
     QWidget* parent = parentWidget();
     if (parent && !parent->updatesEnabled()) {
-        // Turned on now, the parent's turning on would reach every preview.
+        // Turned on now, the parent's turning on would reach every preview;
+        // left off, it would pass the canvas by. Asked again a frame later.
         m_revealQueued = true;
-        QMetaObject::invokeMethod(this, [this] { reveal(1); }, Qt::QueuedConnection);
+        QTimer::singleShot(kRevealRetry, this, [this] { reveal(1); });
         return;
     }
     setAttribute(Qt::WA_ForceUpdatesDisabled, false);
