@@ -7,6 +7,8 @@
 #include <QLoggingCategory>
 #include <QMdiSubWindow>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QtTest>
@@ -168,6 +170,17 @@ private slots:
         QCOMPARE(screen.size(), painted.size());
         QVERIFY2(shadesIn(painted) > 3, "the previews paint next to nothing");
         QVERIFY2(screen == painted, "the window shows something else than its previews paint");
+        // Scrolled a page down in the panel layout, the previews that were out
+        // of sight, never painted on their own, show as they paint.
+        if (!mdi) {
+            QScrollBar* bar = static_cast<PanelDesignArea&>(w.area()).scroller(w.number)->verticalScrollBar();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, bar->height() - 30));
+            QVERIFY(QTest::qWaitFor([&] { return bar->value() > 0; }));
+            QCoreApplication::processEvents();
+            const auto [scrolled, paintedThere] = w.onScreenAndPainted();
+            QVERIFY2(shadesIn(paintedThere) > 3, "the previews paint next to nothing");
+            QVERIFY2(scrolled == paintedThere, "scrolled, the window shows something else than its previews paint");
+        }
         // Showing changes nothing the file holds.
         QCOMPARE(w.f.project().fileBytes(), before);
         QVERIFY(w.f.readsBackAsItself());
