@@ -17,12 +17,14 @@
 
 #include "core/design/project.h"
 #include "core/project/settings.h"
+#include "gui/design/deferred_preview.h"
 #include "gui/shell/designer.h"
 #include "gui/workbench/canvas.h"
 #include "gui/workbench/main_window.h"
 #include "gui/workbench/mdi_design_area.h"
 #include "gui/workbench/panel_design_area.h"
 #include "support/designer_fixture.h"
+#include "support/designer_session.h"
 
 using namespace fw;
 using namespace fw::gui;
@@ -203,6 +205,75 @@ private slots:
         QCoreApplication::processEvents();
         const auto [screen, painted] = w.onScreenAndPainted();
         QVERIFY2(screen == painted, "the window shows something else than its previews paint");
+    }
+
+    // In the multiple-document layout, a window wholly under another builds
+    // its dear previews when it is uncovered: all of them are painted with
+    // the window, none on its own.
+    void uncoveringAWindowPaintsItsNewPreviewsInOnePiece() {
+        QTemporaryDir folder;
+        Settings settings;
+        settings.useMDI = 1;
+        settings.mainWindow = {0, 0, 1100, 900};
+        settings.editorWindow = {720, 440, 300, 200};  // clear of the design windows
+        QVERIFY(saveSettings(folder.path().toStdString(), settings, Catalog::builtIn().entries, LiveWindows{}));
+        {
+            QtToolkit toolkit;
+            SilentListener silent;
+            Project p(toolkit, silent);
+            p.newFromBuiltInTemplate(false, false);
+            // Window 0 holds the fields; window 1 lies wholly over it.
+            p.setWindowGeometry(p.model().currentWindowNumber, 100, 60, 600, 360);
+            for (int i = 0; i < kRows * kColumns / 2; ++i)
+                QVERIFY(p.drawObject({.kind = GadgetKind::String, .x = int16_t(5 + (i % 12) * 48),
+                                      .y = int16_t(5 + (i / 12) * 34), .width = 44, .height = 20}));
+            p.addWindow("Window 1", 600, 360, 0xCC0000);
+            p.setWindowGeometry(p.model().currentWindowNumber, 100, 60, 600, 360);
+            test::writeBytes(folder.filePath(QStringLiteral("stacked.kx")).toStdString(), p.fileBytes());
+        }
+        Designer d(folder.path().toStdString());
+        QVERIFY(d.start(folder.filePath(QStringLiteral("stacked.kx")).toStdString()));
+        QVERIFY(QTest::qWaitForWindowExposed(&d.mainWindow()));
+        auto* area = qobject_cast<MdiDesignArea*>(d.mainWindow().designArea());
+        QVERIFY(area);
+        const int32_t under = d.project().model().windows.front().number;
+        const int32_t top = d.project().model().windows.back().number;
+        Canvas* canvas = area->canvas(under);
+        auto unbuilt = [&] {
+            int n = 0;
+            for (DeferredPreview* p : canvas->findChildren<DeferredPreview*>()) n += !p->isBuilt();
+            return n;
+        };
+        QVERIFY(QTest::qWaitFor([&] { return canvas->isRevealed(); }));
+        QCOMPARE(unbuilt(), kRows * kColumns / 2);
+
+        // The top window dragged away by its title bar.
+        QWidget* frame = area->windowFrame(top);
+        const QPoint grip(frame->width() / 2, 8);
+        QTest::mouseMove(frame, grip);
+        widgetsMarked = 0;
+        counting = true;
+        QTest::mousePress(frame, Qt::LeftButton, {}, grip);
+        const QPoint away = grip + QPoint(300, 0);
+        QMouseEvent move(QEvent::MouseMove, away, frame->mapToGlobal(away), Qt::NoButton, Qt::LeftButton, {});
+        QApplication::sendEvent(frame, &move);
+        QTest::mouseRelease(frame, Qt::LeftButton, {}, away);
+        QVERIFY(QTest::qWaitFor([&] { return unbuilt() == 0 && canvas->isRevealed(); }));
+        QCoreApplication::processEvents();
+        counting = false;
+        QVERIFY2(widgetsMarked < kRows * kColumns / 8,
+                 qPrintable(QStringLiteral("%1 widgets repainted one by one").arg(int(widgetsMarked))));
+        // Left of the moved window the fields show as they paint.
+        QWidget* window = canvas->window();
+        const QRect strip = canvas->visibleRegion().boundingRect() & QRect(0, 0, 250, canvas->height());
+        const QPoint at = canvas->mapTo(window, strip.topLeft());
+        const QImage screen = window->screen()
+                                  ->grabWindow(window->winId(), at.x(), at.y(), strip.width(), strip.height())
+                                  .toImage()
+                                  .convertToFormat(QImage::Format_RGB32);
+        const QImage painted = canvas->grab(strip).toImage().convertToFormat(QImage::Format_RGB32);
+        QVERIFY(shadesIn(painted) > 3);
+        QVERIFY2(screen == painted, "the uncovered window shows something else than its previews paint");
     }
 };
 

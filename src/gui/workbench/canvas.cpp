@@ -78,16 +78,32 @@ void Canvas::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
 }
 
+void Canvas::hold() {
+    setAttribute(Qt::WA_ForceUpdatesDisabled);
+    setAttribute(Qt::WA_UpdatesDisabled);
+    markUpdatesOff(this, true);
+}
+
 void Canvas::holdUntilShown() {
     // Everything inside is still to be shown, and each widget shown posts
     // itself an update request; those find updates off and do nothing. A
     // canvas held since it was hidden need not go over its previews again:
     // what is made inside a widget whose updates are off starts with them off.
-    if (!testAttribute(Qt::WA_ForceUpdatesDisabled) || updatesEnabled()) {
-        setAttribute(Qt::WA_ForceUpdatesDisabled);
-        setAttribute(Qt::WA_UpdatesDisabled);
-        markUpdatesOff(this, true);
+    if (!testAttribute(Qt::WA_ForceUpdatesDisabled) || updatesEnabled()) hold();
+    queueReveal();
+}
+
+void Canvas::buildInOnePiece(const std::function<void()>& build) {
+    if (!isRevealed()) {
+        build();
+        return;
     }
+    hold();
+    build();
+    queueReveal();
+}
+
+void Canvas::queueReveal() {
     if (m_revealQueued) return;
     m_revealQueued = true;
     QMetaObject::invokeMethod(this, [this] { reveal(0); }, Qt::QueuedConnection);

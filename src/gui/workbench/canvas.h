@@ -19,6 +19,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <functional>
+
 namespace fw::gui {
 
 // The grid every canvas paints; one value shared by all of them.
@@ -40,6 +42,10 @@ public:
     // Whether the canvas is shown with its updates on: what it shows is
     // painted and kept up to date.
     bool isRevealed() const { return isVisible() && updatesEnabled(); }
+    // Runs `build`, which makes and shows widgets inside the canvas, with
+    // the canvas held as while it is being shown: what it made is painted
+    // with the rest, once, instead of one repaint for each widget.
+    void buildInOnePiece(const std::function<void()>& build);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -50,6 +56,9 @@ private:
     friend class CanvasVeil;
     // Called as the canvas is shown, before any preview inside it is.
     void holdUntilShown();
+    // Turns updates off for the canvas and everything inside it.
+    void hold();
+    void queueReveal();
     void reveal(int stage);
 
     QWidget* m_veil;  // an empty, inert child at the bottom of the stack
