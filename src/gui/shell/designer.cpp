@@ -277,6 +277,14 @@ void Designer::makePreview(const DesignLine& line) {
 
 void Designer::rebuildPreview(const DesignLine& line) {
     const DesignModel& model = m_project->model();
+    // An object that holds nothing and is no Splitter's child is remade
+    // alone: no walk over a list of thousands of lines for each one pasted.
+    if (line.containerId == 0 && !line.splitChild) {
+        if (line.widget) m_factory->removePreview(line.widget);
+        const LinesHeld held(*m_factory);
+        makePreview(line);
+        return;
+    }
     // The line and everything inside it, in list order: removing its widget
     // takes their widgets with it.
     std::vector<const DesignLine*> again;

@@ -27,7 +27,12 @@ bool DesignSubWindow::isCovered() const {
 void DesignSubWindow::buildWhenUncovered() {
     if (!m_waiting || isCovered()) return;
     m_waiting = false;
-    buildShownPreviews(this);
+    // Built on a canvas in sight, each preview would be repainted on its own,
+    // and each such repaint walks every preview above it.
+    if (auto* canvas = qobject_cast<Canvas*>(widget()))
+        canvas->buildInOnePiece([this] { buildShownPreviews(this); });
+    else
+        buildShownPreviews(this);
 }
 
 bool DesignSubWindow::event(QEvent* event) {
