@@ -223,7 +223,9 @@ TEST(StepLabel, EveryShippedLanguageHasItsOwnWordsInItsCodePage) {
             for (const char* place : {"{name}", "{count}", "{command}", "{step}"})
                 EXPECT_EQ(shown.find(place) != std::string::npos, english.find(place) != std::string::npos)
                     << shown;
-            if (StepText(id) != StepText::MenuItem) EXPECT_NE(stepText(StepText(id), language), english) << shown;
+            if (StepText(id) != StepText::MenuItem) {
+                EXPECT_NE(stepText(StepText(id), language), english) << shown;
+            }
         }
     }
     EXPECT_EQ(stepText(StepText::Drawing, "Klingon"), "Drawing {name}");
