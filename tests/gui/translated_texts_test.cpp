@@ -2,6 +2,12 @@
 // properties panel shows whole, the panel follows a change of language at
 // once, and Qt's own buttons and requesters speak the language too.
 #include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QRadioButton>
+#include <QTimer>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -13,6 +19,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "gui/qt_toolkit.h"
 #include "gui/workbench/command_dispatch.h"
 #include "gui/workbench/command_table.h"
 #include "gui/workbench/grip.h"
@@ -112,6 +119,52 @@ void keepPicture(QWidget* widget, const QString& name) {
     widget->grab().save(QDir(folder).filePath(name + QStringLiteral(".png")));
 }
 
+// Drags the design-area grip far to the left: the left column as narrow as
+// it goes.
+void narrowestLeftColumn(gui::MainWindow& window) {
+    gui::Grip* grip = window.designAreaGrip();
+    const QPoint start(1, grip->height() / 2);
+    const QPoint from = grip->mapToGlobal(start);
+    QTest::mousePress(grip, Qt::LeftButton, {}, start);
+    QTest::mouseMove(grip, grip->mapFromGlobal(from + QPoint(-200, 0)));
+    QTest::mouseMove(grip, grip->mapFromGlobal(from + QPoint(-400, 0)));
+    QTest::mouseRelease(grip, Qt::LeftButton, {}, grip->mapFromGlobal(from + QPoint(-400, 0)));
+}
+
+gui::PreferencesDialog* openPreferences(gui::Designer& d) {
+    d.commands().dispatchCommand(gui::command::Preferences);
+    auto* dialog = qobject_cast<gui::PreferencesDialog*>(d.commands().openDialog());
+    return dialog && QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
+}
+
+// What Qt's own boxes show: the Yes button of a question the toolkit asks,
+// and the font requester's title, each read from the live box and closed.
+struct QtOwnTexts {
+    QString yes;
+    QString fontRequester;
+};
+
+QtOwnTexts qtOwnTexts() {
+    QtOwnTexts shown;
+    gui::QtToolkit toolkit;
+    QTimer closer;
+    closer.setInterval(0);
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            shown.yes = box->button(QMessageBox::Yes)->text();
+            box->button(QMessageBox::No)->click();
+        } else if (auto* fonts = qobject_cast<QFontDialog*>(modal)) {
+            shown.fontRequester = fonts->windowTitle();
+            fonts->reject();
+        }
+    });
+    closer.start();
+    toolkit.ask(Question::ConfirmDiscard, {});
+    toolkit.requestFont({});
+    return shown;
+}
+
 }  // namespace
 
 class TranslatedTextsTest : public QObject {
@@ -132,12 +185,7 @@ private slots:
         gui::MainWindow& window = d.mainWindow();
 
         // The properties panel at the narrowest the grip makes it.
-        gui::Grip* grip = window.designAreaGrip();
-        const QPoint start(1, grip->height() / 2);
-        const QPoint from = grip->mapToGlobal(start);
-        QTest::mousePress(grip, Qt::LeftButton, {}, start);
-        QTest::mouseMove(grip, grip->mapFromGlobal(from + QPoint(-400, 0)));
-        QTest::mouseRelease(grip, Qt::LeftButton, {}, grip->mapFromGlobal(from + QPoint(-400, 0)));
+        narrowestLeftColumn(window);
         gui::PropertiesPanel& panel = d.propertiesPanel();
         QVERIFY(test::drawGadget(s.project(), GadgetKind::Button, 20, 20));
         QVERIFY(QTest::qWaitFor([&] { return panel.subject() == gui::PropertiesPanel::Subject::Object; }));
@@ -145,10 +193,8 @@ private slots:
         if (!showsWhole(panel.fields().font)) clipped << QStringLiteral("font list: ") + panel.fields().font->currentText();
         keepPicture(&window, QStringLiteral("main-%1").arg(language));
 
-        d.commands().dispatchCommand(gui::command::Preferences);
-        auto* preferences = qobject_cast<gui::PreferencesDialog*>(d.commands().openDialog());
+        gui::PreferencesDialog* preferences = openPreferences(d);
         QVERIFY(preferences);
-        QVERIFY(QTest::qWaitForWindowExposed(preferences));
         for (int page = 0; page < 3; ++page) {
             preferences->pageTree()->setCurrentItem(preferences->pageTree()->topLevelItem(page));
             QVERIFY(preferences->page(page)->isVisible());
@@ -168,6 +214,114 @@ private slots:
 
         QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
         QVERIFY(s.invariantHolds());
+    }
+
+    // The first start: five toolbox buttons a row, as the toolbox's own
+    // width gives them, and a left column that shows the panel whole.
+    void theFirstStartShowsTheToolboxFiveARowAndThePanelWhole() {
+        DesignerSession s;
+        QVERIFY(s.start());
+        gui::MainWindow& window = s.designer->mainWindow();
+        std::vector<QPoint> toolbox;
+        for (const gui::ToolButton& b : window.toolButtons().buttons())
+            if (b.group == gui::kToolboxGroup) toolbox.push_back(b.widget->pos());
+        QCOMPARE(toolbox.size(), std::size_t(30));
+        QCOMPARE(toolbox[4], QPoint(145, 45));
+        QCOMPARE(toolbox[5], QPoint(5, 70));
+        QCOMPARE(window.toolboxWidth(), 185);
+        QStringList clipped = clippedTexts(&s.designer->propertiesPanel());
+        narrowestLeftColumn(window);
+        clipped << clippedTexts(&window);
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+        QVERIFY(showsWhole(s.designer->propertiesPanel().fields().font));
+    }
+
+    // Another language chosen in the Preferences reaches the properties
+    // panel at once, in both layouts, and the panel keeps its texts whole.
+    void aChangeOfLanguageReachesThePanelAtOnce_data() {
+        QTest::addColumn<bool>("mdi");
+        QTest::newRow("tabs") << false;
+        QTest::newRow("child windows") << true;
+    }
+    void aChangeOfLanguageReachesThePanelAtOnce() {
+        QFETCH(bool, mdi);
+        DesignerSession s;
+        writeLanguageSettings(s, QStringLiteral("English"), mdi);
+        QVERIFY(s.start());
+        gui::Designer& d = *s.designer;
+        QVERIFY(test::drawGadget(s.project(), GadgetKind::Button, 20, 20));
+        gui::PropertiesPanel& panel = d.propertiesPanel();
+        QVERIFY(QTest::qWaitFor([&] { return panel.subject() == gui::PropertiesPanel::Subject::Object; }));
+        narrowestLeftColumn(d.mainWindow());
+        const int englishWidth = d.mainWindow().leftColumnWidth();
+
+        gui::PreferencesDialog* preferences = openPreferences(d);
+        QVERIFY(preferences);
+        preferences->languageList()->setCurrentText(QStringLiteral("Deutsch"));
+        QTest::mouseClick(preferences->okButton(), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return !d.commands().openDialog(); }));
+        QCOMPARE(d.state().settings().currentLanguage, std::string("Deutsch"));
+
+        // Typed as a German reader writes them, so a wrong decoding shows.
+        const gui::PropertiesPanel::Fields& f = panel.fields();
+        QStringList tabs;
+        for (int i = 0; i < panel.count(); ++i) tabs << panel.tabText(i);
+        QCOMPARE(tabs, (QStringList{"Eigenschaften", "Objekte", "Code"}));
+        QCOMPARE(f.lock->text(), QStringLiteral("Sperren"));
+        QCOMPARE(f.eventProcedure->text(), QStringLiteral("Ereignisprozedur"));
+        QCOMPARE(f.numberLabels[2]->text(), QStringLiteral("Breite"));
+        QCOMPARE(f.numberLabels[3]->text(), QString::fromUtf8("Höhe"));
+        QCOMPARE(f.fontLabel->text(), QStringLiteral("Gadget-Schrift"));
+        QCOMPARE(f.font->currentText(), QString::fromUtf8("Standardschrift für Gadgets"));
+        QCOMPARE(f.balloon->title(), QStringLiteral("Sprechblasen-Optionen"));
+        QCOMPARE(f.icons[3]->text(), QStringLiteral("Ohne"));
+        QCOMPARE(f.balloonTitleLabel->text(), QStringLiteral("Sprechblasen-Titel"));
+        // The window's fields speak it too once the window is the subject.
+        s.project().deselectAll();
+        QVERIFY(QTest::qWaitFor([&] { return panel.subject() == gui::PropertiesPanel::Subject::Window; }));
+        QCOMPARE(f.textLabel->text(), QStringLiteral("Titel"));
+
+        QVERIFY(d.mainWindow().leftColumnWidth() > englishWidth);
+        QStringList clipped = clippedTexts(&d.mainWindow());
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1Char('\n'))));
+        QVERIFY(showsWhole(f.font));
+        QVERIFY(s.invariantHolds());
+    }
+
+    // Qt's own buttons and requesters speak the language chosen at start,
+    // and follow a change of it. Typed as readers of each language write
+    // them. Qt ships no Greek for them.
+    void qtsOwnTextsSpeakTheLanguage_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("yes");
+        QTest::addColumn<QString>("fontRequester");
+        const char* rows[][3] = {
+            {"Deutsch", "&Ja", "Schriftart auswählen"},    {"Dutch", "&Ja", "Lettertype selecteren"},
+            {"Francais", "&Oui", "Choisir une police"},     {"Italian", "&Sì", "Seleziona carattere"},
+            {"Spanish", "&Sí", "Seleccionar un tipo de letra"}, {"Portuguese", "&Sim", "Selecionar fonte"},
+        };
+        for (const auto& row : rows)
+            QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << QString::fromUtf8(row[1]) << QString::fromUtf8(row[2]);
+    }
+    void qtsOwnTextsSpeakTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, yes);
+        QFETCH(QString, fontRequester);
+        DesignerSession s;
+        writeLanguageSettings(s, language);
+        QVERIFY(s.start());
+        QtOwnTexts shown = qtOwnTexts();
+        QCOMPARE(shown.yes, yes);
+        QCOMPARE(shown.fontRequester, fontRequester);
+
+        gui::PreferencesDialog* preferences = openPreferences(*s.designer);
+        QVERIFY(preferences);
+        preferences->languageList()->setCurrentText(QStringLiteral("English"));
+        QTest::mouseClick(preferences->okButton(), Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return !s.designer->commands().openDialog(); }));
+        shown = qtOwnTexts();
+        QCOMPARE(shown.yes, QStringLiteral("&Yes"));
+        QCOMPARE(shown.fontRequester, QStringLiteral("Select Font"));
     }
 };
 
