@@ -80,7 +80,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 # finds for the symbols used; libqt6gui6 also holds the display and
 # image-format plugins. The linker drops QScintilla while nothing calls it yet,
 # but the Scintilla gadget's preview is built on it, so it is declared anyway.
+# qt6-translations-l10n holds Qt's own texts (message box buttons, the file
+# and font requesters) in the languages of the catalogs; the program loads
+# them from Qt's translations folder.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6 (>= 2.34), libstdc++6 (>= 11), libgcc-s1 (>= 3.0), libqt6core6 (>= 6.4.0), libqt6gui6 (>= 6.1.2), libqt6widgets6 (>= 6.1.2), libqscintilla2-qt6-15 (>= 2.13)")
+    "libc6 (>= 2.34), libstdc++6 (>= 11), libgcc-s1 (>= 3.0), libqt6core6 (>= 6.4.0), libqt6gui6 (>= 6.1.2), libqt6widgets6 (>= 6.1.2), libqscintilla2-qt6-15 (>= 2.13), qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, hicolor-icon-theme")
 include(CPack)
