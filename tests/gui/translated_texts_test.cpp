@@ -193,8 +193,13 @@ private slots:
         if (!showsWhole(panel.fields().font)) clipped << QStringLiteral("font list: ") + panel.fields().font->currentText();
         keepPicture(&window, QStringLiteral("main-%1").arg(language));
 
+        // The sizes the dialogs are drawn for are the least they take; the
+        // English texts need no more.
+        const bool english = language == QStringLiteral("English");
         gui::PreferencesDialog* preferences = openPreferences(d);
         QVERIFY(preferences);
+        QCOMPARE(preferences->height(), 403);
+        QVERIFY(english ? preferences->width() == 590 : preferences->width() >= 590);
         for (int page = 0; page < 3; ++page) {
             preferences->pageTree()->setCurrentItem(preferences->pageTree()->topLevelItem(page));
             QVERIFY(preferences->page(page)->isVisible());
@@ -208,6 +213,8 @@ private slots:
         auto* options = qobject_cast<gui::ProjectOptionsDialog*>(d.commands().openDialog());
         QVERIFY(options);
         QVERIFY(QTest::qWaitForWindowExposed(options));
+        QCOMPARE(options->height(), 205);
+        QVERIFY(english ? options->width() == 300 : options->width() >= 300);
         clipped << clippedTexts(options);
         keepPicture(options, QStringLiteral("options-%1").arg(language));
         options->reject();

@@ -164,7 +164,8 @@ void PreferencesDialog::placeControls() {
 
     // Page "General".
     placeLabel(m_folderLabel, 15, 23);
-    const int folderX = std::max(130, 15 + hint(m_folderLabel) + 5);
+    // A label ends at least 2 before what follows it.
+    const int folderX = std::max(130, 15 + hint(m_folderLabel) + 2);
     m_sourceDirectory->setGeometry(folderX, 20, 180, 20);
     m_browse->setGeometry(folderX + 190, 20, 39, 20);
     right = std::max(right, folderX + 190 + 39);
@@ -173,18 +174,16 @@ void PreferencesDialog::placeControls() {
         right = std::max(right, box->geometry().right() + 1);
     }
     placeLabel(m_gridLabel, 15, 170);
-    const int gridX = std::max(129, 15 + hint(m_gridLabel) + 5);
+    const int gridX = std::max(129, 15 + hint(m_gridLabel) + 2);
     for (int i = 0; i < 4; ++i) m_gridLists[std::size_t(i)]->setGeometry(gridX + 60 * i, 165, 50, 22);
     right = std::max(right, gridX + 60 * 3 + 50);
 
     // Page "Language": the list and the texts below it are the page's width - 20.
     int info = 0;
     for (const QLabel* text : m_info) info = std::max(info, hint(text));
-    right = std::max(right, 10 + info);
-
     // The frames' titles, and 21 between the content and the page's edge,
     // as "..." of the general page stands in a page of the least width.
-    int pageWidth = std::max(kPageWidth, right + 21);
+    int pageWidth = std::max({kPageWidth, right + 21, info + 20});
     for (const QGroupBox* frame : m_frames) pageWidth = std::max(pageWidth, frame->minimumSizeHint().width() + 1);
     const int pageHeight = kHeight - 46;
     m_language->setGeometry(10, 20, pageWidth - 20, 22);
