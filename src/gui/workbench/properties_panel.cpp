@@ -469,8 +469,6 @@ void PropertiesPanel::resizeEvent(QResizeEvent* event) {
     // Three tabs side by side, never behind scroll arrows.
     setUsesScrollButtons(false);
     layoutPropertyFields();
-    // The tab frame and the page are measured once laid out.
-    if (m_built) emit neededWidthChanged(neededWidth());
 }
 
 int PropertiesPanel::numberColumnWidth() const {
@@ -562,17 +560,24 @@ void PropertiesPanel::retranslate() {
         --m_filling;
         layoutPropertyFields();
     }
-    emit neededWidthChanged(neededWidth());
 }
 
 void PropertiesPanel::tabInserted(int index) {
     QTabWidget::tabInserted(index);
-    if (m_built) emit neededWidthChanged(neededWidth());
+    tellNeededWidth();
 }
 
 void PropertiesPanel::tabRemoved(int index) {
     QTabWidget::tabRemoved(index);
-    if (m_built) emit neededWidthChanged(neededWidth());
+    tellNeededWidth();
+}
+
+void PropertiesPanel::tellNeededWidth() {
+    if (!m_built) return;
+    const int needed = neededWidth();
+    if (needed == m_neededWidth) return;
+    m_neededWidth = needed;
+    emit neededWidthChanged(needed);
 }
 
 void PropertiesPanel::layoutPropertyFields() {
@@ -690,6 +695,9 @@ void PropertiesPanel::layoutPropertyFields() {
 
     m_propertiesPage->resize(std::max(0, m_scroller->viewport()->width()), y);
     emit fieldsLaidOut();
+    // The texts just placed may need another width than the last ones (a
+    // language, a subject's own labels), and the tab frame is measured now.
+    tellNeededWidth();
 }
 
 // ---------------------------------------------------------------- applying

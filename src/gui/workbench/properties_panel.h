@@ -134,6 +134,8 @@ private:
     void showWrittenAsCode();
     uint32_t writtenAsCodeFields() const;
     void rebuildFontList();
+    // Emits neededWidthChanged when the width needed is another than last told.
+    void tellNeededWidth();
     int numberColumnWidth() const;
     int fontBrowseWidth() const;
     // The font list's width that shows `text` whole.
@@ -170,6 +172,7 @@ private:
     QWidget* m_objectsPage = nullptr;
     QListWidget* m_codeList = nullptr;
     bool m_built = false;  // the tabs and fields are all made
+    int m_neededWidth = 0;  // as last told
     Subject m_subject = Subject::None;
     // The kind the flag list shows; -1 for none, so that the next showing
     // rebuilds it.
