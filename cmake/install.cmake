@@ -97,8 +97,12 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://formwright.org/")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
 # The dependencies are what dpkg-shlibdeps finds the program linked to, with
-# the lowest versions of those libraries that hold the symbols it uses.
+# the lowest versions of those libraries that hold the symbols it uses, and
+# what no linker sees: qt6-translations-l10n holds Qt's own texts (message
+# box buttons, the file and font requesters) in the languages of the
+# catalogs; the program loads them from Qt's translations folder.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, hicolor-icon-theme")
 include(CPack)

@@ -755,18 +755,21 @@ private slots:
         f.draw({.kind = K::Button, .x = 10, .y = 10, .width = 100, .height = 24});
         PropertiesPanel& panel = f.designer->propertiesPanel();
         const PropertiesPanel::Fields& fields = panel.fields();
-        panel.resize(201, panel.height());
+        // Tall enough that the fields' page needs no scroll bar, which would
+        // take its width from the fields.
+        const int tall = 2000;
+        panel.resize(201, tall);
         QCOMPARE(fields.lock->x(), 6);
         QVERIFY(fields.lock->y() > fields.any->y());
         QVERIFY(fields.name->y() > fields.nameLabel->y());
-        panel.resize(202, panel.height());
+        panel.resize(202, tall);
         QCOMPARE(fields.lock->y(), fields.any->y());
         QVERIFY(fields.lock->x() > fields.any->x() + fields.any->width());
         QCOMPARE(fields.name->y(), fields.nameLabel->y());
         QVERIFY(fields.width->y() > fields.x->y());  // two geometry rows
-        panel.resize(316, panel.height());
+        panel.resize(316, tall);
         QVERIFY(fields.width->y() > fields.x->y());
-        panel.resize(317, panel.height());
+        panel.resize(317, tall);
         QCOMPARE(fields.width->y(), fields.x->y());
         QCOMPARE(fields.minimum->x(), 6 + 5 * 50);
     }

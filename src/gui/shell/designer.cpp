@@ -69,6 +69,7 @@ bool Designer::start(const std::string& projectFile) {
                             m_state.shippedCatalogsFolder);
     Settings& settings = m_state.settings();
     m_toolkit.setTexts(&m_state.start.texts);
+    m_qtTranslations.apply(settings.currentLanguage);
     m_state.layout = settings.useMDI ? DesignLayout::Mdi : DesignLayout::Panel;
     m_state.surface.grid = settings.defaultGridSize > 0 ? settings.defaultGridSize : 10;
     m_state.surface.snap = settings.snapToGrid != 0;
@@ -139,6 +140,10 @@ bool Designer::start(const std::string& projectFile) {
     if (viewerRect.x == kUnsetPosition || viewerRect.y == kUnsetPosition)
         if (auto* mdi = qobject_cast<MdiDesignArea*>(m_mainWindow->designArea())) mdi->placeCodeViewerBesideWindows();
 
+    // Start-up set an outdated settings file aside: the user is told why
+    // the settings are the defaults again, once, over the main window.
+    if (m_state.start.settingsVersion == SettingsVersion::MovedAside) m_toolkit.ask(Question::SettingsSetAside, {});
+
     m_recovery = std::make_unique<RecoveryKeeper>(*this, m_options.recoveryQuietTime, m_options.recoveryLongestWait);
     if (m_options.recoveryChooser) m_recovery->setChooser(m_options.recoveryChooser);
     m_recovery->offerCopies();
@@ -176,6 +181,11 @@ void Designer::connectPropertiesPanel() {
     layout->setContentsMargins(0, 0, 0, 0);
     m_properties = new PropertiesPanel(*this, host);
     layout->addWidget(m_properties);
+    // The left column is never narrower than the panel's texts need.
+    m_properties->ensurePolished();
+    m_mainWindow->setMinimumLeftColumnWidth(m_properties->neededWidth());
+    connect(m_properties, &PropertiesPanel::neededWidthChanged, m_mainWindow.get(),
+            &MainWindow::setMinimumLeftColumnWidth);
     m_objects = new ObjectsViewer(*this, *m_properties);
     m_toolkit.setObjectsViewer(m_objects);
     connect(this, &Designer::objectTreeNeedsRebuild, m_objects, [this] { m_objects->rebuild(); });
@@ -190,6 +200,13 @@ void Designer::writeSettingsNow() {
     LiveWindows live;
     live.mainMaximized = m_mainWindow && m_mainWindow->isMaximized();
     saveSettings(m_state.folder, m_state.settings(), m_project->model().catalog.entries, live);
+}
+
+void Designer::applyLanguage() {
+    m_qtTranslations.apply(m_state.settings().currentLanguage);
+    if (m_commands) m_commands->applyTexts();
+    if (m_properties) m_properties->retranslate();
+    refreshCodeOnlyLines();
 }
 
 void Designer::armTool(int tool) {

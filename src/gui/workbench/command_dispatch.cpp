@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QStatusBar>
 #include <QStyle>
 #include <QUrl>
 
@@ -21,6 +22,7 @@
 #include "core/project/edit_text.h"
 #include "core/project/file_access.h"
 #include "core/project/language_text.h"
+#include "core/project/launch_text.h"
 #include "core/project/preferences.h"
 #include "core/project/recent_files.h"
 #include "core/project/run_design.h"
@@ -468,21 +470,40 @@ void CommandDispatch::run(bool inEditor) {
         runDesign(m_designer.project(), inEditor ? RunTarget::Editor : RunTarget::Compiler, folder,
                   qEnvironmentVariable("PATH").toStdString(), m_designer.toolkit());
     if (!launch) return;
+    const QString workingFolder = QString::fromUtf8(launch->workingFolder.c_str());
     if (!launch->program.empty()) {
         QStringList arguments;
         for (const std::string& a : launch->arguments) arguments << QString::fromUtf8(a.c_str());
         const QString program = QString::fromUtf8(launch->program.c_str());
-        if (QProcess::startDetached(program, arguments, QString::fromUtf8(launch->workingFolder.c_str()))) return;
-        QDesktopServices::openUrl(QUrl::fromLocalFile(program));
+        if (QProcess::startDetached(program, arguments, workingFolder)) return;
+        if (QDesktopServices::openUrl(QUrl::fromLocalFile(program))) return;
+        tellNothingShows(LaunchText::NotStarted, program);
     } else if (!launch->openFallback.empty()) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromUtf8(launch->openFallback.c_str())));
+        const QString file = QString::fromUtf8(launch->openFallback.c_str());
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) tellNothingShows(LaunchText::EditorMissing, file);
+    } else {
+        // The test file is written all the same: the user can hand it to a
+        // compiler elsewhere.
+        tellNothingShows(LaunchText::CompilerMissing,
+                         QDir(workingFolder).filePath(QString::fromLatin1(kCompilerPath.data(), int(kCompilerPath.size()))));
     }
 }
 
 void CommandDispatch::openHelp() {
     const QFileInfo compiled(QDir(folderPath(m_designer.state().folder)).filePath(QStringLiteral("Formwright.chm")));
     const QString page = compiled.isFile() ? compiled.absoluteFilePath() : helpIndexPath();
-    if (!page.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    if (page.isEmpty()) {
+        tellNothingShows(LaunchText::HelpMissing, {});
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) tellNothingShows(LaunchText::HelpNotShown, page);
+}
+
+void CommandDispatch::tellNothingShows(LaunchText why, const QString& file) {
+    AppState& state = m_designer.state();
+    QString message = uiText(state.texts(), launchText(why, state.settings().currentLanguage));
+    message.replace(QStringLiteral("{file}"), QDir::toNativeSeparators(file));
+    m_designer.mainWindow().statusBar()->showMessage(message);
 }
 
 // ---------------------------------------------------------------- dialogs

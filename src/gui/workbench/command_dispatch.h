@@ -15,6 +15,10 @@
 class QAction;
 class QMenu;
 
+namespace fw {
+enum class LaunchText;
+}
+
 namespace fw::gui {
 
 class Designer;
@@ -87,6 +91,8 @@ private:
     void nudge(int id);
     void run(bool inEditor);
     void openHelp();
+    // Says in the status bar why Run, Korvex Editor or Help showed nothing.
+    void tellNothingShows(LaunchText why, const QString& file);
     void setGridStep(int item);
     void showAbout();
     void showProjectOptions();
