@@ -316,3 +316,39 @@ TEST(EditsInPlace, TheDoorTellsWhichFieldsAreWrittenAsCode) {
 
 }  // namespace
 }  // namespace fw
+
+namespace fw {
+namespace {
+
+// The language lets a window be opened without flags; such a window is read
+// as one, with its gadgets, and a flag set later is written after its title.
+TEST(EditsInPlace, AWindowOpenedWithoutFlagsIsAWindow) {
+    const std::string file =
+        "Procedure Open_Window_0()\r\n  If OpenWindow(#Window_0, 5, 5, 300, 200, \"Plain\")\r\n"
+        "    ButtonGadget(#Go, 10, 10, 80, 24, \"Go\")\r\n  EndIf\r\nEndProcedure\r\n";
+    test::RecordingToolkit toolkit;
+    Project p(toolkit, toolkit);
+    p.openBytes(file);
+    ASSERT_EQ(p.model().windows.size(), 1u);
+    EXPECT_EQ(p.model().windows.begin()->title, "Plain");
+    EXPECT_EQ(p.model().windows.begin()->flagBits, 0u);
+    EXPECT_NE(named(p, "#Go"), p.model().lines.end());
+    const std::string opened = p.fileBytes();
+    EXPECT_EQ(opened.substr(0, file.size()), file);
+
+    const int32_t number = p.model().windows.begin()->number;
+    ASSERT_TRUE(p.setWindowFlags(number, windowFlags(p, number) | 0xC80000));
+    const std::string saved = p.fileBytes();
+    EXPECT_NE(saved.find("If OpenWindow(#Window_0, 5, 5, 300, 200, \"Plain\", #KX_Window_SystemMenu | #KX_Window_TitleBar)\r\n"),
+              std::string::npos)
+        << saved;
+    test::RecordingToolkit again;
+    Project reread(again, again);
+    reread.openBytes(saved);
+    EXPECT_EQ(reread.fileBytes(), saved);
+    EXPECT_TRUE(p.undo());
+    EXPECT_EQ(p.fileBytes(), opened);
+}
+
+}  // namespace
+}  // namespace fw
