@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStatusBar>
@@ -154,6 +155,12 @@ void Designer::endBeforeExit() { m_recovery.reset(); }
 
 void Designer::connectFurniture() {
     connect(m_mainWindow.get(), &MainWindow::toolCommand, this, &Designer::onToolCommand);
+    // Opened as Open would, with the question about unsaved changes first;
+    // queued, so that the file manager's drag ends before any question.
+    connect(
+        m_mainWindow.get(), &MainWindow::projectFileDropped, this,
+        [this](const QString& path) { m_files->openProjectCommand(QFile::encodeName(path).toStdString()); },
+        Qt::QueuedConnection);
     DesignArea* area = m_mainWindow->designArea();
     connect(area, &DesignArea::windowActivated, this, &Designer::onWindowActivated);
     connect(area, &DesignArea::windowGeometryChanged, this, &Designer::onWindowGeometryChanged);

@@ -1,9 +1,14 @@
 #include "gui/workbench/main_window.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QIcon>
 #include <QMouseEvent>
+#include <QMimeData>
 #include <QStatusBar>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -104,6 +109,7 @@ MainWindow::MainWindow(const MainWindowSetup& setup, const LanguageText& texts, 
 
     m_furniture = new Furniture(*this, m_buttons);
     setCentralWidget(m_furniture);
+    setAcceptDrops(true);
     connect(&m_buttons, &ToolButtonList::toolCommand, this, &MainWindow::toolCommand);
 
     // An etched line under the menu; only its lower edge is inside.
@@ -259,6 +265,31 @@ void MainWindow::dragToolboxGrip(int travel) {
     // Wider than 115, and short of the design area's grip.
     const int width = std::clamp(m_dragStart + travel, kMinimumToolboxWidth, m_leftColumnWidth + 1);
     if (width != m_toolboxWidth) setToolboxWidth(width);
+}
+
+namespace {
+
+// The one local project file a drag carries, or "" when it carries none, or
+// more than one, or anything else: a drop opens one project.
+QString droppedProject(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().front();
+    if (!url.isLocalFile()) return {};
+    const QString path = url.toLocalFile();
+    return QFileInfo(path).suffix().compare(QStringLiteral("kx"), Qt::CaseInsensitive) == 0 ? path : QString();
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedProject(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = droppedProject(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    emit projectFileDropped(path);
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {

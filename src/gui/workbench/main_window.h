@@ -99,10 +99,16 @@ signals:
     // The window's own geometry, for the settings.
     void mainWindowMoved(const QPoint& position);
     void mainWindowSized(const QSize& size);
+    // A project file was dropped on the window: its path as the file system
+    // spells it.
+    void projectFileDropped(const QString& path);
 
 protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A project file dragged from a file manager opens as Open would.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createToolbox(const LanguageText& texts, qreal ratio);
