@@ -87,6 +87,52 @@ private slots:
         QVERIFY(shown.isEmpty());
     }
 
+    // Settings that name no language yet: the start takes the language the
+    // environment asks messages in, where a translation ships (LC_ALL before
+    // LC_MESSAGES before LANG), as the language of its settings, which the
+    // next save writes; otherwise it stays English.
+    void theFirstLanguageIsTheUsers_data() {
+        QTest::addColumn<QByteArray>("lcAll");
+        QTest::addColumn<QByteArray>("lcMessages");
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("selectionTool");
+        QTest::newRow("lang") << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8") << QStringLiteral("Deutsch")
+                              << QStringLiteral("Auswahlwerkzeug");
+        QTest::newRow("messages-before-lang") << QByteArray() << QByteArray("el_GR.UTF-8") << QByteArray("de_DE.UTF-8")
+                                              << QStringLiteral("Greek") << QString::fromUtf8("Εργαλείο επιλογής");
+        QTest::newRow("unshipped") << QByteArray("sv_SE.UTF-8") << QByteArray() << QByteArray("de_DE.UTF-8")
+                                   << QStringLiteral("English") << QStringLiteral("Selection tool");
+    }
+    void theFirstLanguageIsTheUsers() {
+        QFETCH(QByteArray, lcAll);
+        QFETCH(QByteArray, lcMessages);
+        QFETCH(QByteArray, lang);
+        QFETCH(QString, language);
+        QFETCH(QString, selectionTool);
+        const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG")};
+        const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+        const QByteArray wanted[] = {lcAll, lcMessages, lang};
+        for (int i = 0; i < 3; ++i) wanted[i].isEmpty() ? qunsetenv(names[i]) : qputenv(names[i], wanted[i]);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile prefs(folder.filePath(QStringLiteral("Formwright.prefs")));
+        QVERIFY(prefs.open(QIODevice::WriteOnly));
+        prefs.write("PreferenceVersion = 400\r\n[Global]\r\nUseMDI = 0\r\n");
+        prefs.close();
+        {
+            Designer designer(QFile::encodeName(folder.path()).toStdString());
+            const bool started = designer.start("");
+            for (int i = 0; i < 3; ++i) saved[i].isNull() ? qunsetenv(names[i]) : qputenv(names[i], saved[i]);
+            QVERIFY(started);
+            QCOMPARE(QString::fromStdString(designer.state().settings().currentLanguage), language);
+            const ToolButtonList& buttons = designer.mainWindow().toolButtons();
+            QVERIFY(buttons.find(kSelectionTool));
+            QCOMPARE(buttons.find(kSelectionTool)->tooltip, selectionTool);
+        }
+    }
+
     void theFurnitureSpeaksTheChosenLanguage_data() {
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("mdi");

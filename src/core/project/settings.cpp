@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "core/project/file_access.h"
 #include "core/project/prefs_file.h"
@@ -169,12 +170,24 @@ Settings defaultSettings(int32_t desktopWidth, int32_t desktopHeight) {
     return s;
 }
 
-std::string readCurrentLanguage(std::string_view folder) {
-    const std::string fallback = Settings{}.currentLanguage;
+std::string readCurrentLanguage(std::string_view folder, std::string_view fallback) {
     std::optional<PrefsReader> reader = PrefsReader::open(settingsPath(folder));
-    if (!reader) return fallback;
+    if (!reader) return std::string(fallback);
     reader->selectGroup(kGlobalGroup);
-    return reader->readText("CurrentLanguage", fallback);
+    return reader->readText("CurrentLanguage", std::string(fallback));
+}
+
+std::string languageOfLocale(std::string_view locale) {
+    // The language is what stands before the territory, the code set and
+    // the modifier: "pt" of "pt_BR.UTF-8@euro".
+    const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
+    static constexpr std::pair<std::string_view, std::string_view> kShipped[] = {
+        {"de", "Deutsch"}, {"nl", "Dutch"},   {"fr", "Francais"},  {"el", "Greek"},
+        {"it", "Italian"}, {"es", "Spanish"}, {"pt", "Portuguese"},
+    };
+    for (const auto& [code, name] : kShipped)
+        if (language == code) return std::string(name);
+    return {};
 }
 
 namespace {

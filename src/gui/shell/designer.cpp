@@ -63,11 +63,26 @@ Designer::~Designer() {
     m_mainWindow.reset();
 }
 
+namespace {
+
+// The shipped translation of the language the user's environment asks for
+// messages in, the way the C library chooses it (LC_ALL, then LC_MESSAGES,
+// then LANG); "" when it is none of them.
+std::string usersLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(variable);
+        if (!value.isEmpty()) return languageOfLocale(value.toStdString());
+    }
+    return {};
+}
+
+}  // namespace
+
 bool Designer::start(const std::string& projectFile) {
     const QSize desktop = desktopSize();
     m_state.shippedCatalogsFolder = shippedCatalogsFolder();
     m_state.start = startUp(m_state.folder, StartUpWrites::Allowed, desktop.width(), desktop.height(),
-                            m_state.shippedCatalogsFolder);
+                            m_state.shippedCatalogsFolder, usersLanguage());
     Settings& settings = m_state.settings();
     m_toolkit.setTexts(&m_state.start.texts);
     m_qtTranslations.apply(settings.currentLanguage);
