@@ -40,6 +40,9 @@ enum class Question {
     // the new text: Yes opens the copy instead. The detail is the whole
     // message.
     RestoreInterruptedSave,
+    // A picture file was chosen whose path Korvex source cannot spell; the
+    // detail is the whole message.
+    PictureNameRefused,
 };
 
 enum class Answer { Yes, No, Cancel, Ok };

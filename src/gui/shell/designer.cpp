@@ -507,7 +507,7 @@ void Designer::recentFilesChanged() {
 }
 
 void Designer::titleChanged(const std::string& title) {
-    if (m_mainWindow) m_mainWindow->setWindowTitle(QString::fromLocal8Bit(title.c_str()));
+    if (m_mainWindow) m_mainWindow->setWindowTitle(shownPath(title));
 }
 
 }  // namespace fw::gui

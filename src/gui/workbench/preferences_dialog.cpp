@@ -56,7 +56,7 @@ PreferencesDialog::PreferencesDialog(Designer& designer, CommandDispatch& comman
     QWidget* general = makePage(0, uiText(texts, 381), 260);
     auto* folderLabel = new QLabel(label(texts, 382, " :"), general);
     folderLabel->move(15, 23);
-    m_sourceDirectory = new QLineEdit(toQString(m_state.sourceDirectory), general);
+    m_sourceDirectory = new QLineEdit(pathToQString(m_state.sourceDirectory), general);
     m_sourceDirectory->setGeometry(130, 20, 180, 20);
     m_browse = new QPushButton(uiText(texts, 383), general);
     m_browse->setGeometry(320, 20, 39, 20);
@@ -95,9 +95,9 @@ PreferencesDialog::PreferencesDialog(Designer& designer, CommandDispatch& comman
     connect(m_sourceDirectory, &QLineEdit::textEdited, this, [this] { edited(PreferencesControl::SourceDirectory); });
     connect(m_browse, &QPushButton::clicked, this, [this] {
         const std::string folder = m_designer.toolkit().requestFolder(Question::ChooseFolder,
-                                                                      fromQString(m_sourceDirectory->text()));
+                                                                      pathFromQString(m_sourceDirectory->text()));
         if (folder.empty()) return;
-        m_sourceDirectory->setText(toQString(folder));
+        m_sourceDirectory->setText(pathToQString(folder));
         edited(PreferencesControl::SourceDirectory);
     });
 
@@ -171,7 +171,7 @@ QWidget* PreferencesDialog::makePage(int index, const QString& title, int height
 }
 
 void PreferencesDialog::readControls() {
-    m_state.sourceDirectory = fromQString(m_sourceDirectory->text());
+    m_state.sourceDirectory = pathFromQString(m_sourceDirectory->text());
     m_state.memorizeWindow = box(Box::MemorizeWindow)->isChecked();
     m_state.toolTipBalloon = box(Box::ToolTipBalloon)->isChecked();
     m_state.useOfficeMenu = box(Box::UseOfficeMenu)->isChecked();
