@@ -1,6 +1,8 @@
 // Formwright: a window-layout designer for Korvex programs.
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -47,6 +49,17 @@ void keepLocalTimeCheap() {
     if (QFileInfo::exists(QStringLiteral("/etc/localtime"))) qputenv("TZ", ":/etc/localtime");
 }
 
+// The folder the user called the program from. The launcher moves into the
+// program's working folder first and names the caller's folder on the way;
+// started directly, the program is still where it was called from.
+std::string callerFolder() {
+    const QByteArray given = qgetenv("FORMWRIGHT_CALLER_DIR");
+    // A program this one starts (Run) is called from elsewhere.
+    qunsetenv("FORMWRIGHT_CALLER_DIR");
+    if (!given.isEmpty()) return given.toStdString();
+    return QFile::encodeName(QDir::currentPath()).toStdString();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -70,8 +83,10 @@ int main(int argc, char** argv) {
     keepLocalTimeCheap();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Formwright"));
+    const std::string caller = callerFolder();
     auto designer = std::make_unique<fw::gui::Designer>("");
     if (!designer->start(request.projectFile)) return 0;
+    designer->files().setStartFolder(caller);
     // For measuring a start: quit as soon as the event loop has nothing left to do.
     if (qEnvironmentVariableIsSet("FORMWRIGHT_QUIT_WHEN_IDLE"))
         QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, &app,

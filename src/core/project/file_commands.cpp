@@ -42,7 +42,14 @@ FileCommands::FileCommands(Project& project, Settings& settings, FileCommandsLis
 
 std::string FileCommands::title() const { return mainWindowTitle(m_currentFileName); }
 
+std::string FileCommands::requesterFolder() const {
+    if (!m_lastFolder.empty()) return m_lastFolder;
+    if (!m_settings.sourceDirectory.empty()) return m_settings.sourceDirectory;
+    return m_startFolder;
+}
+
 void FileCommands::setFileName(std::string path) {
+    if (std::string folder = folderPart(path); !folder.empty()) m_lastFolder = std::move(folder);
     m_currentFileName = std::move(path);
     if (m_listener) m_listener->titleChanged(title());
 }
@@ -81,7 +88,7 @@ bool FileCommands::openProjectFile(const std::string& path) {
 bool FileCommands::openProjectCommand(const std::string& path) {
     std::string chosen = path;
     if (chosen.empty()) {
-        chosen = m_project.toolkit().requestFile(Question::ChooseProjectToOpen, m_settings.sourceDirectory);
+        chosen = m_project.toolkit().requestFile(Question::ChooseProjectToOpen, requesterFolder());
         if (chosen.empty()) return false;
     }
     if (discardProject(true) != Answer::Yes) return false;
@@ -111,7 +118,7 @@ bool FileCommands::saveProject(const std::string& path) {
 
 bool FileCommands::saveProjectAs() {
     const std::string answer = m_project.toolkit().requestFile(
-        Question::ChooseProjectToSave, saveAsStartPath(m_currentFileName, m_settings.sourceDirectory));
+        Question::ChooseProjectToSave, saveAsStartPath(m_currentFileName, requesterFolder()));
     if (answer.empty()) return false;
     const std::string name = saveAsFileName(answer);
     if (needsOverwriteQuestion(name) && m_project.toolkit().ask(Question::ConfirmReplace, name) != Answer::Yes)

@@ -274,6 +274,57 @@ TEST(FileCommands, ARecentFileOpensWithoutMovingInTheList) {
     EXPECT_EQ(s.files.currentFileName(), s.dir.file("one.kx"));
 }
 
+// The requesters open where the user is: the projects folder when the
+// settings name one, else the folder the program was started from, and
+// from then on the folder of the file last opened or saved.
+TEST(FileCommands, TheRequestersOpenInTheStartFolderThenInTheLastFolderUsed) {
+    struct Case {
+        const char* situation;
+        std::string projectsFolder;  // the setting; "" for none
+        std::string firstFolder;
+    };
+    const std::vector<Case> cases{
+        {"no-projects-folder", "", "/home/me/called from/"},
+        {"projects-folder", "/home/me/projects/", "/home/me/projects/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        Session s;
+        auto requests = [&s] {
+            std::vector<std::string> out;
+            for (const std::string& entry : s.toolkit.transcript)
+                if (entry.starts_with("requestFile ")) out.push_back(entry);
+            return out;
+        };
+        s.settings.sourceDirectory = c.projectsFolder;
+        s.files.setStartFolder("/home/me/called from/");
+        s.dir.makeFolder("elsewhere");
+        s.dir.write("elsewhere/b.kx", "; another project\r\n");
+
+        s.toolkit.files = {""};
+        EXPECT_FALSE(s.files.openProjectCommand(""));
+        s.toolkit.files = {s.dir.file("a.kx")};
+        ASSERT_TRUE(s.files.saveProjectAs());
+        EXPECT_EQ(requests(), (std::vector<std::string>{
+                                            requested(Question::ChooseProjectToOpen, c.firstFolder),
+                                            requested(Question::ChooseProjectToSave, c.firstFolder)}));
+
+        // Saved in one folder, opened from another: each is the next start.
+        s.clearTranscript();
+        s.toolkit.files = {s.dir.file("elsewhere/b.kx")};
+        ASSERT_TRUE(s.files.openProjectCommand(""));
+        s.files.discardProject(false);
+        s.toolkit.files = {""};
+        EXPECT_FALSE(s.files.openProjectCommand(""));
+        s.toolkit.files = {""};
+        EXPECT_FALSE(s.files.saveProjectAs());
+        EXPECT_EQ(requests(),
+                  (std::vector<std::string>{requested(Question::ChooseProjectToOpen, s.dir.path() + "/"),
+                                            requested(Question::ChooseProjectToOpen, s.dir.file("elsewhere/")),
+                                            requested(Question::ChooseProjectToSave, s.dir.file("elsewhere/"))}));
+    }
+}
+
 TEST(FileCommands, OpenAsksBeforeDiscardingAndCancellingKeepsEverything) {
     Session s;
     s.dir.write("other.kx", "; another project\r\n");
