@@ -28,7 +28,7 @@ void keepToolkitQuiet(QtMsgType type, const QMessageLogContext&, const QString& 
     if (type == QtCriticalMsg || type == QtFatalMsg) std::fprintf(stderr, "%s\n", qPrintable(message));
 }
 
-int runHeadless(int argc, char** argv, const std::vector<std::string>& args) {
+int runHeadless(int& argc, char** argv, const std::vector<std::string>& args) {
     // The commands open no window, but measuring a tab strip takes a widget.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(keepToolkitQuiet);
@@ -65,6 +65,14 @@ std::string callerFolder() {
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
     const fw::app::LaunchRequest request = fw::app::readCommandLine(args);
+    // The toolkit sees its own options and nothing else: a file name never
+    // reaches it, and none of its options reaches the designer.
+    std::vector<std::string> toolkitWords{argc > 0 ? argv[0] : "formwright"};
+    toolkitWords.insert(toolkitWords.end(), request.toolkitArguments.begin(), request.toolkitArguments.end());
+    std::vector<char*> toolkitArgv;
+    for (std::string& w : toolkitWords) toolkitArgv.push_back(w.data());
+    toolkitArgv.push_back(nullptr);
+    int toolkitArgc = int(toolkitWords.size());
     switch (request.launch) {
     case fw::app::Launch::Version:
         writeAll(stdout, fw::app::versionLine());
@@ -73,15 +81,15 @@ int main(int argc, char** argv) {
         writeAll(stdout, fw::app::usageText());
         return 0;
     case fw::app::Launch::ProjectCommand:
-        return runHeadless(argc, argv, args);
+        return runHeadless(toolkitArgc, toolkitArgv.data(), request.commandArguments);
     case fw::app::Launch::Misused:
-        writeAll(stderr, request.message + fw::app::usageText());
+        writeAll(stderr, request.message + (request.showUsage ? fw::app::usageText() : std::string()));
         return 2;
     case fw::app::Launch::Designer:
         break;
     }
     keepLocalTimeCheap();
-    QApplication app(argc, argv);
+    QApplication app(toolkitArgc, toolkitArgv.data());
     QApplication::setApplicationName(QStringLiteral("Formwright"));
     const std::string caller = callerFolder();
     auto designer = std::make_unique<fw::gui::Designer>("");

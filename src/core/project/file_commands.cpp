@@ -1,5 +1,6 @@
 #include "core/project/file_commands.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "core/design/project.h"
@@ -83,6 +84,14 @@ bool FileCommands::openProjectFile(const std::string& path) {
     m_project.open(path, m_windowWord);
     setFileName({});
     return false;
+}
+
+bool FileCommands::openStartFile(const std::string& path) {
+    std::error_code ec;
+    // A link to nowhere is as missing as no name at all.
+    if (!std::filesystem::exists(path, ec) && !ec)
+        m_project.toolkit().ask(Question::OpenRefused, fileMessage(FileText::OpenMissing, m_settings.currentLanguage, path));
+    return openProjectFile(path);
 }
 
 bool FileCommands::openProjectCommand(const std::string& path) {

@@ -14,7 +14,8 @@
 //   ask(SaveFailed, path)        "Can't save the file..." followed by the path
 //   ask(SaveRefused, message)    a save left alone because it could not be
 //                                done safely, and why
-//   ask(OpenRefused, message)    a file that is no plain file or too large
+//   ask(OpenRefused, message)    a file that is no plain file or too large,
+//                                or the command line's file is missing
 //   ask(RestoreInterruptedSave, message)
 //                                a cut-off save left a whole copy (Yes/No)
 // The quit question's own box is asked through the function given to
@@ -76,6 +77,10 @@ public:
     // a whole copy of a newer text, the user is asked whether to open that
     // copy instead. Returns whether the file was read.
     bool openProjectFile(const std::string& path);
+    // The same for the file the command line names, which the user typed:
+    // one that is not there is said to be missing before the new project
+    // takes its place.
+    bool openStartFile(const std::string& path);
 
     // Open (an empty path shows the requester) and the Recent Files items
     // (their path): asks before discarding changes. Returns true when

@@ -33,7 +33,9 @@ const Translation kTranslations[] = {
       "elsewhere with Save as.",
       "Formwright did not take \u201C{file}\u201D as the picture: the name of the file or of a folder on its "
       "path has characters that Korvex source (Windows-1252) cannot hold, so the program would look for a "
-      "file that does not exist. Rename the file or the folder, or choose another picture."}},
+      "file that does not exist. Rename the file or the folder, or choose another picture.",
+      "Formwright did not find \u201C{file}\u201D: there is no such file. A new project without a name was "
+      "started in its place; Save asks where to put it."}},
     {"Deutsch",
      {"Formwright hat \u201E{file}\u201C nicht ge\u00F6ffnet: Es ist keine gew\u00F6hnliche Datei, sondern eine "
       "Pipe, ein Ger\u00E4t oder ein Socket, und das Programm k\u00F6nnte endlos warten oder lesen.",
@@ -50,7 +52,9 @@ const Translation kTranslations[] = {
       "Formwright hat \u201E{file}\u201C nicht als Bild \u00FCbernommen: Der Name der Datei oder eines "
       "Ordners auf ihrem Pfad enth\u00E4lt Zeichen, die Korvex-Quelltext (Windows-1252) nicht fassen kann, "
       "und das Programm w\u00FCrde eine Datei suchen, die es nicht gibt. Benennen Sie die Datei oder den "
-      "Ordner um oder w\u00E4hlen Sie ein anderes Bild."}},
+      "Ordner um oder w\u00E4hlen Sie ein anderes Bild.",
+      "Formwright hat \u201E{file}\u201C nicht gefunden: Diese Datei gibt es nicht. Stattdessen wurde ein "
+      "neues Projekt ohne Namen begonnen; beim Speichern werden Sie gefragt, wohin."}},
     {"Dutch",
      {"Formwright heeft \u201C{file}\u201D niet geopend: het is geen gewoon bestand maar een pipe, een apparaat "
       "of een socket, waardoor het programma eindeloos zou kunnen wachten of lezen.",
@@ -65,7 +69,9 @@ const Translation kTranslations[] = {
       "Formwright heeft \u201C{file}\u201D niet als afbeelding genomen: de naam van het bestand of van een "
       "map op het pad bevat tekens die Korvex-broncode (Windows-1252) niet kan bevatten, zodat het programma "
       "een bestand zou zoeken dat niet bestaat. Geef het bestand of de map een andere naam, of kies een "
-      "andere afbeelding."}},
+      "andere afbeelding.",
+      "Formwright heeft \u201C{file}\u201D niet gevonden: dat bestand bestaat niet. In plaats daarvan is een "
+      "nieuw project zonder naam begonnen; bij Opslaan wordt gevraagd waar het moet komen."}},
     {"Francais",
      {"Formwright n'a pas ouvert \u00AB\u00A0{file}\u00A0\u00BB\u00A0: ce n'est pas un fichier ordinaire mais un "
       "tube, un p\u00E9riph\u00E9rique ou une socket, et le programme pourrait attendre ou lire sans fin.",
@@ -82,7 +88,10 @@ const Translation kTranslations[] = {
       "Formwright n'a pas pris \u00AB\u00A0{file}\u00A0\u00BB comme image\u00A0: le nom du fichier ou d'un "
       "dossier de son chemin contient des caract\u00E8res que le source Korvex (Windows-1252) ne peut pas "
       "contenir, et le programme chercherait un fichier qui n'existe pas. Renommez le fichier ou le dossier, "
-      "ou choisissez une autre image."}},
+      "ou choisissez une autre image.",
+      "Formwright n'a pas trouv\u00E9 \u00AB\u00A0{file}\u00A0\u00BB\u00A0: ce fichier n'existe pas. Un "
+      "nouveau projet sans nom a \u00E9t\u00E9 commenc\u00E9 \u00E0 sa place\u00A0; Enregistrer demandera "
+      "o\u00F9 le mettre."}},
     {"Greek",
      {"\u03A4\u03BF Formwright \u03B4\u03B5\u03BD \u03AC\u03BD\u03BF\u03B9\u03BE\u03B5 \u03C4\u03BF "
       "\u00AB{file}\u00BB: \u03B4\u03B5\u03BD \u03B5\u03AF\u03BD\u03B1\u03B9 \u03BA\u03B1\u03BD\u03BF\u03BD\u03B9"
@@ -137,7 +146,15 @@ const Translation kTranslations[] = {
       "\u039C\u03B5\u03C4\u03BF\u03BD\u03BF\u03BC\u03AC\u03C3\u03C4\u03B5 \u03C4\u03BF "
       "\u03B1\u03C1\u03C7\u03B5\u03AF\u03BF \u03AE \u03C4\u03BF\u03BD \u03C6\u03AC\u03BA\u03B5\u03BB\u03BF "
       "\u03AE \u03B5\u03C0\u03B9\u03BB\u03AD\u03BE\u03C4\u03B5 \u03AC\u03BB\u03BB\u03B7 "
-      "\u03B5\u03B9\u03BA\u03CC\u03BD\u03B1."}},
+      "\u03B5\u03B9\u03BA\u03CC\u03BD\u03B1.",
+      "\u03A4\u03BF Formwright \u03B4\u03B5\u03BD \u03B2\u03C1\u03AE\u03BA\u03B5 \u03C4\u03BF "
+      "\u00AB{file}\u00BB: \u03B4\u03B5\u03BD \u03C5\u03C0\u03AC\u03C1\u03C7\u03B5\u03B9 "
+      "\u03C4\u03AD\u03C4\u03BF\u03B9\u03BF \u03B1\u03C1\u03C7\u03B5\u03AF\u03BF. \u03A3\u03C4\u03B7 "
+      "\u03B8\u03AD\u03C3\u03B7 \u03C4\u03BF\u03C5 \u03BE\u03B5\u03BA\u03AF\u03BD\u03B7\u03C3\u03B5 "
+      "\u03AD\u03BD\u03B1 \u03BD\u03AD\u03BF \u03AD\u03C1\u03B3\u03BF \u03C7\u03C9\u03C1\u03AF\u03C2 "
+      "\u03CC\u03BD\u03BF\u03BC\u03B1\u00B7 \u03B7 "
+      "\u0391\u03C0\u03BF\u03B8\u03AE\u03BA\u03B5\u03C5\u03C3\u03B7 \u03B8\u03B1 "
+      "\u03C1\u03C9\u03C4\u03AE\u03C3\u03B5\u03B9 \u03C0\u03BF\u03CD \u03BD\u03B1 \u03BC\u03C0\u03B5\u03B9."}},
     {"Italian",
      {"Formwright non ha aperto \u00AB{file}\u00BB: non \u00E8 un file normale ma una pipe, un dispositivo o un "
       "socket, e il programma potrebbe attendere o leggere all'infinito.",
@@ -152,7 +169,9 @@ const Translation kTranslations[] = {
       "Formwright non ha preso \u00AB{file}\u00BB come immagine: il nome del file o di una cartella del suo "
       "percorso contiene caratteri che il sorgente Korvex (Windows-1252) non pu\u00F2 contenere, e il "
       "programma cercherebbe un file che non esiste. Rinomini il file o la cartella, o scelga un'altra "
-      "immagine."}},
+      "immagine.",
+      "Formwright non ha trovato \u00AB{file}\u00BB: il file non esiste. Al suo posto \u00E8 stato iniziato "
+      "un nuovo progetto senza nome; Salva chieder\u00E0 dove metterlo."}},
     {"Spanish",
      {"Formwright no ha abierto \u00AB{file}\u00BB: no es un archivo normal sino una tuber\u00EDa, un dispositivo "
       "o un socket, y el programa podr\u00EDa esperar o leer sin fin.",
@@ -167,7 +186,9 @@ const Translation kTranslations[] = {
       "Formwright no ha tomado \u00AB{file}\u00BB como imagen: el nombre del archivo o de una carpeta de su "
       "ruta tiene caracteres que el c\u00F3digo fuente Korvex (Windows-1252) no puede contener, y el programa "
       "buscar\u00EDa un archivo que no existe. Cambie el nombre del archivo o de la carpeta, o elija otra "
-      "imagen."}},
+      "imagen.",
+      "Formwright no ha encontrado \u00AB{file}\u00BB: ese archivo no existe. En su lugar se ha empezado un "
+      "proyecto nuevo sin nombre; Guardar preguntar\u00E1 d\u00F3nde ponerlo."}},
     {"Portuguese",
      {"O Formwright n\u00E3o abriu \u00AB{file}\u00BB: n\u00E3o \u00E9 um ficheiro normal mas um pipe, um "
       "dispositivo ou um socket, e o programa poderia esperar ou ler sem fim.",
@@ -183,7 +204,9 @@ const Translation kTranslations[] = {
       "O Formwright n\u00E3o usou \u00AB{file}\u00BB como imagem: o nome do ficheiro ou de uma pasta do seu "
       "caminho tem caracteres que o c\u00F3digo-fonte Korvex (Windows-1252) n\u00E3o pode conter, e o "
       "programa procuraria um ficheiro que n\u00E3o existe. Mude o nome do ficheiro ou da pasta, ou escolha "
-      "outra imagem."}},
+      "outra imagem.",
+      "O Formwright n\u00E3o encontrou \u00AB{file}\u00BB: esse ficheiro n\u00E3o existe. Em vez dele foi "
+      "come\u00E7ado um projeto novo sem nome; Gravar perguntar\u00E1 onde o p\u00F4r."}},
 };
 
 const ProgramTexts<kTextCount>& table() {

@@ -29,11 +29,13 @@ enum class FileText {
     // "{file}": a picture chosen with the requester whose path the source's
     // code page cannot spell.
     PictureNameNotInCodePage,
+    // "{file}": the file the command line names is not there.
+    OpenMissing,
 };
 
 inline constexpr FileText kAllFileTexts[] = {FileText::OpenNotAFile, FileText::OpenTooLarge,
                                              FileText::InterruptedSave, FileText::SaveNoSafeCopy,
-                                             FileText::PictureNameNotInCodePage};
+                                             FileText::PictureNameNotInCodePage, FileText::OpenMissing};
 
 // The text in the language named as the setting "CurrentLanguage" names it
 // (in any letter case); English for a language without a translation.

@@ -126,7 +126,7 @@ bool Designer::start(const std::string& projectFile) {
     reportGeometryWhenAsked(*m_mainWindow);
 
     if (!projectFile.empty())
-        m_files->openProjectFile(projectFile);
+        m_files->openStartFile(projectFile);
     else
         m_project->newProject(m_state.folder, settings);
     titleChanged(m_files->title());
