@@ -72,6 +72,23 @@ std::string takeToolkitOptions(std::vector<std::string>& args, std::vector<std::
 
 enum Option : int { Dump = 1000, Resave, New };
 
+// The argument that holds an unknown option letter, as the user wrote it:
+// "-dash.kx" rather than "-d".
+std::string wordOfLetter(const std::vector<std::string>& args, char letter) {
+    for (const std::string& a : args) {
+        if (a == "--") break;
+        if (a.size() > 1 && a[0] == '-' && a[1] != '-' && a.find(letter, 1) != std::string::npos) return a;
+    }
+    return std::string("-") + letter;
+}
+
+std::string unknownOption(const std::string& word) {
+    std::string message = "unknown option '" + word + "'";
+    // The likeliest reason is a project whose name starts with a dash.
+    if (word.size() > 3 && word.ends_with(".kx")) message += " (put \"--\" before a file name that starts with '-')";
+    return message;
+}
+
 }  // namespace
 
 LaunchRequest readCommandLine(const std::vector<std::string>& given) {
@@ -126,7 +143,7 @@ LaunchRequest readCommandLine(const std::vector<std::string>& given) {
             default:
                 // An option of no kind known; a short one is named alone,
                 // not with the letters written after it.
-                if (wrong.empty()) wrong = "unknown option '" + (optopt != 0 ? std::string("-") + char(optopt) : given) + "'";
+                if (wrong.empty()) wrong = unknownOption(optopt != 0 ? wordOfLetter(args, char(optopt)) : given);
                 break;
         }
     }
@@ -135,15 +152,6 @@ LaunchRequest readCommandLine(const std::vector<std::string>& given) {
 
     LaunchRequest request;
     request.toolkitArguments = toolkit;
-    // Asking for help or the version is answered whatever else is wrong.
-    if (help) {
-        request.launch = Launch::Help;
-        return request;
-    }
-    if (version) {
-        request.launch = Launch::Version;
-        return request;
-    }
     const std::string forCommand = command.empty() ? std::string() : " for " + command;
     if (!wrong.empty() || outputs > 1) {
         LaunchRequest bad = misused(!wrong.empty() ? wrong + (wrong.starts_with("unknown option") ? forCommand : std::string())
@@ -153,6 +161,16 @@ LaunchRequest readCommandLine(const std::vector<std::string>& given) {
         return bad;
     }
 
+    // Help and the version are answered wherever they stand, once every
+    // option was one the program knows ("-dash.kx" holds an "h").
+    if (help) {
+        request.launch = Launch::Help;
+        return request;
+    }
+    if (version) {
+        request.launch = Launch::Version;
+        return request;
+    }
     if (command.empty()) {
         if (outputs > 0) return misused("-o goes with --resave or --new");
         if (operands.size() > 1) return misused("unexpected argument '" + operands[1] + "'");
