@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 
+#include "core/project/file_text.h"
 #include "core/project/save_names.h"
 #include "core/project/settings.h"
 #include "support/bounded_child.h"
@@ -323,6 +324,28 @@ TEST(FileCommands, TheRequestersOpenInTheStartFolderThenInTheLastFolderUsed) {
                                             requested(Question::ChooseProjectToOpen, s.dir.file("elsewhere/")),
                                             requested(Question::ChooseProjectToSave, s.dir.file("elsewhere/"))}));
     }
+}
+
+// The command line's file was typed by the user: one that is not there is
+// said to be missing, and the new project that takes its place has no
+// name, so that the next Save asks for one.
+TEST(FileCommands, AStartFileThatIsMissingIsSaidToBe) {
+    Session s;
+    s.dir.write("there.kx", "; a project\r\n");
+    EXPECT_TRUE(s.files.openStartFile(s.dir.file("there.kx")));
+    EXPECT_FALSE(s.toolkit.saw(asked(Question::OpenRefused, fileMessage(FileText::OpenMissing, "English",
+                                                                          s.dir.file("there.kx")))));
+    EXPECT_EQ(s.files.currentFileName(), s.dir.file("there.kx"));
+
+    s.toolkit.answers = {Answer::Ok};
+    EXPECT_FALSE(s.files.openStartFile(s.dir.file("gone.kx")));
+    EXPECT_TRUE(s.toolkit.saw(asked(Question::OpenRefused, fileMessage(FileText::OpenMissing, "English",
+                                                                         s.dir.file("gone.kx")))));
+    EXPECT_EQ(fileMessage(FileText::OpenMissing, "English", s.dir.file("gone.kx")),
+              "Formwright did not find \x93gone.kx\x94: there is no such file. A new project without a name was "
+              "started in its place; Save asks where to put it.");
+    EXPECT_EQ(s.files.currentFileName(), "");
+    EXPECT_FALSE(s.dir.exists("gone.kx"));
 }
 
 TEST(FileCommands, OpenAsksBeforeDiscardingAndCancellingKeepsEverything) {
