@@ -1,6 +1,6 @@
 // File names beyond plain ASCII through the real file requester: what the
 // user types there is the name the file gets on disk, byte for byte, and
-// the Recent Files item it makes opens that file again.
+// the Recent Files item it makes and the Open requester find it again.
 #include <QAbstractButton>
 #include <QAction>
 #include <QDialogButtonBox>
@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -55,7 +56,8 @@ private:
             m_done = true;
             return;
         }
-        // The requester's Save or Open button, until the requester closes.
+        // The requester's Save or Open button, until the requester closes
+        // (a click while the folder's completions are shown closes those).
         for (QAbstractButton* b : buttons->buttons())
             if (buttons->buttonRole(b) == QDialogButtonBox::AcceptRole && b->isEnabled())
                 QTest::mouseClick(b, Qt::LeftButton, {}, b->rect().center());
@@ -70,6 +72,7 @@ std::vector<std::string> namesIn(const std::string& folder) {
     std::vector<std::string> out;
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().extension() == ".kx") out.push_back(entry.path().filename());
+    std::sort(out.begin(), out.end());
     return out;
 }
 
@@ -85,43 +88,59 @@ private slots:
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     }
 
-    void theRealRequesterSavesTheNameAsTypedAndRecentFilesOpensIt() {
-        // One name that holds a letter Windows-1252 has, one it lacks, a
-        // space and an apostrophe (the requester reads double quotes as a
-        // list of names): a second requester in one process does not take
-        // typed names reliably under the offscreen platform.
-        const QString name = QString::fromUtf8("\u03A9mega \u00FCbung it's.kx");
+    void theRealRequesterSavesAndOpensTheNameAsTyped() {
+        // One designer for every name: under the offscreen platform a
+        // requester of a second designer in the same process takes no click.
         DesignerSession s;
         s.writeLayoutSettings(false);
         QVERIFY(s.start());
         s.designer->toolkit().setFileChooser({});
-        QVERIFY(test::drawGadget(s.project(), GadgetKind::Button, 10, 10));
         const std::string folder = s.folder() + "/projects";
         QVERIFY(std::filesystem::create_directory(folder));
-        const std::string bytes = name.toStdString();  // the UTF-8 name
-        const std::string path = folder + "/" + bytes;
+        // The requester reads double quotes as a list of names; an
+        // apostrophe is a name's own.
+        const QString names[] = {QString::fromUtf8("\u00FC" "bung.kx"), QString::fromUtf8("\u03A9mega.kx"),
+                                 QStringLiteral("it's a form.kx")};
+        std::vector<std::string> onDisk;
+        for (const QString& name : names) {
+            QVERIFY(test::drawGadget(s.project(), GadgetKind::Button, 10, 10));
+            const std::string bytes = name.toStdString();  // the UTF-8 name
+            const std::string path = folder + "/" + bytes;
+            const QString typed = QString::fromStdString(folder) + QLatin1Char('/') + name;
+            {
+                RequesterTypist typist(typed);
+                s.designer->commands().mainMenuAction(gui::command::SaveAs)->trigger();
+                QVERIFY(typist.typed());
+            }
+            onDisk.push_back(bytes);
+            std::sort(onDisk.begin(), onDisk.end());
+            QCOMPARE(namesIn(folder), onDisk);
+            QCOMPARE(s.designer->files().currentFileName(), path);
+            QVERIFY(s.designer->mainWindow().windowTitle().endsWith(name));
+            const std::string saved = test::readBytes(path);
+            QCOMPARE(saved, s.project().fileBytes());
 
-        {
-            RequesterTypist typist(QString::fromStdString(folder) + QLatin1Char('/') + name);
-            s.designer->commands().mainMenuAction(gui::command::SaveAs)->trigger();
-            QVERIFY(typist.typed());
+            // A new project, then the Recent Files item the save made, then
+            // the Open requester with the name typed again.
+            s.designer->files().discardProject(false);
+            QVERIFY(s.project().fileBytes() != saved);
+            QAction* recent = s.designer->commands().mainMenuAction(56);
+            QVERIFY(recent);
+            QCOMPARE(recent->text(), QStringLiteral("1  ") + name);
+            recent->trigger();
+            QCOMPARE(s.designer->files().currentFileName(), path);
+            QCOMPARE(s.project().fileBytes(), saved);
+
+            s.designer->files().discardProject(false);
+            {
+                RequesterTypist typist(typed);
+                s.designer->commands().mainMenuAction(gui::command::OpenProject)->trigger();
+                QVERIFY(typist.typed());
+            }
+            QCOMPARE(s.designer->files().currentFileName(), path);
+            QCOMPARE(s.project().fileBytes(), saved);
+            QVERIFY(s.invariantHolds());
         }
-        QCOMPARE(namesIn(folder), std::vector<std::string>{bytes});
-        QCOMPARE(s.designer->files().currentFileName(), path);
-        QCOMPARE(test::readBytes(path), s.project().fileBytes());
-        QVERIFY(s.designer->mainWindow().windowTitle().endsWith(name));
-        const std::string saved = test::readBytes(path);
-
-        // A new project, then the Recent Files item the save made.
-        s.designer->files().discardProject(false);
-        QVERIFY(s.project().fileBytes() != saved);
-        QAction* recent = s.designer->commands().mainMenuAction(56);
-        QVERIFY(recent);
-        QCOMPARE(recent->text(), QStringLiteral("1  ") + name);
-        recent->trigger();
-        QCOMPARE(s.designer->files().currentFileName(), path);
-        QCOMPARE(s.project().fileBytes(), saved);
-        QVERIFY(s.invariantHolds());
         QVERIFY(s.asked.empty());
     }
 };
