@@ -5,9 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/command_line.h"
@@ -16,6 +18,9 @@
 #include "gui/shell/designer.h"
 
 namespace {
+
+// The desktop entry's name, without ".desktop".
+constexpr const char* kDesktopId = "org.formwright.Formwright";
 
 void writeAll(std::FILE* to, const std::string& bytes) {
     std::fwrite(bytes.data(), 1, bytes.size(), to);
@@ -89,8 +94,20 @@ int main(int argc, char** argv) {
         break;
     }
     keepLocalTimeCheap();
+    // The window says which desktop entry it belongs to: Wayland reads the
+    // desktop file name, X11 the instance part of the window class, which
+    // is the program's file name unless "-name" says otherwise; the entry's
+    // StartupWMClass names the same. (Not through RESOURCE_NAME: the
+    // programs Run starts would inherit it.)
+    std::string nameOption = "-name", desktopId = kDesktopId;
+    if (std::find(request.toolkitArguments.begin(), request.toolkitArguments.end(), nameOption) ==
+        request.toolkitArguments.end()) {
+        toolkitArgv.insert(toolkitArgv.end() - 1, {nameOption.data(), desktopId.data()});
+        toolkitArgc += 2;
+    }
     QApplication app(toolkitArgc, toolkitArgv.data());
     QApplication::setApplicationName(QStringLiteral("Formwright"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(kDesktopId));
     const std::string caller = callerFolder();
     auto designer = std::make_unique<fw::gui::Designer>("");
     if (!designer->start(request.projectFile)) return 0;

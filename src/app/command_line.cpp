@@ -13,9 +13,9 @@ namespace {
 
 // The toolkit's own options, which it takes out of the arguments it is
 // given; they are passed to it and nowhere else, with one dash or two.
-constexpr std::array<std::string_view, 11> kToolkitOptionsWithValue{
+constexpr std::array<std::string_view, 12> kToolkitOptionsWithValue{
     "platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon",
-    "qwindowtitle", "style", "stylesheet", "session", "display"};
+    "qwindowtitle", "style", "stylesheet", "session", "display", "name"};
 constexpr std::array<std::string_view, 5> kToolkitFlags{"reverse", "widgetcount", "nograb", "dograb", "sync"};
 
 template <std::size_t N>

@@ -165,6 +165,9 @@ Answer QtToolkit::ask(Question question, const std::string& detail) {
             // Opening the whole copy is what the cut-off save was for.
             return answerOf(QMessageBox::question(parent, title, m_texts ? uiText(*m_texts, detail) : fromBytes(detail),
                                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes));
+        case Question::SettingsSetAside:
+            QMessageBox::information(parent, text(205), text(206));
+            return Answer::Ok;
         default:
             return Answer::Cancel;
     }

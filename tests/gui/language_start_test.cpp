@@ -1,10 +1,14 @@
 // Starting the designer in each shipped language: the translation is copied
 // into the working folder and the furniture speaks it, Greek letters decoded
 // from their own code page.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "gui/shell/designer.h"
@@ -43,6 +47,44 @@ private slots:
         const QString source = shippedCatalogsFolderFor(prefix.path());
         QVERIFY(!source.startsWith(prefix.path()));
         QVERIFY(QFileInfo(QDir(source).filePath(QStringLiteral("Greek/Formwright Language.Catalog"))).isFile());
+    }
+
+    // An outdated settings file is set aside, and the box that says so is
+    // shown once, over the started designer, with the catalog's title and
+    // text; the next start has nothing to say.
+    void anOutdatedSettingsFileIsSetAsideWithAWord() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QByteArray outdated("PreferenceVersion = 399\r\n[Global]\r\nUseMDI = 1\r\n");
+        QFile prefs(folder.filePath(QStringLiteral("Formwright.prefs")));
+        QVERIFY(prefs.open(QIODevice::WriteOnly));
+        prefs.write(outdated);
+        prefs.close();
+
+        QStringList shown;
+        QTimer closer;
+        closer.setInterval(0);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            shown << box->windowTitle() + QStringLiteral(" | ") + box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        closer.start();
+        const std::string path = QFile::encodeName(folder.path()).toStdString();
+        {
+            Designer designer(path);
+            QVERIFY(designer.start(""));
+            QCOMPARE(shown, QStringList{QStringLiteral("Wrong preferences file | The preferences file is an old "
+                                                       "version, it is renamed to Formwright.OLDprefs")});
+            QCOMPARE(readAll(folder.filePath(QStringLiteral("Formwright.OLDprefs"))), outdated);
+            QCOMPARE(designer.state().layout, DesignLayout::Panel);  // the defaults, as on a first start
+            QVERIFY(designer.mainWindow().isVisible());
+        }
+        shown.clear();
+        Designer again(path);
+        QVERIFY(again.start(""));
+        QVERIFY(shown.isEmpty());
     }
 
     void theFurnitureSpeaksTheChosenLanguage_data() {

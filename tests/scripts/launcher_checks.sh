@@ -80,6 +80,27 @@ esac
 [ -d "$scratch/home/.local/share/formwright" ] || fail "starting the designer made no working folder"
 empty_folder "$scratch/caller" || fail "the designer wrote into the caller's folder: $(ls -A "$scratch/caller")"
 
+# Several files at once, as a file manager hands them through the desktop
+# entry's %F: a designer for each. Waits (at most 30 seconds) until both run,
+# then ends them.
+fresh
+in_caller "$command" --new -o first.kx > /dev/null && in_caller "$command" --new -o second.kx > /dev/null \
+  || fail "--new -o for two files failed"
+in_caller timeout 30 "$command" first.kx second.kx > "$scratch/two.out" 2>&1 &
+launched=$!
+designers() { pgrep -f -- "formwright $scratch/caller/$1\.kx\$" || true; }
+first="" second=""
+for _ in $(seq 300); do
+  first=$(designers first) second=$(designers second)
+  [ -n "$first" ] && [ -n "$second" ] && break
+  kill -0 "$launched" 2> /dev/null || break
+  sleep 0.1
+done
+[ -n "$first" ] && [ -n "$second" ] \
+  || fail "two files did not start two designers: first '$first', second '$second': $(cat "$scratch/two.out")"
+for pid in $first $second; do kill "$pid" 2> /dev/null; done
+wait "$launched" 2> /dev/null
+
 # A language chosen in the settings takes the catalog installed with the
 # program, copied into the working folder at start-up. Waits for the copy (at
 # most 30 seconds), then ends the designer.

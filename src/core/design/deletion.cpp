@@ -35,13 +35,15 @@ bool Project::deleteSelection() {
         if (it->isObject && it->windowNumber == window && !it->locked) chosen.push_back(position);
     }
     if (chosen.empty()) return false;
+    nameStep(objectsLabel(StepText::DeletingOne, StepText::DeletingMany, int32_t(chosen.size()),
+                          index.line(chosen.front())->constant));
 
     // Pictures the objects showed, let go of once no object left shows them.
     std::vector<int32_t> pictures;
     // Removes one line with what it leaves in the file and its preview.
     auto removeLine = [&](LineIter it) {
         if (it->isObject && (it->kind == GadgetKind::Image || it->kind == GadgetKind::ButtonImage))
-            pictures.push_back(it->minimum);
+            pictures.push_back(it->pictureId());
         index.removeObjectLines(it);
         m_batch.previewRemoved(it->widget);
         index.erase(it);

@@ -182,6 +182,9 @@ public:
         std::string name, text, toolTip, balloonTitle;
         int x = 0, y = 0, width = 0, height = 0, minimum = 0, maximum = 0;
         int balloonIcon = 0;
+        // A ScrollArea's inner width and height; none for a field not shown
+        // or showing an argument written as code.
+        std::optional<int> innerWidth, innerHeight;
     };
     // What the panel must show afterwards: the Name field is rewritten when
     // the name filter dropped characters (the caret then goes one to the
@@ -198,7 +201,8 @@ public:
     // Applies what differs from the object, in this order: the name filter,
     // the form (#KX_Any or constant), the text (a picture file for image
     // kinds), the name, the tips (kept in memory only), the geometry (an
-    // object in a container keeps its offset), the balloon icon. Texts lose
+    // object in a container keeps its offset), a ScrollArea's inner size
+    // (unless its line writes it as code), the balloon icon. Texts lose
     // what cannot stand in the source (sourceText). A name is taken only
     // when the reader would read it back as this object's and nothing else
     // in the file uses it (nameRefusal); so is the name switching the form
@@ -265,6 +269,10 @@ public:
     // non-empty key are one step ("caption" plus the object while the
     // Caption field keeps the focus). The next change uses it up.
     void setMergeKey(std::string key) { m_mergeKey = std::move(key); }
+    // Every step is labelled by the operation that made it (see StepLabel):
+    // the outermost operation of a change names it, so a cut is "Cutting",
+    // not the deletion it is made of. Typing is told from other edits of a
+    // field by its merge key.
     const UndoHistory& history() const { return m_history; }
     void setHistoryLimits(const UndoHistory::Limits& limits) { m_history.setLimits(limits); }
 
@@ -339,6 +347,12 @@ private:
     void letGoOfAllPictures();
     void keepChildrenInside(DesignModel::LineIter container, const Offset& before);
     bool replay(bool back);
+    // Names the change under way, unless an operation around this one named
+    // it already.
+    void nameStep(StepLabel label);
+    // The label of an edit of one field of a subject: typing into it when
+    // the change came with a merge key, else a change of its properties.
+    StepLabel fieldLabel(StepText typing, const std::string& subject) const;
     void announceReplayed(UndoHistory::Replayed& replayed);
     // The names a new object or window may not take; the one it takes is
     // noted with noteNameGiven.
@@ -386,6 +400,8 @@ private:
     // change, in lower case: the history has not seen them yet.
     std::unordered_set<std::string> m_namesGiven;
     std::string m_mergeKey;
+    StepLabel m_label;
+    int m_labelDepth = 0;  // how deep the operation that named the change was; 0: none did
     Refusal m_refusal;
     bool m_recordPending = false;
     bool m_historyReset = false;

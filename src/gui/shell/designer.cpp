@@ -31,6 +31,7 @@
 #include "gui/workbench/code_viewer.h"
 #include "gui/shell/recovery_keeper.h"
 #include "gui/workbench/main_window.h"
+#include "gui/workbench/mdi_design_area.h"
 #include "gui/workbench/objects_viewer.h"
 #include "gui/workbench/properties_panel.h"
 
@@ -68,6 +69,7 @@ bool Designer::start(const std::string& projectFile) {
                             m_state.shippedCatalogsFolder);
     Settings& settings = m_state.settings();
     m_toolkit.setTexts(&m_state.start.texts);
+    m_qtTranslations.apply(settings.currentLanguage);
     m_state.layout = settings.useMDI ? DesignLayout::Mdi : DesignLayout::Panel;
     m_state.surface.grid = settings.defaultGridSize > 0 ? settings.defaultGridSize : 10;
     m_state.surface.snap = settings.snapToGrid != 0;
@@ -101,6 +103,7 @@ bool Designer::start(const std::string& projectFile) {
     }
 
     m_factory = std::make_unique<PreviewFactory>(m_registry, m_toolkit, m_state.texts());
+    m_factory->setGrid(&m_mainWindow->designArea()->grid());
     m_toolkit.setPreviews(&m_registry);
 
     m_viewer = new CodeViewer(m_state.start.ideColours);
@@ -122,6 +125,8 @@ bool Designer::start(const std::string& projectFile) {
         else
             m_objects->dock();
     });
+    connect(m_objects, &ObjectsViewer::detachedChanged, m_commands.get(), &CommandDispatch::objectsViewerMoved);
+    connect(m_mainWindow->designArea(), &DesignArea::windowCloseRequested, m_objects, &ObjectsViewer::windowClosed);
     connect(m_objects, &ObjectsViewer::popupRequested, this, [this](const QPoint& at) { m_commands->showPopupMenu(at); });
     reportGeometryWhenAsked(*m_mainWindow);
 
@@ -130,6 +135,14 @@ bool Designer::start(const std::string& projectFile) {
     else
         m_project->newProject(m_state.folder, settings);
     titleChanged(m_files->title());
+    // A Code Viewer without a place of its own would start small, under the
+    // first design window.
+    if (viewerRect.x == kUnsetPosition || viewerRect.y == kUnsetPosition)
+        if (auto* mdi = qobject_cast<MdiDesignArea*>(m_mainWindow->designArea())) mdi->placeCodeViewerBesideWindows();
+
+    // Start-up set an outdated settings file aside: the user is told why
+    // the settings are the defaults again, once, over the main window.
+    if (m_state.start.settingsVersion == SettingsVersion::MovedAside) m_toolkit.ask(Question::SettingsSetAside, {});
 
     m_recovery = std::make_unique<RecoveryKeeper>(*this, m_options.recoveryQuietTime, m_options.recoveryLongestWait);
     if (m_options.recoveryChooser) m_recovery->setChooser(m_options.recoveryChooser);
@@ -168,6 +181,11 @@ void Designer::connectPropertiesPanel() {
     layout->setContentsMargins(0, 0, 0, 0);
     m_properties = new PropertiesPanel(*this, host);
     layout->addWidget(m_properties);
+    // The left column is never narrower than the panel's texts need.
+    m_properties->ensurePolished();
+    m_mainWindow->setMinimumLeftColumnWidth(m_properties->neededWidth());
+    connect(m_properties, &PropertiesPanel::neededWidthChanged, m_mainWindow.get(),
+            &MainWindow::setMinimumLeftColumnWidth);
     m_objects = new ObjectsViewer(*this, *m_properties);
     m_toolkit.setObjectsViewer(m_objects);
     connect(this, &Designer::objectTreeNeedsRebuild, m_objects, [this] { m_objects->rebuild(); });
@@ -182,6 +200,13 @@ void Designer::writeSettingsNow() {
     LiveWindows live;
     live.mainMaximized = m_mainWindow && m_mainWindow->isMaximized();
     saveSettings(m_state.folder, m_state.settings(), m_project->model().catalog.entries, live);
+}
+
+void Designer::applyLanguage() {
+    m_qtTranslations.apply(m_state.settings().currentLanguage);
+    if (m_commands) m_commands->applyTexts();
+    if (m_properties) m_properties->retranslate();
+    refreshCodeOnlyLines();
 }
 
 void Designer::armTool(int tool) {
@@ -205,6 +230,8 @@ void Designer::onWindowActivated(int number) {
 
 void Designer::onWindowGeometryChanged(int number, const QRect& geometry) {
     m_project->deselectAll();
+    if (const unsigned drag = m_mainWindow->designArea()->frameDrag(number))
+        m_project->setMergeKey("frame drag " + std::to_string(drag) + " of window " + std::to_string(number));
     if (m_project->setWindowGeometry(number, int16_t(geometry.x()), int16_t(geometry.y()),
                                      int16_t(geometry.width()), int16_t(geometry.height())))
         return;
@@ -267,6 +294,14 @@ void Designer::makePreview(const DesignLine& line) {
 
 void Designer::rebuildPreview(const DesignLine& line) {
     const DesignModel& model = m_project->model();
+    // An object that holds nothing and is no Splitter's child is remade
+    // alone: no walk over a list of thousands of lines for each one pasted.
+    if (line.containerId == 0 && !line.splitChild) {
+        if (line.widget) m_factory->removePreview(line.widget);
+        const LinesHeld held(*m_factory);
+        makePreview(line);
+        return;
+    }
     // The line and everything inside it, in list order: removing its widget
     // takes their widgets with it.
     std::vector<const DesignLine*> again;
@@ -365,6 +400,18 @@ void Designer::makeWindow(const DesignWindow& window) {
     connect(surface, &DesignSurface::popupRequested, this, [this](const QPoint& at) {
         if (m_commands) m_commands->showPopupMenu(at);
     });
+    connect(surface, &DesignSurface::windowSizing, this, [this](int number, const QSize& size) {
+        // Width and Height follow the grip; the record takes the size on release.
+        if (!m_properties || m_properties->subject() != PropertiesPanel::Subject::Window) return;
+        for (const DesignWindow& w : m_project->model().windows)
+            if (w.number == number && number == m_project->model().currentWindowNumber)
+                m_properties->fillPropertyFields(w.x, w.y, size.width(), size.height(), w.title, w.constant, 0, 0, {},
+                                                 {}, 0);
+    });
+    connect(surface, &DesignSurface::splitterRefused, this, [this] {
+        m_mainWindow->statusBar()->showMessage(
+            uiText(m_state.texts(), editText(EditText::SplitterNeedsTwo, m_state.settings().currentLanguage)));
+    });
 }
 
 void Designer::refreshHandles() {
@@ -423,6 +470,13 @@ void Designer::windowAdded(int32_t windowNumber) {
 void Designer::windowGeometryChanged(int32_t windowNumber) {
     for (const DesignWindow& w : m_project->model().windows)
         if (w.number == windowNumber) m_mainWindow->designArea()->setWindowGeometry(w.number, w.x, w.y, w.width, w.height);
+    // Whatever moved or sized the window (its title bar, its corner grip,
+    // undo), the fields must show what the record now holds: the next edit
+    // of any window field applies all of them, and stale numbers there
+    // would move the window back.
+    if (m_properties && m_properties->subject() == PropertiesPanel::Subject::Window &&
+        m_project->model().currentWindowNumber == windowNumber)
+        m_properties->showSubject();
 }
 
 void Designer::previewNeeded(std::size_t lineIndex) {

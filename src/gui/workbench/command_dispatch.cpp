@@ -10,16 +10,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QStatusBar>
 #include <QStyle>
 #include <QUrl>
 
 #include <algorithm>
 
 #include "core/design/project.h"
+#include "core/design/step_label.h"
 #include "core/model/kind_table.h"
 #include "core/project/edit_text.h"
 #include "core/project/file_access.h"
 #include "core/project/language_text.h"
+#include "core/project/launch_text.h"
 #include "core/project/preferences.h"
 #include "core/project/recent_files.h"
 #include "core/project/run_design.h"
@@ -37,6 +40,7 @@
 #include "gui/workbench/gadget_toolbox.h"
 #include "gui/workbench/help_location.h"
 #include "gui/workbench/main_window.h"
+#include "gui/workbench/objects_viewer.h"
 #include "gui/workbench/preferences_dialog.h"
 #include "gui/workbench/project_options_dialog.h"
 
@@ -137,8 +141,14 @@ void CommandDispatch::refreshEditItems() {
     ToolButtonList& buttons = m_designer.mainWindow().toolButtons();
     for (int id : {Undo, Redo, Cut, Copy, Paste}) {
         const bool enabled = isCommandEnabled(id);
-        if (QAction* action = mainMenuAction(id)) action->setEnabled(enabled);
-        if (QAction* action = popupMenuAction(id)) action->setEnabled(enabled);
+        for (QAction* action : {mainMenuAction(id), popupMenuAction(id)}) {
+            if (!action) continue;
+            action->setEnabled(enabled);
+            if (id == Undo || id == Redo) {
+                const QString text = historyItemText(id);
+                if (action->text() != text) action->setText(text);
+            }
+        }
         for (int button : {ToolbarCut, ToolbarCopy, ToolbarPaste})
             if (commandOfToolbarButton(button) == id) buttons.setToolButtonEnabled(button, enabled);
     }
@@ -153,13 +163,24 @@ bool CommandDispatch::hasSelection() const {
 
 // ---------------------------------------------------------------- menus
 
+QString CommandDispatch::historyItemText(int id) const {
+    const LanguageText& texts = m_designer.state().texts();
+    const std::string& language = m_designer.state().settings().currentLanguage;
+    const UndoHistory& history = m_designer.project().history();
+    if (id == Undo) {
+        const CommandEntry* entry = findCommand(Undo);
+        const std::string command = entry && entry->text >= 0 ? texts[entry->text] : std::string();
+        return uiText(texts, fw::historyItemText(command, history.undoLabel(), language));
+    }
+    const std::string command = editText(EditText::Redo, language) + "\tCtrl+Y";
+    return uiText(texts, fw::historyItemText(command, history.redoLabel(), language));
+}
+
 QAction* CommandDispatch::addItem(QMenu* menu, int id, std::map<int, QAction*>& actions, bool withPicture) {
     const CommandEntry* entry = findCommand(id);
     const LanguageText& texts = m_designer.state().texts();
     QString text = entry && entry->text >= 0 ? uiText(texts, entry->text) : QString();
-    if (id == Redo)
-        text = uiText(texts, editText(EditText::Redo, m_designer.state().settings().currentLanguage)) +
-               QStringLiteral("\tCtrl+Y");
+    if (id == Undo || id == Redo) text = historyItemText(id);
     if (id >= Grid1 && id <= Grid4)
         text = uiText(texts, gridItemTexts(texts, m_designer.state().settings())[std::size_t(id - Grid1)]);
     QAction* action = menu->addAction(text);
@@ -226,7 +247,7 @@ void CommandDispatch::buildMainMenu() {
     fill(bar->addMenu(uiText(texts, kProjectTitle)), kProjectMenu);
     fill(bar->addMenu(uiText(texts, kHelpTitle)), kHelpMenu);
     m_mainActions[command::ObjectsViewer]->setCheckable(true);
-    m_mainActions[command::ObjectsViewer]->setChecked(m_objectsViewerDetached);
+    m_mainActions[command::ObjectsViewer]->setChecked(isObjectsViewerDetached());
     setGridMarks(m_mainActions);
 
     // The MDI layout lists its design windows at the end of the Edit menu.
@@ -266,7 +287,7 @@ QMenu* CommandDispatch::buildPopupMenu() {
             addItem(m_popup.get(), id, m_popupActions, pictures && (id == Cut || id == Copy || id == Paste));
     }
     m_popupActions[command::ObjectsViewer]->setCheckable(true);
-    m_popupActions[command::ObjectsViewer]->setChecked(m_objectsViewerDetached);
+    m_popupActions[command::ObjectsViewer]->setChecked(isObjectsViewerDetached());
     setGridMarks(m_popupActions);
     m_popupActions[PasteOffset]->setCheckable(true);
     m_popupActions[PasteOffset]->setChecked(settings.pasteOffset != 0);
@@ -386,9 +407,8 @@ DispatchResult CommandDispatch::dispatchCommand(int id) {
         case LockGadget: project.lockSelection(true); break;
         case UnlockGadget: project.lockSelection(false); break;
         case command::ObjectsViewer:
-            m_objectsViewerDetached = !m_objectsViewerDetached;
-            if (QAction* a = mainMenuAction(command::ObjectsViewer)) a->setChecked(m_objectsViewerDetached);
-            emit objectsViewerDetachRequested(m_objectsViewerDetached);
+            // The mark is set when the viewer has moved (objectsViewerMoved).
+            emit objectsViewerDetachRequested(!isObjectsViewerDetached());
             break;
         case AddItem: project.addItem(); break;
         case SelectionTool:
@@ -400,7 +420,8 @@ DispatchResult CommandDispatch::dispatchCommand(int id) {
 }
 
 void CommandDispatch::armKind(int kind) {
-    m_designer.project().deselectAll();
+    // A Splitter is made of the two objects selected: arming it keeps them.
+    if (kind != int(GadgetKind::Splitter)) m_designer.project().deselectAll();
     m_designer.armTool(kind);
 }
 
@@ -449,21 +470,40 @@ void CommandDispatch::run(bool inEditor) {
         runDesign(m_designer.project(), inEditor ? RunTarget::Editor : RunTarget::Compiler, folder,
                   qgetenv("PATH").toStdString(), m_designer.toolkit());
     if (!launch) return;
+    const QString workingFolder = pathToQString(launch->workingFolder);
     if (!launch->program.empty()) {
         QStringList arguments;
         for (const std::string& a : launch->arguments) arguments << pathToQString(a);
         const QString program = pathToQString(launch->program);
-        if (QProcess::startDetached(program, arguments, pathToQString(launch->workingFolder))) return;
-        QDesktopServices::openUrl(QUrl::fromLocalFile(program));
+        if (QProcess::startDetached(program, arguments, workingFolder)) return;
+        if (QDesktopServices::openUrl(QUrl::fromLocalFile(program))) return;
+        tellNothingShows(LaunchText::NotStarted, program);
     } else if (!launch->openFallback.empty()) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(pathToQString(launch->openFallback)));
+        const QString file = pathToQString(launch->openFallback);
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) tellNothingShows(LaunchText::EditorMissing, file);
+    } else {
+        // The test file is written all the same: the user can hand it to a
+        // compiler elsewhere.
+        tellNothingShows(LaunchText::CompilerMissing,
+                         QDir(workingFolder).filePath(QString::fromLatin1(kCompilerPath.data(), int(kCompilerPath.size()))));
     }
 }
 
 void CommandDispatch::openHelp() {
     const QFileInfo compiled(QDir(folderPath(m_designer.state().folder)).filePath(QStringLiteral("Formwright.chm")));
     const QString page = compiled.isFile() ? compiled.absoluteFilePath() : helpIndexPath();
-    if (!page.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    if (page.isEmpty()) {
+        tellNothingShows(LaunchText::HelpMissing, {});
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) tellNothingShows(LaunchText::HelpNotShown, page);
+}
+
+void CommandDispatch::tellNothingShows(LaunchText why, const QString& file) {
+    AppState& state = m_designer.state();
+    QString message = uiText(state.texts(), launchText(why, state.settings().currentLanguage));
+    message.replace(QStringLiteral("{file}"), QDir::toNativeSeparators(file));
+    m_designer.mainWindow().statusBar()->showMessage(message);
 }
 
 // ---------------------------------------------------------------- dialogs
@@ -507,20 +547,37 @@ DispatchResult CommandDispatch::quit() {
     return DispatchResult::EndProgram;
 }
 
+namespace {
+
+LiveWindow liveWindowOf(const QMdiSubWindow& frame) {
+    LiveWindow live;
+    live.exists = true;
+    live.minimized = frame.isMinimized();
+    live.maximized = frame.isMaximized();
+    const QRect r = frame.geometry();
+    live.rect = {r.x(), r.y(), r.width(), r.height()};
+    return live;
+}
+
+}  // namespace
+
+bool CommandDispatch::isObjectsViewerDetached() const { return m_designer.objectsViewer().isDetached(); }
+
+void CommandDispatch::objectsViewerMoved(bool detached) {
+    for (QAction* a : {mainMenuAction(command::ObjectsViewer), popupMenuAction(command::ObjectsViewer)})
+        if (a) a->setChecked(detached);
+}
+
 void CommandDispatch::writeSettings() {
     MainWindow& window = m_designer.mainWindow();
     LiveWindows live;
     live.mainMaximized = window.isMaximized();
     live.mainMinimized = window.isMinimized();
-    if (window.designArea()->layout() == DesignLayout::Mdi)
+    if (window.designArea()->layout() == DesignLayout::Mdi) {
         if (QWidget* viewer = window.designArea()->codeViewer())
-            if (auto* frame = qobject_cast<QMdiSubWindow*>(viewer->parentWidget())) {
-                live.codeViewer.exists = true;
-                live.codeViewer.minimized = frame->isMinimized();
-                live.codeViewer.maximized = frame->isMaximized();
-                const QRect r = frame->geometry();
-                live.codeViewer.rect = {r.x(), r.y(), r.width(), r.height()};
-            }
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(viewer->parentWidget())) live.codeViewer = liveWindowOf(*frame);
+        if (const QMdiSubWindow* objects = m_designer.objectsViewer().window()) live.objectsViewer = liveWindowOf(*objects);
+    }
     saveSettings(m_designer.state().folder, m_designer.state().settings(),
                  m_designer.project().model().catalog.entries, live);
 }

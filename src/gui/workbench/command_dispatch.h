@@ -15,6 +15,10 @@
 class QAction;
 class QMenu;
 
+namespace fw {
+enum class LaunchText;
+}
+
 namespace fw::gui {
 
 class Designer;
@@ -60,7 +64,12 @@ public:
     QDialog* openDialog() const { return m_dialog; }
     // True once the quit question let the program end.
     bool hasEnded() const { return m_ended; }
-    bool isObjectsViewerDetached() const { return m_objectsViewerDetached; }
+    // Whether the Objects viewer is in a window of its own; the items'
+    // marks follow the viewer itself, however it moved (its close box too).
+    bool isObjectsViewerDetached() const;
+    void objectsViewerMoved(bool detached);
+    // Writes the settings with what the windows look like now.
+    void writeSettings();
 
     // Puts the texts of the language now loaded on the menus and the furniture.
     void applyTexts();
@@ -82,6 +91,8 @@ private:
     void nudge(int id);
     void run(bool inEditor);
     void openHelp();
+    // Says in the status bar why Run, Korvex Editor or Help showed nothing.
+    void tellNothingShows(LaunchText why, const QString& file);
     void setGridStep(int item);
     void showAbout();
     void showProjectOptions();
@@ -89,9 +100,10 @@ private:
     void showDialog(QDialog* dialog);
     void dialogClosed();
     DispatchResult quit();
-    void writeSettings();
     void setGridMarks(const std::map<int, QAction*>& actions);
     QAction* addItem(QMenu* menu, int id, std::map<int, QAction*>& actions, bool withPicture);
+    // Undo's and Redo's texts name the step they would play.
+    QString historyItemText(int id) const;
     void addGridMenu(QMenu* parent, std::map<int, QAction*>& actions);
     bool hasSelection() const;
 
@@ -104,7 +116,6 @@ private:
     QPointer<QDialog> m_dialog;
     QPoint m_nextWindowPosition{5, 5};
     bool m_ended = false;
-    bool m_objectsViewerDetached = false;
 
     friend class Designer;
     // Every window a project brings moves the next window's place on.

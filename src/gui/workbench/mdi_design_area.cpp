@@ -3,7 +3,10 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QRegion>
+
+#include <algorithm>
 
 #include "core/project/settings.h"
 
@@ -24,7 +27,12 @@ bool DesignSubWindow::isCovered() const {
 void DesignSubWindow::buildWhenUncovered() {
     if (!m_waiting || isCovered()) return;
     m_waiting = false;
-    buildShownPreviews(this);
+    // Built on a canvas in sight, each preview would be repainted on its own,
+    // and each such repaint walks every preview above it.
+    if (auto* canvas = qobject_cast<Canvas*>(widget()))
+        canvas->buildInOnePiece([this] { buildShownPreviews(this); });
+    else
+        buildShownPreviews(this);
 }
 
 bool DesignSubWindow::event(QEvent* event) {
@@ -68,6 +76,18 @@ void DesignSubWindow::resizeEvent(QResizeEvent* event) {
     m_area.frameChanged(this);
 }
 
+void DesignSubWindow::mousePressEvent(QMouseEvent* event) {
+    // Every place the frame passes through on the way is reported; the
+    // drag as a whole is one change of the window.
+    if (event->button() == Qt::LeftButton) m_drag = ++m_area.m_drags;
+    QMdiSubWindow::mousePressEvent(event);
+}
+
+void DesignSubWindow::mouseReleaseEvent(QMouseEvent* event) {
+    QMdiSubWindow::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) m_drag = 0;
+}
+
 MdiDesignArea::MdiDesignArea(QWidget* parent) : DesignArea(parent), m_mdi(new QMdiArea(this)) {
     connect(m_mdi, &QMdiArea::subWindowActivated, this, &MdiDesignArea::activated);
     m_mdi->viewport()->installEventFilter(this);
@@ -76,8 +96,12 @@ MdiDesignArea::MdiDesignArea(QWidget* parent) : DesignArea(parent), m_mdi(new QM
 void MdiDesignArea::resizeEvent(QResizeEvent*) { m_mdi->setGeometry(rect()); }
 
 bool MdiDesignArea::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_mdi->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    if (watched == m_mdi->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+        // The furniture around the area settles after start: a Code Viewer
+        // the area placed keeps fitting it until the user moves it.
+        if (m_viewerFollowsArea && event->type() == QEvent::Resize) placeCodeViewerBesideWindows();
         coverChanged();
+    }
     // A design window's canvas, shown while the area appears: its window
     // must not hear of it (see setVisible). The canvas itself does nothing
     // when shown.
@@ -162,6 +186,28 @@ void MdiDesignArea::setCodeViewer(QWidget* viewer, const QRect& geometry) {
     ++m_quiet;
     m_viewerWindow->show();
     --m_quiet;
+}
+
+void MdiDesignArea::placeCodeViewerBesideWindows() {
+    if (!m_viewerWindow) return;
+    const QRect inside = m_mdi->viewport()->rect();
+    constexpr int kMargin = 5;
+    constexpr int kReadable = 300;  // about forty columns of source
+    constexpr int kWidest = 800;
+    if (inside.width() < kReadable + 2 * kMargin || inside.height() < 4 * kMargin) return;
+    int right = 0;
+    for (const Child& child : m_children)
+        if (!child.window->isMinimized()) right = std::max(right, child.window->geometry().right() + 1);
+    int x = right + kMargin;
+    int width = std::min(kWidest, inside.width() - x - kMargin);
+    if (width < std::max(kReadable, inside.width() * 2 / 5)) {
+        width = std::max(kReadable, inside.width() * 2 / 5);
+        x = inside.width() - width - kMargin;
+    }
+    ++m_quiet;
+    m_viewerWindow->setGeometry(x, kMargin, width, inside.height() - 2 * kMargin);
+    --m_quiet;
+    m_viewerFollowsArea = true;
 }
 
 QWidget* MdiDesignArea::codeViewer() const { return m_viewerWindow ? m_viewerWindow->widget() : nullptr; }
@@ -282,7 +328,13 @@ QRect MdiDesignArea::clientGeometry(int number) const {
     return QRect(window->pos(), window->widget()->size());
 }
 
+unsigned MdiDesignArea::frameDrag(int number) const {
+    const DesignSubWindow* window = findWindow(number);
+    return window ? window->m_drag : 0;
+}
+
 void MdiDesignArea::frameChanged(DesignSubWindow* window) {
+    if (window == m_viewerWindow && !m_quiet) m_viewerFollowsArea = false;
     if (m_quiet || window == m_viewerWindow || !window->widget() || window->isMinimized()) return;
     for (Child& child : m_children) {
         if (child.window != window) continue;
@@ -295,8 +347,9 @@ void MdiDesignArea::frameChanged(DesignSubWindow* window) {
 }
 
 void MdiDesignArea::closeRequested(DesignSubWindow* window) {
-    if (window != m_viewerWindow) emit windowCloseRequested(window->number());
+    // Minimized first, so that whoever hears of it finds it so.
     window->showMinimized();
+    if (window != m_viewerWindow) emit windowCloseRequested(window->number());
 }
 
 void MdiDesignArea::activated(QMdiSubWindow* window) {

@@ -36,9 +36,13 @@ protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    friend class MdiDesignArea;
     const int m_number;
+    unsigned m_drag = 0;  // the drag under way, see DesignArea::frameDrag
     MdiDesignArea& m_area;
     bool m_waiting = false;  // previews inside were shown and not built
     mutable bool m_covered = false;
@@ -60,11 +64,17 @@ public:
     bool removeWindow(int number) override;
     void setWindowTitle(int number, const QString& title) override;
     void setWindowGeometry(int number, int x, int y, int width, int height) override;
+    unsigned frameDrag(int number) const override;
     void showWindow(int number) override;
     int currentWindowNumber() const override;
     QWidget* windowFrame(int number) const override;
 
     QMdiArea* mdiArea() const { return m_mdi; }
+    // For a Code Viewer that has no place of its own yet: the area's height,
+    // right of the design windows where there is room enough to read,
+    // else in the area's right part. It keeps fitting the area as that
+    // changes size, until the user moves or sizes it.
+    void placeCodeViewerBesideWindows();
     // The client rectangle of a design window: its position in the area and
     // the size of its canvas.
     QRect clientGeometry(int number) const;
@@ -98,11 +108,13 @@ private:
     };
     std::vector<Child> m_children;
     int m_quiet = 0;  // >0 while the program itself activates a window
+    unsigned m_drags = 0;  // frame drags begun so far
     int m_coverStamp = 0;  // counts the changes that may cover or uncover
     bool m_uncovering = false;
     bool m_showing = false;  // while the area and its windows are being shown
     int m_shown = 0;         // the window showWindow last activated
     bool m_adding = false;
+    bool m_viewerFollowsArea = false;  // the Code Viewer's place is the area's choice, not the user's
     bool m_quietShows = false;  // while the area appears: windows are shown without activating
     std::vector<DesignSubWindow*> m_shownQuietly;
     std::vector<DesignSubWindow*> m_marked;  // marked as staying on top while windows are added

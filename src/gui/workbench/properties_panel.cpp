@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -73,6 +76,9 @@ enum Text : int {
 constexpr int kMinimumFieldHeight = 20;
 constexpr int kMinimumButtonHeight = 24;
 constexpr int kNumberFieldWidth = 45;
+constexpr int kNumberColumnGap = 5;
+// The narrow arrangement's fields end this far inside the panel's width.
+constexpr int kFieldMargins = 18;
 constexpr int kWideLabelWidth = 50;
 
 // The number a field holds: the one its text starts with, 0 when none.
@@ -154,6 +160,7 @@ PropertiesPanel::PropertiesPanel(Designer& designer, QWidget* parent) : QTabWidg
     createFields();
     connectFields();
     resetFields(true);
+    m_built = true;
 }
 
 void PropertiesPanel::createFields() {
@@ -180,6 +187,13 @@ void PropertiesPanel::createFields() {
         *numbers[i] = field();
         (*numbers[i])->setText(QStringLiteral("0"));
     }
+    f.innerWidthLabel = new QLabel(page);
+    f.innerHeightLabel = new QLabel(page);
+    f.innerWidth = field();
+    f.innerHeight = field();
+    for (QWidget* w : {static_cast<QWidget*>(f.innerWidthLabel), static_cast<QWidget*>(f.innerHeightLabel),
+                       static_cast<QWidget*>(f.innerWidth), static_cast<QWidget*>(f.innerHeight)})
+        w->hide();
     f.flags = new QTreeWidget(page);
     f.flags->setColumnCount(1);
     f.flags->setHeaderLabels({uiText(texts, kFlagsTitle)});
@@ -208,15 +222,15 @@ void PropertiesPanel::createFields() {
 
 void PropertiesPanel::connectFields() {
     Fields& f = m_fields;
-    for (QLineEdit* edit : {f.name, f.x, f.y, f.width, f.height, f.minimum, f.maximum})
+    for (QLineEdit* edit : {f.name, f.x, f.y, f.width, f.height, f.minimum, f.maximum, f.innerWidth, f.innerHeight})
         connect(edit, &QLineEdit::textEdited, this, [this, edit] { applyProperties(edit); });
     for (QLineEdit* edit : {f.text, f.toolTip, f.balloonTitle})
         connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString& typed) {
             dropWhatTheSourceCannotHold(edit, typed);
             applyProperties(edit);
         });
-    for (QLineEdit* edit :
-         {f.name, f.text, f.x, f.y, f.width, f.height, f.minimum, f.maximum, f.toolTip, f.balloonTitle})
+    for (QLineEdit* edit : {f.name, f.text, f.x, f.y, f.width, f.height, f.minimum, f.maximum, f.toolTip,
+                            f.balloonTitle, f.innerWidth, f.innerHeight})
         edit->installEventFilter(this);
     // Leaving the Name field (or pressing Return) while it holds a refused
     // name: the field shows the name the object kept.
@@ -258,6 +272,7 @@ void PropertiesPanel::showSubject() {
                                current.constant, current.minimum, current.maximum, current.toolTip,
                                current.balloonTitle, current.balloonIcon);
             showWrittenAsCode();
+            showScrollAreaFields(&current);
             return;
         }
     }
@@ -266,10 +281,44 @@ void PropertiesPanel::showSubject() {
         fillPropertyFields(window->x, window->y, window->width, window->height, window->title, window->constant, 0,
                            0, {}, {}, 0);
         showWrittenAsCode();
+        showScrollAreaFields(nullptr);
         return;
     }
     m_subject = Subject::None;
     showWrittenAsCode();
+    showScrollAreaFields(nullptr);
+}
+
+void PropertiesPanel::showScrollAreaFields(const DesignLine* object) {
+    Fields& f = m_fields;
+    const bool scrollArea = object && object->kind == GadgetKind::ScrollArea;
+    const LanguageText& texts = m_designer.state().texts();
+    const std::string& language = m_designer.state().settings().currentLanguage;
+    f.numberLabels[5]->setText(scrollArea ? uiText(texts, editText(EditText::ScrollStep, language))
+                                          : uiText(texts, kXLabel + 5));
+    f.innerWidthLabel->setText(uiText(texts, editText(EditText::InnerWidth, language)));
+    f.innerHeightLabel->setText(uiText(texts, editText(EditText::InnerHeight, language)));
+    const bool relayout = scrollArea != m_scrollArea;
+    m_scrollArea = scrollArea;
+    for (QWidget* w : {static_cast<QWidget*>(f.innerWidthLabel), static_cast<QWidget*>(f.innerHeightLabel),
+                       static_cast<QWidget*>(f.innerWidth), static_cast<QWidget*>(f.innerHeight)})
+        w->setVisible(scrollArea);
+    if (relayout) layoutPropertyFields();
+    if (!scrollArea) return;
+    // The line holds the inner size as the text of its arguments: a plain
+    // number is the field's to change, an expression stays as written.
+    const QString why = uiText(texts, editText(EditText::WrittenAsCode, language));
+    const bool enabled = !object->locked;
+    ++m_filling;
+    for (const auto& [edit, held] : {std::pair{f.innerWidth, &object->splitFirst}, std::pair{f.innerHeight, &object->splitSecond}}) {
+        const bool asCode = !isInnerSizeNumber(*held);
+        if (asCode || edit->isReadOnly() || !edit->hasFocus()) setIfDifferent(edit, toQString(*held));
+        if (asCode) edit->setCursorPosition(0);
+        edit->setReadOnly(asCode);
+        edit->setToolTip(asCode ? why + QStringLiteral("\n") + toQString(*held) : QString());
+        edit->setEnabled(enabled);
+    }
+    --m_filling;
 }
 
 uint32_t PropertiesPanel::writtenAsCodeFields() const {
@@ -465,6 +514,115 @@ void PropertiesPanel::resizeEvent(QResizeEvent* event) {
     layoutPropertyFields();
 }
 
+int PropertiesPanel::numberColumnWidth() const {
+    int widest = kNumberFieldWidth;
+    for (const QLabel* label : m_fields.numberLabels) widest = std::max(widest, label->sizeHint().width());
+    return widest;
+}
+
+int PropertiesPanel::fontBrowseWidth() const { return std::max(24, m_fields.fontBrowse->sizeHint().height()); }
+
+int PropertiesPanel::fontListWidthFor(const QString& text) const {
+    // As the list measures its items, plus what its line edit keeps free
+    // around the text and for the caret: an editable list of just the
+    // item's width scrolls its text by those pixels.
+    const QComboBox* list = m_fields.font;
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = true;
+    option.frame = true;
+    const QFontMetrics metrics = list->fontMetrics();
+    const QSize contents(metrics.horizontalAdvance(text) + 2 * 2 + 2, std::max(metrics.height(), 14) + 2);
+    return list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, list).width();
+}
+
+int PropertiesPanel::neededWidth() const {
+    const Fields& f = m_fields;
+    const LanguageText& texts = m_designer.state().texts();
+    auto hint = [](const QWidget* w) { return w->sizeHint().width(); };
+    // A label shows one of several texts by the subject: each must fit.
+    auto widestText = [&](const QLabel* label, std::initializer_list<int> indexes) {
+        int widest = 0;
+        for (int index : indexes)
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(uiText(texts, index)) + 2);
+        return widest;
+    };
+    // What the fields need of the width they are laid out for, in the
+    // narrow arrangement: everything one below the other from x = 6.
+    int fields = 0;
+    for (const QWidget* w : {static_cast<const QWidget*>(f.any), static_cast<const QWidget*>(f.lock),
+                             static_cast<const QWidget*>(f.eventProcedure), static_cast<const QWidget*>(f.fontLabel),
+                             static_cast<const QWidget*>(f.toolTipLabel)})
+        fields = std::max(fields, hint(w) + kFieldMargins);
+    fields = std::max(fields, widestText(f.nameLabel, {kVariableLabel, kConstantLabel}) + kFieldMargins);
+    fields = std::max(fields,
+                      widestText(f.textLabel, {kCaptionLabel, kUrlLabel, kImageLabel, kTextLabel}) + kFieldMargins);
+    const int column = numberColumnWidth();
+    fields = std::max(fields, 2 * (column + kNumberColumnGap) + column + kFieldMargins);
+    fields = std::max(fields, fontListWidthFor(uiText(texts, kDefaultFontText)) + fontBrowseWidth() + 4 + kFieldMargins);
+    // The balloon frame is 8 narrower than the fields' width; "None" stands
+    // at 126 in it, its title label at 6.
+    fields = std::max(fields, f.balloon->minimumSizeHint().width() + 8);
+    fields = std::max(fields, hint(f.icons[3]) + 126 + 4 + 8);
+    fields = std::max(fields, hint(f.balloonTitleLabel) + kFieldMargins);
+
+    // The fields stand in the scrolled page, whose scroll bar and the tab
+    // frame around it take their part of the panel's width.
+    const int frame = m_scroller->width() > 0 && m_scroller->width() < width() ? width() - m_scroller->width() : 4;
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroller->verticalScrollBar());
+    const int panel = std::max(fields, fields - 8 + frame + scrollBar);
+    // The tab strip shows its three titles whole.
+    return std::max(panel, tabBar()->sizeHint().width() + 4);
+}
+
+void PropertiesPanel::retranslate() {
+    const LanguageText& texts = m_designer.state().texts();
+    Fields& f = m_fields;
+    setTabText(indexOf(m_scroller), uiText(texts, kPropertiesTab));
+    if (const int objects = indexOf(m_objectsPage); objects >= 0) setTabText(objects, uiText(texts, kObjectsTab));
+    setTabText(indexOf(m_codeList), uiText(texts, kCodeTab));
+    f.any->setText(uiText(texts, kAnyBox));
+    f.lock->setText(uiText(texts, kLockBox));
+    f.eventProcedure->setText(uiText(texts, kEventProcedureBox));
+    f.browse->setText(uiText(texts, kBrowseButton));
+    for (int i = 0; i < 6; ++i) f.numberLabels[std::size_t(i)]->setText(uiText(texts, kXLabel + i));
+    f.flags->setHeaderLabels({uiText(texts, kFlagsTitle)});
+    f.fontLabel->setText(uiText(texts, kFontLabel));
+    f.toolTipLabel->setText(uiText(texts, kToolTipLabel));
+    f.balloon->setTitle(uiText(texts, kBalloonFrame));
+    f.icons[3]->setText(uiText(texts, kNoIcon));
+    f.balloonTitleLabel->setText(uiText(texts, kBalloonTitleLabel));
+    // The font texts name their styles in the language too.
+    rebuildFontList();
+    // The labels that follow the subject (Name, Text) and its font are set
+    // by showing it again.
+    showSubject();
+    if (m_subject == Subject::None) {
+        ++m_filling;
+        f.font->setCurrentIndex(f.font->count() - 1);
+        --m_filling;
+        layoutPropertyFields();
+    }
+}
+
+void PropertiesPanel::tabInserted(int index) {
+    QTabWidget::tabInserted(index);
+    tellNeededWidth();
+}
+
+void PropertiesPanel::tabRemoved(int index) {
+    QTabWidget::tabRemoved(index);
+    tellNeededWidth();
+}
+
+void PropertiesPanel::tellNeededWidth() {
+    if (!m_built) return;
+    const int needed = neededWidth();
+    if (needed == m_neededWidth) return;
+    m_neededWidth = needed;
+    emit neededWidthChanged(needed);
+}
+
 void PropertiesPanel::layoutPropertyFields() {
     Fields& f = m_fields;
     // The fields stand in the scrolled page: measured from the part of it
@@ -523,22 +681,36 @@ void PropertiesPanel::layoutPropertyFields() {
     if (m_pictureKind) f.browse->setGeometry(P - browseWidth - 12, y, browseWidth, std::max(textHeight, buttonHeight) - 0);
     y += std::max(textHeight, m_pictureKind ? buttonHeight : 0) + 5;
 
-    // 3. Geometry: two rows of three below 299, one row of six from there.
+    // 3. Geometry: two rows of three below 299, one row of six from there
+    // when six columns fit. A column is as wide as its widest label needs.
     QLineEdit* numbers[] = {f.x, f.y, f.width, f.height, f.minimum, f.maximum};
+    const int column = numberColumnWidth();
+    const int step = column + kNumberColumnGap;
     auto place = [&](int index, int x, int top) {
-        f.numberLabels[std::size_t(index)]->setGeometry(x, top, kNumberFieldWidth, labelHeight);
-        numbers[index]->setGeometry(x, top + labelHeight + 1, kNumberFieldWidth, textHeight);
+        f.numberLabels[std::size_t(index)]->setGeometry(x, top, column, labelHeight);
+        numbers[index]->setGeometry(x, top + labelHeight + 1, column, textHeight);
     };
     const int cell = labelHeight + 1 + textHeight + 4;
-    if (w < 299) {
+    if (w < 299 || 5 * step + column > w) {
         const int first[] = {0, 1, 5};   // X, Y, Max
         const int second[] = {2, 3, 4};  // Width, Height, Min
-        for (int c = 0; c < 3; ++c) place(first[c], 6 + 50 * c, y);
-        for (int c = 0; c < 3; ++c) place(second[c], 6 + 50 * c, y + cell);
+        for (int c = 0; c < 3; ++c) place(first[c], 6 + step * c, y);
+        for (int c = 0; c < 3; ++c) place(second[c], 6 + step * c, y + cell);
         y += 2 * cell;
     } else {
         const int order[] = {0, 1, 2, 3, 5, 4};  // X, Y, Width, Height, Max, Min
-        for (int c = 0; c < 6; ++c) place(order[c], 6 + 50 * c, y);
+        for (int c = 0; c < 6; ++c) place(order[c], 6 + step * c, y);
+        y += cell;
+    }
+    if (m_scrollArea) {
+        // A row of their own, each label as wide as its text needs.
+        int x = 6;
+        for (const auto& [label, edit] : {std::pair{f.innerWidthLabel, f.innerWidth}, std::pair{f.innerHeightLabel, f.innerHeight}}) {
+            const int width = std::max(kNumberFieldWidth + 5, label->sizeHint().width() + 6);
+            label->setGeometry(x, y, width - 5, labelHeight);
+            edit->setGeometry(x, y + labelHeight + 1, kNumberFieldWidth, textHeight);
+            x += width;
+        }
         y += cell;
     }
 
@@ -552,7 +724,7 @@ void PropertiesPanel::layoutPropertyFields() {
     // 5. Font, tooltip and the balloon frame.
     f.fontLabel->setGeometry(6, y, w, labelHeight);
     y += labelHeight + 2;
-    const int fontBrowseWidth = std::max(24, f.fontBrowse->sizeHint().height());
+    const int fontBrowseWidth = this->fontBrowseWidth();
     const int fontHeight = fieldHeight(f.font, kMinimumFieldHeight);
     f.font->setGeometry(6, y, w - fontBrowseWidth - 4, fontHeight);
     f.fontBrowse->setGeometry(6 + w - fontBrowseWidth, y, fontBrowseWidth, fontHeight);
@@ -566,7 +738,7 @@ void PropertiesPanel::layoutPropertyFields() {
     const int optionHeight = fieldHeight(f.icons[0], kMinimumFieldHeight);
     for (int i = 0; i < 3; ++i)
         f.icons[std::size_t(i)]->setGeometry(6 + 40 * i, inFrame, 38, optionHeight);
-    f.icons[3]->setGeometry(126, inFrame, std::max(40, frameWidth - 130), optionHeight);
+    f.icons[3]->setGeometry(126, inFrame, std::max(f.icons[3]->sizeHint().width(), frameWidth - 130), optionHeight);
     inFrame += optionHeight + 4;
     f.balloonTitleLabel->setGeometry(6, inFrame, frameWidth - 10, labelHeight);
     inFrame += labelHeight + 2;
@@ -577,6 +749,9 @@ void PropertiesPanel::layoutPropertyFields() {
 
     m_propertiesPage->resize(std::max(0, m_scroller->viewport()->width()), y);
     emit fieldsLaidOut();
+    // The texts just placed may need another width than the last ones (a
+    // language, a subject's own labels), and the tab frame is measured now.
+    tellNeededWidth();
 }
 
 // ---------------------------------------------------------------- applying
@@ -586,9 +761,18 @@ bool PropertiesPanel::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn: ++m_focusCount; break;
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Up and Down in a number field step its number; the arrow keys'
+        // commands, which move the selection, wait for the design surface.
+        if (QLineEdit* number = numberField(watched);
+            number && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress) stepNumber(number, key->key() == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
         // The field's own undo would give back its text while the model
         // keeps the change: the keys act on the project's history instead.
-        auto* key = static_cast<QKeyEvent*>(event);
         const int command = historyCommandOf(*key);
         if (command == 0) break;
         if (event->type() == QEvent::ShortcutOverride) {
@@ -604,10 +788,25 @@ bool PropertiesPanel::eventFilter(QObject* watched, QEvent* event) {
     return QTabWidget::eventFilter(watched, event);
 }
 
+QLineEdit* PropertiesPanel::numberField(QObject* watched) const {
+    const Fields& f = m_fields;
+    for (QLineEdit* number : {f.x, f.y, f.width, f.height, f.minimum, f.maximum, f.innerWidth, f.innerHeight})
+        if (watched == number) return number;
+    return nullptr;
+}
+
+void PropertiesPanel::stepNumber(QLineEdit* field, int step) {
+    if (field->isReadOnly() || !field->isEnabled()) return;
+    field->setText(QString::number(numberIn(field->text()) + step));
+    // Applied as typing is: held down, the key makes one step of the history.
+    applyProperties(field);
+}
+
 std::string PropertiesPanel::typingKey(const QLineEdit* field, const void* subject) const {
     const Fields& f = m_fields;
-    const QLineEdit* const order[] = {f.name, f.text, f.x, f.y, f.width, f.height, f.minimum, f.maximum,
-                                      f.toolTip, f.balloonTitle};
+    const QLineEdit* const order[] = {f.name,    f.text,         f.x,          f.y,          f.width,
+                                      f.height,  f.minimum,      f.maximum,    f.toolTip,    f.balloonTitle,
+                                      f.innerWidth, f.innerHeight};
     int which = 0;
     while (which < int(std::size(order)) && order[which] != field) ++which;
     char key[96];
@@ -660,6 +859,10 @@ void PropertiesPanel::applyObjectProperties(const DesignLine& object) {
     fields.height = number(f.height, object.height);
     fields.minimum = number(f.minimum, object.minimum);
     fields.maximum = number(f.maximum, object.maximum);
+    if (m_scrollArea && object.kind == GadgetKind::ScrollArea) {
+        if (!f.innerWidth->isReadOnly()) fields.innerWidth = numberIn(f.innerWidth->text());
+        if (!f.innerHeight->isReadOnly()) fields.innerHeight = numberIn(f.innerHeight->text());
+    }
     fields.balloonIcon = 0;
     for (int i = 0; i < 3; ++i)
         if (f.icons[std::size_t(i)]->isChecked()) fields.balloonIcon = i + 1;
@@ -700,6 +903,7 @@ void PropertiesPanel::showAppliedNumbers(const DesignLine& object) {
     for (const auto& [field, value] : numbers)
         if (!field->hasFocus()) setNumberIfDifferent(field, value);
     --m_filling;
+    if (m_scrollArea) showScrollAreaFields(&object);
 }
 
 void PropertiesPanel::applyWindowProperties() {

@@ -57,6 +57,10 @@ public:
         std::array<QLabel*, 6> numberLabels{};
         QLineEdit *x = nullptr, *y = nullptr, *width = nullptr, *height = nullptr;
         QLineEdit *minimum = nullptr, *maximum = nullptr;
+        // A ScrollArea's inner size; shown for a ScrollArea alone, whose
+        // Max field is labelled as its scroll step.
+        QLabel *innerWidthLabel = nullptr, *innerHeightLabel = nullptr;
+        QLineEdit *innerWidth = nullptr, *innerHeight = nullptr;
         QTreeWidget* flags = nullptr;
         QLabel* fontLabel = nullptr;
         QComboBox* font = nullptr;
@@ -85,6 +89,11 @@ public:
     void showDrawing(int x, int y, int width, int height);
     // Places the fields for the panel's width.
     void layoutPropertyFields();
+    // The narrowest the panel may be: its tab titles and every text of its
+    // fields show whole at that width, in the language shown.
+    int neededWidth() const;
+    // Shows the texts of the language now loaded.
+    void retranslate();
 
     // What the designer tells the panel.
     void projectReplaced();
@@ -107,9 +116,14 @@ public:
 signals:
     // The fields were placed: the design-area grip is re-centred.
     void fieldsLaidOut();
+    // The texts shown need another width (another language, a tab taken
+    // out or put back).
+    void neededWidthChanged(int width);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void tabInserted(int index) override;
+    void tabRemoved(int index) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -124,6 +138,12 @@ private:
     void showWrittenAsCode();
     uint32_t writtenAsCodeFields() const;
     void rebuildFontList();
+    // Emits neededWidthChanged when the width needed is another than last told.
+    void tellNeededWidth();
+    int numberColumnWidth() const;
+    int fontBrowseWidth() const;
+    // The font list's width that shows `text` whole.
+    int fontListWidthFor(const QString& text) const;
 
     // `typedInto` is the text field the user typed into, if any: its
     // consecutive edits merge into one step of the history.
@@ -132,6 +152,11 @@ private:
     void applyWindowProperties();
     // The merge key of an edit typed into a field for the current subject.
     std::string typingKey(const QLineEdit* field, const void* subject) const;
+    // The number field watched, or nullptr for another widget.
+    QLineEdit* numberField(QObject* watched) const;
+    // Up and Down in a number field: its number one more or one less,
+    // applied as typing is.
+    void stepNumber(QLineEdit* field, int step);
     void onFlagTicked();
     void onFontChosen(int index);
     void onFontBrowse();
@@ -139,6 +164,9 @@ private:
     void onLock(bool locked);
     void rewriteName(const std::string& name, int caretWas);
     void showAppliedNumbers(const DesignLine& object);
+    // Shows or hides the inner-size fields and names the Max field for the
+    // subject: a ScrollArea, anything else, or no object (nullptr).
+    void showScrollAreaFields(const DesignLine* object);
     // Says why a name was not taken (the status bar, and the Name field
     // marked with the reason as its tip when `markField`), or takes that
     // back for None.
@@ -155,11 +183,14 @@ private:
     QWidget* m_propertiesPage = nullptr;
     QWidget* m_objectsPage = nullptr;
     QListWidget* m_codeList = nullptr;
+    bool m_built = false;  // the tabs and fields are all made
+    int m_neededWidth = 0;  // as last told
     Subject m_subject = Subject::None;
     // The kind the flag list shows; -1 for none, so that the next showing
     // rebuilds it.
     int m_flagKind = -1;
     bool m_pictureKind = false;  // Browse stands beside the Text field
+    bool m_scrollArea = false;   // the inner-size fields are shown
     int m_filling = 0;           // >0 while the panel writes its own fields
     // Counts the times a field took the focus: typing after the focus came
     // back is a step of its own.
