@@ -52,6 +52,7 @@ TEST(CommandLine, ArgumentsAreReadAsGetoptLongReadsThem) {
         {"toolkit-options-set-aside",
          {"-style", "Fusion", "good.kx", "--platform=offscreen", "-reverse"},
          Launch::Designer, "good.kx", {}, {"-style", "Fusion", "-platform", "offscreen", "-reverse"}, ""},
+        {"toolkit-window-name", {"--name=other", "good.kx"}, Launch::Designer, "good.kx", {}, {"-name", "other"}, ""},
         {"toolkit-option-without-value", {"good.kx", "-style"}, Launch::Misused, "", {}, {},
          "option '-style' needs a value"},
         {"output-with-equals", {"--new", "--output=out.kx"}, Launch::ProjectCommand, "", {"--new", "-o", "out.kx"}, {},
