@@ -39,6 +39,10 @@ in_caller "$command" --new -o sub/../made.kx || fail "--new -o failed"
 in_caller "$command" --dump made.kx > /dev/null || fail "--dump of a relative file name failed"
 (cd "$scratch" && mkdir -p "with space" && cd "with space" && HOME="$scratch/home" "$command" --new -o "my form.kx") \
   && [ -f "$scratch/with space/my form.kx" ] || fail "a file name with a blank was not passed as one argument"
+in_caller "$command" --new --output=long.kx || fail "--new --output= failed"
+[ -f "$scratch/caller/long.kx" ] || fail "--output=long.kx did not land in the caller's folder"
+in_caller "$command" --new -o ./-dash.kx && in_caller "$command" --resave -- -dash.kx \
+  || fail "a file name that starts with '-' after '--' was not taken from the caller's folder"
 
 # Where the working folder is.
 fresh

@@ -25,6 +25,7 @@ struct GlobalKey {
     std::string Settings::*text;      // nullptr for a number
     bool isRead = true;
     bool isGeometry = false;          // follows the live windows when memorized
+    bool isPath = false;              // the file system's bytes, never converted
 };
 
 // clang-format off
@@ -36,7 +37,7 @@ const std::array<GlobalKey, 34> kGlobalKeys{{
     {"UseMDI", 11, [](Settings& s) -> int32_t& { return s.useMDI; }, nullptr},
     {"ObjectWindow", 1, [](Settings& s) -> int32_t& { return s.objectWindow; }, nullptr},
     {"CurrentLanguage", 2, nullptr, &Settings::currentLanguage},
-    {"SourceDirectory", 2, nullptr, &Settings::sourceDirectory},
+    {"SourceDirectory", 2, nullptr, &Settings::sourceDirectory, true, false, true},
     {"WindowMaximized", 0, [](Settings& s) -> int32_t& { return s.windowMaximized; }, nullptr},
     {"ToolWindow", 0, [](Settings& s) -> int32_t& { return s.toolWindow; }, nullptr, false},
     {"DefaultGridSize", 0, [](Settings& s) -> int32_t& { return s.defaultGridSize; }, nullptr},
@@ -232,7 +233,8 @@ SettingsLoad loadSettings(std::string_view folder, Settings& settings, std::vect
     for (const GlobalKey& k : kGlobalKeys) {
         if (!k.isRead) continue;
         if (k.text)
-            settings.*k.text = reader->readText(k.key, settings.*k.text);
+            settings.*k.text = k.isPath ? reader->readPath(k.key, settings.*k.text)
+                                        : reader->readText(k.key, settings.*k.text);
         else
             k.number(settings) = reader->readInt(k.key, k.number(settings));
     }
@@ -245,7 +247,7 @@ SettingsLoad loadSettings(std::string_view folder, Settings& settings, std::vect
     if (count != 0) {
         settings.recentFiles.clear();
         const int32_t kept = std::min<int32_t>(count, int32_t(kMaxRecentFiles));
-        for (int32_t i = 1; i <= kept; ++i) settings.recentFiles.push_back(reader->readText(recentFileKey(i), ""));
+        for (int32_t i = 1; i <= kept; ++i) settings.recentFiles.push_back(reader->readPath(recentFileKey(i), ""));
     }
 
     settings.toolWindow = 1;

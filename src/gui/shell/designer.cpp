@@ -147,7 +147,7 @@ bool Designer::start(const std::string& projectFile) {
     reportGeometryWhenAsked(*m_mainWindow);
 
     if (!projectFile.empty())
-        m_files->openProjectFile(projectFile);
+        m_files->openStartFile(projectFile);
     else
         m_project->newProject(m_state.folder, settings);
     titleChanged(m_files->title());
@@ -583,7 +583,7 @@ void Designer::recentFilesChanged() {
 }
 
 void Designer::titleChanged(const std::string& title) {
-    if (m_mainWindow) m_mainWindow->setWindowTitle(QString::fromLocal8Bit(title.c_str()));
+    if (m_mainWindow) m_mainWindow->setWindowTitle(shownPath(title));
 }
 
 }  // namespace fw::gui

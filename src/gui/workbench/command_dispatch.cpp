@@ -94,7 +94,7 @@ bool hasPicture(int id) {
 }
 
 QString folderPath(const std::string& folder) {
-    return folder.empty() ? QDir::currentPath() : QDir(QString::fromUtf8(folder.c_str())).absolutePath();
+    return folder.empty() ? QDir::currentPath() : QDir(pathToQString(folder)).absolutePath();
 }
 
 }  // namespace
@@ -231,7 +231,7 @@ void CommandDispatch::buildMainMenu() {
                 for (std::size_t i = 0; i < settings.recentFiles.size() && i < kMaxRecentFiles; ++i) {
                     const int item = FirstRecentFile + int(i);
                     QAction* action = recent->addAction(
-                        QString::fromLocal8Bit(recentFileMenuText(i, settings.recentFiles[i]).c_str()));
+                        shownPath(recentFileMenuText(i, settings.recentFiles[i])));
                     action->setData(item);
                     connect(action, &QAction::triggered, this, [this, item] { dispatchCommand(item); });
                     m_mainActions[item] = action;
@@ -468,18 +468,18 @@ void CommandDispatch::run(bool inEditor) {
     const std::string folder = m_designer.state().folder;
     const std::optional<Launch> launch =
         runDesign(m_designer.project(), inEditor ? RunTarget::Editor : RunTarget::Compiler, folder,
-                  qEnvironmentVariable("PATH").toStdString(), m_designer.toolkit());
+                  qgetenv("PATH").toStdString(), m_designer.toolkit());
     if (!launch) return;
-    const QString workingFolder = QString::fromUtf8(launch->workingFolder.c_str());
+    const QString workingFolder = pathToQString(launch->workingFolder);
     if (!launch->program.empty()) {
         QStringList arguments;
-        for (const std::string& a : launch->arguments) arguments << QString::fromUtf8(a.c_str());
-        const QString program = QString::fromUtf8(launch->program.c_str());
+        for (const std::string& a : launch->arguments) arguments << pathToQString(a);
+        const QString program = pathToQString(launch->program);
         if (QProcess::startDetached(program, arguments, workingFolder)) return;
         if (QDesktopServices::openUrl(QUrl::fromLocalFile(program))) return;
         tellNothingShows(LaunchText::NotStarted, program);
     } else if (!launch->openFallback.empty()) {
-        const QString file = QString::fromUtf8(launch->openFallback.c_str());
+        const QString file = pathToQString(launch->openFallback);
         if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) tellNothingShows(LaunchText::EditorMissing, file);
     } else {
         // The test file is written all the same: the user can hand it to a

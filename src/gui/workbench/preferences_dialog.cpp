@@ -54,7 +54,7 @@ PreferencesDialog::PreferencesDialog(Designer& designer, CommandDispatch& comman
     // Page "General".
     QWidget* general = makePage(0, uiText(texts, 381), 260);
     m_folderLabel = new QLabel(label(texts, 382, " :"), general);
-    m_sourceDirectory = new QLineEdit(toQString(m_state.sourceDirectory), general);
+    m_sourceDirectory = new QLineEdit(pathToQString(m_state.sourceDirectory), general);
     m_browse = new QPushButton(uiText(texts, 383), general);
     struct BoxRow {
         Box box;
@@ -89,9 +89,9 @@ PreferencesDialog::PreferencesDialog(Designer& designer, CommandDispatch& comman
     connect(m_sourceDirectory, &QLineEdit::textEdited, this, [this] { edited(PreferencesControl::SourceDirectory); });
     connect(m_browse, &QPushButton::clicked, this, [this] {
         const std::string folder = m_designer.toolkit().requestFolder(Question::ChooseFolder,
-                                                                      fromQString(m_sourceDirectory->text()));
+                                                                      pathFromQString(m_sourceDirectory->text()));
         if (folder.empty()) return;
-        m_sourceDirectory->setText(toQString(folder));
+        m_sourceDirectory->setText(pathToQString(folder));
         edited(PreferencesControl::SourceDirectory);
     });
 
@@ -218,7 +218,7 @@ void PreferencesDialog::placeControls() {
 }
 
 void PreferencesDialog::readControls() {
-    m_state.sourceDirectory = fromQString(m_sourceDirectory->text());
+    m_state.sourceDirectory = pathFromQString(m_sourceDirectory->text());
     m_state.memorizeWindow = box(Box::MemorizeWindow)->isChecked();
     m_state.toolTipBalloon = box(Box::ToolTipBalloon)->isChecked();
     m_state.useOfficeMenu = box(Box::UseOfficeMenu)->isChecked();

@@ -30,6 +30,7 @@
 #include "core/model/kind_traits.h"
 #include "core/model/property_field.h"
 #include "core/project/edit_text.h"
+#include "core/project/picture_name.h"
 #include "core/toolkit.h"
 #include "gui/design/font_label.h"
 #include "gui/shell/designer.h"
@@ -1036,9 +1037,12 @@ void PropertiesPanel::onBrowse() {
     Project& project = m_designer.project();
     Project::Line object = currentObject();
     if (object == project.model().lines.end() || !showsPictureBrowse(object->kind)) return;
-    const std::string file = m_designer.toolkit().requestFile(Question::ChooseImage, {});
-    if (file.empty()) return;
-    fillPropertyFields(object->x, object->y, object->width, object->height, file, object->constant, object->minimum,
+    const std::string path = m_designer.toolkit().requestFile(Question::ChooseImage, {});
+    if (path.empty()) return;
+    const std::optional<std::string> file =
+        chosenPictureName(path, m_designer.state().settings().currentLanguage, m_designer.toolkit());
+    if (!file) return;
+    fillPropertyFields(object->x, object->y, object->width, object->height, *file, object->constant, object->minimum,
                        object->maximum, object->toolTip, object->balloonTitle, object->balloonIcon);
     applyProperties();
 }
