@@ -174,7 +174,7 @@ void Designer::connectFurniture() {
     // queued, so that the file manager's drag ends before any question.
     connect(
         m_mainWindow.get(), &MainWindow::projectFileDropped, this,
-        [this](const QString& path) { m_files->openProjectCommand(QFile::encodeName(path).toStdString()); },
+        [this](const QString& path) { m_files->openProjectCommand(pathFromQString(path)); },
         Qt::QueuedConnection);
     DesignArea* area = m_mainWindow->designArea();
     connect(area, &DesignArea::windowActivated, this, &Designer::onWindowActivated);

@@ -81,7 +81,9 @@ TEST(ReplaceFile, TheNewFileKeepsTheOldOnesPermissionsAndOwner) {
         ASSERT_EQ(::chmod(dir.file("p.kx").c_str(), mode), 0);
         // Only a privileged process can give a file to someone else; any
         // other keeps the owner it is, which the new file must keep too.
-        if (::geteuid() == 0) ASSERT_EQ(::chown(dir.file("p.kx").c_str(), 65534, 65534), 0);
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(dir.file("p.kx").c_str(), 65534, 65534), 0);
+        }
         const struct stat before = statOf(dir.file("p.kx"));
         ASSERT_TRUE(replaceFile(dir.file("p.kx"), "new\r\n"));
         const struct stat after = statOf(dir.file("p.kx"));
