@@ -25,4 +25,12 @@ QString uiText(const LanguageText& texts, std::string_view catalogBytes);
 // Preferences dialog shows of another language's catalog).
 QString uiText(CodePage codePage, std::string_view catalogBytes);
 
+// Menu texts with a key for Alt: the catalogs' texts carry none (they are a
+// file format), so the program marks the first letter of each text that no
+// text before it in the same menu has taken, and adds it to `taken`. A "&"
+// of the text itself stays one; a shortcut after a tab takes no part.
+QString withMnemonic(const QString& text, QString& taken);
+// The text without its mark, as withMnemonic was given it.
+QString withoutMnemonic(const QString& text);
+
 }  // namespace fw::gui

@@ -13,6 +13,7 @@
 #include "core/project/catalog.h"
 #include "core/project/settings.h"
 #include "core/version.h"
+#include "gui/ui_text.h"
 #include "gui/workbench/about_dialog.h"
 #include "gui/workbench/command_dispatch.h"
 #include "gui/workbench/command_table.h"
@@ -127,7 +128,7 @@ private slots:
         dialog->languageList()->setCurrentText(QStringLiteral("Deutsch"));
         click(dialog->applyButton()->isEnabled() ? dialog->applyButton() : dialog->okButton());
         QCOMPARE(s.designer->state().settings().currentLanguage, std::string("Deutsch"));
-        const QString germanMenu = s.designer->mainWindow().menuBar()->actions().at(0)->text();
+        const QString germanMenu = gui::withoutMnemonic(s.designer->mainWindow().menuBar()->actions().at(0)->text());
         QCOMPARE(germanMenu, QString::fromStdString(s.designer->state().texts()[0]));
         QVERIFY(germanMenu != fileMenu);
     }
@@ -157,7 +158,7 @@ private slots:
         QFETCH(QStringList, titles);
         const auto menuTitles = [](gui::Designer& d) {
             QStringList shown;
-            for (QAction* action : d.mainWindow().menuBar()->actions()) shown << action->text();
+            for (QAction* action : d.mainWindow().menuBar()->actions()) shown << gui::withoutMnemonic(action->text());
             return shown;
         };
         const std::string name = language.toStdString();

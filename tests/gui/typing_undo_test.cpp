@@ -12,6 +12,7 @@
 #include "core/model/kind_table.h"
 #include "gui/design/design_surface.h"
 #include "gui/text_convert.h"
+#include "gui/ui_text.h"
 #include "gui/workbench/canvas.h"
 #include "gui/workbench/command_dispatch.h"
 #include "gui/workbench/command_table.h"
@@ -60,7 +61,8 @@ QString editMenuText(Designer& d, int id) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit).center());
     QMenu* menu = edit->menu();
     if (!QTest::qWaitFor([menu] { return menu->isVisible(); })) return QStringLiteral("(the menu did not open)");
-    const QString text = d.commands().mainMenuAction(id)->text();
+    // The text as the catalog and the step give it, without its Alt key.
+    const QString text = withoutMnemonic(d.commands().mainMenuAction(id)->text());
     QTest::keyClick(menu, Qt::Key_Escape);
     if (!QTest::qWaitFor([menu] { return !menu->isVisible(); })) return QStringLiteral("(the menu did not close)");
     return text;

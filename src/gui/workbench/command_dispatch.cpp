@@ -241,11 +241,13 @@ void CommandDispatch::buildMainMenu() {
             }
         }
     };
-    fill(bar->addMenu(uiText(texts, kFileTitle)), kFileMenu);
-    QMenu* edit = bar->addMenu(uiText(texts, kEditTitle));
+    QString takenInBar;
+    auto title = [&](int text) { return bar->addMenu(withMnemonic(uiText(texts, text), takenInBar)); };
+    fill(title(kFileTitle), kFileMenu);
+    QMenu* edit = title(kEditTitle);
     fill(edit, kEditMenu);
-    fill(bar->addMenu(uiText(texts, kProjectTitle)), kProjectMenu);
-    fill(bar->addMenu(uiText(texts, kHelpTitle)), kHelpMenu);
+    fill(title(kProjectTitle), kProjectMenu);
+    fill(title(kHelpTitle), kHelpMenu);
     m_mainActions[command::ObjectsViewer]->setCheckable(true);
     m_mainActions[command::ObjectsViewer]->setChecked(isObjectsViewerDetached());
     setGridMarks(m_mainActions);
@@ -271,6 +273,29 @@ void CommandDispatch::buildMainMenu() {
             }
         });
     }
+    // Each menu marks its items' keys when it opens, after the items that
+    // come and go (the design windows) are in it, from their texts as they
+    // stand then (Undo and Redo name the step they would undo).
+    for (QAction* top : bar->actions()) markItemsWhenShown(top->menu());
+}
+
+void CommandDispatch::markItemsWhenShown(QMenu* menu) {
+    if (!menu) return;
+    connect(menu, &QMenu::aboutToShow, this, [menu] {
+        QString taken;
+        for (QAction* action : menu->actions()) {
+            if (action->isSeparator()) continue;
+            // A text set since it was marked is taken as it stands.
+            const QString shown = action->text();
+            const QString plain =
+                shown == action->property("markedText").toString() ? action->property("plainText").toString() : shown;
+            const QString marked = withMnemonic(plain, taken);
+            action->setProperty("plainText", plain);
+            action->setProperty("markedText", marked);
+            action->setText(marked);
+        }
+    });
+    for (QAction* action : menu->actions()) markItemsWhenShown(action->menu());
 }
 
 QMenu* CommandDispatch::buildPopupMenu() {

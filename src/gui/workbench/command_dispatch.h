@@ -46,6 +46,7 @@ public:
     // The main menu, plain or with pictures ("UseOfficeMenu"); built again
     // whenever what it shows changes (recent files, language, grid sizes).
     void buildMainMenu();
+    void markItemsWhenShown(QMenu* menu);
     // The popup menu, built anew with its states, and shown at the point.
     QMenu* buildPopupMenu();
     void showPopupMenu(const QPoint& globalPosition);

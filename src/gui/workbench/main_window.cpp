@@ -6,7 +6,9 @@
 #include <QFrame>
 #include <QIcon>
 #include <QMouseEvent>
+#include <QMenuBar>
 #include <QMimeData>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QUrl>
 
@@ -110,6 +112,12 @@ MainWindow::MainWindow(const MainWindowSetup& setup, const LanguageText& texts, 
     m_furniture = new Furniture(*this, m_buttons);
     setCentralWidget(m_furniture);
     setAcceptDrops(true);
+    // F10 opens the first menu, as on other desktops' programs; Alt with a
+    // title's marked letter opens that menu.
+    auto* f10 = new QShortcut(QKeySequence(Qt::Key_F10), this);
+    connect(f10, &QShortcut::activated, this, [this] {
+        if (!menuBar()->actions().isEmpty()) menuBar()->setActiveAction(menuBar()->actions().front());
+    });
     connect(&m_buttons, &ToolButtonList::toolCommand, this, &MainWindow::toolCommand);
 
     // An etched line under the menu; only its lower edge is inside.

@@ -218,6 +218,17 @@ void PropertiesPanel::createFields() {
     f.icons[3]->setChecked(true);
     f.balloonTitleLabel = new QLabel(uiText(texts, kBalloonTitleLabel), f.balloon);
     f.balloonTitle = new QLineEdit(f.balloon);
+
+    // Each field is named by its label, for a screen reader (and the label
+    // follows the language with it).
+    f.nameLabel->setBuddy(f.name);
+    f.textLabel->setBuddy(f.text);
+    for (int i = 0; i < 6; ++i) f.numberLabels[std::size_t(i)]->setBuddy(*numbers[i]);
+    f.innerWidthLabel->setBuddy(f.innerWidth);
+    f.innerHeightLabel->setBuddy(f.innerHeight);
+    f.fontLabel->setBuddy(f.font);
+    f.toolTipLabel->setBuddy(f.toolTip);
+    f.balloonTitleLabel->setBuddy(f.balloonTitle);
 }
 
 void PropertiesPanel::connectFields() {

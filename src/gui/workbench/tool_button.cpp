@@ -1,5 +1,8 @@
 #include "gui/workbench/tool_button.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
@@ -8,6 +11,35 @@
 namespace fw::gui {
 
 ToolButtonList::ToolButtonList(QObject* parent) : QObject(parent) {}
+
+namespace {
+
+// A screen reader says what the tooltip says, without the shortcut after
+// its tab (which it reads out as a description).
+void nameForScreenReaders(const ToolButton& button) {
+    if (!button.widget) return;
+    const qsizetype tab = button.tooltip.indexOf(QLatin1Char('\t'));
+    button.widget->setAccessibleName(tab < 0 ? button.tooltip : button.tooltip.left(tab));
+    button.widget->setAccessibleDescription(tab < 0 ? QString() : button.tooltip.mid(tab + 1));
+}
+
+// What a screen reader sees of a tool button: a button it can press.
+class ToolButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ToolButtonAccessible(ToolButtonWidget* button) : QAccessibleWidget(button, QAccessible::Button) {}
+    QStringList actionNames() const override { return {QAccessibleActionInterface::pressAction()}; }
+    void doAction(const QString& action) override {
+        if (action == QAccessibleActionInterface::pressAction()) static_cast<ToolButtonWidget*>(widget())->press();
+    }
+};
+
+QAccessibleInterface* toolButtonAccessible(const QString& className, QObject* object) {
+    if (className == QLatin1String("fw::gui::ToolButtonWidget") && object && object->isWidgetType())
+        return new ToolButtonAccessible(static_cast<ToolButtonWidget*>(object));
+    return nullptr;
+}
+
+}  // namespace
 
 void ToolButtonList::addToolButton(int id, int window, int group, const QRect& rect, ToolButtonPictures pictures,
                                    bool momentary, const QString& tooltip) {
@@ -31,6 +63,7 @@ int ToolButtonList::createToolButtonWidgets(QWidget* parent, int window, int gro
         button.widget->setGeometry(button.rect);
         button.widget->showState(button.state);
         attachTooltip(button.widget, button.tooltip, QString(), TipIcon::None, style);
+        nameForScreenReaders(button);
         ++created;
     }
     return created;
@@ -98,6 +131,7 @@ void ToolButtonList::setToolTip(int id, const QString& tooltip) {
         if (button.id == id) {
             button.tooltip = tooltip;
             if (button.widget) attachTooltip(button.widget, tooltip, QString(), TipIcon::None, m_style);
+            nameForScreenReaders(button);
         }
 }
 
@@ -124,6 +158,33 @@ ToolButtonWidget::ToolButtonWidget(ToolButtonList& list, const ToolButton& butto
     : QWidget(parent), m_list(list), m_pictures(button.pictures), m_momentary(button.momentary) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setFocusPolicy(Qt::TabFocus);
+    static const bool installed = [] {
+        QAccessible::installFactory(&toolButtonAccessible);
+        return true;
+    }();
+    (void)installed;
+}
+
+void ToolButtonWidget::press() { m_list.leftClickAt(mapToParent(rect().center())); }
+
+void ToolButtonWidget::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter: press(); break;
+    default: QWidget::keyPressEvent(event); break;
+    }
+}
+
+void ToolButtonWidget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ToolButtonWidget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 const QPixmap& ToolButtonWidget::shownPicture() const {
@@ -146,6 +207,12 @@ void ToolButtonWidget::paintEvent(QPaintEvent*) {
         return;
     }
     painter.drawPixmap(0, 0, shownPicture());
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(2, 2, -2, -2);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 }
 
 void ToolButtonWidget::mouseMoveEvent(QMouseEvent* event) {

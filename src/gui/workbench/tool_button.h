@@ -109,6 +109,15 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    // Reached with Tab, a button is pressed with Space or Return, as a click
+    // would. (The arrows stay the design surface's: they move objects.)
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+public:
+    // What a click does, from the keyboard or a screen reader.
+    void press();
 
 private:
     ToolButtonList& m_list;
