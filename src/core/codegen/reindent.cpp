@@ -244,7 +244,7 @@ bool standsReindented(const DesignModel& model) {
 
 }  // namespace
 
-void reindent(DesignModel& model) {
+void reindent(DesignModel& model, std::vector<const DesignLine*>* rewritten) {
     IndentState state;
     auto& lines = model.lines;
     bool belowOptions = false;
@@ -254,7 +254,7 @@ void reindent(DesignModel& model) {
         belowOptions = joinsOptionsBlock(line, belowOptions);
         std::string_view t = blankTrimmed(line.text);
         advance(state, t);
-        applyLevel(line, t, state.level);
+        if (!applyLevel(line, t, state.level) && rewritten) rewritten->push_back(&line);
     }
     // Every line now stands at its level: nothing logged needs another look.
     lines.takeTouched();
@@ -263,7 +263,7 @@ void reindent(DesignModel& model) {
 void reindentChanged(DesignModel& model, std::vector<const DesignLine*>* rewritten) {
     auto& lines = model.lines;
     if (lines.touchedAll()) {
-        reindent(model);
+        reindent(model, rewritten);
         return;
     }
     // Every line the log does not name kept the level the last re-indent

@@ -132,14 +132,14 @@ bool removeDeclaration(DesignModel& model);
 // ---------------------------------------------------------------- layout
 
 // Gives every line the indentation of its block level (two blanks a level),
-// in `indent` and at the front of `text`.
-void reindent(DesignModel& model);
+// in `indent` and at the front of `text`. The lines given another
+// indentation are added to `rewritten` when given.
+void reindent(DesignModel& model, std::vector<const DesignLine*>* rewritten = nullptr);
 // The same where the line list's log of touched records says lines came,
 // went or were rewritten since the last re-indent (a whole re-indent when
 // the log gave up); the result is the one reindent gives, provided every
 // line the log does not name stands as the last re-indent left it. The
-// lines given another indentation are added to `rewritten` when given,
-// unless the whole list was re-indented.
+// lines given another indentation are added to `rewritten` when given.
 void reindentChanged(DesignModel& model, std::vector<const DesignLine*>* rewritten = nullptr);
 
 }  // namespace fw

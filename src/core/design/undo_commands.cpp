@@ -25,7 +25,11 @@ void Project::recordHistory() {
     } else if (m_recordPending) {
         // A change that came to nothing the file holds leaves the project
         // as unchanged as it was.
-        if (!m_history.record(m_model, m_mergeKey) && m_history.isAtSaved()) markUnchanged();
+        // The history compares every line anyway: a line it finds rewritten
+        // reaches the views even where the operation did not announce it.
+        std::vector<const DesignLine*> rewritten;
+        if (!m_history.record(m_model, m_mergeKey, &rewritten) && m_history.isAtSaved()) markUnchanged();
+        for (const DesignLine* line : rewritten) m_batch.lineTextChanged(*line);
     }
     m_historyReset = m_recordPending = false;
     // The names given are in the history's lines now, or went with the change.

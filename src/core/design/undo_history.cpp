@@ -207,7 +207,7 @@ void UndoHistory::takeExtras(const DesignModel& model) {
     }
 }
 
-UndoHistory::Step UndoHistory::diff(const DesignModel& model) {
+UndoHistory::Step UndoHistory::diff(const DesignModel& model, std::vector<const DesignLine*>* rewritten) {
     Step step;
     auto keep = [&](const DesignLine& l) {
         step.records.push_back(l);
@@ -233,6 +233,8 @@ UndoHistory::Step UndoHistory::diff(const DesignModel& model) {
             prefetchAhead(model.lines, mj);
             prefetchAhead(m_shadow, si);
             if (!sameLine(si->copy, *mj)) {
+                if (rewritten && (si->copy.text != mj->text || si->copy.viewerNote != mj->viewerNote))
+                    rewritten->push_back(&*mj);
                 if (m_watcher && si->copy.text != mj->text) {
                     m_watcher->textWent(si->copy.text);
                     m_watcher->textCame(mj->text);
@@ -323,8 +325,9 @@ void UndoHistory::compactShadow() {
     m_scatteredEntries = 0;
 }
 
-bool UndoHistory::record(const DesignModel& model, const std::string& mergeKey) {
-    Step step = diff(model);
+bool UndoHistory::record(const DesignModel& model, const std::string& mergeKey,
+                         std::vector<const DesignLine*>* rewritten) {
+    Step step = diff(model, rewritten);
     if (step.empty()) return false;
     while (m_steps.size() > m_position) {
         m_bytes -= m_steps.back().bytes;

@@ -1,5 +1,7 @@
 #include "gui/shell/designer.h"
 
+#include "core/design/change_record.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -14,6 +16,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "core/design/change_record.h"
 #include "core/model/kind_table.h"
 #include "core/model/line_index.h"
 #include "core/project/edit_text.h"
@@ -412,6 +415,39 @@ void Designer::projectReplaced() {
     // Another project: its tree is made anew rather than compared with the last.
     if (m_objects) m_objects->rebuild(true);
     emit selectionNeedsShowing();
+}
+
+bool Designer::changeRecorded(const ChangeRecord& record) {
+    // The same order as the announcements one at a time: previews first,
+    // then the texts, the tree, the selection.
+    const DesignModel& model = m_project->model();
+    if (record.projectReplaced) {
+        projectReplaced();
+    } else {
+        for (int32_t widget : record.previewsRemoved) m_factory->removePreview(widget);
+        for (int32_t number : record.windowsAdded) windowAdded(number);
+        for (int32_t number : record.windowsMoved) windowGeometryChanged(number);
+        for (const DesignLine* line : record.objectsRemade) rebuildPreview(*line);
+        for (const DesignLine* line : record.objectFonts)
+            m_factory->applyPreviewFont(model, line->widget, line->kind, line->fontName, line->fontSize,
+                                        line->fontStyle);
+        for (const DesignLine* line : record.objectsMoved) placePreview(*line);
+        for (const DesignLine* panel : record.panelPages)
+            if (auto* tabs = qobject_cast<QTabWidget*>(m_registry.widget(panel->widget)))
+                tabs->setCurrentIndex(panel->activeTab - 1);
+        if (!record.objectsRemade.empty() || !record.objectsMoved.empty() || !record.panelPages.empty())
+            relaysMayHaveMoved();
+        for (int number : record.fontsAdded) fontAdded(number);
+        for (const std::string& name : record.proceduresAdded) eventProcedureAdded(name);
+        m_viewer->applyRecord(model.lines, record);
+        if (record.linesCameOrWent()) refreshCodeOnlyLines();
+        if (m_objects) m_objects->applyRecord(record);
+    }
+    if (record.selection) selectionChanged();
+    if (record.windowTitles) windowTitleChanged();
+    if (record.changedFlag) projectChanged(*record.changedFlag);
+    if (record.edited) projectEdited();
+    return true;
 }
 
 void Designer::windowAdded(int32_t windowNumber) {

@@ -134,6 +134,7 @@ public:
     void panelPageChanged(std::size_t panelLineIndex) override;
     void projectChanged(bool changed) override;
     void projectEdited() override;
+    bool changeRecorded(const ChangeRecord& record) override;
 
     // FileCommandsListener
     void titleChanged(const std::string& title) override;
