@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/design/change_record.h"
 #include "core/toolkit.h"
 
 namespace fw::test {
@@ -119,6 +120,16 @@ public:
         return -1;
     }
     void projectChanged(bool changed) override { record(changed ? "projectChanged 1" : "projectChanged 0"); }
+
+    // Set, the toolkit takes each step as one record and keeps it in
+    // `records` instead of hearing it announcement by announcement.
+    bool takesRecords = false;
+    std::vector<ChangeRecord> records;
+    bool changeRecorded(const ChangeRecord& step) override {
+        if (!takesRecords) return false;
+        records.push_back(step);
+        return true;
+    }
 
     bool saw(const std::string& entry) const {
         for (const auto& e : transcript)
