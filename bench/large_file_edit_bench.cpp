@@ -39,10 +39,13 @@ void typeKey(QWidget* widget, int key, const QString& text) {
 }
 
 // 5,000 objects (the generated project of 25,000 lines), and as many more
-// hand-written comment lines after its code as make `lines` in all.
+// hand-written comment lines after its code, before its options block, as
+// make `lines` in all.
 std::string project(int lines) {
     std::string text = bench::generateProject(25000);
-    for (int i = 25000; i < lines; ++i) text += "; kept by hand " + std::to_string(i) + "\r\n";
+    std::string more;
+    for (int i = 25000; i < lines; ++i) more += "; kept by hand " + std::to_string(i) + "\r\n";
+    text.insert(text.find("; IDE Options"), more);
     return text;
 }
 
@@ -63,7 +66,7 @@ struct Opened {
         const DesignModel& model = designer->project().model();
         last = model.lines.end();
         for (auto it = model.lines.begin(); it != model.lines.end(); ++it)
-            if (it->isObject && it->kind == GadgetKind::Button && it->parentId == 0) last = it;
+            if (it->isObject && it->kind == GadgetKind::String && it->parentId == 0) last = it;
         if (last != model.lines.end()) designer->project().select(last);
         if (viewerShown) designer->showCodeLine(0);
         QCoreApplication::processEvents();
@@ -81,8 +84,15 @@ Opened& opened(const benchmark::State& state) {
     return *slot;
 }
 
+bool opens(benchmark::State& state, const Opened& o) {
+    if (o.last != o.designer->project().model().lines.end()) return true;
+    state.SkipWithError("the file was not opened");
+    return false;
+}
+
 void BM_DrawObjectInFile(benchmark::State& state) {
     Opened& o = opened(state);
+    if (!opens(state, o)) return;
     Project& p = o.designer->project();
     for (auto _ : state) {
         const auto drawn = p.drawObject({.kind = GadgetKind::Button, .x = 20, .y = 20, .width = 40, .height = 20});
@@ -98,35 +108,51 @@ void BM_DrawObjectInFile(benchmark::State& state) {
 
 void BM_DeleteObjectInFile(benchmark::State& state) {
     Opened& o = opened(state);
+    if (!opens(state, o)) return;
     Project& p = o.designer->project();
+    const std::string name = o.last->constant;
+    bool deleted = true;
     for (auto _ : state) {
         state.PauseTiming();
-        p.select(o.last);
+        // The undo put a new record back in the old one's place.
+        auto line = p.model().lines.begin();
+        while (line != p.model().lines.end() && !(line->isObject && line->constant == name)) ++line;
+        if (line == p.model().lines.end()) break;
+        p.select(line);
         QCoreApplication::processEvents();
         state.ResumeTiming();
-        const bool deleted = p.deleteSelection();
+        deleted = p.deleteSelection();
         QCoreApplication::processEvents();
         state.PauseTiming();
-        if (!deleted) state.SkipWithError("nothing was deleted");
         p.undo();
         QCoreApplication::processEvents();
-        // The undo put a new record back in the old one's place.
-        o.last = p.model().lines.current();
         state.ResumeTiming();
+        if (!deleted) break;
     }
+    if (!deleted) state.SkipWithError("nothing was deleted");
+    auto line = p.model().lines.begin();
+    while (line != p.model().lines.end() && !(line->isObject && line->constant == name)) ++line;
+    o.last = line;
 }
 
 void BM_TypeCaptionCharacterInFile(benchmark::State& state) {
     Opened& o = opened(state);
+    if (!opens(state, o)) return;
     o.designer->project().select(o.last);
+    o.designer->propertiesPanel().showSubject();
     QCoreApplication::processEvents();
     QLineEdit* text = o.designer->propertiesPanel().fields().text;
+    text->setCursorPosition(int(text->text().size()));
+    const std::string before = o.last->caption;
     bool add = true;
     for (auto _ : state) {
         typeKey(text, add ? Qt::Key_X : Qt::Key_Backspace, add ? QStringLiteral("x") : QString());
         QCoreApplication::processEvents();
         add = !add;
     }
+    // An odd number of keys leaves the "x" typed last.
+    if ((o.last->caption == before + "x") != (state.iterations() % 2 == 1))
+        state.SkipWithError("the caption was not applied");
 }
 
 void sizes(benchmark::internal::Benchmark* b) {
