@@ -147,7 +147,7 @@ CodeViewer::CodeViewer(const ViewerColours& colours, QWidget* parent) : QPlainTe
 CodeViewer::~CodeViewer() = default;
 
 void CodeViewer::refreshViewer(const CurrentList<DesignLine>& lines) {
-    m_pendingGone.clear(), m_pendingNew.clear(), m_pendingOrder.clear(), m_pendingText.clear();
+    m_pendingGone.clear(), m_pendingNew.clear(), m_pendingText.clear();
     m_pendingFill = false;
     if (!isVisible() && lines.size() > kFilledWhileHidden) {
         m_waiting = &lines;
@@ -179,7 +179,7 @@ void CodeViewer::showEvent(QShowEvent* event) {
 
 void CodeViewer::fill(const CurrentList<DesignLine>& lines) {
     m_list = &lines;
-    m_pendingGone.clear(), m_pendingNew.clear(), m_pendingOrder.clear(), m_pendingText.clear();
+    m_pendingGone.clear(), m_pendingNew.clear(), m_pendingText.clear();
     m_pendingFill = false;
     std::vector<const DesignLine*> shownLines;
     std::size_t codeOnly = 0;
@@ -193,7 +193,7 @@ void CodeViewer::fill(const CurrentList<DesignLine>& lines) {
         shownLines.push_back(&line);
     }
     m_codeOnlyCount = codeOnly;
-    std::vector<std::string> long_;
+    std::vector<std::string> longLines;
     {
         // Left to itself the highlighter would colour every line as the text
         // goes in, seconds on a large project; the lines are coloured as
@@ -213,7 +213,7 @@ void CodeViewer::fill(const CurrentList<DesignLine>& lines) {
             shown.clear();
             appendViewerShownText(shown, viewerItemText(*shownLines[i]));
             piece += blockText(shown);
-            if (shown.size() > kLongestShownText) long_.push_back(shown);
+            if (shown.size() > kLongestShownText) longLines.push_back(shown);
             if (piece.size() >= kPiece) {
                 cursor.insertText(piece);
                 piece.clear();
@@ -228,10 +228,10 @@ void CodeViewer::fill(const CurrentList<DesignLine>& lines) {
     std::size_t nextLong = 0;
     for (const DesignLine* line : shownLines) {
         m_shown.emplace(line, Shown{block, line->keptAsCode != 0});
-        if (nextLong < long_.size() && block.text().size() < qsizetype(long_[nextLong].size()) &&
+        if (nextLong < longLines.size() && block.text().size() < qsizetype(longLines[nextLong].size()) &&
             block.text().size() >= qsizetype(kLongestShownText)) {
             auto* data = new ViewerBlock;
-            data->whole = std::move(long_[nextLong++]);
+            data->whole = std::move(longLines[nextLong++]);
             block.setUserData(data);
         }
         block = block.next();
@@ -289,7 +289,7 @@ void CodeViewer::removeBlock(const QTextBlock& block) {
     cursor.removeSelectedText();
 }
 
-bool CodeViewer::applyLines(const CurrentList<DesignLine>& lines, const std::vector<const DesignLine*>& removed,
+bool CodeViewer::applyLines(const std::vector<const DesignLine*>& removed,
                             const std::vector<ChangeRecord::Insertion>& inserted,
                             const std::vector<const DesignLine*>& rewritten) {
     // A step that opens, moves or closes the options block changes which
@@ -327,10 +327,15 @@ bool CodeViewer::applyLines(const CurrentList<DesignLine>& lines, const std::vec
                 block = document()->begin();
                 block.setUserData(nullptr);
                 QTextBlock second = block.next();
-                // Its record keeps its block: the split moved its text, not
-                // its identity, so point the record at the block holding it.
-                for (auto& [record, shown] : m_shown)
-                    if (shown.block == block) shown.block = second;
+                // The split moved the old first line's text into the new
+                // block: its record, the first shown line after the new one,
+                // now goes with that block.
+                for (auto it = std::next(in.line); m_list && it != m_list->end(); ++it)
+                    if (const auto found = m_shown.find(&*it); found != m_shown.end() && found->second.block == block) {
+                        found->second.block = second;
+                        writeBlock(second, *found->first);  // its whole text, when it is a long one
+                        break;
+                    }
             }
         }
         writeBlock(block, line);
@@ -345,7 +350,6 @@ bool CodeViewer::applyLines(const CurrentList<DesignLine>& lines, const std::vec
         found->second.codeOnly = line->keptAsCode != 0;
         writeBlock(found->second.block, *line);
     }
-    (void)lines;
     return true;
 }
 
@@ -376,7 +380,7 @@ void CodeViewer::applyRecord(const CurrentList<DesignLine>& lines, const ChangeR
             m_pendingFill = true;
         return;
     }
-    if (!applyLines(lines, record.linesRemoved, record.linesInserted, record.linesRewritten)) {
+    if (!applyLines(record.linesRemoved, record.linesInserted, record.linesRewritten)) {
         fill(lines);
         return;
     }
@@ -402,8 +406,8 @@ void CodeViewer::catchUp() {
     for (const auto& [record, it] : m_pendingNew) came.push_back(it);
     const std::vector<ChangeRecord::Insertion> inserted = orderInsertions(lines, came);
     std::vector<const DesignLine*> rewritten(m_pendingText.begin(), m_pendingText.end());
-    m_pendingGone.clear(), m_pendingNew.clear(), m_pendingOrder.clear(), m_pendingText.clear();
-    if (!applyLines(lines, gone, inserted, rewritten)) {
+    m_pendingGone.clear(), m_pendingNew.clear(), m_pendingText.clear();
+    if (!applyLines(gone, inserted, rewritten)) {
         fill(lines);
         return;
     }
@@ -421,7 +425,7 @@ void CodeViewer::refreshViewerLine(const CurrentList<DesignLine>& lines, std::si
 }
 
 void CodeViewer::selectCurrentLine(const CurrentList<DesignLine>& lines) {
-    if (m_waiting || !isVisible() && hasPendingSteps()) return;
+    if (m_waiting || (!isVisible() && hasPendingSteps())) return;
     if (lines.hasCurrent())
         if (const auto found = m_shown.find(&*lines.current()); found != m_shown.end()) {
             selectBlock(found->second.block);

@@ -103,7 +103,7 @@ private:
     void fill(const CurrentList<DesignLine>& lines);
     // The parts of applying a step; false when the step reaches the
     // options block, and the whole text is to be set again.
-    bool applyLines(const CurrentList<DesignLine>& lines, const std::vector<const DesignLine*>& removed,
+    bool applyLines(const std::vector<const DesignLine*>& removed,
                     const std::vector<ChangeRecord::Insertion>& inserted,
                     const std::vector<const DesignLine*>& rewritten);
     void writeBlock(QTextBlock block, const DesignLine& line);
@@ -127,7 +127,6 @@ private:
     // went, lines that came, lines shown that were rewritten.
     std::unordered_set<const DesignLine*> m_pendingGone;
     std::unordered_map<const DesignLine*, ChangeRecord::LineIter> m_pendingNew;
-    std::vector<ChangeRecord::LineIter> m_pendingOrder;  // m_pendingNew in the order they came
     std::unordered_set<const DesignLine*> m_pendingText;
     bool m_pendingFill = false;
 };
