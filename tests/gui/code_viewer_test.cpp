@@ -305,6 +305,53 @@ private slots:
         QCOMPARE(viewer.toPlainText(), QString());
     }
 
+    // Out of sight the viewer leaves its text alone and keeps what the
+    // steps did; shown, it applies that once, and a line that came and went
+    // meanwhile never reaches it.
+    void aHiddenViewerAppliesTheStepsItMissedWhenShown() {
+        CurrentList<DesignLine> lines;
+        lines.keepComings();
+        auto line = [](const std::string& text) {
+            DesignLine l;
+            l.text = text;
+            return l;
+        };
+        for (int i = 0; i < 20; ++i) lines.append(line("Debug " + std::to_string(i)));
+        lines.takeComings();
+        QWidget window;
+        auto* viewer = new CodeViewer(ViewerColours{}, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        viewer->refreshViewer(lines);
+        viewer->hide();
+        const QString before = viewer->toPlainText();
+        auto step = [&](std::vector<const DesignLine*> rewritten = {}) {
+            const auto comings = lines.takeComings();
+            ChangeRecord record;
+            record.linesRemoved = comings.went;
+            std::vector<ChangeRecord::LineIter> came(comings.came.begin(), comings.came.end());
+            record.linesInserted = orderInsertions(lines, came);
+            record.linesRewritten = std::move(rewritten);
+            viewer->applyRecord(lines, record);
+        };
+        auto fifth = std::next(lines.begin(), 5);
+        fifth->text = "Debug five";
+        step({&*fifth});
+        auto passing = lines.insert(std::next(lines.begin(), 8), line("; passing"));
+        lines.insert(std::next(lines.begin(), 3), line("; staying"));
+        step();
+        lines.erase(passing);
+        lines.erase(lines.begin());
+        step();
+        QCOMPARE(viewer->toPlainText(), before);  // no work while hidden
+        QVERIFY(viewer->hasPendingSteps());
+        viewer->show();
+        QVERIFY(!viewer->hasPendingSteps());
+        CodeViewer fresh(ViewerColours{});
+        fresh.refreshViewer(lines);
+        QCOMPARE(viewer->toPlainText(), fresh.toPlainText());
+    }
+
     void emptyListEmptiesTheViewer() {
         DesignModel model;
         fillNumbered(model, 3);
