@@ -58,7 +58,7 @@ void ChangeBatch::flush() {
     if (m_knownVersion == m_list.structureVersion()) known = std::move(m_known);
     m_known.clear();
     m_allLines = m_tree = m_title = m_replaced = m_selection = m_changedFlag = m_changed = m_edited = false;
-    m_currentWindow = false;
+    m_currentWindow = m_moved = false;
 
     {
         // The step as one record, for a listener that takes it so.

@@ -74,9 +74,13 @@ public:
 
     // Whether the whole text is to be refreshed (lines came or went).
     bool refreshesWholeText() const { return m_allLines || m_replaced; }
-    // Whether objects came or went or a panel shows another page: which
-    // objects are hidden may have changed.
-    bool movesPanelPages() const { return m_tree || m_replaced || !m_pages.empty(); }
+    // Whether lines came or went, a panel shows another page, or a step
+    // played back may have done either: which objects are hidden may have
+    // changed. A new caption or name alone changes none.
+    bool movesPanelPages() const { return m_moved || m_replaced || !m_pages.empty() || m_list.hasComings(); }
+    // The change may have put objects elsewhere without lines coming or
+    // going (a step played back).
+    void objectsMayHaveMoved() { m_moved = true; }
     // Passes everything on: as one ChangeRecord to a listener that takes
     // it, else in this order: a replaced project (which makes
     // every other fact about previews, lines and the tree redundant), then
@@ -101,7 +105,7 @@ private:
     std::unordered_map<const DesignLine*, std::size_t> m_known;
     unsigned long long m_knownVersion = 0;
     bool m_allLines = false, m_tree = false, m_title = false, m_replaced = false, m_selection = false;
-    bool m_changedFlag = false, m_changed = false, m_edited = false, m_currentWindow = false;
+    bool m_changedFlag = false, m_changed = false, m_edited = false, m_currentWindow = false, m_moved = false;
 };
 
 }  // namespace fw

@@ -45,6 +45,7 @@ bool Project::replay(bool back) {
     Change change(*this);
     std::optional<UndoHistory::Replayed> replayed = back ? m_history.undo(m_model) : m_history.redo(m_model);
     if (!replayed) return false;
+    m_batch.objectsMayHaveMoved();
     announceReplayed(*replayed);
     const bool changed = !m_history.isAtSaved();
     if (changed != m_changed) {

@@ -15,6 +15,7 @@
 #include <unordered_map>
 
 #include "core/design/project.h"
+#include "core/model/hidden_marks.h"
 #include "support/project_builder.h"
 #include "support/random_changes.h"
 
@@ -224,6 +225,10 @@ TEST(ChangeRecordTest, AViewFedOnlyTheRecordsFollowsARandomRun) {
             test::randomChange(r.p, rng);
         for (const ChangeRecord& step : r.p.toolkit.records) ASSERT_EQ(r.view.apply(step, r.p.model), "");
         ASSERT_EQ(r.view.differsFrom(r.p.model), "");
+        // Steps that move no object leave the hidden marks alone; the marks
+        // stand as a full recompute leaves them.
+        DesignModel again = r.p.model;
+        ASSERT_EQ(updateHiddenMarks(again), 0);
     }
 }
 
