@@ -5,7 +5,9 @@
 // body must read back into the same bytes.
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -21,7 +23,11 @@
 #include "gui/design/surface_commands.h"
 #include "gui/shell/designer.h"
 #include "gui/workbench/canvas.h"
+#include "gui/workbench/command_dispatch.h"
+#include "gui/workbench/command_table.h"
+#include "gui/workbench/design_area.h"
 #include "gui/workbench/main_window.h"
+#include "gui/workbench/tool_button.h"
 
 using namespace fw;
 using namespace fw::gui;
@@ -199,6 +205,8 @@ private slots:
             {"eight-wide", false, {50, 50}, {58, 90}},
             {"eight-high", false, {50, 50}, {150, 58}},
             {"snapped-to-nothing", true, {50, 50}, {54, 90}},
+            {"six-high-snapped-up", true, {50, 50}, {150, 56}},
+            {"six-wide-snapped-up", true, {50, 50}, {56, 150}},
         };
         for (const Case& c : cases) {
             s.project().select(kept);
@@ -415,6 +423,103 @@ private slots:
         QVERIFY(preview);
         QVERIFY(preview->isAncestorOf(s.designer->previewOf(*a)));
         QVERIFY(preview->isAncestorOf(s.designer->previewOf(*b)));
+        CHECK_INVARIANT(s);
+    }
+
+    // The Splitter chosen in the toolbox after two objects were picked with
+    // the mouse: the two stay selected and become its children; the next
+    // Splitter, drawn round two others while the first is selected, is
+    // made too; and one that cannot be made says why.
+    void splitterFromTheToolboxKeepsTheSelection_data() { layouts(); }
+    void splitterFromTheToolboxKeepsTheSelection() {
+        QFETCH(bool, mdi);
+        Session s;
+        QVERIFY(s.start(mdi));
+        s.state().surface.snap = false;
+        const Line a = s.make(GadgetKind::Button, 20, 20, 60, 20);
+        const Line b = s.make(GadgetKind::String, 20, 60, 60, 20);
+        const Line c = s.make(GadgetKind::Button, 200, 20, 60, 20);
+        const Line d = s.make(GadgetKind::String, 200, 60, 60, 20);
+        s.click({50, 30});
+        s.click({50, 70}, Qt::ControlModifier);
+        QCOMPARE(s.selectedNames(), (std::vector<std::string>{a->constant, b->constant}));
+        auto clickTool = [&](int id) {
+            const ToolButton* button = s.designer->mainWindow().toolButtons().find(id);
+            QVERIFY(button && button->widget);
+            QTest::mouseClick(button->widget, Qt::LeftButton, {}, QPoint(5, 5));
+            QCOMPARE(s.state().armedTool, id);
+        };
+        clickTool(int(GadgetKind::Splitter));
+        QCOMPARE(s.selectedNames(), (std::vector<std::string>{a->constant, b->constant}));
+        s.drag({100, 100}, {180, 160});
+        std::vector<Line> all = s.objects();
+        QCOMPARE(all.size(), std::size_t(5));
+        const Line first = all.back();
+        QCOMPARE(first->kind, GadgetKind::Splitter);
+        QCOMPARE(QByteArray::fromStdString(first->splitFirst), QByteArray::fromStdString(a->constant));
+        QCOMPARE(QByteArray::fromStdString(first->splitSecond), QByteArray::fromStdString(b->constant));
+        CHECK_INVARIANT(s);
+
+        // Right after it, still armed, round the other two.
+        QCOMPARE(s.selectedNames(), (std::vector<std::string>{first->constant}));
+        s.drag({190, 10}, {280, 95});
+        all = s.objects();
+        QCOMPARE(all.size(), std::size_t(6));
+        const Line second = all.back();
+        QCOMPARE(second->kind, GadgetKind::Splitter);
+        QCOMPARE(QByteArray::fromStdString(second->splitFirst), QByteArray::fromStdString(c->constant));
+        QCOMPARE(QByteArray::fromStdString(second->splitSecond), QByteArray::fromStdString(d->constant));
+        CHECK_INVARIANT(s);
+
+        // Round nothing, with one selected: nothing is made, and the status
+        // bar tells why.
+        QStatusBar* status = s.designer->mainWindow().statusBar();
+        status->clearMessage();
+        const std::string before = s.project().fileBytes();
+        s.drag({300, 150}, {380, 190});
+        QCOMPARE(s.objects().size(), std::size_t(6));
+        QCOMPARE(QByteArray::fromStdString(s.project().fileBytes()), QByteArray::fromStdString(before));
+        QVERIFY(status->currentMessage().contains(QStringLiteral("Splitter")));
+    }
+
+    // The inside of a ScrollArea and the pages of a Panel drawn with the
+    // mouse show the grid as the canvas does, and lose it with the canvas's
+    // when the grid is switched off.
+    void scrollAreaInsidesAndPanelPagesShowTheGrid_data() { layouts(); }
+    void scrollAreaInsidesAndPanelPagesShowTheGrid() {
+        QFETCH(bool, mdi);
+        Session s;
+        QVERIFY(s.start(mdi));
+        s.arm(int(GadgetKind::ScrollArea));
+        s.drag({20, 20}, {180, 150});
+        const Line area = s.model().lines.current();
+        QCOMPARE(area->kind, GadgetKind::ScrollArea);
+        s.arm(int(GadgetKind::Panel));
+        s.drag({200, 20}, {380, 180});
+        const Line panel = s.model().lines.current();
+        QCOMPARE(panel->kind, GadgetKind::Panel);
+        const Line page = std::next(panel);
+        QCOMPARE(page->kind, GadgetKind::PanelTab);
+        const int step = s.designer->mainWindow().designArea()->grid().step;
+        QVERIFY(step > 2);
+        auto dotsAt = [&](Line holder) {
+            QWidget* host = s.designer->previews().widget(holder->hostWidget);
+            if (!host) return -1;
+            const QImage picture = host->grab(QRect(0, 0, 2 * step + 1, 2 * step + 1)).toImage();
+            const QRgb dot = host->palette().color(QPalette::Dark).rgb();
+            int dots = 0;
+            for (int y = 0; y <= 2 * step; ++y)
+                for (int x = 0; x <= 2 * step; ++x)
+                    if (picture.pixelColor(x, y).rgb() == dot) ++dots;
+            return dots;
+        };
+        // A dot at every grid crossing of the corner: nine in two cells.
+        QCOMPARE(dotsAt(area), 9);
+        QCOMPARE(dotsAt(page), 9);
+        s.designer->commands().dispatchCommand(command::ShowGrid);
+        QVERIFY(!s.designer->mainWindow().designArea()->grid().visible);
+        QCOMPARE(dotsAt(area), 0);
+        QCOMPARE(dotsAt(page), 0);
         CHECK_INVARIANT(s);
     }
 

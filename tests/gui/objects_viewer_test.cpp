@@ -4,19 +4,32 @@
 // entries (and their expanded states) when only a caption changes, and in
 // the MDI layout it moves to its own window and back, also by its close box.
 // Drawing, renaming, deleting and undoing with real events change only the
-// entries that differ, and leave the tree as a full rebuild makes it.
+// entries that differ, and leave the tree as a full rebuild makes it. The
+// menu's mark follows the viewer's window, also when its close box docks
+// it; the window's place reaches the settings file at quit; a right click
+// makes the entry's object current, so the popup acts on it; and a click
+// leaves the branches the user opened open.
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "core/model/kind_entry.h"
 #include "gui/design/design_surface.h"
 #include "gui/workbench/canvas.h"
+#include "gui/workbench/command_dispatch.h"
+#include "gui/workbench/command_table.h"
+#include "gui/workbench/mdi_design_area.h"
 #include "gui/workbench/objects_viewer.h"
 #include "gui/workbench/properties_panel.h"
 #include "support/designer_fixture.h"
+#include "support/designer_session.h"
+#include "support/mdi_title_bar.h"
 
 using namespace fw;
 using namespace fw::gui;
@@ -41,6 +54,44 @@ bool clickEntry(ObjectsViewer& viewer, int treeIndex) {
     if (rect.isEmpty()) return false;
     QTest::mouseClick(viewer.tree()->viewport(), Qt::LeftButton, {}, rect.center());
     return true;
+}
+
+// Opens a menu of the menu bar with the mouse and clicks one of its items.
+void clickMenuItem(gui::Designer& d, int menuIndex, int id) {
+    QMenuBar* bar = d.mainWindow().menuBar();
+    QAction* top = bar->actions().at(menuIndex);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+    QMenu* menu = top->menu();
+    QVERIFY(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+    QAction* item = d.commands().mainMenuAction(id);
+    QVERIFY(item && item->isEnabled());
+    QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+    QVERIFY(QTest::qWaitFor([menu] { return !menu->isVisible(); }));
+}
+
+// A right click as the window system delivers it: through the window, so
+// that the context menu request follows the press.
+bool rightClickEntry(ObjectsViewer& viewer, int treeIndex) {
+    QTreeWidgetItem* item = viewer.entry(treeIndex);
+    if (!item) return false;
+    viewer.tree()->scrollToItem(item);
+    const QRect rect = viewer.tree()->visualItemRect(item);
+    if (rect.isEmpty()) return false;
+    QWidget* top = viewer.tree()->window();
+    const QPoint at = viewer.tree()->viewport()->mapTo(top, rect.center());
+    QTest::mouseClick(top->windowHandle(), Qt::RightButton, {}, at);
+    return true;
+}
+
+// The value of a key in the settings file of the folder.
+QString settingsValue(const std::string& folder, const QString& key) {
+    QFile file(QString::fromStdString(folder + "/Formwright.prefs"));
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.split('=');
+        if (parts.size() == 2 && parts[0].trimmed() == key.toLatin1()) return QString::fromLatin1(parts[1].trimmed());
+    }
+    return {};
 }
 
 // Every entry as "depth text icon expanded selected", depth first.
@@ -307,6 +358,158 @@ private slots:
 
         QTest::keyClick(&f.designer->mainWindow(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(QByteArray::fromStdString(f.project().fileBytes()), QByteArray::fromStdString(opened));
+        QVERIFY(f.readsBackAsItself());
+    }
+
+    // The mark of "ObjectsViewer Window" is where the viewer is: its close
+    // box clears it, and the next choice detaches it again at once.
+    void theMenuMarkFollowsTheCloseBox() {
+        test::DesignerFixture f;
+        QVERIFY(f.start(true));
+        gui::Designer& d = *f.designer;
+        ObjectsViewer& viewer = d.objectsViewer();
+        QAction* item = d.commands().mainMenuAction(gui::command::ObjectsViewer);
+        QVERIFY(!item->isChecked());
+        clickMenuItem(d, 1, gui::command::ObjectsViewer);
+        QVERIFY(viewer.isDetached());
+        QVERIFY(item->isChecked());
+        QVERIFY(QTest::qWaitForWindowExposed(viewer.window()));
+
+        test::clickCloseBox(viewer.window());
+        QVERIFY(QTest::qWaitFor([&] { return !viewer.isDetached(); }));
+        QVERIFY(!item->isChecked());
+        clickMenuItem(d, 1, gui::command::ObjectsViewer);
+        QVERIFY(viewer.isDetached());
+        QVERIFY(item->isChecked());
+        QVERIFY(f.readsBackAsItself());
+    }
+
+    // Where the user put the viewer's window is what the next start finds:
+    // the window open at quit, or docked before.
+    void theWindowsPlaceIsWrittenAtQuit_data() {
+        QTest::addColumn<bool>("dockedFirst");
+        QTest::newRow("open-at-quit") << false;
+        QTest::newRow("docked-before-quit") << true;
+    }
+    void theWindowsPlaceIsWrittenAtQuit() {
+        QFETCH(bool, dockedFirst);
+        test::DesignerSession s;
+        Settings settings = defaultSettings(1280, 1024);
+        settings.useMDI = 1;
+        settings.objectWindow = 1;
+        settings.mainWindow = {0, 0, 1100, 900};
+        // "ObjectWindow" is written as the viewer was when the file was.
+        LiveWindows open;
+        open.objectsViewer = {.exists = true, .rect = settings.objectViewerWindow};
+        QVERIFY(saveSettings(s.folder(), settings, makeKindEntries(), open));
+        QVERIFY(s.start());
+        gui::Designer& d = *s.designer;
+        ObjectsViewer& viewer = d.objectsViewer();
+        QVERIFY(viewer.isDetached());
+        QVERIFY(d.commands().mainMenuAction(gui::command::ObjectsViewer)->isChecked());
+        QMdiSubWindow* window = viewer.window();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QPoint before = window->pos();
+        test::dragByTitleBar(window, QPoint(120, 80));
+        QVERIFY(QTest::qWaitFor([&] { return window->pos() != before; }));
+        const QRect placed = window->geometry();
+        if (dockedFirst) {
+            clickMenuItem(d, 1, gui::command::ObjectsViewer);
+            QVERIFY(!viewer.isDetached());
+        }
+        QVERIFY(s.invariantHolds());
+
+        clickMenuItem(d, 0, gui::command::Quit);
+        QVERIFY(d.commands().hasEnded());
+        QVERIFY(s.asked.empty());
+        QCOMPARE(settingsValue(s.folder(), QStringLiteral("ObjectViewerWindowX")), QString::number(placed.x()));
+        QCOMPARE(settingsValue(s.folder(), QStringLiteral("ObjectViewerWindowY")), QString::number(placed.y()));
+        QCOMPARE(settingsValue(s.folder(), QStringLiteral("ObjectViewerWindowWidth")), QString::number(placed.width()));
+        QCOMPARE(settingsValue(s.folder(), QStringLiteral("ObjectViewerWindowHeight")),
+                 QString::number(placed.height()));
+        QCOMPARE(settingsValue(s.folder(), QStringLiteral("ObjectWindow")), dockedFirst ? "0" : "1");
+    }
+
+    // A right click on an entry makes its object the current one, and the
+    // popup's Delete then deletes it.
+    void aRightClickedEntryIsWhatThePopupDeletes_data() {
+        QTest::addColumn<bool>("mdi");
+        QTest::addColumn<bool>("detached");
+        QTest::newRow("panel") << false << false;
+        QTest::newRow("mdi") << true << false;
+        QTest::newRow("mdi-own-window") << true << true;
+    }
+    void aRightClickedEntryIsWhatThePopupDeletes() {
+        QFETCH(bool, mdi);
+        QFETCH(bool, detached);
+        test::DesignerFixture f;
+        QVERIFY(f.start(mdi, false, detached));
+        gui::Designer& d = *f.designer;
+        QCOMPARE(d.objectsViewer().isDetached(), detached);
+        auto keep = f.draw({.kind = K::Button, .x = 10, .y = 10, .width = 80, .height = 24});
+        const std::string kept = keep->constant;
+        auto doomed = f.draw({.kind = K::CheckBox, .x = 10, .y = 50, .width = 90, .height = 20});
+        const std::string gone = doomed->constant;
+        f.project().deselectAll();
+        PropertiesPanel& panel = d.propertiesPanel();
+        if (!detached) panel.setCurrentWidget(panel.objectsPage());
+        ObjectsViewer& viewer = d.objectsViewer();
+        QVERIFY(clickEntry(viewer, keep->treeIndex));
+        QCOMPARE(keep->selected, 1);
+
+        QVERIFY(rightClickEntry(viewer, doomed->treeIndex));
+        QCOMPARE(doomed->selected, 1);
+        QCOMPARE(keep->selected, 0);
+        QCOMPARE(panel.fields().name->text(), QString::fromStdString(gone));
+        QMenu* popup = d.commands().popupMenu();
+        QVERIFY(popup);
+        QVERIFY(QTest::qWaitFor([popup] { return popup->isVisible(); }));
+        QAction* remove = d.commands().popupMenuAction(gui::command::Delete);
+        QVERIFY(remove && remove->isEnabled());
+        QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(remove).center());
+        QVERIFY(f.named(gone) == f.model().lines.end());
+        QVERIFY(f.named(kept) != f.model().lines.end());
+        QVERIFY(f.readsBackAsItself());
+    }
+
+    // Opened branches stay open whatever entry is clicked, the clicked
+    // window's own entry too.
+    void aClickLeavesTheOpenBranchesOpen_data() {
+        QTest::addColumn<bool>("mdi");
+        QTest::newRow("panel") << false;
+        QTest::newRow("mdi") << true;
+    }
+    void aClickLeavesTheOpenBranchesOpen() {
+        QFETCH(bool, mdi);
+        test::DesignerFixture f;
+        QVERIFY(f.start(mdi));
+        auto left = f.draw({.kind = K::Container, .x = 10, .y = 10, .width = 150, .height = 100});
+        auto inLeft = f.draw({.kind = K::Button, .x = 20, .y = 20, .width = 80, .height = 24, .parent = left->containerId});
+        auto right = f.draw({.kind = K::Container, .x = 200, .y = 10, .width = 150, .height = 100});
+        auto inRight = f.draw({.kind = K::CheckBox, .x = 210, .y = 20, .width = 80, .height = 20,
+                               .parent = right->containerId});
+        const DesignWindow* window = nullptr;
+        for (const DesignWindow& w : f.model().windows)
+            if (w.number == f.model().currentWindowNumber) window = &w;
+        QVERIFY(window);
+        PropertiesPanel& panel = f.designer->propertiesPanel();
+        panel.setCurrentWidget(panel.objectsPage());
+        ObjectsViewer& viewer = f.designer->objectsViewer();
+        // The user opens both branches, as clickEntry does to reach an entry.
+        QVERIFY(clickEntry(viewer, inRight->treeIndex));
+        QVERIFY(clickEntry(viewer, inLeft->treeIndex));
+        QCOMPARE(inLeft->selected, 1);
+        auto open = [&](int treeIndex) { return viewer.entry(treeIndex) && viewer.entry(treeIndex)->isExpanded(); };
+        QVERIFY(open(right->treeIndex));
+        QVERIFY(open(left->treeIndex));
+        QVERIFY(open(window->treeIndex));
+
+        QVERIFY(clickEntry(viewer, window->treeIndex));
+        QCOMPARE(panel.subject(), PropertiesPanel::Subject::Window);
+        for (int entry : {window->treeIndex, left->treeIndex, right->treeIndex}) QVERIFY2(open(entry), qPrintable(QString::number(entry)));
+        QVERIFY(clickEntry(viewer, right->treeIndex));
+        QCOMPARE(right->selected, 1);
+        for (int entry : {window->treeIndex, left->treeIndex, right->treeIndex}) QVERIFY2(open(entry), qPrintable(QString::number(entry)));
         QVERIFY(f.readsBackAsItself());
     }
 

@@ -15,7 +15,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QStyle>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -27,8 +30,10 @@
 #include "core/design/object_clipboard.h"
 #include "core/model/kind_table.h"
 #include "gui/design/design_surface.h"
+#include "gui/workbench/canvas.h"
 #include "gui/workbench/mdi_design_area.h"
 #include "gui/workbench/properties_panel.h"
+#include "gui/workbench/tool_button.h"
 #include "support/designer_fixture.h"
 
 using namespace fw;
@@ -519,6 +524,229 @@ private slots:
         QCOMPARE(canvas->parentWidget()->x(), 40);
         QCOMPARE(f.linesWith("OpenWindow(#Main, 40, "), 1);
         QVERIFY(f.readsBackAsItself());
+    }
+
+    // The fields follow the record whatever moved the window: a child
+    // window dragged by its title bar shows its new place, and the next edit
+    // of a window field keeps it there.
+    void aWindowDraggedByItsTitleBarKeepsItsPlaceThroughTheNextFieldEdit() {
+        test::DesignerFixture f;
+        QVERIFY(f.start(true));
+        PropertiesPanel& panel = f.designer->propertiesPanel();
+        const PropertiesPanel::Fields& fields = panel.fields();
+        const DesignWindow& window = *f.model().windows.begin();
+        const QPoint was(window.x, window.y);
+        QWidget* frame = f.designer->mainWindow().designArea()->windowFrame(window.number);
+        const QPoint grip(frame->width() / 2, frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame) / 2);
+        QTest::mouseMove(frame, grip);
+        QTest::mousePress(frame, Qt::LeftButton, {}, grip);
+        for (const QPoint step : {QPoint(30, 20), QPoint(100, 50)}) {
+            // QTest's moves carry no buttons; a drag's do.
+            const QPoint at = grip + step;
+            QMouseEvent move(QEvent::MouseMove, at, frame->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+            QApplication::sendEvent(frame, &move);
+        }
+        QTest::mouseRelease(frame, Qt::LeftButton, {}, grip + QPoint(100, 50));
+        // Where the frame went is the record's place.
+        const QPoint moved = frame->pos();
+        QVERIFY(moved.x() > was.x() + 50 && moved.y() > was.y() + 25);
+        QCOMPARE(QPoint(window.x, window.y), moved);
+        QCOMPARE(panel.subject(), PropertiesPanel::Subject::Window);
+        QCOMPARE(fields.x->text(), QString::number(window.x));
+        QCOMPARE(fields.y->text(), QString::number(window.y));
+
+        // Typing a title leaves the window where the mouse put it.
+        fields.text->setFocus();
+        fields.text->selectAll();
+        QTest::keyClicks(fields.text, QStringLiteral("Moved"));
+        QCOMPARE(window.title, std::string("Moved"));
+        QCOMPARE(QPoint(window.x, window.y), moved);
+        QCOMPARE(frame->pos(), moved);
+        const std::string place = "OpenWindow(#Window_0, " + std::to_string(window.x) + ", " + std::to_string(window.y) + ", ";
+        QCOMPARE(f.linesWith(place), 1);
+        QVERIFY(f.readsBackAsItself());
+    }
+
+    // The tabbed layout: the corner grip sizes the window, the fields show
+    // the new size, and an edit of another field keeps it.
+    void aWindowSizedByItsCornerShowsItsSizeInTheTabbedLayout() {
+        test::DesignerFixture f;
+        QVERIFY(f.start(false));
+        PropertiesPanel& panel = f.designer->propertiesPanel();
+        const PropertiesPanel::Fields& fields = panel.fields();
+        const DesignWindow& window = *f.model().windows.begin();
+        Canvas* canvas = f.designer->mainWindow().designArea()->canvas(window.number);
+        auto* surface = canvas->findChild<DesignSurface*>();
+        QVERIFY(surface);
+        QVERIFY(QTest::qWaitFor([&] { return surface->isVisible(); }));
+        const QPoint corner(window.width - 3, window.height - 3);
+        QTest::mousePress(surface, Qt::LeftButton, {}, corner);
+        QTest::mouseMove(surface, corner - QPoint(40, 30));
+        // While the grip is dragged the fields follow it.
+        QCOMPARE(fields.width->text(), QString::number(corner.x() - 40));
+        QCOMPARE(fields.height->text(), QString::number(corner.y() - 30));
+        QTest::mouseMove(surface, corner - QPoint(80, 50));
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, corner - QPoint(80, 50));
+        QCOMPARE(int(window.width), corner.x() - 80);
+        QCOMPARE(int(window.height), corner.y() - 50);
+        QCOMPARE(fields.width->text(), QString::number(window.width));
+        QCOMPARE(fields.height->text(), QString::number(window.height));
+
+        const QSize sized(window.width, window.height);
+        fields.text->setFocus();
+        fields.text->selectAll();
+        QTest::keyClicks(fields.text, QStringLiteral("Sized"));
+        QCOMPARE(window.title, std::string("Sized"));
+        QCOMPARE(QSize(window.width, window.height), sized);
+        QCOMPARE(canvas->size(), sized);
+        QVERIFY(f.readsBackAsItself());
+    }
+
+    static void layouts() {
+        QTest::addColumn<bool>("mdi");
+        QTest::newRow("panel") << false;
+        QTest::newRow("mdi") << true;
+    }
+
+    // The pointer going back over the canvas takes the keyboard from the
+    // field typed in: Right and Del then act on the selection.
+    void thePointerOverTheCanvasGivesTheSurfaceTheKeys_data() { layouts(); }
+    void thePointerOverTheCanvasGivesTheSurfaceTheKeys() {
+        QFETCH(bool, mdi);
+        test::DesignerFixture f;
+        QVERIFY(f.start(mdi));
+        MainWindow& main = f.designer->mainWindow();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        auto button = f.draw({.kind = K::Button, .x = 20, .y = 20, .width = 100, .height = 24});
+        const PropertiesPanel::Fields& fields = f.designer->propertiesPanel().fields();
+        auto* surface = main.designArea()->canvas(f.model().currentWindowNumber)->findChild<DesignSurface*>();
+        QVERIFY(surface);
+        QTest::mouseClick(fields.text, Qt::LeftButton, {}, fields.text->rect().center());
+        QVERIFY(QTest::qWaitFor([&] { return fields.text->hasFocus(); }));
+        for (char c : {'H', 'i'}) QTest::keyClick(main.windowHandle(), c);
+        QCOMPARE(button->caption, std::string("Hi"));
+
+        QTest::mouseMove(surface, {250, 150});
+        QVERIFY(QTest::qWaitFor([&] { return surface->hasFocus(); }));
+        QTest::keyClick(main.windowHandle(), Qt::Key_Right);
+        QCOMPARE(int(button->x), 30);
+        QCOMPARE(button->caption, std::string("Hi"));
+        QCOMPARE(fields.text->text(), QStringLiteral("Hi"));
+        QVERIFY(f.readsBackAsItself());
+        QTest::keyClick(main.windowHandle(), Qt::Key_Delete);
+        QCOMPARE(f.linesWith("ButtonGadget("), 0);
+        QVERIFY(f.readsBackAsItself());
+    }
+
+    // Up and Down in a number field step the number, and the object
+    // follows the field; the selection is not moved by the arrow keys'
+    // commands meanwhile.
+    void upAndDownStepTheNumberOfAField_data() { layouts(); }
+    void upAndDownStepTheNumberOfAField() {
+        QFETCH(bool, mdi);
+        test::DesignerFixture f;
+        QVERIFY(f.start(mdi));
+        MainWindow& main = f.designer->mainWindow();
+        main.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&main));
+        auto button = f.draw({.kind = K::Button, .x = 20, .y = 20, .width = 100, .height = 24});
+        const PropertiesPanel::Fields& fields = f.designer->propertiesPanel().fields();
+        struct Case {
+            QLineEdit* field;
+            Qt::Key key;
+            int presses;
+            QPoint place;
+            QSize size;
+        };
+        const Case cases[] = {
+            {fields.x, Qt::Key_Up, 3, {23, 20}, {100, 24}},
+            {fields.x, Qt::Key_Down, 1, {22, 20}, {100, 24}},
+            {fields.height, Qt::Key_Up, 2, {22, 20}, {100, 26}},
+            {fields.y, Qt::Key_Down, 5, {22, 15}, {100, 26}},
+        };
+        for (const Case& c : cases) {
+            QTest::mouseClick(c.field, Qt::LeftButton, {}, c.field->rect().center());
+            QVERIFY(QTest::qWaitFor([&] { return c.field->hasFocus(); }));
+            for (int i = 0; i < c.presses; ++i) QTest::keyClick(main.windowHandle(), c.key);
+            QCOMPARE(QPoint(button->x, button->y), c.place);
+            QCOMPARE(QSize(button->width, button->height), c.size);
+            QCOMPARE(fields.x->text(), QString::number(c.place.x()));
+            QCOMPARE(fields.y->text(), QString::number(c.place.y()));
+            QCOMPARE(fields.height->text(), QString::number(c.size.height()));
+            QVERIFY(f.readsBackAsItself());
+        }
+        QCOMPARE(f.linesWith("ButtonGadget(#Button_0, 22, 15, 100, 26,"), 1);
+    }
+
+    // A ScrollArea drawn with the mouse writes a line that compiles and
+    // reads back; its inner size and step have fields, each typing one step
+    // of the history.
+    void aDrawnScrollAreaAndItsInnerSizeAndStepFields_data() { layouts(); }
+    void aDrawnScrollAreaAndItsInnerSizeAndStepFields() {
+        QFETCH(bool, mdi);
+        test::DesignerFixture f;
+        QVERIFY(f.start(mdi));
+        MainWindow& main = f.designer->mainWindow();
+        const ToolButton* tool = main.toolButtons().find(int(K::ScrollArea));
+        QVERIFY(tool && tool->widget);
+        QTest::mouseClick(tool->widget, Qt::LeftButton, {}, QPoint(5, 5));
+        auto* surface = main.designArea()->canvas(f.model().currentWindowNumber)->findChild<DesignSurface*>();
+        QVERIFY(surface && QTest::qWaitFor([&] { return surface->isVisible(); }));
+        QTest::mousePress(surface, Qt::LeftButton, {}, {40, 40});
+        QTest::mouseMove(surface, {120, 100});
+        QTest::mouseMove(surface, {200, 140});
+        QTest::mouseRelease(surface, Qt::LeftButton, {}, {200, 140});
+        const Project::Line area = f.model().lines.current();
+        QCOMPARE(area->kind, K::ScrollArea);
+        const QString drawn = QStringLiteral("ScrollAreaGadget(#ScrollArea_0, %1, %2, %3, %4, %5, %6, 10)")
+                                  .arg(area->x).arg(area->y).arg(area->width).arg(area->height)
+                                  .arg(2 * area->width).arg(2 * area->height);
+        QCOMPARE(f.linesWith(drawn.toStdString()), 1);
+        QVERIFY(f.readsBackAsItself());
+
+        const PropertiesPanel::Fields& fields = f.designer->propertiesPanel().fields();
+        QVERIFY(fields.innerWidth->isVisible() && fields.innerHeight->isVisible());
+        QCOMPARE(fields.innerWidth->text(), QString::number(2 * area->width));
+        QCOMPARE(fields.innerHeight->text(), QString::number(2 * area->height));
+        QCOMPARE(fields.maximum->text(), QStringLiteral("10"));
+        QVERIFY(fields.maximum->isEnabled());
+        QVERIFY(!fields.minimum->isEnabled());
+        const std::string prefix = "ScrollAreaGadget(#ScrollArea_0, " + std::to_string(area->x) + ", " +
+                                   std::to_string(area->y) + ", " + std::to_string(area->width) + ", " +
+                                   std::to_string(area->height) + ", ";
+        struct Typing {
+            QLineEdit* field;
+            const char* typed;
+            std::string arguments;  // the line's last three afterwards
+        };
+        const Typing typings[] = {
+            {fields.innerWidth, "640", "640, " + std::to_string(2 * area->height) + ", 10)"},
+            {fields.innerHeight, "480", "640, 480, 10)"},
+            {fields.maximum, "25", "640, 480, 25)"},
+        };
+        for (const Typing& t : typings) {
+            const std::string before = f.project().fileBytes();
+            QTest::mouseClick(t.field, Qt::LeftButton, {}, t.field->rect().center());
+            t.field->selectAll();
+            QTest::keyClicks(t.field, QString::fromLatin1(t.typed));
+            QCOMPARE(f.linesWith(prefix + t.arguments), 1);
+            QVERIFY(f.readsBackAsItself());
+            // The typing is one step: one undo gives the file before it.
+            QVERIFY(f.project().undo());
+            QCOMPARE(QByteArray::fromStdString(f.project().fileBytes()), QByteArray::fromStdString(before));
+            QVERIFY(f.project().redo());
+            QCOMPARE(f.linesWith(prefix + t.arguments), 1);
+        }
+        // The preview scrolls over the inner size set.
+        auto* preview = qobject_cast<QScrollArea*>(f.designer->previewOf(*area));
+        QVERIFY(preview && preview->widget());
+        QCOMPARE(preview->widget()->size(), QSize(640, 480));
+
+        // Another kind hides the inner fields and names Max again.
+        f.draw({.kind = K::Spin, .x = 300, .y = 20, .width = 60, .height = 20});
+        QVERIFY(!fields.innerWidth->isVisible());
+        QCOMPARE(fields.numberLabels[5]->text(), QStringLiteral("Max"));
     }
 
     void fieldsStackOrLineUpByWidth() {

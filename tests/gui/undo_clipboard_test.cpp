@@ -510,6 +510,34 @@ private slots:
         VERIFY_AGREES(s);
     }
 
+    // Lines copied out of a program with its notes: the comment and empty
+    // lines make nothing, and a name the project does not use yet stays.
+    void pastedLinesWithNotesKeepTheirFreeNames() {
+        DesignerSession s;
+        QVERIFY(startIn(s, gui::DesignLayout::Panel));
+        QVERIFY(openWithHandLine(s));
+        gui::Designer& d = *s.designer;
+        Project& p = s.project();
+        d.state().settings().pasteOffset = 0;
+        QVERIFY(test::drawGadget(p, GadgetKind::Button, 10, 10));
+        const std::string drawn = objectsOf(p, p.model().currentWindowNumber).front()->constant;
+        setClipboardText(QStringLiteral("; the pointer buttons\n\n"
+                                        "Hand = ButtonGadget(#KX_Any, 20, 150, 100, 24, \"Hand\")\n"
+                                        "  ; the same name again\n"
+                                        "%1 = ButtonGadget(#KX_Any, 20, 180, 100, 24, \"Point\")\n")
+                             .arg(QString::fromStdString(drawn)));
+        key(d, Qt::Key_V);
+        QVERIFY(s.asked.empty());
+        VERIFY_AGREES(s);
+        const std::vector<const DesignLine*> objects = objectsOf(p, p.model().currentWindowNumber);
+        QCOMPARE(objects.size(), std::size_t(3));
+        QCOMPARE(objects[1]->constant, std::string("Hand"));
+        QCOMPARE(objects[1]->caption, std::string("Hand"));
+        QVERIFY(objects[2]->constant != drawn && objects[2]->constant != "Hand");
+        QCOMPARE(objects[2]->caption, std::string("Point"));
+        QVERIFY(s.invariantHolds());
+    }
+
     void garbageIsRefusedWithAMessageAndChangesNothing() {
         DesignerSession s;
         QVERIFY(startIn(s, gui::DesignLayout::Panel, "Deutsch"));

@@ -31,7 +31,10 @@ struct DesignerFixture {
         settings.useKXAny = useAny ? 1 : 0;
         settings.objectWindow = objectWindow ? 1 : 0;
         settings.mainWindow = {0, 0, 1100, 900};
-        if (!saveSettings(folder.path().toStdString(), settings, Catalog::builtIn().entries, LiveWindows{}))
+        // The file says the viewer had a window of its own when it had one.
+        LiveWindows live;
+        live.objectsViewer = {.exists = objectWindow, .rect = settings.objectViewerWindow};
+        if (!saveSettings(folder.path().toStdString(), settings, Catalog::builtIn().entries, live))
             return false;
         designer = std::make_unique<gui::Designer>(folder.path().toStdString());
         if (!designer->start(projectFile)) return false;

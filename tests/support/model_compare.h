@@ -7,17 +7,20 @@
 #include <functional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "core/model/design_model.h"
 #include "core/model/kind_table.h"
+#include "core/model/line_fields.h"
 
 namespace fw::test {
 
 struct CompareOptions {
-    // Widget numbers, toolkit handles, tree items and walk marks belong to a
-    // running designer, not to the project; they are skipped unless asked for.
+    // Widget numbers, toolkit handles, the selection, tree items and walk
+    // marks belong to a running designer, not to the project; they are
+    // skipped unless asked for.
     bool runtimeFields = false;
     // The picture held in `minimum` of ButtonImage and Image objects is a
     // toolkit handle too.
@@ -42,51 +45,20 @@ std::string show(const T& v) {
         os << v;
     return os.str();
 }
-
-// Converts to any member type, so that T{AnyField{}, ...} tells how many
-// members an aggregate has.
-struct AnyField {
-    template <class T>
-    constexpr operator T() const noexcept;
-};
-template <class T, class... Fields>
-constexpr std::size_t fieldCount() {
-    if constexpr (requires { T{Fields{}..., AnyField{}}; })
-        return fieldCount<T, Fields..., AnyField>();
-    else
-        return sizeof...(Fields);
-}
 }  // namespace detail
 
-// Every field of the two records, in the order differences are looked for.
-// A field added to a record and not to these lists stops the build below,
-// so no field goes uncompared unnoticed.
+// Every field of a window, in the order differences are looked for. A field
+// added to the record and not to these lists stops the build below, so no
+// field goes uncompared unnoticed. A line's fields, and which of them a
+// project read back from its file must have alike, come from the line
+// table (core/model/line_fields.h).
 #define FW_WINDOW_PROJECT_FIELDS(X) \
     X(number) X(flagBits) X(extraArgs) X(title) X(constant) X(x) X(y) X(width) X(height) X(minimum) X(maximum) X(useAny)
 #define FW_WINDOW_RUNTIME_FIELDS(X) X(handle) X(canvas) X(scroller) X(gridBrush) X(treeIndex) X(treeState)
-#define FW_LINE_PROJECT_FIELDS(X)                                                                                  \
-    X(text) X(kind) X(containerId) X(windowNumber) X(parentId) X(flagBits) X(extraFlags) X(traits) X(fontStyle)    \
-    X(fontSize) X(fontColor) X(activeTab) X(fontName) X(constant) X(caption) X(indent) X(splitFirst) X(splitSecond) \
-    X(toolTip) X(balloonTitle) X(viewerNote) X(balloonIcon) X(relX) X(relY) X(x) X(y) X(width) X(height)           \
-    X(maximum) X(third) X(selected) X(splitChild) X(hidden) X(locked) X(isObject) X(windowLine) X(includeBinary)   \
-    X(globalLine) X(globalSlot) X(useAny) X(optionLine) X(firstColumn) X(writtenAsCode) X(keptAsCode) X(listClosedOnItsLine)
-// Whether a line came from a file: a project drawn and one read back from
-// its file agree in everything else.
-#define FW_LINE_ORIGIN_FIELDS(X) X(keepsText)
-// `minimum` holds a picture handle in image objects and a number elsewhere.
-#define FW_LINE_PICTURE_FIELDS(X) X(minimum)
-#define FW_LINE_RUNTIME_FIELDS(X) \
-    X(widget) X(hostWidget) X(splitFirstWidget) X(splitSecondWidget) X(treeIndex) X(treeState) X(visited)
-
 #define FW_COUNT_FIELD(f) +1
-static_assert(detail::fieldCount<DesignWindow>() ==
+static_assert(fw::detail::aggregateFieldCount<DesignWindow>() ==
                   0 FW_WINDOW_PROJECT_FIELDS(FW_COUNT_FIELD) FW_WINDOW_RUNTIME_FIELDS(FW_COUNT_FIELD),
               "a DesignWindow field is missing from the comparison lists");
-static_assert(detail::fieldCount<DesignLine>() == 0 FW_LINE_PROJECT_FIELDS(FW_COUNT_FIELD)
-                                                     FW_LINE_PICTURE_FIELDS(FW_COUNT_FIELD)
-                                                         FW_LINE_RUNTIME_FIELDS(FW_COUNT_FIELD)
-                                                             FW_LINE_ORIGIN_FIELDS(FW_COUNT_FIELD),
-              "a DesignLine field is missing from the comparison lists");
 #undef FW_COUNT_FIELD
 
 // "" when the models agree, else a description of the first difference.
@@ -94,9 +66,9 @@ inline std::string modelDifference(const DesignModel& expected, const DesignMode
                                    const CompareOptions& opt = {}) {
     std::string where;
     std::string out;
-    auto field = [&](const char* name, const auto& e, const auto& a) {
+    auto field = [&](std::string_view name, const auto& e, const auto& a) {
         if (!out.empty() || e == a) return;
-        out = where + ": field " + name + " expected " + detail::show(e) + ", got " + detail::show(a);
+        out = where + ": field " + std::string(name) + " expected " + detail::show(e) + ", got " + detail::show(a);
     };
 #define FW_FIELD(f) field(#f, e.f, a.f)
 #define FW_FIELD_OF(f) FW_FIELD(f);
@@ -123,17 +95,13 @@ inline std::string modelDifference(const DesignModel& expected, const DesignMode
         const DesignLine& e = *el;
         const DesignLine& a = *al;
         where = "line " + std::to_string(i) + " [" + e.text + "]";
-        FW_LINE_PROJECT_FIELDS(FW_FIELD_OF)
         const bool picture = e.kind == GadgetKind::ButtonImage || e.kind == GadgetKind::Image;
-        if (!picture || opt.pictures) {
-            FW_LINE_PICTURE_FIELDS(FW_FIELD_OF)
-        }
-        if (opt.runtimeFields) {
-            FW_LINE_RUNTIME_FIELDS(FW_FIELD_OF)
-        }
-        if (opt.origin) {
-            FW_LINE_ORIGIN_FIELDS(FW_FIELD_OF)
-        }
+        forEachLineField([&](const auto& f) {
+            const bool compared = f.role == FieldRole::File || (f.role == FieldRole::Picture && (!picture || opt.pictures)) ||
+                                  (f.role == FieldRole::Origin && opt.origin) ||
+                                  ((f.role == FieldRole::Handle || f.role == FieldRole::View) && opt.runtimeFields);
+            if (compared) field(f.name, e.*f.member, a.*f.member);
+        });
         if (!out.empty()) return out;
     }
     if (expected.lines.size() != actual.lines.size()) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "core/design/project.h"
@@ -12,9 +13,10 @@
 
 namespace fw::test {
 
+// A ScrollArea's inner size is left out: it changes only when asked.
 inline Project::ObjectFields fieldsOf(const DesignLine& l) {
     return {bool(l.useAny), l.constant, l.caption, l.toolTip, l.balloonTitle, l.x, l.y, l.width, l.height,
-            l.minimum, l.maximum, l.balloonIcon};
+            l.minimum, l.maximum, l.balloonIcon, std::nullopt, std::nullopt};
 }
 
 // The object's line; fails the test when the project has no such object.

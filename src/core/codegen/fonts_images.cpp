@@ -449,7 +449,7 @@ bool setImageFile(DesignModel& model, std::string_view file, ToolkitServices& to
 
     // Let go of the old picture and of lines only this object needed.
     const std::string oldFile = object.caption;
-    const bool ownPicture = object.minimum != 0 && object.minimum != placeholder;
+    const bool ownPicture = object.pictureId() != 0 && object.pictureId() != placeholder;
     linesTouched |= removeEmbeddedImage(model);
     bool fileShown = false;
     bool numberShared = false;
@@ -458,15 +458,15 @@ bool setImageFile(DesignModel& model, std::string_view file, ToolkitServices& to
         if (&other == &object || !isImageObject(other)) continue;
         if (!oldFile.empty() && other.caption == oldFile) fileShown = true;
         if (other.maximum == object.maximum) numberShared = true;
-        if (other.minimum == object.minimum) pictureShared = true;
+        if (other.pictureId() == object.pictureId()) pictureShared = true;
     }
     // Two objects with one number would load, or embed, into one picture.
     if ((ownPicture && fileShown) || numberShared) object.maximum = nextImageNumber(model);
     // Another object showing the old file may hold a picture of its own
     // (reading loads one for each); only one holding this very picture keeps
     // it alive.
-    if (ownPicture && !pictureShared) toolkit.releasePicture(object.minimum);
-    if (ownPicture) object.minimum = placeholder;
+    if (ownPicture && !pictureShared) toolkit.releasePicture(object.pictureId());
+    if (ownPicture) object.pictureId() = placeholder;
 
     const DesignLine* sharing = nullptr;
     for (const DesignLine& other : lines)
@@ -477,13 +477,13 @@ bool setImageFile(DesignModel& model, std::string_view file, ToolkitServices& to
     if (sharing) {
         // The other object's lines serve both.
         if (option) object.maximum = sharing->maximum;
-        object.minimum = sharing->minimum;
+        object.pictureId() = sharing->pictureId();
         object.width = sharing->width;
         object.height = sharing->height;
         object.caption = std::string(file);
         object.includeBinary = uint8_t(option);
     } else if (const Picture picture = toolkit.loadPicture(std::string(file)); picture.isValid()) {
-        object.minimum = picture.id;
+        object.pictureId() = picture.id;
         object.caption = std::string(file);
         if (const KindInfo* info = findKind(object.kind); info && info->sizedToPicture) {
             object.width = int16_t(picture.width);
@@ -496,7 +496,7 @@ bool setImageFile(DesignModel& model, std::string_view file, ToolkitServices& to
             linesTouched = true;
         }
     } else {
-        object.minimum = placeholder;
+        object.pictureId() = placeholder;
         // Nothing was embedded for a file that does not load: the line loads
         // it by name instead of naming a variable nobody declares.
         object.includeBinary = 0;

@@ -292,13 +292,9 @@ bool renderInPlace(DesignModel& model, DesignLine& line, ToolkitServices& toolki
     }
     result += appended;
     result.append(text, call->arguments.close, std::string::npos);
-    // The blanks at either end are the re-indenter's, as on every line it
-    // touches: the line stands at its indentation, like a line made anew.
-    const std::size_t lead = std::min(result.find_first_not_of(' '), result.size());
-    std::size_t end = result.size();
-    if (findOutsideQuotes(result, ';') == std::string::npos)
-        while (end > lead && result[end - 1] == ' ') --end;
-    line.text = line.indent + result.substr(lead, end - lead);
+    // Everything around the call, its indentation and any blanks after it
+    // included, stays as its author wrote it.
+    line.text = std::move(result);
     return true;
 }
 

@@ -1,6 +1,14 @@
-// The re-indenter: every line gets two blanks per block level. It looks at
-// the first word of each line only, so it runs in one pass without keeping
-// more than the level and the increase the previous line asked for.
+// The re-indenter: every line the designer writes gets two blanks per block
+// level. It looks at the first word of each line only, so it runs in one
+// pass without keeping more than the level and the increase the previous
+// line asked for.
+//
+// A line read from a file keeps its indentation as its author wrote it
+// (tabs, four blanks, a gadget list indented one deeper than its gadget):
+// opening and saving must not rewrite a program's layout. Such a line is
+// the anchor for the designer's lines below it: a new line takes the
+// anchor's indentation, deeper or shallower by the levels between them, so
+// a gadget drawn next to hand-indented ones stands in line with them.
 #include <array>
 #include <cassert>
 #include <iterator>
@@ -105,10 +113,23 @@ bool isClosingStatement(std::string_view token) {
 
 // The block level carried from one line to the next: the level of the line
 // before and the increase it asked for.
+//
+// Below an anchor levels are counted from it (`anchored`): the anchor's own
+// level is set to kAnchorLevel, so that whatever stands above it, the levels
+// below come out the same. A level is never below `floor`, the level that
+// stands at the left margin (0 from the top; below an anchor, as many levels
+// under it as its indentation holds). A procedure, an enumeration or a label
+// puts the level back to zero, counted from the margin again; `reset` says
+// that the line just taken did so.
 struct IndentState {
     int level = 0;
     int pending = 0;
+    int floor = 0;
+    bool anchored = false;
+    bool reset = false;
 };
+
+constexpr int kAnchorLevel = 1 << 20;
 
 // Takes one line (its text without blanks) into the state: afterwards
 // state.level is the line's own level.
@@ -117,15 +138,20 @@ void advance(IndentState& state, std::string_view t) {
     int& pending = state.pending;
     level += pending;
     pending = 0;
+    state.reset = false;
     if (t.empty() || t.front() != ';') {
         const std::string_view word = t.substr(0, t.find(' '));
         switch (classify(word)) {
         case Word::Opens:
             level = 0;
             pending = 1;
+            state.floor = 0;
+            state.reset = true;
             break;
         case Word::Closes:
             level = 0;
+            state.floor = 0;
+            state.reset = true;
             break;
         case Word::Block:
             if (opensOnItsOwn(t)) pending = 1;
@@ -156,11 +182,13 @@ void advance(IndentState& state, std::string_view t) {
                     if (tokenStart == 0 && i + 1 == t.size()) {
                         level = 0;
                         pending = 1;
+                        state.floor = 0;
+                        state.reset = true;
                         break;
                     }
                     tokenStart = i + 1;
                 } else if (!inString && c == ';') {
-                    if (level > 0 && isClosingStatement(t.substr(tokenStart, i - tokenStart))) level -= 1;
+                    if (level > state.floor && isClosingStatement(t.substr(tokenStart, i - tokenStart))) level -= 1;
                     break;
                 }
             }
@@ -168,7 +196,7 @@ void advance(IndentState& state, std::string_view t) {
         }
         }
     }
-    if (level < 0) level = 0;
+    if (level < state.floor) level = state.floor;
 }
 
 // Opening takes every line from the options heading to the end of the file
@@ -182,29 +210,71 @@ bool joinsOptionsBlock(DesignLine& line, bool belowOptions) {
     return line.optionLine != 0;
 }
 
-// Gives the line the indentation of its level. Returns whether the line
-// already stood so, with nothing to rewrite.
-bool applyLevel(DesignLine& line, std::string_view t, int level) {
-    // The options block that ends the file is no code of any block: it
-    // stays at the left margin, where opening recognises its heading and
-    // saving finds its option lines, even below a block that hand-written
-    // code above it left open.
-    const std::size_t width = line.optionLine ? 0 : std::size_t(2 * level);
+std::string_view trimLeftBlanksView(std::string_view text) {
+    std::size_t n = 0;
+    while (n < text.size() && text[n] == ' ') ++n;
+    return text.substr(n);
+}
+
+// The blanks and tabs a line starts with.
+std::string_view leadingWhitespace(std::string_view text) {
+    std::size_t n = 0;
+    while (n < text.size() && (text[n] == ' ' || text[n] == '\t')) ++n;
+    return text.substr(0, n);
+}
+
+// Whether the line is one the re-indenter leaves as it stands and takes as
+// the measure for the lines below it: read from the file and not blank.
+bool anchors(const DesignLine& line, std::string_view t) { return line.keepsText && !t.empty(); }
+
+// The text a line's level is read from: without its blanks, and for a line
+// as its author wrote it also without the tabs before it.
+std::string_view levelText(const DesignLine& line) {
+    const std::string_view t = blankTrimmed(line.text);
+    if (!line.keepsText) return t;
+    return t.substr(leadingWhitespace(t).size());
+}
+
+// The indentation of the anchor, deeper or shallower by `levels`: a tab a
+// level where the anchor is indented with tabs, two blanks otherwise.
+std::string indentFrom(std::string_view anchor, int levels) {
+    const bool tabs = !anchor.empty() && anchor.find_first_not_of('\t') == std::string_view::npos;
+    std::string indent(anchor);
+    if (levels >= 0) {
+        indent.append(std::size_t(levels) * (tabs ? 1 : 2), tabs ? '\t' : ' ');
+    } else {
+        const std::size_t cut = std::size_t(-levels) * (tabs ? 1 : 2);
+        indent.resize(cut < indent.size() ? indent.size() - cut : 0);
+    }
+    return indent;
+}
+
+// How many levels an anchor's indentation holds, as indentFrom takes them
+// off: a tab each where it is all tabs, two characters each otherwise.
+std::size_t levelsIn(std::string_view anchor) {
+    const bool tabs = !anchor.empty() && anchor.find_first_not_of('\t') == std::string_view::npos;
+    return tabs ? anchor.size() : anchor.size() / 2;
+}
+
+// Gives the line the indentation. Returns whether the line already stood
+// so, with nothing to rewrite.
+bool applyIndent(DesignLine& line, std::string_view t, std::string_view width) {
     // An options heading that is indented is no heading; moved to the
     // margin it would become one, and the next opening would take every
     // line below it for the options block. Such a line keeps its blanks.
-    if (width == 0 && !line.optionLine && startsWith(t, kOptionsHeading) && t.data() != line.text.data())
+    if (width.empty() && !line.optionLine && startsWith(t, kOptionsHeading) && t.data() != line.text.data())
         return true;
     bool same = true;
-    if (line.indent.size() != width || line.indent.find_first_not_of(' ') != std::string::npos) {
-        line.indent.assign(width, ' ');
+    if (line.indent != width) {
+        line.indent.assign(width);
         same = false;
     }
     // Rewrite only when the text is not already the indentation and t.
-    if (!(line.text.size() == width + t.size() && t.data() == line.text.data() + width)) {
+    if (!(line.text.size() == width.size() + t.size() && t.data() == line.text.data() + width.size() &&
+          std::string_view(line.text).substr(0, width.size()) == width)) {
         std::string text;
-        text.reserve(width + t.size());
-        text.assign(width, ' ');
+        text.reserve(width.size() + t.size());
+        text.assign(width);
         text.append(t);
         line.text = std::move(text);
         same = false;
@@ -212,30 +282,93 @@ bool applyLevel(DesignLine& line, std::string_view t, int level) {
     return same;
 }
 
-// Whether a line's indentation tells the level it was given: it stands as
-// the re-indenter leaves a line, and neither the options block nor a
-// heading that may have kept blanks of its own makes an exception of it.
-bool showsItsLevel(const DesignLine& line) {
-    if (line.optionLine) return false;
-    const std::string_view t = blankTrimmed(line.text);
-    if (startsWith(t, kOptionsHeading)) return false;
+// One walk down the list, from the top or from a line whose state is
+// known: each line's level, and the indentation it gets.
+class Walk {
+public:
+    Walk() = default;
+    // Starts below `line`, which stays as it is (see determinesBelow).
+    explicit Walk(const DesignLine& line) {
+        if (anchors(line, levelText(line))) {
+            take(const_cast<DesignLine&>(line), false);
+            return;
+        }
+        // A line of the designer's, standing at its level from the margin.
+        advance(m_state, levelText(line));
+        m_state.level = int(line.indent.size() / 2);
+    }
+
+    // Takes the line into the walk and, when `apply`, gives a line of the
+    // designer's its indentation. Returns whether the line stood so already.
+    bool take(DesignLine& line, bool apply) {
+        const std::string_view t = levelText(line);
+        advance(m_state, t);
+        if (line.keepsText) {
+            // `indent` holds the blanks, as on the designer's lines; the
+            // anchor is all the whitespace the author put before the code.
+            const std::string_view text = line.text;
+            const std::string_view blanks = text.substr(0, text.size() - trimLeftBlanksView(text).size());
+            if (apply && line.indent != blanks) line.indent.assign(blanks);
+            if (anchors(line, t)) {
+                m_state.anchored = true;
+                m_state.level = kAnchorLevel;
+                m_anchor = leadingWhitespace(text);
+                m_state.floor = kAnchorLevel - int(levelsIn(m_anchor));
+            }
+            return true;
+        }
+        if (m_state.reset) {
+            m_state.anchored = false;
+            m_anchor.clear();
+        }
+        std::string width;
+        if (!line.optionLine) {
+            width = m_state.anchored ? indentFrom(m_anchor, m_state.level - kAnchorLevel)
+                                     : std::string(std::size_t(2 * m_state.level), ' ');
+        }
+        if (!apply) return true;
+        return applyIndent(line, blankTrimmed(line.text), width);
+    }
+
+private:
+    IndentState m_state;
+    std::string m_anchor;
+};
+
+// Whether the state below this line follows from the line alone, so that a
+// walk may start below it and end at it: a line as its author wrote it (the
+// levels below are counted from it), a line of the designer's that puts the
+// level back to zero, or one that stands at two blanks a level from the
+// margin. Below an anchor of blanks the levels are counted from the anchor
+// with the margin as their floor, which comes to the same as counting from
+// the margin; only an anchor of blanks gives a line nothing but blanks, so a
+// line of blanks tells which way its level is counted. A line at the margin
+// does not: below an anchor of tabs it may stand there too.
+bool determinesBelow(const DesignLine& line) {
+    const std::string_view t = levelText(line);
+    if (anchors(line, t)) return true;
+    if (line.keepsText || line.optionLine || startsWith(t, kOptionsHeading)) return false;
     const std::string& indent = line.indent;
-    return indent.size() % 2 == 0 && indent.find_first_not_of(' ') == std::string::npos &&
-           line.text.size() == indent.size() + t.size() && t.data() == line.text.data() + indent.size();
+    if (indent.size() % 2 != 0 || indent.find_first_not_of(' ') != std::string::npos ||
+        line.text.size() != indent.size() + t.size() || t.data() != line.text.data() + indent.size())
+        return false;
+    if (!indent.empty()) return true;
+    IndentState probe;
+    advance(probe, t);
+    return probe.reset;
 }
 
 #ifndef NDEBUG
 // Whether every line stands as a whole re-indent would leave it.
 bool standsReindented(const DesignModel& model) {
-    IndentState state;
+    Walk walk;
     for (const DesignLine& line : model.lines) {
         DesignLine copy;
         copy.text = line.text;
         copy.indent = line.indent;
         copy.optionLine = line.optionLine;
-        const std::string_view t = blankTrimmed(copy.text);
-        advance(state, t);
-        applyLevel(copy, t, state.level);
+        copy.keepsText = line.keepsText;
+        walk.take(copy, true);
         if (copy.text != line.text || copy.indent != line.indent) return false;
     }
     return true;
@@ -245,16 +378,14 @@ bool standsReindented(const DesignModel& model) {
 }  // namespace
 
 void reindent(DesignModel& model, std::vector<const DesignLine*>* rewritten) {
-    IndentState state;
+    Walk walk;
     auto& lines = model.lines;
     bool belowOptions = false;
     for (auto it = lines.begin(); it != lines.end(); ++it) {
         linetext::prefetchAhead(lines, it);
         DesignLine& line = *it;
         belowOptions = joinsOptionsBlock(line, belowOptions);
-        std::string_view t = blankTrimmed(line.text);
-        advance(state, t);
-        if (!applyLevel(line, t, state.level) && rewritten) rewritten->push_back(&line);
+        if (!walk.take(line, true) && rewritten) rewritten->push_back(&line);
     }
     // Every line now stands at its level: nothing logged needs another look.
     lines.takeTouched();
@@ -266,12 +397,14 @@ void reindentChanged(DesignModel& model, std::vector<const DesignLine*>* rewritt
         reindent(model, rewritten);
         return;
     }
-    // Every line the log does not name kept the level the last re-indent
-    // gave it, and the level a line passes on depends on its own level and
-    // text alone. So each logged line is re-indented from the nearest line
-    // above it that is not logged and shows its level, down to the first
-    // line past it that is not logged and already stood at the level it
-    // gets: from there on nothing differs from before.
+    // Every line the log does not name kept the indentation the last
+    // re-indent gave it, and the indentation a line passes on depends on its
+    // own text and the walk's state alone. So each logged line is re-indented
+    // from the nearest line above it that is not logged and whose state
+    // needs nothing above it (a line as its author wrote it, or a line that
+    // starts a procedure, an enumeration or a label), down to the first line
+    // past it that is not logged and already stood as it gets: from there on
+    // nothing differs from before.
     const std::vector<DesignModel::LineIter> touched = lines.takeTouched();
     std::unordered_set<const DesignLine*> pending;
     pending.reserve(touched.size());
@@ -279,29 +412,28 @@ void reindentChanged(DesignModel& model, std::vector<const DesignLine*>* rewritt
     for (auto from : touched) {
         if (!pending.count(&*from)) continue;  // reached from a line above it
         auto it = from;
-        IndentState state;
+        Walk walk;
         while (it != lines.begin()) {
             auto above = std::prev(it);
-            if (!pending.count(&*above) && showsItsLevel(*above)) {
-                // The level it shows, and what it asks of the next line.
-                advance(state, blankTrimmed(above->text));
-                state.level = int(above->indent.size() / 2);
+            if (!pending.count(&*above) && determinesBelow(*above)) {
+                walk = Walk(*above);
                 break;
             }
             it = above;
         }
-        // The line the walk starts below shows its level, so it is no line
-        // of the options block.
-        bool belowOptions = false;
+        // The line the walk starts below is no line of the options block
+        // unless it stands in it: then so do the lines below.
+        bool belowOptions = it != lines.begin() && std::prev(it)->optionLine != 0;
+        // The lines between the start and the logged line only carry the
+        // state down; past it, the first that stands as before ends the walk.
+        bool past = false;
         for (; it != lines.end(); ++it) {
             DesignLine& line = *it;
+            past = past || it == from;
             belowOptions = joinsOptionsBlock(line, belowOptions);
             const bool logged = pending.erase(&line) != 0;
-            const bool stoodAtLevel = !logged && showsItsLevel(line);
-            const std::string_view t = blankTrimmed(line.text);
-            advance(state, t);
-            const bool same = applyLevel(line, t, state.level);
-            if (same && stoodAtLevel) break;
+            const bool same = walk.take(line, true);
+            if (same && !logged && past && determinesBelow(line)) break;
             if (!same && rewritten) rewritten->push_back(&line);
         }
     }

@@ -131,9 +131,12 @@ bool removeDeclaration(DesignModel& model);
 
 // ---------------------------------------------------------------- layout
 
-// Gives every line the indentation of its block level (two blanks a level),
-// in `indent` and at the front of `text`. The lines given another
-// indentation are added to `rewritten` when given.
+// Gives every line the designer wrote the indentation of its block level,
+// in `indent` and at the front of `text`: two blanks a level, or, below a
+// line read from the file, that line's indentation deeper or shallower by
+// the levels between them. A line read from the file keeps its text as its
+// author wrote it; its `indent` is the blanks it starts with. The lines
+// given another indentation are added to `rewritten` when given.
 void reindent(DesignModel& model, std::vector<const DesignLine*>* rewritten = nullptr);
 // The same where the line list's log of touched records says lines came,
 // went or were rewritten since the last re-indent (a whole re-indent when

@@ -108,6 +108,8 @@ std::string Project::paste(std::string_view data, bool withOffset, int grid) {
         drawn.maximum = o.maximum;
         drawn.third = o.third;
         drawn.color = o.fontColor;
+        // Its own name, unless the project uses it already.
+        drawn.name = o.constant;
         if (o.kind == GadgetKind::ScrollArea) {
             // Its inner size, as written.
             drawn.splitFirst = o.splitFirst;

@@ -41,7 +41,7 @@ bool Project::deleteSelection() {
     // Removes one line with what it leaves in the file and its preview.
     auto removeLine = [&](LineIter it) {
         if (it->isObject && (it->kind == GadgetKind::Image || it->kind == GadgetKind::ButtonImage))
-            pictures.push_back(it->minimum);
+            pictures.push_back(it->pictureId());
         index.removeObjectLines(it);
         m_batch.previewRemoved(it->widget);
         index.erase(it);

@@ -10,6 +10,7 @@
 #include "core/codegen/fonts_images.h"
 #include "core/codegen/object_line.h"
 #include "core/codegen/source_file.h"
+#include "core/design/properties.h"
 #include "core/model/kind_table.h"
 #include "core/model/kind_traits.h"
 #include "core/text.h"
@@ -39,13 +40,16 @@ bool isPlacedObject(const DesignLine& l, int32_t window) {
 // The two children of a Splitter about to be drawn, first and second in line
 // order: the two selected objects of the window, or else the two objects
 // lying wholly inside the drawn rectangle (which are then selected). Empty
-// when there are not exactly two.
+// when there are not exactly two. A selection of another size does not
+// stand in the way of the rectangle: a Splitter just drawn is selected
+// alone, and the next one is drawn round two others.
 std::vector<DesignModel::LineIter> splitterChildren(DesignModel& model, const DrawnObject& drawn) {
     const int32_t window = model.currentWindowNumber;
     std::vector<DesignModel::LineIter> chosen;
     for (auto it = model.lines.begin(); it != model.lines.end(); ++it)
         if (isPlacedObject(*it, window) && it->selected) chosen.push_back(it);
-    if (!chosen.empty()) return chosen.size() == 2 ? chosen : std::vector<DesignModel::LineIter>{};
+    if (chosen.size() == 2) return chosen;
+    chosen.clear();
     for (auto it = model.lines.begin(); it != model.lines.end(); ++it)
         if (isPlacedObject(*it, window) && !it->hidden && it->x >= drawn.x && it->y >= drawn.y &&
             it->x + it->width <= drawn.x + drawn.width && it->y + it->height <= drawn.y + drawn.height)
@@ -53,6 +57,15 @@ std::vector<DesignModel::LineIter> splitterChildren(DesignModel& model, const Dr
     if (chosen.size() != 2) return {};
     for (auto it : chosen) it->selected = 1;
     return chosen;
+}
+
+// The name an object brings, in the form the project writes: a variable
+// has no "#", a constant has one. Empty when it is no name in that form.
+std::string broughtName(std::string_view name, bool useAny) {
+    std::string bare(name.starts_with('#') ? name.substr(1) : name);
+    if (bare.empty()) return {};
+    std::string form = useAny ? bare : "#" + bare;
+    return spellingRefusal(form, useAny) == NameRefusal::None ? form : std::string();
 }
 
 }  // namespace
@@ -92,7 +105,7 @@ std::optional<DesignModel::LineIter> createObject(DesignModel& model, const Draw
     l.splitSecond = drawn.splitSecond;
     l.fontColor = drawn.color;
     if (defaults.picture) {
-        l.minimum = toolkit.placeholderPicture().id;
+        l.pictureId() = toolkit.placeholderPicture().id;
         l.maximum = nextImageNumber(model);
     }
     if (defaults.needsTwoChildren) {
@@ -113,7 +126,9 @@ std::optional<DesignModel::LineIter> createObject(DesignModel& model, const Draw
     }
     // The name is drawn last, once nothing can stop the object being made:
     // drawing a name advances the counters.
-    l.constant = nextConstantName(model.catalog.entries, taken, drawn.kind, useAny);
+    l.constant = broughtName(drawn.name, useAny);
+    if (l.constant.empty() || taken(l.constant))
+        l.constant = nextConstantName(model.catalog.entries, taken, drawn.kind, useAny);
     if (defaults.newContainer) l.containerId = newContainerNumber(model);
     if (drawn.kind == GadgetKind::Panel) l.activeTab = 1;
 

@@ -30,19 +30,23 @@ struct DrawnObject {
     uint32_t flags = 0;             // 0: none, or the vertical flag when drawn taller than wide
     int32_t parent = 0;             // containerId of a tab, Container or ScrollArea; 0 = the window
     int32_t minimum = 0;
-    int32_t maximum = -1;           // -1: the kind's default (10 for Spin and the bars)
+    int32_t maximum = -1;           // -1: the kind's default (10 for Spin, the bars and the ScrollArea's step)
     int32_t third = 0;              // ScrollBar page length
     // Splitter: the two children by name; empty takes the two selected
     // objects of the window, or the two objects lying inside the rectangle.
     // ScrollArea: inner width and height as written.
     std::string splitFirst = {}, splitSecond = {};
     uint32_t color = 0;             // HyperLink colour, 0x00BBGGRR
+    // A name the object brings along (pasted lines name their objects):
+    // kept, in the project's form, when it is free; empty or taken, the
+    // next name of the kind's mask is drawn instead.
+    std::string name = {};
 };
 
 // Creates the object on the current window: its line at the insertion point
-// of its parent, its name from the kind's mask (the first that `taken` does
-// not know), its event procedure when the project writes them, the lines
-// that come with it (closing line, hidden first column, Scintilla start-up
+// of its parent, its name (the one it brings when `taken` does not know it,
+// else the first from the kind's mask that `taken` does not know), its
+// event procedure when the project writes them, the lines that come with it (closing line, hidden first column, Scintilla start-up
 // lines), its rendered text and its declaration. A Panel gets its first tab
 // when its preview is prepared (preparePreview). Returns the new line, or
 // nothing when no object could be made (a Splitter without exactly two

@@ -5,11 +5,13 @@
 #include <limits>
 #include <iterator>
 #include <set>
+#include <tuple>
 #include <unordered_map>
 
 #include "core/codegen/object_line.h"
 #include "core/codegen/templates.h"
 #include "core/model/kind_table.h"
+#include "core/model/line_fields.h"
 #include "core/model/source_line.h"
 #include "core/project/line_splitter.h"
 #include "core/project/source_reader.h"
@@ -90,18 +92,35 @@ bool unescaped(std::string_view text, std::string& out) {
     return true;
 }
 
-constexpr int kFieldCount = 23;
+// The designer's own form: a line an object, its fields in this order
+// separated by tabs. The order is the form's own: a new field goes last.
+constexpr auto kClipFields = std::tuple{
+    &ClipObject::kind,       &ClipObject::parent,      &ClipObject::relX,        &ClipObject::relY,
+    &ClipObject::width,      &ClipObject::height,      &ClipObject::caption,     &ClipObject::flagBits,
+    &ClipObject::extraFlags, &ClipObject::minimum,     &ClipObject::maximum,     &ClipObject::third,
+    &ClipObject::fontName,   &ClipObject::fontSize,    &ClipObject::fontStyle,   &ClipObject::fontColor,
+    &ClipObject::constant,   &ClipObject::splitFirst,  &ClipObject::splitSecond, &ClipObject::toolTip,
+    &ClipObject::balloonTitle, &ClipObject::balloonIcon, &ClipObject::firstColumn};
+constexpr std::size_t kFieldCount = std::tuple_size_v<decltype(kClipFields)>;
+static_assert(kFieldCount == detail::aggregateFieldCount<ClipObject>(),
+              "a ClipObject field is missing from the clipboard form");
+
+std::string fieldText(const std::string& text) { return escaped(text); }
+std::string fieldText(GadgetKind kind) { return decimal(code(kind)); }
+template <class T>
+std::string fieldText(T number) {
+    return decimal(number);
+}
 
 std::string serialised(const std::vector<ClipObject>& objects) {
     std::string out = std::string(kClipboardHeader) + "\n";
     for (const ClipObject& o : objects) {
-        const std::string fields[kFieldCount] = {
-            decimal(code(o.kind)), decimal(o.parent), decimal(o.relX), decimal(o.relY), decimal(o.width),
-            decimal(o.height), escaped(o.caption), decimal(o.flagBits), escaped(o.extraFlags), decimal(o.minimum),
-            decimal(o.maximum), decimal(o.third), escaped(o.fontName), decimal(o.fontSize), decimal(o.fontStyle),
-            decimal(o.fontColor), escaped(o.constant), escaped(o.splitFirst), escaped(o.splitSecond),
-            escaped(o.toolTip), escaped(o.balloonTitle), decimal(o.balloonIcon), decimal(o.firstColumn)};
-        for (int i = 0; i < kFieldCount; ++i) out += (i ? "\t" : "") + fields[i];
+        std::apply(
+            [&](auto... member) {
+                bool first = true;
+                ((out += (first ? "" : "\t") + fieldText(o.*member), first = false), ...);
+            },
+            kClipFields);
         out += "\n";
     }
     return out;
@@ -115,6 +134,18 @@ bool number(std::string_view text, T& value) {
     if (v < int64_t(std::numeric_limits<T>::min()) || v > int64_t(std::numeric_limits<T>::max())) return false;
     value = T(v);
     return true;
+}
+
+bool readField(std::string_view text, std::string& value) { return unescaped(text, value); }
+bool readField(std::string_view text, GadgetKind& kind) {
+    int16_t value = 0;
+    if (!number(text, value)) return false;
+    kind = GadgetKind(value);
+    return true;
+}
+template <class T>
+bool readField(std::string_view text, T& value) {
+    return number(text, value);
 }
 
 bool pastable(GadgetKind kind) {
@@ -136,16 +167,12 @@ ReadObjects readOwnForm(std::string_view data) {
             from = tab + 1;
         }
         ClipObject o;
-        int16_t kind = 0;
-        bool ok = f.size() == kFieldCount && number(f[0], kind) && number(f[1], o.parent) && number(f[2], o.relX) &&
-                  number(f[3], o.relY) && number(f[4], o.width) && number(f[5], o.height) &&
-                  unescaped(f[6], o.caption) && number(f[7], o.flagBits) && unescaped(f[8], o.extraFlags) &&
-                  number(f[9], o.minimum) && number(f[10], o.maximum) && number(f[11], o.third) &&
-                  unescaped(f[12], o.fontName) && number(f[13], o.fontSize) && number(f[14], o.fontStyle) &&
-                  number(f[15], o.fontColor) && unescaped(f[16], o.constant) && unescaped(f[17], o.splitFirst) &&
-                  unescaped(f[18], o.splitSecond) && unescaped(f[19], o.toolTip) &&
-                  unescaped(f[20], o.balloonTitle) && number(f[21], o.balloonIcon) && number(f[22], o.firstColumn);
-        o.kind = GadgetKind(kind);
+        bool ok = f.size() == kFieldCount && std::apply(
+                                                 [&](auto... member) {
+                                                     std::size_t i = 0;
+                                                     return (readField(f[i++], o.*member) && ...);
+                                                 },
+                                                 kClipFields);
         // A parent always comes before what it holds; items need an owner.
         ok = ok && pastable(o.kind) && o.parent >= -1 && o.parent < int(read.objects.size()) &&
              (!isItem(o.kind) || o.parent >= 0);
@@ -219,7 +246,9 @@ ReadObjects readCreationLines(std::string_view text, ToolkitServices& toolkit) {
             objects.push_back(&l);
             continue;
         }
-        if (l.kind == GadgetKind::CloseGadgetList || blankTrimmed(l.text).empty() ||
+        // Notes and empty lines copied along with the objects make nothing
+        // and harm nothing.
+        if (l.kind == GadgetKind::CloseGadgetList || trimWhitespace(codePart(l.text)).empty() ||
             startsWith(removeAll(l.text, " "), "SetGadgetFont("))
             continue;
         return ReadObjects{{}, "This line creates no object: " + trimBlanks(l.text)};

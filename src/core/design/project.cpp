@@ -112,7 +112,7 @@ void Project::letGoOfPictures(const std::vector<int32_t>& pictures) {
         if (id != 0 && id != placeholder) candidates.insert(id);
     if (candidates.empty()) return;
     for (const DesignLine& l : m_model.lines)
-        if (isPictureObject(l)) candidates.erase(l.minimum);
+        if (isPictureObject(l)) candidates.erase(l.pictureId());
     for (int32_t id : candidates) m_toolkit.releasePicture(id);
 }
 
@@ -120,7 +120,7 @@ void Project::letGoOfAllPictures() {
     const int32_t placeholder = m_toolkit.placeholderPicture().id;
     std::set<int32_t> held;
     for (const DesignLine& l : m_model.lines)
-        if (isPictureObject(l) && l.minimum != 0 && l.minimum != placeholder) held.insert(l.minimum);
+        if (isPictureObject(l) && l.pictureId() != 0 && l.pictureId() != placeholder) held.insert(l.pictureId());
     for (int32_t id : held) m_toolkit.releasePicture(id);
 }
 

@@ -182,6 +182,9 @@ public:
         std::string name, text, toolTip, balloonTitle;
         int x = 0, y = 0, width = 0, height = 0, minimum = 0, maximum = 0;
         int balloonIcon = 0;
+        // A ScrollArea's inner width and height; none for a field not shown
+        // or showing an argument written as code.
+        std::optional<int> innerWidth, innerHeight;
     };
     // What the panel must show afterwards: the Name field is rewritten when
     // the name filter dropped characters (the caret then goes one to the
@@ -198,7 +201,8 @@ public:
     // Applies what differs from the object, in this order: the name filter,
     // the form (#KX_Any or constant), the text (a picture file for image
     // kinds), the name, the tips (kept in memory only), the geometry (an
-    // object in a container keeps its offset), the balloon icon. Texts lose
+    // object in a container keeps its offset), a ScrollArea's inner size
+    // (unless its line writes it as code), the balloon icon. Texts lose
     // what cannot stand in the source (sourceText). A name is taken only
     // when the reader would read it back as this object's and nothing else
     // in the file uses it (nameRefusal); so is the name switching the form

@@ -72,6 +72,11 @@ uint32_t enabledWindowFields() {
 
 bool showsPictureBrowse(GadgetKind kind) { return showsPicture(kind); }
 
+bool isInnerSizeNumber(std::string_view held) {
+    if (!held.empty() && held.front() == '-') held.remove_prefix(1);
+    return std::all_of(held.begin(), held.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 namespace {
 
 // Whether the label ends in "_<part>", the way the flag list's items are

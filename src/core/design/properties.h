@@ -61,6 +61,11 @@ uint32_t enabledWindowFields();
 // Whether the panel shows the "..." picture button for the kind.
 bool showsPictureBrowse(GadgetKind kind);
 
+// Whether a ScrollArea's inner width or height, as its line holds it, is a
+// plain number (or missing) that the properties may rewrite; anything else
+// is an expression of the user's.
+bool isInnerSizeNumber(std::string_view held);
+
 // The flag value the flag list gives after the user ticked or unticked an
 // item: `ticks` holds the state of each item, in the order of the kind's
 // rows; a newly ticked item first unticks the items it excludes (ticks are

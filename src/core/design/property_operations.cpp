@@ -138,6 +138,25 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
         m_batch.lineTextChanged(*line);
         applied.changed = true;
     }
+    // 6b. A ScrollArea's inner size, which its line holds as the text of
+    // two arguments: a plain number is the designer's to rewrite, anything
+    // else is code of the user's and stays.
+    if (line->kind == GadgetKind::ScrollArea) {
+        auto inner = [](std::string& held, const std::optional<int>& typed) {
+            if (!typed || !isInnerSizeNumber(held)) return false;
+            std::string now = decimal(*typed);
+            if (now == held) return false;
+            held = std::move(now);
+            return true;
+        };
+        const bool width = inner(line->splitFirst, fields.innerWidth);
+        if (inner(line->splitSecond, fields.innerHeight) || width) {
+            renderObjectLine(m_model, m_toolkit, &m_batch);
+            m_batch.lineTextChanged(*line);
+            m_batch.previewNeeded(*line);
+            applied.changed = true;
+        }
+    }
     // 7. The balloon icon.
     line->balloonIcon = int16_t(fields.balloonIcon);
     // The field shows what it was given as the filter let it through, a

@@ -68,18 +68,18 @@ void Project::announceReplayed(UndoHistory::Replayed& replayed) {
     // What is shown is looked for only when a record put back holds a
     // picture: most steps touch none, and the walk is over the whole list.
     const bool picturesBack = std::any_of(replayed.written.begin(), replayed.written.end(), [&](auto it) {
-        return isPictureObject(*it) && it->minimum != 0 && it->minimum != placeholder;
+        return isPictureObject(*it) && it->pictureId() != 0 && it->pictureId() != placeholder;
     });
     std::unordered_set<int32_t> shown(replayed.droppedPictures.begin(), replayed.droppedPictures.end());
     if (picturesBack)
         for (const DesignLine& l : m_model.lines)
-            if (isPictureObject(l) && !written.count(&l)) shown.insert(l.minimum);
+            if (isPictureObject(l) && !written.count(&l)) shown.insert(l.pictureId());
     // Records that shared a picture share the one that takes its place.
     std::unordered_map<int32_t, int32_t> replaced;
     for (std::size_t k = 0; k < replayed.written.size(); ++k) {
         const DesignModel::LineIter it = replayed.written[k];
         DesignLine* copy = k < replayed.writtenCopies.size() ? replayed.writtenCopies[k] : nullptr;
-        if (!isPictureObject(*it) || it->minimum == 0 || it->minimum == placeholder || shown.count(it->minimum))
+        if (!isPictureObject(*it) || it->pictureId() == 0 || it->pictureId() == placeholder || shown.count(it->pictureId()))
             continue;
         if (auto again = replaced.find(it->minimum); again != replaced.end()) {
             it->minimum = again->second;

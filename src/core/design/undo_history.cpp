@@ -4,56 +4,46 @@
 #include <cassert>
 #include <iterator>
 #include <tuple>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
+
+#include "core/model/line_fields.h"
 
 namespace fw {
 
 namespace {
 
-// A record's fields the file and later changes depend on. The others
-// (preview widget numbers, selection, walk marks, Objects viewer state)
-// belong to what shows the project, not to the project. Its texts and its
-// numbers are compared apart: every record is compared at the end of every
-// change, and one comparison of all the fields grows past what the compiler
-// writes in line.
-auto documentTexts(const DesignLine& l) {
-    return std::tie(l.text, l.indent, l.extraFlags, l.fontName, l.constant, l.caption, l.splitFirst, l.splitSecond,
-                    l.toolTip, l.balloonTitle, l.viewerNote);
-}
-auto documentNumbers(const DesignLine& l) {
-    return std::tie(l.kind, l.firstColumn, l.optionLine, l.isObject, l.keepsText, l.windowNumber, l.containerId, l.parentId,
-                    l.flagBits, l.traits, l.fontStyle, l.fontSize, l.fontColor, l.activeTab, l.balloonIcon, l.relX,
-                    l.relY, l.x, l.y, l.width, l.height, l.minimum, l.maximum, l.third, l.splitChild, l.hidden,
-                    l.locked, l.windowLine, l.includeBinary, l.globalLine, l.globalSlot, l.useAny, l.writtenAsCode, l.keptAsCode,
-                    l.listClosedOnItsLine);
+// A record's fields the file and later changes depend on (the project
+// fields of the line table); the others belong to what shows the project.
+// Every record is compared at the end of every change: the numbers first,
+// which are cheap, then the texts.
+bool sameLine(const DesignLine& a, const DesignLine& b) {
+    auto same = [&](auto texts) {
+        return allLineFields([&](const auto& field) {
+            using T = std::remove_cvref_t<decltype(a.*field.member)>;
+            if constexpr (std::is_same_v<T, std::string> != decltype(texts)::value) return true;
+            else return !isProjectField(field.role) || a.*field.member == b.*field.member;
+        });
+    };
+    return same(std::false_type{}) && same(std::true_type{});
 }
 
 #if defined(__x86_64__) && defined(__GLIBCXX__)
-// A new field must be placed on one side or the other of the line above.
-static_assert(sizeof(DesignLine) == 464, "DesignLine changed: decide whether undo compares the new field");
+// A new window field must be placed in windowFields below or left out of it.
 static_assert(sizeof(DesignWindow) == 144, "DesignWindow changed: decide whether undo compares the new field");
 #endif
 
-bool sameLine(const DesignLine& a, const DesignLine& b) {
-    return documentTexts(a) == documentTexts(b) && documentNumbers(a) == documentNumbers(b);
-}
-
 void clearView(DesignLine& l) {
-    l.widget = l.hostWidget = l.splitFirstWidget = l.splitSecondWidget = 0;
-    l.selected = l.visited = l.treeState = 0;
-    l.treeIndex = 0;
+    forEachLineField([&](const auto& field) {
+        if (!isProjectField(field.role)) l.*field.member = {};
+    });
 }
 
 void keepView(DesignLine& l, const DesignLine& live) {
-    l.widget = live.widget;
-    l.hostWidget = live.hostWidget;
-    l.splitFirstWidget = live.splitFirstWidget;
-    l.splitSecondWidget = live.splitSecondWidget;
-    l.selected = live.selected;
-    l.visited = live.visited;
-    l.treeIndex = live.treeIndex;
-    l.treeState = live.treeState;
+    forEachLineField([&](const auto& field) {
+        if (!isProjectField(field.role)) l.*field.member = live.*field.member;
+    });
 }
 
 auto windowFields(const DesignWindow& w) {
@@ -113,9 +103,10 @@ std::size_t heapOf(const std::string& s) {
 
 std::size_t heapOf(const DesignLine& l) {
     std::size_t n = 0;
-    for (const std::string* s : {&l.text, &l.indent, &l.extraFlags, &l.fontName, &l.constant, &l.caption,
-                                 &l.splitFirst, &l.splitSecond, &l.toolTip, &l.balloonTitle, &l.viewerNote})
-        n += heapOf(*s);
+    forEachLineField([&](const auto& field) {
+        if constexpr (std::is_same_v<std::remove_cvref_t<decltype(l.*field.member)>, std::string>)
+            n += heapOf(l.*field.member);
+    });
     return n;
 }
 
@@ -443,8 +434,8 @@ UndoHistory::Replayed UndoHistory::play(DesignModel& model, const Step& step, Di
     // step merged from several, typing in a field, writes a line more than
     // once), which may have been let go long ago.
     auto drop = [&](const DesignLine& l) {
-        if (l.isObject && isPictureKind(l.kind) && l.minimum != 0 && !written.count(&l))
-            out.droppedPictures.push_back(l.minimum);
+        if (l.isObject && isPictureKind(l.kind) && l.pictureId() != 0 && !written.count(&l))
+            out.droppedPictures.push_back(l.pictureId());
     };
     const bool forward = direction == Direction::Forward;
     const std::size_t count = step.edits.size();

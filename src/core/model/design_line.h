@@ -82,6 +82,10 @@ struct DesignLine {
     uint16_t writtenAsCode = 0;
 
     bool hasKind(GadgetKind k) const { return kind == k; }
+    // ButtonImage and Image keep the toolkit's picture in `minimum` (the
+    // file's name for the field, which other kinds use as a number).
+    int32_t& pictureId() { return minimum; }
+    int32_t pictureId() const { return minimum; }
 };
 
 }  // namespace fw

@@ -123,6 +123,18 @@ constexpr KindInfo range(KindInfo row, uint32_t verticalFlag) {
     return row;
 }
 
+// A ScrollArea's Max field is its scroll step, 10 for a new one as its
+// preview scrolls; its inner size has fields of its own.
+constexpr KindInfo scrollAreaRow() {
+    KindInfo row = exclusive(
+        box(gadget(K::ScrollArea, "ScrollAreaGadget(", "ScrollAreaGadget", "#ScrollArea_*", kScrollArea, 26, 27),
+            kScrollAreaBorders),
+        kScrollAreaExclusive);
+    row.lockedFields = F::Min;
+    row.defaults.maximum = 10;
+    return row;
+}
+
 constexpr KindInfo panelRow() {
     KindInfo row = gadget(K::Panel, "PanelGadget(", "PanelGadget", "#Panel_*", {}, 4, 12);
     row.traits = kListBox;
@@ -233,8 +245,7 @@ constexpr KindInfo kKinds[] = {
     exclusive(withDefaults(gadget(K::Splitter, "SplitterGadget(", "SplitterGadget", "#Splitter_*", kSplitter, 25, 26),
                            {.needsTwoChildren = true}),
               kSplitterExclusive),
-    exclusive(box(gadget(K::ScrollArea, "ScrollAreaGadget(", "ScrollAreaGadget", "#ScrollArea_*", kScrollArea, 26, 27), kScrollAreaBorders),
-              kScrollAreaExclusive),
+    scrollAreaRow(),
     gadget(K::HyperLink, "HyperLinkGadget(", "HyperLinkGadget", "#Hyperlink_*", kHyperLink, 20, 21),
     fields(gadget(K::Editor, "EditorGadget(", "EditorGadget", "#Editor_*", kFlags, 21, 22), kListFields),
     hitBy(exclusive(box(gadget(K::Container, "ContainerGadget(", "ContainerGadget", "#Container_*", kFlags, 22, 23),

@@ -26,11 +26,19 @@ enum class EditText {
     // A field whose argument the source writes as code; the argument as
     // written follows it.
     WrittenAsCode,
+    // A Splitter drawn with neither two objects selected nor two inside it.
+    SplitterNeedsTwo,
+    // The labels of a ScrollArea's fields: its inner size and, in the Max
+    // field's place, its scroll step.
+    InnerWidth,
+    InnerHeight,
+    ScrollStep,
 };
 
 inline constexpr EditText kAllEditTexts[] = {EditText::Redo,         EditText::PasteRefused, EditText::NameEmpty,
                                              EditText::NameNotAName, EditText::NameKeyword,  EditText::NameTaken,
-                                             EditText::WrittenAsCode};
+                                             EditText::WrittenAsCode, EditText::SplitterNeedsTwo,
+                                             EditText::InnerWidth,   EditText::InnerHeight,  EditText::ScrollStep};
 
 // The text in the language named as the setting "CurrentLanguage" names it
 // (in any letter case); English for a language without a translation.

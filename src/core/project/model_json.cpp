@@ -1,8 +1,11 @@
 #include "core/project/model_json.h"
 
 #include <cstdio>
+#include <string_view>
+#include <type_traits>
 
 #include "core/encoding.h"
+#include "core/model/line_fields.h"
 
 namespace fw {
 
@@ -13,15 +16,15 @@ public:
     explicit JsonObject(std::string& out) : m_out(out) { m_out += '{'; }
     ~JsonObject() { m_out += '}'; }
 
-    void field(const char* name, const std::string& text) {
+    void field(std::string_view name, const std::string& text) {
         key(name);
         quoted(text);
     }
-    void field(const char* name, int64_t number) {
+    void field(std::string_view name, int64_t number) {
         key(name);
         m_out += std::to_string(number);
     }
-    void key(const char* name) {
+    void key(std::string_view name) {
         if (!m_first) m_out += ',';
         m_first = false;
         m_out += '"';
@@ -72,54 +75,17 @@ void writeWindow(std::string& out, const DesignWindow& w) {
 
 void writeLine(std::string& out, const DesignLine& l) {
     JsonObject o(out);
-    o.field("text", l.text);
-    o.field("containerId", l.containerId);
-    o.field("windowNumber", l.windowNumber);
-    o.field("parentId", l.parentId);
-    o.field("flagBits", l.flagBits);
-    o.field("extraFlags", l.extraFlags);
-    o.field("traits", l.traits);
-    o.field("fontStyle", l.fontStyle);
-    o.field("fontSize", l.fontSize);
-    o.field("fontColor", l.fontColor);
-    o.field("activeTab", l.activeTab);
-    o.field("fontName", l.fontName);
-    o.field("constant", l.constant);
-    o.field("caption", l.caption);
-    o.field("indent", l.indent);
-    o.field("splitFirst", l.splitFirst);
-    o.field("splitSecond", l.splitSecond);
-    o.field("toolTip", l.toolTip);
-    o.field("balloonTitle", l.balloonTitle);
-    o.field("viewerNote", l.viewerNote);
-    o.field("balloonIcon", l.balloonIcon);
-    o.field("relX", l.relX);
-    o.field("relY", l.relY);
-    o.field("x", l.x);
-    o.field("y", l.y);
-    o.field("width", l.width);
-    o.field("height", l.height);
-    o.field("minimum", l.minimum);
-    o.field("maximum", l.maximum);
-    o.field("third", l.third);
-    o.field("kind", code(l.kind));
-    o.field("treeIndex", l.treeIndex);
-    o.field("treeState", l.treeState);
-    o.field("visited", l.visited);
-    o.field("selected", l.selected);
-    o.field("splitChild", l.splitChild);
-    o.field("hidden", l.hidden);
-    o.field("locked", l.locked);
-    o.field("isObject", l.isObject);
-    o.field("windowLine", l.windowLine);
-    o.field("includeBinary", l.includeBinary);
-    o.field("globalLine", l.globalLine);
-    o.field("globalSlot", l.globalSlot);
-    o.field("useAny", l.useAny);
-    o.field("optionLine", l.optionLine);
-    o.field("firstColumn", l.firstColumn);
-    o.field("keptAsCode", l.keptAsCode);
-    o.field("listClosedOnItsLine", l.listClosedOnItsLine);
+    forEachLineField([&](const auto& field) {
+        if (!field.dumped) return;
+        const auto& value = l.*field.member;
+        using T = std::remove_cvref_t<decltype(value)>;
+        if constexpr (std::is_same_v<T, std::string>)
+            o.field(field.name, value);
+        else if constexpr (std::is_same_v<T, GadgetKind>)
+            o.field(field.name, int64_t(code(value)));
+        else
+            o.field(field.name, int64_t(value));
+    });
 }
 
 template <class List, class Write>

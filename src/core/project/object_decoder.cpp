@@ -436,7 +436,7 @@ void ObjectDecoder::decodeImage(DesignLine& line, const std::string& argument) {
     } else {
         return;  // "0": no image
     }
-    if (!line.caption.empty()) line.minimum = m_toolkit.loadPicture(line.caption).id;
+    if (!line.caption.empty()) line.pictureId() = m_toolkit.loadPicture(line.caption).id;
 }
 
 const std::string& ObjectDecoder::includedFileOf(const std::string& label) {

@@ -119,8 +119,12 @@ Settings settingsToWrite(std::string_view folder, const Settings& settings, cons
         out.gadgetButtonFrame3DWidth = settings.gadgetButtonFrame3DWidth;
         if (live.codeViewer.exists && !live.codeViewer.minimized && !live.codeViewer.maximized)
             out.editorWindow = live.codeViewer.rect;
+        // The Objects viewer's window may be gone: docking it keeps its last
+        // place in memory, and that place is the one to remember.
         if (live.objectsViewer.exists && !live.objectsViewer.minimized && !live.objectsViewer.maximized)
             out.objectViewerWindow = live.objectsViewer.rect;
+        else if (!live.objectsViewer.exists)
+            out.objectViewerWindow = settings.objectViewerWindow;
     }
     out.windowMaximized = live.mainMaximized ? 1 : 0;
     // Whether the Objects viewer has a window of its own right now, so that

@@ -6,6 +6,10 @@
 #include <QScrollBar>
 #include <QSplitter>
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/design/properties.h"
 #include "core/model/kind_table.h"
 #include "gui/design/preview_kinds.h"
 #include "gui/design/preview_registry.h"
@@ -75,7 +79,7 @@ const DesignLine* objectNamed(const PreviewRequest& r, int32_t windowNumber, con
 QWidget* makePanel(PreviewRequest& r) {
     auto* panel = new PanelPreview(r.parent);
     panel->resize(std::max<int>(0, r.line.width), std::max<int>(0, r.line.height));
-    const QBrush grid = r.factory.gridBrushOf(r.model, r.line);
+    const GridPicture* grid = r.factory.grid();
     std::vector<PreviewHost*> hosts;
     for (const DesignLine* tab : tabsOf(r, r.line)) {
         auto* page = new QWidget;
@@ -121,7 +125,8 @@ QWidget* makeContainer(PreviewRequest& r) {
     // single and double borders it starts one pixel up and left.
     const uint32_t flags = r.line.flagBits;
     const int shift = (flags == 1 || flags == 4 || flags == 8) ? -1 : 0;
-    auto* host = new PreviewHost(frame, r.factory.gridBrushOf(r.model, r.line));
+    // No grid of its own: the frame is see-through, the canvas's shows.
+    auto* host = new PreviewHost(frame, nullptr);
     const int width = std::max<int>(0, r.line.width), height = std::max<int>(0, r.line.height);
     host->setGeometry(border + shift, border + shift, width, height);
     if (border > 0) {
@@ -136,11 +141,20 @@ QWidget* makeContainer(PreviewRequest& r) {
 QWidget* makeScrollArea(PreviewRequest& r) {
     auto* area = new QScrollArea(r.parent);
     setBorder(area, r.line);
-    auto* host = new PreviewHost(nullptr, r.factory.gridBrushOf(r.model, r.line));
-    host->resize(2 * std::max<int>(0, r.line.width), 2 * std::max<int>(0, r.line.height));
+    auto* host = new PreviewHost(nullptr, r.factory.grid());
+    // The inner size and step the line gives, so that what the fields set
+    // shows; twice the area's size and a step of 10 where the line holds
+    // an expression only the running program knows.
+    auto inner = [](const std::string& held, int fallback) {
+        if (held.empty() || !isInnerSizeNumber(held)) return fallback;
+        return std::clamp(std::atoi(held.c_str()), 0, 32767);
+    };
+    host->resize(inner(r.line.splitFirst, 2 * std::max<int>(0, r.line.width)),
+                 inner(r.line.splitSecond, 2 * std::max<int>(0, r.line.height)));
     area->setWidget(host);
-    area->horizontalScrollBar()->setSingleStep(kScrollAreaStep);
-    area->verticalScrollBar()->setSingleStep(kScrollAreaStep);
+    const int step = r.line.maximum > 0 ? r.line.maximum : kScrollAreaStep;
+    area->horizontalScrollBar()->setSingleStep(step);
+    area->verticalScrollBar()->setSingleStep(step);
     r.result.hostWidget = r.factory.registry().add(host);
     return area;
 }

@@ -7,6 +7,7 @@
 #include <QPaintEvent>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/model/kind_traits.h"
 #include "gui/design/surface_commands.h"
@@ -182,12 +183,17 @@ void DesignSurface::startDrag(QPoint start) {
 void DesignSurface::startDrawing(QPoint start) {
     m_start = start;
     m_drawn = QSize(0, 0);
+    m_handDrawn = QSize(0, 0);
     m_mode = m_state.armedTool == kSelectionTool ? Mode::RubberBand : Mode::Drawing;
     keepOnTop();
 }
 
 void DesignSurface::mouseMoveEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
+    // The pointer back over the canvas takes the keyboard with it: the
+    // arrows and Del then act on the selection, not on the text of the
+    // field typed in last.
+    if (m_mode == Mode::Idle && !hasFocus()) setFocus(Qt::MouseFocusReason);
     switch (m_mode) {
     case Mode::Idle: updatePointer(point); break;
     case Mode::Pressing:
@@ -204,6 +210,7 @@ void DesignSurface::mouseMoveEvent(QMouseEvent* event) {
         // the size once, on release.
         const DesignWindow* w = window();
         if (m_area && w) m_area->setWindowGeometry(m_windowNumber, w->x, w->y, size.width(), size.height());
+        emit windowSizing(m_windowNumber, size);
         break;
     }
     }
@@ -231,6 +238,7 @@ void DesignSurface::dragTo(QPoint point) {
 void DesignSurface::drawTo(QPoint point) {
     if (!onCanvasPoint(point)) return;
     QSize size(point.x() - m_start.x(), point.y() - m_start.y());
+    m_handDrawn = size;
     if (m_state.surface.snap)
         size = QSize(snap(size.width(), Axis::Horizontal, m_state.surface),
                      snap(size.height(), Axis::Vertical, m_state.surface));
@@ -287,7 +295,11 @@ void DesignSurface::finishDrawing(QPoint release) {
     const auto drop = dropTargetAt(model, release.x(), release.y(), m_project.toolkit());
     m_state.dropTarget = drop ? drop->containerId : 0;
     const Rect rect = normalised(Rect{m_start.x(), m_start.y(), m_drawn.width(), m_drawn.height()});
-    const bool bigEnough = rect.width >= kMinimumDrawnExtent && rect.height >= kMinimumDrawnExtent;
+    // Snapping may round a short drag up to a whole grid step: the hand
+    // must have moved far enough too, or a slip of the mouse makes objects.
+    const bool bigEnough = rect.width >= kMinimumDrawnExtent && rect.height >= kMinimumDrawnExtent &&
+                           std::abs(m_handDrawn.width()) >= kMinimumDrawnExtent &&
+                           std::abs(m_handDrawn.height()) >= kMinimumDrawnExtent;
     // A Splitter takes its children from the selection, which must stay
     // until it is drawn; a drawing that ends in a container starts afresh.
     if (!bigEnough || selecting || drop || kind != GadgetKind::Splitter) m_project.deselectAll();
@@ -304,7 +316,10 @@ void DesignSurface::finishDrawing(QPoint release) {
     drawn.width = int16_t(rect.width);
     drawn.height = int16_t(rect.height);
     drawn.parent = m_state.dropTarget;
-    if (m_project.drawObject(drawn)) m_state.handlesShown = true;
+    if (m_project.drawObject(drawn))
+        m_state.handlesShown = true;
+    else if (kind == GadgetKind::Splitter)
+        emit splitterRefused();
 }
 
 void DesignSurface::finishWindowGrip() {

@@ -45,6 +45,11 @@ public:
 signals:
     // A right click: the popup menu goes there (screen coordinates).
     void popupRequested(const QPoint& globalPosition);
+    // A Splitter was drawn where none can be made (two objects are needed).
+    void splitterRefused();
+    // The corner grip is sizing the designed window: the size so far, which
+    // its record takes on release.
+    void windowSizing(int windowNumber, const QSize& size);
 
 public:
     // A selection handle as painted, in canvas coordinates.
@@ -112,6 +117,7 @@ private:
     bool m_changed = false;
     std::vector<Rect> m_moving;  // the rectangles of the selection that moves with the current object
     QSize m_drawn;               // the size of the rectangle being drawn
+    QSize m_handDrawn;           // the same before snapping: what the hand moved
     QSize m_windowSize;          // WindowGrip: the designed window's size so far
 
     std::vector<Handle> m_handles;

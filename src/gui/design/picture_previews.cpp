@@ -14,7 +14,7 @@ constexpr uint32_t kImageBorder = 0x200;
 
 QWidget* makeButtonImage(PreviewRequest& r) {
     auto* button = new QPushButton(r.parent);
-    const QPixmap picture = r.factory.pictureOf(r.line.minimum);
+    const QPixmap picture = r.factory.pictureOf(r.line.pictureId());
     button->setIcon(QIcon(picture));
     button->setIconSize(picture.size());
     return button;
@@ -22,7 +22,7 @@ QWidget* makeButtonImage(PreviewRequest& r) {
 
 QWidget* makeImage(PreviewRequest& r) {
     auto* label = new QLabel(r.parent);
-    label->setPixmap(r.factory.pictureOf(r.line.minimum));
+    label->setPixmap(r.factory.pictureOf(r.line.pictureId()));
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     if (r.line.flagBits & kImageBorder) label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     return label;

@@ -120,12 +120,6 @@ QWidget* PreviewFactory::parentOf(const DesignModel& model, const DesignLine& li
     return m_relays.placeFor(model, *container, host, canvasOf());
 }
 
-QBrush PreviewFactory::gridBrushOf(const DesignModel& model, const DesignLine& line) const {
-    if (!m_gridBrush) return QBrush();
-    const DesignWindow* window = findWindow(model, line.windowNumber);
-    return window ? m_gridBrush(window->gridBrush) : QBrush();
-}
-
 QPixmap PreviewFactory::pictureOf(int32_t pictureId) {
     // The toolkit keeps each picture's pixmap as long as the picture: one
     // let go of shows the placeholder, never what it showed before.

@@ -29,6 +29,8 @@ class LanguageText;
 
 namespace fw::gui {
 
+struct GridPicture;
+
 class PreviewRegistry;
 class QtToolkit;
 
@@ -85,10 +87,11 @@ public:
     // panel of that outer size.
     void resizeTabPages(int32_t panelWidget, int width, int height);
 
-    // The brush a window's `gridBrush` stands for; page, Container and
-    // ScrollArea containers are painted with it. Without it they show the
-    // plain window colour.
-    void setGridBrushLookup(std::function<QBrush(uint32_t gridBrush)> lookup) { m_gridBrush = std::move(lookup); }
+    // The grid the canvases paint; panel pages and ScrollArea insides paint
+    // it too (a Container's inside shows the canvas through). Without it
+    // they show the plain window colour. It must outlive the previews.
+    void setGrid(const GridPicture* grid) { m_grid = grid; }
+    const GridPicture* grid() const { return m_grid; }
 
     // Lookups to use while the line list keeps its lines (making every
     // preview of a project); nullptr walks the list instead.
@@ -106,7 +109,6 @@ public:
     // What the kinds' makers need from the factory.
     PreviewRegistry& registry() { return m_registry; }
     const LanguageText& texts() const { return m_texts; }
-    QBrush gridBrushOf(const DesignModel& model, const DesignLine& line) const;
     // The picture an image object shows: its own, or the placeholder.
     QPixmap pictureOf(int32_t pictureId);
     // Makes a Splitter's child preview where the model puts it; depth guards
@@ -121,7 +123,7 @@ private:
     PreviewRegistry& m_registry;
     QtToolkit& m_toolkit;
     const LanguageText& m_texts;
-    std::function<QBrush(uint32_t)> m_gridBrush;
+    const GridPicture* m_grid = nullptr;
     const LineIndex* m_index = nullptr;
     int m_madeSinceSweep = 0;
     PreviewRelays m_relays;

@@ -1,19 +1,35 @@
 // Small widgets the previews are built from where Qt has no ready one.
 #pragma once
 
+#include <QColor>
 #include <QFrame>
+#include <QPixmap>
 #include <QString>
 #include <QTabWidget>
 #include <QWidget>
 
 namespace fw::gui {
 
+struct GridPicture;
+
 // The container a Container, a ScrollArea or a panel page makes its
-// children's previews in, painted like the canvas.
+// children's previews in. Given a grid, it paints it as the canvas does;
+// without one it is see-through (a Container's inside shows the canvas).
 class PreviewHost : public QWidget {
     Q_OBJECT
 public:
-    explicit PreviewHost(QWidget* parent, const QBrush& grid);
+    // `grid` (nullptr for none) must outlive the host.
+    PreviewHost(QWidget* parent, const GridPicture* grid);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const GridPicture* m_grid;
+    QPixmap m_tile;  // one grid cell, remade when the step or the look changes
+    int m_tileStep = 0;
+    qreal m_tileRatio = 0;
+    QColor m_tileFace, m_tileShadow;
 };
 
 // A panel preview; knows the size of its pages before it is ever shown.

@@ -34,6 +34,7 @@
 #include "gui/workbench/code_viewer.h"
 #include "gui/shell/recovery_keeper.h"
 #include "gui/workbench/main_window.h"
+#include "gui/workbench/mdi_design_area.h"
 #include "gui/workbench/objects_viewer.h"
 #include "gui/workbench/properties_panel.h"
 
@@ -104,6 +105,7 @@ bool Designer::start(const std::string& projectFile) {
     }
 
     m_factory = std::make_unique<PreviewFactory>(m_registry, m_toolkit, m_state.texts());
+    m_factory->setGrid(&m_mainWindow->designArea()->grid());
     m_toolkit.setPreviews(&m_registry);
 
     m_viewer = new CodeViewer(m_state.start.ideColours);
@@ -125,6 +127,8 @@ bool Designer::start(const std::string& projectFile) {
         else
             m_objects->dock();
     });
+    connect(m_objects, &ObjectsViewer::detachedChanged, m_commands.get(), &CommandDispatch::objectsViewerMoved);
+    connect(m_mainWindow->designArea(), &DesignArea::windowCloseRequested, m_objects, &ObjectsViewer::windowClosed);
     connect(m_objects, &ObjectsViewer::popupRequested, this, [this](const QPoint& at) { m_commands->showPopupMenu(at); });
     reportGeometryWhenAsked(*m_mainWindow);
 
@@ -133,6 +137,10 @@ bool Designer::start(const std::string& projectFile) {
     else
         m_project->newProject(m_state.folder, settings);
     titleChanged(m_files->title());
+    // A Code Viewer without a place of its own would start small, under the
+    // first design window.
+    if (viewerRect.x == kUnsetPosition || viewerRect.y == kUnsetPosition)
+        if (auto* mdi = qobject_cast<MdiDesignArea*>(m_mainWindow->designArea())) mdi->placeCodeViewerBesideWindows();
 
     m_recovery = std::make_unique<RecoveryKeeper>(*this, m_options.recoveryQuietTime, m_options.recoveryLongestWait);
     if (m_options.recoveryChooser) m_recovery->setChooser(m_options.recoveryChooser);
@@ -368,6 +376,18 @@ void Designer::makeWindow(const DesignWindow& window) {
     connect(surface, &DesignSurface::popupRequested, this, [this](const QPoint& at) {
         if (m_commands) m_commands->showPopupMenu(at);
     });
+    connect(surface, &DesignSurface::windowSizing, this, [this](int number, const QSize& size) {
+        // Width and Height follow the grip; the record takes the size on release.
+        if (!m_properties || m_properties->subject() != PropertiesPanel::Subject::Window) return;
+        for (const DesignWindow& w : m_project->model().windows)
+            if (w.number == number && number == m_project->model().currentWindowNumber)
+                m_properties->fillPropertyFields(w.x, w.y, size.width(), size.height(), w.title, w.constant, 0, 0, {},
+                                                 {}, 0);
+    });
+    connect(surface, &DesignSurface::splitterRefused, this, [this] {
+        m_mainWindow->statusBar()->showMessage(
+            uiText(m_state.texts(), editText(EditText::SplitterNeedsTwo, m_state.settings().currentLanguage)));
+    });
 }
 
 void Designer::refreshHandles() {
@@ -459,6 +479,13 @@ void Designer::windowAdded(int32_t windowNumber) {
 void Designer::windowGeometryChanged(int32_t windowNumber) {
     for (const DesignWindow& w : m_project->model().windows)
         if (w.number == windowNumber) m_mainWindow->designArea()->setWindowGeometry(w.number, w.x, w.y, w.width, w.height);
+    // Whatever moved or sized the window (its title bar, its corner grip,
+    // undo), the fields must show what the record now holds: the next edit
+    // of any window field applies all of them, and stale numbers there
+    // would move the window back.
+    if (m_properties && m_properties->subject() == PropertiesPanel::Subject::Window &&
+        m_project->model().currentWindowNumber == windowNumber)
+        m_properties->showSubject();
 }
 
 void Designer::previewNeeded(std::size_t lineIndex) {

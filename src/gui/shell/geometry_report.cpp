@@ -31,12 +31,21 @@ void writeReport(MainWindow& window, const QString& path) {
         if (button.widget) line(QStringLiteral("tool-%1").arg(button.id), button.widget, button.widget->rect());
     DesignArea* area = window.designArea();
     for (int number : area->windowNumbers())
-        if (Canvas* canvas = area->canvas(number); canvas && canvas->isVisible())
+        if (Canvas* canvas = area->canvas(number); canvas && canvas->isVisible()) {
             line(QStringLiteral("canvas-%1").arg(number), canvas, canvas->rect());
+            // The frame the user drags: an MDI child window with its title
+            // bar above the canvas.
+            if (area->layout() == DesignLayout::Mdi)
+                if (const QWidget* frame = area->windowFrame(number))
+                    line(QStringLiteral("frame-%1").arg(number), frame, frame->rect());
+        }
     // The Name field stands at the same place for a window and an object.
     if (auto* panel = window.propertiesPanelHost()->findChild<PropertiesPanel*>())
         if (QWidget* name = panel->fields().name; name && name->isVisible())
             line(QStringLiteral("name-field"), name, name->rect());
+    if (auto* panel = window.propertiesPanelHost()->findChild<PropertiesPanel*>())
+        if (QWidget* text = panel->fields().text; text && text->isVisible())
+            line(QStringLiteral("text-field"), text, text->rect());
     // Written whole under another name first: a script waiting for the file
     // never reads half of it.
     QFile file(path + QStringLiteral(".part"));

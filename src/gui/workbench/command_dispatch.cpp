@@ -37,6 +37,7 @@
 #include "gui/workbench/gadget_toolbox.h"
 #include "gui/workbench/help_location.h"
 #include "gui/workbench/main_window.h"
+#include "gui/workbench/objects_viewer.h"
 #include "gui/workbench/preferences_dialog.h"
 #include "gui/workbench/project_options_dialog.h"
 
@@ -226,7 +227,7 @@ void CommandDispatch::buildMainMenu() {
     fill(bar->addMenu(uiText(texts, kProjectTitle)), kProjectMenu);
     fill(bar->addMenu(uiText(texts, kHelpTitle)), kHelpMenu);
     m_mainActions[command::ObjectsViewer]->setCheckable(true);
-    m_mainActions[command::ObjectsViewer]->setChecked(m_objectsViewerDetached);
+    m_mainActions[command::ObjectsViewer]->setChecked(isObjectsViewerDetached());
     setGridMarks(m_mainActions);
 
     // The MDI layout lists its design windows at the end of the Edit menu.
@@ -266,7 +267,7 @@ QMenu* CommandDispatch::buildPopupMenu() {
             addItem(m_popup.get(), id, m_popupActions, pictures && (id == Cut || id == Copy || id == Paste));
     }
     m_popupActions[command::ObjectsViewer]->setCheckable(true);
-    m_popupActions[command::ObjectsViewer]->setChecked(m_objectsViewerDetached);
+    m_popupActions[command::ObjectsViewer]->setChecked(isObjectsViewerDetached());
     setGridMarks(m_popupActions);
     m_popupActions[PasteOffset]->setCheckable(true);
     m_popupActions[PasteOffset]->setChecked(settings.pasteOffset != 0);
@@ -386,9 +387,8 @@ DispatchResult CommandDispatch::dispatchCommand(int id) {
         case LockGadget: project.lockSelection(true); break;
         case UnlockGadget: project.lockSelection(false); break;
         case command::ObjectsViewer:
-            m_objectsViewerDetached = !m_objectsViewerDetached;
-            if (QAction* a = mainMenuAction(command::ObjectsViewer)) a->setChecked(m_objectsViewerDetached);
-            emit objectsViewerDetachRequested(m_objectsViewerDetached);
+            // The mark is set when the viewer has moved (objectsViewerMoved).
+            emit objectsViewerDetachRequested(!isObjectsViewerDetached());
             break;
         case AddItem: project.addItem(); break;
         case SelectionTool:
@@ -400,7 +400,8 @@ DispatchResult CommandDispatch::dispatchCommand(int id) {
 }
 
 void CommandDispatch::armKind(int kind) {
-    m_designer.project().deselectAll();
+    // A Splitter is made of the two objects selected: arming it keeps them.
+    if (kind != int(GadgetKind::Splitter)) m_designer.project().deselectAll();
     m_designer.armTool(kind);
 }
 
@@ -507,20 +508,37 @@ DispatchResult CommandDispatch::quit() {
     return DispatchResult::EndProgram;
 }
 
+namespace {
+
+LiveWindow liveWindowOf(const QMdiSubWindow& frame) {
+    LiveWindow live;
+    live.exists = true;
+    live.minimized = frame.isMinimized();
+    live.maximized = frame.isMaximized();
+    const QRect r = frame.geometry();
+    live.rect = {r.x(), r.y(), r.width(), r.height()};
+    return live;
+}
+
+}  // namespace
+
+bool CommandDispatch::isObjectsViewerDetached() const { return m_designer.objectsViewer().isDetached(); }
+
+void CommandDispatch::objectsViewerMoved(bool detached) {
+    for (QAction* a : {mainMenuAction(command::ObjectsViewer), popupMenuAction(command::ObjectsViewer)})
+        if (a) a->setChecked(detached);
+}
+
 void CommandDispatch::writeSettings() {
     MainWindow& window = m_designer.mainWindow();
     LiveWindows live;
     live.mainMaximized = window.isMaximized();
     live.mainMinimized = window.isMinimized();
-    if (window.designArea()->layout() == DesignLayout::Mdi)
+    if (window.designArea()->layout() == DesignLayout::Mdi) {
         if (QWidget* viewer = window.designArea()->codeViewer())
-            if (auto* frame = qobject_cast<QMdiSubWindow*>(viewer->parentWidget())) {
-                live.codeViewer.exists = true;
-                live.codeViewer.minimized = frame->isMinimized();
-                live.codeViewer.maximized = frame->isMaximized();
-                const QRect r = frame->geometry();
-                live.codeViewer.rect = {r.x(), r.y(), r.width(), r.height()};
-            }
+            if (auto* frame = qobject_cast<QMdiSubWindow*>(viewer->parentWidget())) live.codeViewer = liveWindowOf(*frame);
+        if (const QMdiSubWindow* objects = m_designer.objectsViewer().window()) live.objectsViewer = liveWindowOf(*objects);
+    }
     saveSettings(m_designer.state().folder, m_designer.state().settings(),
                  m_designer.project().model().catalog.entries, live);
 }

@@ -60,7 +60,12 @@ public:
     QDialog* openDialog() const { return m_dialog; }
     // True once the quit question let the program end.
     bool hasEnded() const { return m_ended; }
-    bool isObjectsViewerDetached() const { return m_objectsViewerDetached; }
+    // Whether the Objects viewer is in a window of its own; the items'
+    // marks follow the viewer itself, however it moved (its close box too).
+    bool isObjectsViewerDetached() const;
+    void objectsViewerMoved(bool detached);
+    // Writes the settings with what the windows look like now.
+    void writeSettings();
 
     // Puts the texts of the language now loaded on the menus and the furniture.
     void applyTexts();
@@ -89,7 +94,6 @@ private:
     void showDialog(QDialog* dialog);
     void dialogClosed();
     DispatchResult quit();
-    void writeSettings();
     void setGridMarks(const std::map<int, QAction*>& actions);
     QAction* addItem(QMenu* menu, int id, std::map<int, QAction*>& actions, bool withPicture);
     void addGridMenu(QMenu* parent, std::map<int, QAction*>& actions);
@@ -104,7 +108,6 @@ private:
     QPointer<QDialog> m_dialog;
     QPoint m_nextWindowPosition{5, 5};
     bool m_ended = false;
-    bool m_objectsViewerDetached = false;
 
     friend class Designer;
     // Every window a project brings moves the next window's place on.

@@ -5,6 +5,8 @@
 #include <QMdiArea>
 #include <QRegion>
 
+#include <algorithm>
+
 #include "core/project/settings.h"
 
 namespace fw::gui {
@@ -76,8 +78,12 @@ MdiDesignArea::MdiDesignArea(QWidget* parent) : DesignArea(parent), m_mdi(new QM
 void MdiDesignArea::resizeEvent(QResizeEvent*) { m_mdi->setGeometry(rect()); }
 
 bool MdiDesignArea::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_mdi->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+    if (watched == m_mdi->viewport() && (event->type() == QEvent::Resize || event->type() == QEvent::Show)) {
+        // The furniture around the area settles after start: a Code Viewer
+        // the area placed keeps fitting it until the user moves it.
+        if (m_viewerFollowsArea && event->type() == QEvent::Resize) placeCodeViewerBesideWindows();
         coverChanged();
+    }
     // A design window's canvas, shown while the area appears: its window
     // must not hear of it (see setVisible). The canvas itself does nothing
     // when shown.
@@ -162,6 +168,28 @@ void MdiDesignArea::setCodeViewer(QWidget* viewer, const QRect& geometry) {
     ++m_quiet;
     m_viewerWindow->show();
     --m_quiet;
+}
+
+void MdiDesignArea::placeCodeViewerBesideWindows() {
+    if (!m_viewerWindow) return;
+    const QRect inside = m_mdi->viewport()->rect();
+    constexpr int kMargin = 5;
+    constexpr int kReadable = 300;  // about forty columns of source
+    constexpr int kWidest = 800;
+    if (inside.width() < kReadable + 2 * kMargin || inside.height() < 4 * kMargin) return;
+    int right = 0;
+    for (const Child& child : m_children)
+        if (!child.window->isMinimized()) right = std::max(right, child.window->geometry().right() + 1);
+    int x = right + kMargin;
+    int width = std::min(kWidest, inside.width() - x - kMargin);
+    if (width < std::max(kReadable, inside.width() * 2 / 5)) {
+        width = std::max(kReadable, inside.width() * 2 / 5);
+        x = inside.width() - width - kMargin;
+    }
+    ++m_quiet;
+    m_viewerWindow->setGeometry(x, kMargin, width, inside.height() - 2 * kMargin);
+    --m_quiet;
+    m_viewerFollowsArea = true;
 }
 
 QWidget* MdiDesignArea::codeViewer() const { return m_viewerWindow ? m_viewerWindow->widget() : nullptr; }
@@ -283,6 +311,7 @@ QRect MdiDesignArea::clientGeometry(int number) const {
 }
 
 void MdiDesignArea::frameChanged(DesignSubWindow* window) {
+    if (window == m_viewerWindow && !m_quiet) m_viewerFollowsArea = false;
     if (m_quiet || window == m_viewerWindow || !window->widget() || window->isMinimized()) return;
     for (Child& child : m_children) {
         if (child.window != window) continue;
@@ -295,8 +324,9 @@ void MdiDesignArea::frameChanged(DesignSubWindow* window) {
 }
 
 void MdiDesignArea::closeRequested(DesignSubWindow* window) {
-    if (window != m_viewerWindow) emit windowCloseRequested(window->number());
+    // Minimized first, so that whoever hears of it finds it so.
     window->showMinimized();
+    if (window != m_viewerWindow) emit windowCloseRequested(window->number());
 }
 
 void MdiDesignArea::activated(QMdiSubWindow* window) {

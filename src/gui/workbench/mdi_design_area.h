@@ -65,6 +65,11 @@ public:
     QWidget* windowFrame(int number) const override;
 
     QMdiArea* mdiArea() const { return m_mdi; }
+    // For a Code Viewer that has no place of its own yet: the area's height,
+    // right of the design windows where there is room enough to read,
+    // else in the area's right part. It keeps fitting the area as that
+    // changes size, until the user moves or sizes it.
+    void placeCodeViewerBesideWindows();
     // The client rectangle of a design window: its position in the area and
     // the size of its canvas.
     QRect clientGeometry(int number) const;
@@ -103,6 +108,7 @@ private:
     bool m_showing = false;  // while the area and its windows are being shown
     int m_shown = 0;         // the window showWindow last activated
     bool m_adding = false;
+    bool m_viewerFollowsArea = false;  // the Code Viewer's place is the area's choice, not the user's
     bool m_quietShows = false;  // while the area appears: windows are shown without activating
     std::vector<DesignSubWindow*> m_shownQuietly;
     std::vector<DesignSubWindow*> m_marked;  // marked as staying on top while windows are added

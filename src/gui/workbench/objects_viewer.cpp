@@ -66,8 +66,9 @@ ObjectsViewer::ObjectsViewer(Designer& designer, PropertiesPanel& panel)
     connect(m_tree, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QTreeWidgetItem* item = m_tree->itemAt(at);
         if (!item) return;
-        clearTreeMarks();
-        selectEntry(indexOfItem(item));
+        // The popup acts on what was right-clicked: the entry's window or
+        // object becomes the current one first, as a left click makes it.
+        activateEntry(indexOfItem(item));
         emit popupRequested(m_tree->viewport()->mapToGlobal(at));
     });
 }
@@ -326,10 +327,10 @@ void ObjectsViewer::buildTree(const std::vector<TreeEntry>& entries) {
 }
 
 void ObjectsViewer::clearTreeMarks() {
+    // Only the selection: the branches the user opened stay open, whatever
+    // entry is clicked next.
     ++m_quiet;
     m_tree->clearSelection();
-    m_tree->collapseAll();
-    m_expanded.clear();
     --m_quiet;
 }
 
@@ -371,9 +372,14 @@ int ObjectsViewer::selectWindow(int number) {
         if (w.number == number) window = &w;
     project.deselectAll();
     if (!window) return 0;
-    project.setCurrentWindow(number);
     DesignArea* area = d.mainWindow().designArea();
+    const QWidget* frame = area->windowFrame(number);
+    const bool restored = frame && frame->isMinimized();
+    project.setCurrentWindow(number);
     area->showWindow(number);
+    // The tree mirrors the windows: a window shown again opens its entry.
+    if (restored)
+        if (QTreeWidgetItem* item = entry(window->treeIndex)) item->setExpanded(true);
     if (auto* mdi = qobject_cast<MdiDesignArea*>(area)) {
         // The record takes the child's live place first.
         const QRect live = mdi->clientGeometry(number);
@@ -392,6 +398,14 @@ int ObjectsViewer::selectOtherWindow() {
     for (const DesignWindow& w : model.windows)
         if (w.number != model.currentWindowNumber) return selectWindow(w.number);
     return 0;
+}
+
+void ObjectsViewer::windowClosed(int number) {
+    const DesignModel& model = m_designer.project().model();
+    for (const DesignWindow& w : model.windows)
+        if (w.number == number)
+            if (QTreeWidgetItem* item = entry(w.treeIndex)) item->setExpanded(false);
+    if (model.currentWindowNumber == number) selectOtherWindow();
 }
 
 void ObjectsViewer::activateEntry(int treeIndex) {
@@ -429,6 +443,9 @@ void ObjectsViewer::detach() {
     auto* mdi = qobject_cast<MdiDesignArea*>(d.mainWindow().designArea());
     if (!mdi || m_window) return;
     m_window = new ObjectsViewerWindow(*this);
+    // A palette: a click on an entry activates the entry's design window,
+    // which would otherwise come up over the tree that was clicked.
+    m_window->setWindowFlag(Qt::WindowStaysOnTopHint);
     m_window->setWindowTitle(toQString(d.state().texts()[kObjectsTitle]));
     m_window->setWidget(m_tree);
     m_panel.removeObjectsTab();

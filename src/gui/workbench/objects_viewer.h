@@ -87,7 +87,10 @@ public:
     int selectWindow(int number);
     // The first window other than the current one; 0 when there is none.
     int selectOtherWindow();
-    // Every entry loses its selected and expanded state.
+    // A design window was minimized by its close box: its entry closes, and
+    // when it was the current window another one becomes current.
+    void windowClosed(int number);
+    // Every entry loses its selected state; open branches stay open.
     void clearTreeMarks();
     // What a click on the entry does.
     void activateEntry(int treeIndex);

@@ -226,9 +226,7 @@ void PreferencesDialog::press(PreferencesButton button) {
         m_commands.buildMainMenu();
     }
     if (outcome.writeFiles) {
-        LiveWindows live;
-        live.mainMaximized = m_designer.mainWindow().isMaximized();
-        saveSettings(state.folder, state.settings(), project.model().catalog.entries, live);
+        m_commands.writeSettings();
         writeCatalog(state.folder, state.settings().currentLanguage, state.texts(), state.start.catalogInfo);
     }
     if (outcome.refreshGrid) m_commands.refreshGridItems();

@@ -179,6 +179,13 @@ void PropertiesPanel::createFields() {
         *numbers[i] = field();
         (*numbers[i])->setText(QStringLiteral("0"));
     }
+    f.innerWidthLabel = new QLabel(page);
+    f.innerHeightLabel = new QLabel(page);
+    f.innerWidth = field();
+    f.innerHeight = field();
+    for (QWidget* w : {static_cast<QWidget*>(f.innerWidthLabel), static_cast<QWidget*>(f.innerHeightLabel),
+                       static_cast<QWidget*>(f.innerWidth), static_cast<QWidget*>(f.innerHeight)})
+        w->hide();
     f.flags = new QTreeWidget(page);
     f.flags->setColumnCount(1);
     f.flags->setHeaderLabels({uiText(texts, kFlagsTitle)});
@@ -207,15 +214,15 @@ void PropertiesPanel::createFields() {
 
 void PropertiesPanel::connectFields() {
     Fields& f = m_fields;
-    for (QLineEdit* edit : {f.name, f.x, f.y, f.width, f.height, f.minimum, f.maximum})
+    for (QLineEdit* edit : {f.name, f.x, f.y, f.width, f.height, f.minimum, f.maximum, f.innerWidth, f.innerHeight})
         connect(edit, &QLineEdit::textEdited, this, [this, edit] { applyProperties(edit); });
     for (QLineEdit* edit : {f.text, f.toolTip, f.balloonTitle})
         connect(edit, &QLineEdit::textEdited, this, [this, edit](const QString& typed) {
             dropWhatTheSourceCannotHold(edit, typed);
             applyProperties(edit);
         });
-    for (QLineEdit* edit :
-         {f.name, f.text, f.x, f.y, f.width, f.height, f.minimum, f.maximum, f.toolTip, f.balloonTitle})
+    for (QLineEdit* edit : {f.name, f.text, f.x, f.y, f.width, f.height, f.minimum, f.maximum, f.toolTip,
+                            f.balloonTitle, f.innerWidth, f.innerHeight})
         edit->installEventFilter(this);
     // Leaving the Name field (or pressing Return) while it holds a refused
     // name: the field shows the name the object kept.
@@ -257,6 +264,7 @@ void PropertiesPanel::showSubject() {
                                current.constant, current.minimum, current.maximum, current.toolTip,
                                current.balloonTitle, current.balloonIcon);
             showWrittenAsCode();
+            showScrollAreaFields(&current);
             return;
         }
     }
@@ -265,10 +273,44 @@ void PropertiesPanel::showSubject() {
         fillPropertyFields(window->x, window->y, window->width, window->height, window->title, window->constant, 0,
                            0, {}, {}, 0);
         showWrittenAsCode();
+        showScrollAreaFields(nullptr);
         return;
     }
     m_subject = Subject::None;
     showWrittenAsCode();
+    showScrollAreaFields(nullptr);
+}
+
+void PropertiesPanel::showScrollAreaFields(const DesignLine* object) {
+    Fields& f = m_fields;
+    const bool scrollArea = object && object->kind == GadgetKind::ScrollArea;
+    const LanguageText& texts = m_designer.state().texts();
+    const std::string& language = m_designer.state().settings().currentLanguage;
+    f.numberLabels[5]->setText(scrollArea ? uiText(texts, editText(EditText::ScrollStep, language))
+                                          : uiText(texts, kXLabel + 5));
+    f.innerWidthLabel->setText(uiText(texts, editText(EditText::InnerWidth, language)));
+    f.innerHeightLabel->setText(uiText(texts, editText(EditText::InnerHeight, language)));
+    const bool relayout = scrollArea != m_scrollArea;
+    m_scrollArea = scrollArea;
+    for (QWidget* w : {static_cast<QWidget*>(f.innerWidthLabel), static_cast<QWidget*>(f.innerHeightLabel),
+                       static_cast<QWidget*>(f.innerWidth), static_cast<QWidget*>(f.innerHeight)})
+        w->setVisible(scrollArea);
+    if (relayout) layoutPropertyFields();
+    if (!scrollArea) return;
+    // The line holds the inner size as the text of its arguments: a plain
+    // number is the field's to change, an expression stays as written.
+    const QString why = uiText(texts, editText(EditText::WrittenAsCode, language));
+    const bool enabled = !object->locked;
+    ++m_filling;
+    for (const auto& [edit, held] : {std::pair{f.innerWidth, &object->splitFirst}, std::pair{f.innerHeight, &object->splitSecond}}) {
+        const bool asCode = !isInnerSizeNumber(*held);
+        if (asCode || edit->isReadOnly() || !edit->hasFocus()) setIfDifferent(edit, toQString(*held));
+        if (asCode) edit->setCursorPosition(0);
+        edit->setReadOnly(asCode);
+        edit->setToolTip(asCode ? why + QStringLiteral("\n") + toQString(*held) : QString());
+        edit->setEnabled(enabled);
+    }
+    --m_filling;
 }
 
 uint32_t PropertiesPanel::writtenAsCodeFields() const {
@@ -540,6 +582,17 @@ void PropertiesPanel::layoutPropertyFields() {
         for (int c = 0; c < 6; ++c) place(order[c], 6 + 50 * c, y);
         y += cell;
     }
+    if (m_scrollArea) {
+        // A row of their own, each label as wide as its text needs.
+        int x = 6;
+        for (const auto& [label, edit] : {std::pair{f.innerWidthLabel, f.innerWidth}, std::pair{f.innerHeightLabel, f.innerHeight}}) {
+            const int width = std::max(kNumberFieldWidth + 5, label->sizeHint().width() + 6);
+            label->setGeometry(x, y, width - 5, labelHeight);
+            edit->setGeometry(x, y + labelHeight + 1, kNumberFieldWidth, textHeight);
+            x += width;
+        }
+        y += cell;
+    }
 
     // 4. The flag list takes what the main window's height leaves it.
     const QWidget* main = window();
@@ -585,9 +638,18 @@ bool PropertiesPanel::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::FocusIn: ++m_focusCount; break;
     case QEvent::ShortcutOverride:
     case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        // Up and Down in a number field step its number; the arrow keys'
+        // commands, which move the selection, wait for the design surface.
+        if (QLineEdit* number = numberField(watched);
+            number && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
+            (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+            event->accept();
+            if (event->type() == QEvent::KeyPress) stepNumber(number, key->key() == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
         // The field's own undo would give back its text while the model
         // keeps the change: the keys act on the project's history instead.
-        auto* key = static_cast<QKeyEvent*>(event);
         const int command = historyCommandOf(*key);
         if (command == 0) break;
         if (event->type() == QEvent::ShortcutOverride) {
@@ -603,10 +665,25 @@ bool PropertiesPanel::eventFilter(QObject* watched, QEvent* event) {
     return QTabWidget::eventFilter(watched, event);
 }
 
+QLineEdit* PropertiesPanel::numberField(QObject* watched) const {
+    const Fields& f = m_fields;
+    for (QLineEdit* number : {f.x, f.y, f.width, f.height, f.minimum, f.maximum, f.innerWidth, f.innerHeight})
+        if (watched == number) return number;
+    return nullptr;
+}
+
+void PropertiesPanel::stepNumber(QLineEdit* field, int step) {
+    if (field->isReadOnly() || !field->isEnabled()) return;
+    field->setText(QString::number(numberIn(field->text()) + step));
+    // Applied as typing is: held down, the key makes one step of the history.
+    applyProperties(field);
+}
+
 std::string PropertiesPanel::typingKey(const QLineEdit* field, const void* subject) const {
     const Fields& f = m_fields;
-    const QLineEdit* const order[] = {f.name, f.text, f.x, f.y, f.width, f.height, f.minimum, f.maximum,
-                                      f.toolTip, f.balloonTitle};
+    const QLineEdit* const order[] = {f.name,    f.text,         f.x,          f.y,          f.width,
+                                      f.height,  f.minimum,      f.maximum,    f.toolTip,    f.balloonTitle,
+                                      f.innerWidth, f.innerHeight};
     int which = 0;
     while (which < int(std::size(order)) && order[which] != field) ++which;
     char key[96];
@@ -659,6 +736,10 @@ void PropertiesPanel::applyObjectProperties(const DesignLine& object) {
     fields.height = number(f.height, object.height);
     fields.minimum = number(f.minimum, object.minimum);
     fields.maximum = number(f.maximum, object.maximum);
+    if (m_scrollArea && object.kind == GadgetKind::ScrollArea) {
+        if (!f.innerWidth->isReadOnly()) fields.innerWidth = numberIn(f.innerWidth->text());
+        if (!f.innerHeight->isReadOnly()) fields.innerHeight = numberIn(f.innerHeight->text());
+    }
     fields.balloonIcon = 0;
     for (int i = 0; i < 3; ++i)
         if (f.icons[std::size_t(i)]->isChecked()) fields.balloonIcon = i + 1;
@@ -699,6 +780,7 @@ void PropertiesPanel::showAppliedNumbers(const DesignLine& object) {
     for (const auto& [field, value] : numbers)
         if (!field->hasFocus()) setNumberIfDifferent(field, value);
     --m_filling;
+    if (m_scrollArea) showScrollAreaFields(&object);
 }
 
 void PropertiesPanel::applyWindowProperties() {

@@ -57,6 +57,10 @@ public:
         std::array<QLabel*, 6> numberLabels{};
         QLineEdit *x = nullptr, *y = nullptr, *width = nullptr, *height = nullptr;
         QLineEdit *minimum = nullptr, *maximum = nullptr;
+        // A ScrollArea's inner size; shown for a ScrollArea alone, whose
+        // Max field is labelled as its scroll step.
+        QLabel *innerWidthLabel = nullptr, *innerHeightLabel = nullptr;
+        QLineEdit *innerWidth = nullptr, *innerHeight = nullptr;
         QTreeWidget* flags = nullptr;
         QLabel* fontLabel = nullptr;
         QComboBox* font = nullptr;
@@ -132,6 +136,11 @@ private:
     void applyWindowProperties();
     // The merge key of an edit typed into a field for the current subject.
     std::string typingKey(const QLineEdit* field, const void* subject) const;
+    // The number field watched, or nullptr for another widget.
+    QLineEdit* numberField(QObject* watched) const;
+    // Up and Down in a number field: its number one more or one less,
+    // applied as typing is.
+    void stepNumber(QLineEdit* field, int step);
     void onFlagTicked();
     void onFontChosen(int index);
     void onFontBrowse();
@@ -139,6 +148,9 @@ private:
     void onLock(bool locked);
     void rewriteName(const std::string& name, int caretWas);
     void showAppliedNumbers(const DesignLine& object);
+    // Shows or hides the inner-size fields and names the Max field for the
+    // subject: a ScrollArea, anything else, or no object (nullptr).
+    void showScrollAreaFields(const DesignLine* object);
     // Says why a name was not taken (the status bar, and the Name field
     // marked with the reason as its tip when `markField`), or takes that
     // back for None.
@@ -160,6 +172,7 @@ private:
     // rebuilds it.
     int m_flagKind = -1;
     bool m_pictureKind = false;  // Browse stands beside the Text field
+    bool m_scrollArea = false;   // the inner-size fields are shown
     int m_filling = 0;           // >0 while the panel writes its own fields
     // Counts the times a field took the focus: typing after the focus came
     // back is a step of its own.

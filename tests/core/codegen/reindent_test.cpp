@@ -110,6 +110,36 @@ TEST(Reindent, IndentedOptionsHeadingKeepsItsBlanks) {
               (Texts{"End", " ; IDE Options = by hand", "Procedure A()", "  ; IDE Options = inside", "EndProcedure"}));
 }
 
+// Lines read from the file ("=" before the text) keep every byte; a line of
+// the designer's takes the indentation of the nearest read line above it,
+// deeper or shallower by the levels between them: a tab a level below tabs,
+// two blanks otherwise.
+TEST(Reindent, ALineOfTheDesignersFollowsTheAuthorsIndentation) {
+    const Case cases[] = {
+        {"four-blanks-same-level", {"=Procedure P()", "=    If a", "=        x = 1   ", "y = 2", "=    EndIf"},
+         {"Procedure P()", "    If a", "        x = 1   ", "        y = 2", "    EndIf"}},
+        {"tabs-deeper-and-back", {"=Procedure P()", "=\tIf a", "If b", "x", "EndIf", "=\tEndIf"},
+         {"Procedure P()", "\tIf a", "\t\tIf b", "\t\t\tx", "\t\tEndIf", "\tEndIf"}},
+        {"shallower-than-the-anchor", {"=Procedure P()", "=      x = 1", "EndProcedure", "Procedure Q()", "y"},
+         {"Procedure P()", "      x = 1", "EndProcedure", "Procedure Q()", "  y"}},
+        {"read-lines-at-odd-levels-stay", {"=  If a", "=x", "=     EndIf", "z"}, {"  If a", "x", "     EndIf", "     z"}},
+        {"no-deeper-than-the-margin-below-an-anchor", {"=    x", "EndIf", "EndIf", "EndIf", "If a", "y"},
+         {"    x", "  EndIf", "EndIf", "EndIf", "If a", "  y"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        DesignModel m;
+        for (const std::string& t : c.input) {
+            DesignLine l;
+            l.keepsText = t.starts_with('=') ? 1 : 0;
+            l.text = l.keepsText ? t.substr(1) : t;
+            m.lines.append(l);
+        }
+        reindent(m);
+        EXPECT_EQ(test::lineTexts(m), c.expected);
+    }
+}
+
 TEST(Reindent, IsStableOnItsOwnOutput) {
     const Texts input{"Procedure P()", "If a", "Select b", "Case 1", "x", "EndSelect", "EndIf", "EndProcedure"};
     const Texts once = reindented(input);
@@ -118,8 +148,9 @@ TEST(Reindent, IsStableOnItsOwnOutput) {
 
 // Lines inserted, removed and rewritten at random over a file of nested
 // blocks, labels, comments, an indented options heading and the options
-// block: after each handful of edits, re-indenting from what the list logged
-// leaves every line as re-indenting the whole list does.
+// block, some of them read from a file with blanks of their own: after
+// each handful of edits, re-indenting from what the list logged leaves every
+// line as re-indenting the whole list does.
 TEST(Reindent, FromTheLoggedLinesGivesWhatTheWholeListGives) {
     const char* const words[] = {"Procedure A()", "EndProcedure", "If a", "If a : b : EndIf", "EndIf",
                                  "Select x", "Case 1", "Default", "EndSelect", "For i = 1 To 3", "Next",
@@ -135,6 +166,12 @@ TEST(Reindent, FromTheLoggedLinesGivesWhatTheWholeListGives) {
         for (int i = 0; i < 60; ++i) {
             DesignLine l;
             l.text = words[pick(kWords)];
+            // Half the seeds open a file: its lines are read, with blanks
+            // of their own, and keep them.
+            if (seed % 2 == 0 && pick(2) == 0) {
+                l.text = std::string(std::size_t(pick(4)), ' ') + l.text;
+                l.keepsText = 1;
+            }
             m.lines.append(l);
         }
         for (const char* t : {"; IDE Options = Korvex Formwright", "; FW_UseKX_Any = 1"}) {

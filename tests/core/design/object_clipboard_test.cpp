@@ -1,7 +1,9 @@
 // Copy, cut and paste of objects: what Copy gives as text is the file's own
-// lines, pasting makes the objects again under new names where the user
-// pastes, as one step of the history, and text that creates no object is
-// refused without changing anything.
+// lines, pasting makes the objects again where the user pastes, under their
+// own names while those are free and under new names otherwise, as one step
+// of the history; comments and empty lines among pasted lines are passed
+// over, and text that creates no object is refused without changing
+// anything.
 #include "core/design/object_clipboard.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <vector>
 
 #include "core/design/project.h"
+#include "support/golden_check.h"
 #include "support/model_compare.h"
 #include "support/project_builder.h"
 
@@ -155,6 +158,30 @@ TEST(ObjectClipboard, CreationLinesFromATextEditorCreateTheirObjects) {
     expectFileReadsBackAsItself(p);
 }
 
+// Each fixture is text a user pastes into a new project of the form its name
+// begins with ("any-" or "constant-") that holds one button, Button_0; the
+// golden file is the project saved afterwards.
+TEST(ObjectClipboard, PastedTextGoldens) {
+    const std::vector<std::filesystem::path> cases =
+        test::filesWithExtension(FW_FIXTURES_DIR "/paste", ".txt");
+    ASSERT_FALSE(cases.empty());
+    for (const std::filesystem::path& fixture : cases) {
+        const std::string name = fixture.stem().string();
+        SCOPED_TRACE(name);
+        const std::optional<std::string> text = test::readBytes(fixture);
+        ASSERT_TRUE(text);
+        test::ProjectBuilder p(name.starts_with("any-"));
+        p.add({.kind = K::Button, .x = 10, .y = 10, .width = 80, .height = 20});
+        const std::size_t position = p.project.history().position();
+        const std::string refusal = p.project.paste(*text, false, 10);
+        EXPECT_EQ(refusal, "");
+        if (!refusal.empty()) continue;
+        EXPECT_EQ(p.project.history().position(), position + 1);
+        EXPECT_TRUE(test::matchesGolden(std::filesystem::path(FW_GOLDEN_DIR "/paste") / (name + ".kx"), p.save()));
+        expectFileReadsBackAsItself(p);
+    }
+}
+
 TEST(ObjectClipboard, TextThatCreatesNoObjectIsRefusedAndChangesNothing) {
     test::ProjectBuilder p(false);
     PanelScene scene(p);
@@ -166,6 +193,8 @@ TEST(ObjectClipboard, TextThatCreatesNoObjectIsRefusedAndChangesNothing) {
     const std::size_t position = p.project.history().position();
     for (const std::string& garbage : {std::string("hello world"), std::string("Procedure Open_Window_1()\r\nEndProcedure"),
                                        std::string("ButtonGadget(#Button_0, 10, 10, 80, 20, \"OK\")\r\nx = 1"),
+                                       std::string("; only a note\r\n\r\n"),
+                                       std::string("; a note\r\nButtonGadget(#B, 1, 2, 3, 4, \"x\")\r\nx = 1 ; set"),
                                        std::string(""), damaged}) {
         SCOPED_TRACE(garbage);
         EXPECT_NE(p.project.paste(garbage, true, 10), "");

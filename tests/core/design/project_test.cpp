@@ -231,6 +231,17 @@ TEST(ProjectDoor, SplitterTakesTheTwoSelectedObjectsOrTheTwoInsideItsRectangle) 
     const std::string before = q.save();
     EXPECT_FALSE(q.project.drawObject({.kind = GadgetKind::Splitter, .x = 200, .y = 0, .width = 60, .height = 60}));
     EXPECT_EQ(q.save(), before);
+
+    // The Splitter just drawn is selected alone; the next one goes round
+    // two others all the same.
+    const Line d = p.add({.kind = GadgetKind::Button, .x = 100, .y = 10, .width = 40, .height = 20});
+    const Line e = p.add({.kind = GadgetKind::Button, .x = 100, .y = 40, .width = 40, .height = 20});
+    p.project.select(*s);
+    std::optional<Line> second = p.project.drawObject({.kind = GadgetKind::Splitter, .x = 90, .y = 0, .width = 60, .height = 65});
+    ASSERT_TRUE(second);
+    EXPECT_EQ((*second)->splitFirst, d->constant);
+    EXPECT_EQ((*second)->splitSecond, e->constant);
+    EXPECT_FALSE((*s)->splitChild);
 }
 
 TEST(ProjectDoor, AddedTabTakesTheNextFreeNumber) {

@@ -63,6 +63,7 @@ TEST(PropertyFields, WhatEachKindMayEdit) {
         {GadgetKind::Spin, false, everything & ~(F::Text | F::Flags)},
         {GadgetKind::TrackBar, false, everything & ~(F::Text | F::Font)},
         {GadgetKind::Image, false, everything & ~(F::Range | F::ToolTip | F::Font)},
+        {GadgetKind::ScrollArea, false, everything & ~F::Min},  // Max is its scroll step
         {GadgetKind::Button, true, F::Lock},
         {GadgetKind::Reserved106, false, F::Name | F::Text | F::EventProcedure},
     };
@@ -189,6 +190,66 @@ TEST_F(ApplyProperties, ATabTakesItsTitleOnly) {
     EXPECT_EQ(tab->constant, "#Panel_0");
     EXPECT_TRUE(hasText(p.model, "\"General\""));
     expectReadsBackAsItself(p);
+}
+
+// A drawn ScrollArea's line holds every argument, its inner size and its
+// step come from the fields, each edit one step of the history, and each
+// edit of a line read from a file rewrites that argument alone.
+TEST_F(ApplyProperties, AScrollAreasInnerSizeAndStep) {
+    const Line area = p.add({.kind = GadgetKind::ScrollArea, .x = 10, .y = 10, .width = 150, .height = 80});
+    EXPECT_TRUE(hasText(p.model, "ScrollAreaGadget(#ScrollArea_0, 10, 10, 150, 80, 300, 160, 10)"));
+    expectReadsBackAsItself(p);
+    struct Edit {
+        const char* name;
+        void (*change)(Project::ObjectFields&);
+        const char* line;
+    };
+    const Edit edits[] = {
+        {"inner-width", [](Project::ObjectFields& f) { f.innerWidth = 500; },
+         "ScrollAreaGadget(#ScrollArea_0, 10, 10, 150, 80, 500, 160, 10)"},
+        {"inner-height", [](Project::ObjectFields& f) { f.innerHeight = 420; },
+         "ScrollAreaGadget(#ScrollArea_0, 10, 10, 150, 80, 500, 420, 10)"},
+        {"step", [](Project::ObjectFields& f) { f.maximum = 25; },
+         "ScrollAreaGadget(#ScrollArea_0, 10, 10, 150, 80, 500, 420, 25)"},
+    };
+    for (const Edit& e : edits) {
+        const std::string before = p.save();
+        Project::ObjectFields f = fieldsOf(*area);
+        f.innerWidth = std::stoi(area->splitFirst);
+        f.innerHeight = std::stoi(area->splitSecond);
+        e.change(f);
+        EXPECT_TRUE(p.project.applyObjectProperties(area, f).changed) << e.name;
+        EXPECT_TRUE(hasText(p.model, e.line)) << e.name;
+        expectReadsBackAsItself(p);
+        // One step back gives the file as it was before this edit.
+        ASSERT_TRUE(p.project.undo()) << e.name;
+        EXPECT_EQ(p.save(), before) << e.name;
+        ASSERT_TRUE(p.project.redo()) << e.name;
+        EXPECT_TRUE(hasText(p.model, e.line)) << e.name;
+    }
+
+    // Read from a file: the edited argument changes, every other byte stays,
+    // and an inner width written as an expression is the user's.
+    test::ProjectBuilder read(false);
+    const std::string tail = "    CloseGadgetList()\r\n";
+    const std::string file = read.save();
+    const std::string handWritten = "    ScrollAreaGadget(#Area,10, 10,200,150,  W * 2 ,300 , 5)   ; inside\r\n";
+    std::string bytes = file;
+    const std::size_t at = bytes.find("  EndIf");
+    ASSERT_NE(at, std::string::npos);
+    bytes.insert(at, handWritten + tail);
+    read.project.openBytes(bytes);
+    const Line hand = test::objectNamed(read.project, "#Area");
+    ASSERT_NE(hand, read.model.lines.end());
+    EXPECT_FALSE(isInnerSizeNumber(hand->splitFirst));
+    Project::ObjectFields f = fieldsOf(*hand);
+    f.innerWidth = 999;
+    f.innerHeight = 350;
+    EXPECT_TRUE(read.project.applyObjectProperties(hand, f).changed);
+    std::string expected = bytes;
+    expected.replace(expected.find(handWritten), handWritten.size(),
+                     "    ScrollAreaGadget(#Area,10, 10,200,150,  W * 2 ,350 , 5)   ; inside\r\n");
+    EXPECT_EQ(read.project.fileBytes(), expected);
 }
 
 TEST_F(ApplyProperties, TheVerticalFlagTurnsAScrollBar) {

@@ -41,6 +41,7 @@
 #include "core/project/recovery.h"
 #include "core/project/run_design.h"
 #include "core/project/settings.h"
+#include "support/bounded_child.h"
 #include "support/left_copies.h"
 #include "support/project_builder.h"
 #include "support/scratch_folder.h"
@@ -85,35 +86,6 @@ std::string describeDifference(const std::map<std::string, std::string>& before,
 void writeBytes(const std::string& path, const std::string& bytes) {
     fs::create_directories(fs::path(path).parent_path());
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
-
-// Runs `body` in a child process and returns the text it reports ("" when
-// all went as it should).
-std::string inChild(const std::function<std::string()>& body) {
-    int channel[2];
-    if (::pipe(channel) != 0) return "no pipe";
-    const pid_t child = ::fork();
-    if (child == 0) {
-        ::close(channel[0]);
-        const std::string report = body();
-        std::size_t done = 0;
-        while (done < report.size()) {
-            const ssize_t n = ::write(channel[1], report.data() + done, report.size() - done);
-            if (n <= 0) break;
-            done += std::size_t(n);
-        }
-        ::_exit(0);
-    }
-    ::close(channel[1]);
-    std::string report;
-    char buffer[4096];
-    ssize_t n;
-    while ((n = ::read(channel[0], buffer, sizeof buffer)) > 0) report.append(buffer, std::size_t(n));
-    ::close(channel[0]);
-    int status = 0;
-    if (child < 0 || ::waitpid(child, &status, 0) != child) return "no child";
-    if (!WIFEXITED(status)) return report + " (the child ended by signal " + std::to_string(WTERMSIG(status)) + ")";
-    return report;
 }
 
 // In the child: the rest of the process sees a file system of its own at
@@ -350,7 +322,7 @@ TEST(FaultInjection, EveryFileTheProgramWritesKeepsTheOldOneAndReportsTheFailure
             ASSERT_EQ(::chmod(dir.path().c_str(), 0755), 0);
             const std::string place = dir.file("place");
             fs::create_directories(place);
-            const std::string report = inChild([&] { return runCase(w, fault, place); });
+            const std::string report = test::inBoundedChild([&] { return runCase(w, fault, place); });
             EXPECT_EQ(report, "") << w.name << ", " << faultName(fault);
             // The locked folders would otherwise outlive the scratch folder.
             for (const auto& e : fs::recursive_directory_iterator(place))

@@ -130,7 +130,9 @@ TEST(HandWrittenStructure, ObjectsStandOnThePageAndInTheListTheProgramPutsThemIn
             SCOPED_TRACE(place.object);
             EXPECT_EQ(opened.placeOf(place.object), place.where);
             const Line line = opened.object(place.object);
-            if (line != opened.model().lines.end()) EXPECT_EQ(line->hidden != 0, place.hidden);
+            if (line != opened.model().lines.end()) {
+                EXPECT_EQ(line->hidden != 0, place.hidden);
+            }
         }
         EXPECT_TRUE(test::sameBytes(c.fixture, opened.input, opened.project.fileBytes()));
     }

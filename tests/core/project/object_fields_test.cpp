@@ -64,8 +64,12 @@ TEST(ObjectFields, LinesWhoseFieldsDoNotReadAsWrittenStayPlainText) {
             EXPECT_EQ(l.minimum, -5);
             EXPECT_EQ(l.maximum, 100);
         }
-        if (l.constant == "#Button_4") EXPECT_EQ(l.caption, "Label$");
-        if (l.constant == "b") EXPECT_EQ(l.useAny, 1);
+        if (l.constant == "#Button_4") {
+            EXPECT_EQ(l.caption, "Label$");
+        }
+        if (l.constant == "b") {
+            EXPECT_EQ(l.useAny, 1);
+        }
     }
     EXPECT_EQ(objects, 5);
 }

@@ -241,6 +241,40 @@ TEST(SettingsFile, GeometryFollowsTheLiveWindowsOnlyWhenMemorized) {
     }
 }
 
+// The Objects viewer's window comes and goes: docked, it leaves its last
+// place in memory, and that is what a memorizing save writes.
+TEST(SettingsFile, TheObjectsViewersLastPlaceIsWrittenWhenMemorized) {
+    const std::string stored =
+        "PreferenceVersion = 400\r\n[Global]\r\nObjectViewerWindowX = 71\r\nObjectViewerWindowY = 72\r\n"
+        "ObjectViewerWindowWidth = 273\r\nObjectViewerWindowHeight = 374\r\n";
+    struct Case {
+        const char* situation;
+        int32_t memorize;
+        LiveWindow viewer;
+        std::vector<int64_t> expected;  // x y w h
+    } cases[] = {
+        {"docked-takes-the-place-in-memory", 1, {}, {51, 52, 253, 354}},
+        {"open-takes-the-window", 1, {true, false, false, {61, 62, 263, 364}}, {61, 62, 263, 364}},
+        {"minimized-keeps-the-file", 1, {true, true, false, {61, 62, 263, 364}}, {71, 72, 273, 374}},
+        {"memorize-off-keeps-the-file", 0, {}, {71, 72, 273, 374}},
+    };
+    for (const Case& c : cases) {
+        test::ScratchFolder dir;
+        dir.write("Formwright.prefs", stored);
+        Settings current = defaultSettings(1920, 1080);
+        current.memorizeWindow = c.memorize;
+        current.objectViewerWindow = {51, 52, 253, 354};
+        LiveWindows live;
+        live.objectsViewer = c.viewer;
+        ASSERT_TRUE(saveSettings(dir.path(), current, makeKindEntries(), live));
+        std::vector<int64_t> written;
+        for (const char* k : {"ObjectViewerWindowX", "ObjectViewerWindowY", "ObjectViewerWindowWidth",
+                              "ObjectViewerWindowHeight"})
+            written.push_back(writtenNumber(dir, "Global", k));
+        EXPECT_EQ(written, c.expected) << c.situation;
+    }
+}
+
 TEST(SettingsFile, MissingStoredMainPositionIsFiveWhenNotMemorized) {
     test::ScratchFolder dir;
     dir.write("Formwright.prefs", "PreferenceVersion = 400\r\n[Global]\r\nMainWindowWidth = 700\r\n");

@@ -220,7 +220,9 @@ TEST(SourceReader, ListIconWrittenWithoutItsFirstColumnStillGetsOne) {
         // Lines written by hand are edited in place: an argument past a gap
         // cannot be written, and then the edit is refused and writes nothing.
         const std::string before = project.fileBytes();
-        if (!project.setFlags(list, 0x1)) EXPECT_EQ(project.fileBytes(), before);
+        if (!project.setFlags(list, 0x1)) {
+            EXPECT_EQ(project.fileBytes(), before);
+        }
         test::RecordingToolkit again;
         Project reopened(again, again);
         reopened.openBytes(project.fileBytes());

@@ -26,7 +26,7 @@ TEST(SourceReader, WriterFormsRenderBackUnchanged) {
     for (auto it = m.lines.begin(); it != m.lines.end(); ++it) {
         if (!it->isObject || it->firstColumn) continue;
         ++objects;
-        const std::string original = trimBlanks(it->text);
+        const std::string original = it->text;
         m.lines.setCurrent(it);
         renderObjectLine(m, tk);
         EXPECT_EQ(it->text, original) << "kind " << code(it->kind);
