@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -122,12 +123,16 @@ public:
     void projectChanged(bool changed) override { record(changed ? "projectChanged 1" : "projectChanged 0"); }
 
     // Set, the toolkit takes each step as one record and keeps it in
-    // `records` instead of hearing it announcement by announcement.
+    // `records` instead of hearing it announcement by announcement. The
+    // lines a record names are those of the moment it is published:
+    // `onRecord` sees it then.
     bool takesRecords = false;
     std::vector<ChangeRecord> records;
+    std::function<void(const ChangeRecord&)> onRecord;
     bool changeRecorded(const ChangeRecord& step) override {
         if (!takesRecords) return false;
         records.push_back(step);
+        if (onRecord) onRecord(step);
         return true;
     }
 

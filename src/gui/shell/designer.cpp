@@ -284,7 +284,11 @@ void Designer::rebuildPreview(const DesignLine& line) {
     std::set<int32_t> containers;
     bool found = false;
     const DesignLine* splitter = nullptr;
+    // Only a container has lines inside it: for any other object the walk
+    // down the whole list would find nothing but the line itself.
+    if (line.containerId == 0) again.push_back(&line);
     for (const DesignLine& l : model.lines) {
+        if (line.containerId == 0) break;
         if (&l == &line) {
             found = true;
             again.push_back(&l);
@@ -407,6 +411,9 @@ void Designer::refreshHandles() {
 // ---------------------------------------------------------------- what the project announces
 
 void Designer::projectReplaced() {
+    // Showing the area again below shows the viewer too: it must not catch
+    // up on steps of the project that went.
+    m_viewer->forgetSteps();
     if (m_properties) m_properties->projectReplaced();
     DesignArea* area = m_mainWindow->designArea();
     // Built out of sight: tabs are laid out and previews shown once, at the

@@ -388,6 +388,14 @@ void CodeViewer::applyRecord(const CurrentList<DesignLine>& lines, const ChangeR
     selectCurrentLine(lines);
 }
 
+void CodeViewer::forgetSteps() {
+    m_pendingGone.clear(), m_pendingNew.clear(), m_pendingText.clear();
+    m_pendingFill = false;
+    m_shown.clear();
+    m_optionsLine = nullptr;
+    m_list = nullptr;
+}
+
 void CodeViewer::catchUp() {
     if (const CurrentList<DesignLine>* lines = std::exchange(m_waiting, nullptr)) {
         fill(*lines);

@@ -68,6 +68,10 @@ public:
     // Applies what the steps made while the viewer was hidden did, as
     // showing it does.
     void catchUp();
+    // Another list of lines is about to take the place of the one shown:
+    // the steps that waited for it are dropped (their lines are gone), and
+    // a refresh is to follow.
+    void forgetSteps();
     // Whether steps wait to be applied until the viewer is shown.
     bool hasPendingSteps() const { return m_waiting || m_pendingFill || !m_pendingGone.empty() || !m_pendingNew.empty() || !m_pendingText.empty(); }
 

@@ -108,15 +108,20 @@ struct Recorded {
         p.add({.kind = K::CheckBox, .x = 110, .y = 20, .width = 80, .height = 20, .parent = box->containerId});
         p.project.deselectAll();
         p.toolkit.takesRecords = true;
+        // Applied as they are published, while the lines they name stand.
+        p.toolkit.onRecord = [this](const ChangeRecord& r) {
+            if (const std::string why = view.apply(r, p.model); !why.empty() && failure.empty()) failure = why;
+        };
         view.fill(p.model);
     }
+    std::string failure;  // the first record the view could not apply
     // The records the actions published, applied to the view; the last of
     // them is returned.
     const ChangeRecord& step(const std::function<void(Recorded&)>& action) {
         p.toolkit.records.clear();
         action(*this);
         static const ChangeRecord none;
-        for (const ChangeRecord& r : p.toolkit.records) EXPECT_EQ(view.apply(r, p.model), "");
+        EXPECT_EQ(failure, "");
         EXPECT_EQ(view.differsFrom(p.model), "");
         return p.toolkit.records.empty() ? none : p.toolkit.records.back();
     }
@@ -223,7 +228,7 @@ TEST(ChangeRecordTest, AViewFedOnlyTheRecordsFollowsARandomRun) {
             r.p.project.redo();
         else
             test::randomChange(r.p, rng);
-        for (const ChangeRecord& step : r.p.toolkit.records) ASSERT_EQ(r.view.apply(step, r.p.model), "");
+        ASSERT_EQ(r.failure, "");
         ASSERT_EQ(r.view.differsFrom(r.p.model), "");
         // Steps that move no object leave the hidden marks alone; the marks
         // stand as a full recompute leaves them.
