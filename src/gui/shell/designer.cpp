@@ -181,7 +181,6 @@ void Designer::connectPropertiesPanel() {
     layout->addWidget(m_properties);
     m_objects = new ObjectsViewer(*this, *m_properties);
     m_toolkit.setObjectsViewer(m_objects);
-    connect(this, &Designer::objectTreeNeedsRebuild, m_objects, [this] { m_objects->rebuild(); });
     connect(this, &Designer::selectionNeedsShowing, m_properties, [this] {
         m_properties->showSubject();
         m_objects->followSelection();
@@ -542,7 +541,11 @@ void Designer::showCodeLine(std::size_t lineIndex) {
     m_viewer->showLine(lineIndex);
 }
 
-void Designer::objectTreeChanged() { emit objectTreeNeedsRebuild(); }
+void Designer::objectTreeChanged() {
+    // Heard only when a step comes announcement by announcement; the
+    // record of a step renames or remakes the entries itself.
+    if (m_objects) m_objects->rebuild();
+}
 
 void Designer::fontAdded(int fontNumber) {
     if (m_properties) m_properties->fontAdded(fontNumber);

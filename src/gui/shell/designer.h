@@ -141,9 +141,6 @@ public:
     void recentFilesChanged() override;
 
 signals:
-    // The set of objects, a shown name or the current window changed: the
-    // Objects viewer is rebuilt.
-    void objectTreeNeedsRebuild();
     // The selection or the current object changed.
     void selectionNeedsShowing();
     // The user changed the project; the changed flag took a value.
