@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installing Formwright as a desktop program, and its Debian package.
 #
 # The installed `formwright` command is a launcher script: the program reads
@@ -62,25 +63,46 @@ foreach(size 48 128)
           DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
           RENAME ${FW_APP_ID}.png)
 endforeach()
-install(FILES ${CMAKE_SOURCE_DIR}/data/man/formwright.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Debian's policy wants manual pages and changelogs compressed at the
+# highest level and without a time stamp, so that the bytes are the same
+# from build to build.
+function(fw_gzip source target)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  get_filename_component(folder ${target} DIRECTORY)
+  file(MAKE_DIRECTORY ${folder})
+  execute_process(COMMAND gzip -9 -n -c ${source} OUTPUT_FILE ${target} COMMAND_ERROR_IS_FATAL ANY)
+endfunction()
+fw_gzip(${CMAKE_SOURCE_DIR}/data/man/formwright.1 ${CMAKE_BINARY_DIR}/man/formwright.1.gz)
+install(FILES ${CMAKE_BINARY_DIR}/man/formwright.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# The licence and the history, where a Debian system looks for them.
+set(FW_DOC_INSTALL_DIR ${CMAKE_INSTALL_DATADIR}/doc/formwright)
+install(FILES ${CMAKE_SOURCE_DIR}/data/debian/copyright DESTINATION ${FW_DOC_INSTALL_DIR})
+fw_gzip(${CMAKE_SOURCE_DIR}/data/debian/changelog ${CMAKE_BINARY_DIR}/doc/changelog.gz)
+install(FILES ${CMAKE_BINARY_DIR}/doc/changelog.gz DESTINATION ${FW_DOC_INSTALL_DIR})
 
 # ---------------------------------------------------------------- package
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME formwright)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_CONTACT "The Formwright developers <formwright@localhost>")
+set(CPACK_PACKAGE_CONTACT "The Formwright developers <developers@formwright.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "window-layout designer for Korvex programs")
-set(CPACK_PACKAGE_DESCRIPTION "Draw the windows of a Korvex program (buttons, text fields, lists, \
-panels with tabs, containers, splitters and more), move and resize them on a grid and edit \
-their properties; Formwright keeps the Korvex source that creates them up to date.")
+# One paragraph in lines short enough for a package manager to show as
+# they are.
+set(CPACK_PACKAGE_DESCRIPTION "Draw the windows of a Korvex program (buttons, text fields, lists,
+panels with tabs, containers, splitters and more), move and resize them on
+a grid and edit their properties; Formwright keeps the Korvex source that
+creates them up to date.")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://formwright.org/")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION devel)
-# The libraries the program links, by the Debian 12 packages that hold them
-# (dpkg -S on the linked .so files), with the lowest versions dpkg-shlibdeps
-# finds for the symbols used; libqt6gui6 also holds the display and
-# image-format plugins. The linker drops QScintilla while nothing calls it yet,
-# but the Scintilla gadget's preview is built on it, so it is declared anyway.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libc6 (>= 2.34), libstdc++6 (>= 11), libgcc-s1 (>= 3.0), libqt6core6 (>= 6.4.0), libqt6gui6 (>= 6.1.2), libqt6widgets6 (>= 6.1.2), libqscintilla2-qt6-15 (>= 2.13)")
+# The dependencies are what dpkg-shlibdeps finds the program linked to, with
+# the lowest versions of those libraries that hold the symbols it uses, and
+# what no linker sees: qt6-translations-l10n holds Qt's own texts (message
+# box buttons, the file and font requesters) in the languages of the
+# catalogs; the program loads them from Qt's translations folder.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-translations-l10n")
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "shared-mime-info, desktop-file-utils, hicolor-icon-theme")
 include(CPack)

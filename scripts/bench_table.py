@@ -5,8 +5,8 @@
 
 Each file is what one benchmark program wrote with --benchmark_format=json;
 its rows are grouped under the program's name. Of repeated runs the fastest
-("min") is shown when the program computes it, else the mean; other
-aggregates are left out. A row that a target covers shows the target and
+("min") is shown when the program computes it, else the median when it
+reports only aggregates, else the mean; other aggregates are left out. A row that a target covers shows the target and
 whether it is met.
 """
 import json
@@ -30,6 +30,18 @@ TARGETS = [
     ("startup_bench", r"objects:5000", "peak_MB", 210.0, "memory < 210 MB"),
     ("hostile_open_bench", r".", "time_ratio", 3.0, "open < 3x --resave's time"),
     ("hostile_open_bench", r".", "memory_ratio", 3.0, "open < 3x --resave's memory"),
+] + [
+    # The edits as the user meets them, offscreen and on a virtual X server.
+    (program, pattern, "time", limit, text)
+    for program in ("edit_latency_bench", "edit_latency_bench_xvfb")
+    for pattern, limit, text in (
+        (r"^BM_(SelectByClick|DragMove|NudgeByKey|DrawObject|Type\w+|DeleteOne|Undo|Redo|Save)/"
+         r"objects:(20000|5000/lines:100000)/", 16.0, "edit < 16 ms"),
+        (r"^BM_Hover/", 2.0, "hover < 2 ms"),
+        (r"^BM_(FirstClickAfterOpening|SwitchBackFromCodeViewer)/objects:5000/", 16.0, "< 16 ms at 5,000"),
+        (r"^BM_(FirstClickAfterOpening|SwitchBackFromCodeViewer)/objects:20000/", 50.0, "< 50 ms at 20,000"),
+        (r"^BM_(Paste50|DeleteContainerOf100)/objects:20000/", 50.0, "< 50 ms at 20,000"),
+    )
 ]
 
 # Counters worth a column of their own; the rest are listed after them.
@@ -45,12 +57,18 @@ def rows_of(path):
         return [(program, "(no complete results)", None, {}, str(e))]
     runs = data.get("benchmarks", [])
     have_min = {r.get("run_name") for r in runs if r.get("aggregate_name") == "min"}
+    # A program that reports aggregates only (no single runs) asks for its
+    # median: a few repetitions of an edit, where one slow turn of the
+    # event loop must not decide the figure.
+    singles = {r.get("run_name") for r in runs if r.get("run_type") != "aggregate"}
+    have_median = {r.get("run_name") for r in runs
+                   if r.get("aggregate_name") == "median" and r.get("run_name") not in singles}
     rows = []
     for r in runs:
         name = r.get("run_name", r["name"])
         aggregate = r.get("aggregate_name")
         if r.get("run_type") == "aggregate":
-            wanted = "min" if name in have_min else "mean"
+            wanted = "min" if name in have_min else "median" if name in have_median else "mean"
             if aggregate != wanted:
                 continue
         elif any(x.get("run_name") == name and x.get("run_type") == "aggregate" for x in runs):

@@ -19,9 +19,19 @@ struct LaunchRequest {
     Launch launch = Launch::Designer;
     std::string projectFile;  // Designer: the file to open; "" for a new project
     std::string message;      // Misused: the line for standard error
+    bool showUsage = true;    // Misused: the usage follows the line
+    // ProjectCommand: the command's arguments as runHeadlessCommand reads
+    // them, the input last after "--".
+    std::vector<std::string> commandArguments;
+    // The toolkit's own options (-style Fusion, -platform offscreen), for
+    // the toolkit alone, whatever the launch.
+    std::vector<std::string> toolkitArguments;
 };
 
-// `args` are the arguments without the program name.
+// `args` are the arguments without the program name. Options are read the
+// way getopt_long reads them: anywhere among the file names, "--opt=value"
+// or "--opt value", "--" ending them. A wrong argument is named in the
+// message.
 LaunchRequest readCommandLine(const std::vector<std::string>& args);
 
 std::string usageText();

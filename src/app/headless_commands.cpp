@@ -38,14 +38,17 @@ std::optional<HeadlessOutcome> parse(const std::vector<std::string>& args, Reque
     r.command = args.at(0);
     const bool wantsInput = r.command != "--new";
     const bool takesOutput = r.command != "--dump";
+    bool options = true;
     for (std::size_t i = 1; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "-o" && takesOutput) {
+        if (options && a == "--") {
+            options = false;
+        } else if (options && a == "-o" && takesOutput) {
             if (i + 1 >= args.size()) return failure(2, "-o needs a file name");
             if (!r.output.empty()) return failure(2, "-o given twice");
             r.output = args[++i];
             if (r.output.empty()) return failure(2, "-o needs a file name");
-        } else if (!a.empty() && a[0] == '-') {
+        } else if (options && !a.empty() && a[0] == '-') {
             return failure(2, "unknown option '" + a + "' for " + r.command);
         } else if (wantsInput && r.input.empty()) {
             r.input = a;

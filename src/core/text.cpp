@@ -62,8 +62,8 @@ std::string trimWhitespace(std::string_view text) { return trimSet(text, " \t", 
 
 std::string_view blankTrimmed(std::string_view text) {
     std::size_t b = 0, e = text.size();
-    while (b < e && text[b] == ' ') ++b;
-    while (e > b && text[e - 1] == ' ') --e;
+    while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+    while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
     return text.substr(b, e - b);
 }
 

@@ -28,7 +28,9 @@ std::size_t findIgnoreCase(std::string_view text, std::string_view needle, std::
 std::string trimBlanks(std::string_view text);
 std::string trimLeftBlanks(std::string_view text);
 std::string trimRightBlanks(std::string_view text);
-// The same as a view into the text, for walks that must not copy lines.
+// A view into the text without the spaces and tabs at either end, for walks
+// that must not copy lines: what a line says, whether its author indented
+// it with blanks or with tabs.
 std::string_view blankTrimmed(std::string_view text);
 // Spaces and tabs.
 std::string trimWhitespace(std::string_view text);

@@ -41,6 +41,12 @@ enum class Question {
     // the new text: Yes opens the copy instead. The detail is the whole
     // message.
     RestoreInterruptedSave,
+    // Start-up set an outdated settings file aside under the old-settings
+    // name; the settings are the defaults again.
+    SettingsSetAside,
+    // A picture file was chosen whose path Korvex source cannot spell; the
+    // detail is the whole message.
+    PictureNameRefused,
 };
 
 enum class Answer { Yes, No, Cancel, Ok };

@@ -11,10 +11,12 @@
 #include <algorithm>
 
 #include "core/encoding.h"
+#include "core/path_text.h"
 #include "core/project/language_text.h"
 #include "core/project/save_names.h"
 #include "gui/design/preview_registry.h"
 #include "gui/workbench/objects_viewer.h"
+#include "gui/text_convert.h"
 #include "gui/ui_text.h"
 
 namespace fw::gui {
@@ -46,7 +48,8 @@ uint8_t QtToolkit::objectTreeItemState(int treeIndex) {
 }
 
 Picture QtToolkit::loadPicture(const std::string& path) {
-    QImage image(QString::fromUtf8(cp1252ToUtf8(path)));
+    // The name is source text: the file it names is that text in UTF-8.
+    QImage image(pathToQString(sourceTextAsPath(path)));
     if (image.isNull()) return {};
     const int32_t id = m_nextPicture++;
     Picture picture{id, image.width(), image.height()};
@@ -90,7 +93,7 @@ QPixmap QtToolkit::pixmap(int32_t pictureId) {
 }
 
 int64_t QtToolkit::fileSize(const std::string& path) {
-    const QFileInfo info(QString::fromUtf8(cp1252ToUtf8(path)));
+    const QFileInfo info(pathToQString(sourceTextAsPath(path)));
     // A folder is no picture file: typing a path passes through folders.
     return info.isFile() ? int64_t(info.size()) : -1;
 }
@@ -102,7 +105,6 @@ QString QtToolkit::text(int index) const {
 namespace {
 
 QString fromBytes(const std::string& bytes) { return QString::fromUtf8(cp1252ToUtf8(bytes)); }
-std::string toBytes(const QString& text) { return utf8ToCp1252(text.toStdString()); }
 
 Answer answerOf(int button) {
     switch (button) {
@@ -149,10 +151,11 @@ Answer QtToolkit::ask(Question question, const std::string& detail) {
                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No));
         case Question::SaveFailed:
             // The message runs straight on into the file's name.
-            QMessageBox::critical(parent, title, text(202) + fromBytes(detail));
+            QMessageBox::critical(parent, title, text(202) + shownPath(detail));
             return Answer::Ok;
         case Question::PasteRefused:
         case Question::OpenRefused:
+        case Question::PictureNameRefused:
             QMessageBox::warning(parent, title, m_texts ? uiText(*m_texts, detail) : fromBytes(detail));
             return Answer::Ok;
         case Question::SaveRefused:
@@ -162,6 +165,9 @@ Answer QtToolkit::ask(Question question, const std::string& detail) {
             // Opening the whole copy is what the cut-off save was for.
             return answerOf(QMessageBox::question(parent, title, m_texts ? uiText(*m_texts, detail) : fromBytes(detail),
                                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes));
+        case Question::SettingsSetAside:
+            QMessageBox::information(parent, text(205), text(206));
+            return Answer::Ok;
         default:
             return Answer::Cancel;
     }
@@ -170,7 +176,7 @@ Answer QtToolkit::ask(Question question, const std::string& detail) {
 std::string QtToolkit::requestFile(Question question, const std::string& suggestion) {
     if (m_fileChooser) return m_fileChooser(question, suggestion);
     QWidget* parent = QApplication::activeWindow();
-    const QString start = fromBytes(suggestion);
+    const QString start = pathToQString(suggestion);
     QString chosen;
     switch (question) {
         case Question::ChooseProjectToOpen:
@@ -192,14 +198,16 @@ std::string QtToolkit::requestFile(Question question, const std::string& suggest
         default:
             return {};
     }
-    return chosen.isEmpty() ? std::string() : toBytes(chosen);
+    // The file system's own bytes: converting them to the project's code
+    // page would name another file, or none.
+    return chosen.isEmpty() ? std::string() : pathFromQString(chosen);
 }
 
 std::string QtToolkit::requestFolder(Question question, const std::string& suggestion) {
     if (m_fileChooser) return m_fileChooser(question, suggestion);
     const QString folder = QFileDialog::getExistingDirectory(QApplication::activeWindow(), QString(),
-                                                             QString::fromUtf8(cp1252ToUtf8(suggestion)));
-    return folder.isEmpty() ? std::string() : utf8ToCp1252(folder.toStdString());
+                                                             pathToQString(suggestion));
+    return folder.isEmpty() ? std::string() : pathFromQString(folder);
 }
 
 std::optional<FontChoice> QtToolkit::requestFont(const FontChoice& current) {

@@ -1,6 +1,9 @@
 #include "gui/text_convert.h"
 
+#include <QFile>
+
 #include "core/encoding.h"
+#include "core/path_text.h"
 
 namespace fw::gui {
 
@@ -40,5 +43,13 @@ std::string fromQString(const QString& text) {
     out.resize(n);
     return out;
 }
+
+QString pathToQString(std::string_view path) {
+    return QFile::decodeName(QByteArray(path.data(), qsizetype(path.size())));
+}
+
+std::string pathFromQString(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString shownPath(std::string_view path) { return QString::fromStdString(pathAsUtf8(path)); }
 
 }  // namespace fw::gui

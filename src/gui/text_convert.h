@@ -24,4 +24,14 @@ QString shownText(std::string_view text);
 // Characters the code page cannot hold become "?".
 std::string fromQString(const QString& text);
 
+// Paths are the other kind of string: the file system's bytes, which Qt
+// reads and writes as the local 8-bit encoding (UTF-8 here). A path shown or
+// handed to a requester, a process or an image reader goes through this
+// pair, never through the code page of the project's text.
+QString pathToQString(std::string_view path);
+std::string pathFromQString(const QString& path);
+// A path as a message or a title shows it: a UTF-8 name as it is, the bytes
+// of an older 8-bit name each as its Windows-1252 character.
+QString shownPath(std::string_view path);
+
 }  // namespace fw::gui

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QtTest>
 
 #include <filesystem>
@@ -303,8 +304,9 @@ private slots:
         QVERIFY(test::drawGadget(s.project(), GadgetKind::Button, 10, 10));
         QGuiApplication::clipboard()->clear();  // nothing to paste
         QMenu* popup = c.buildPopupMenu();
+        // Undo names the step it would take back, as in the Edit menu.
         QCOMPARE(itemTexts(popup).mid(0, 11),
-                 (QStringList{"Undo\tCtrl+Z", "Redo\tCtrl+Y", "|", "Cut\tCtrl+X", "Copy\tCtrl+C", "Paste\tCtrl+V", "|",
+                 (QStringList{"Undo: Drawing Button_0\tCtrl+Z", "Redo\tCtrl+Y", "|", "Cut\tCtrl+X", "Copy\tCtrl+C", "Paste\tCtrl+V", "|",
                               "Select all\tCtrl+A", "|", "Lock Gadgets", "Unlock Gadgets"}));
         QVERIFY(c.popupMenuAction(command::LockGadget)->isEnabled());
         QVERIFY(!c.popupMenuAction(command::UnlockGadget)->isEnabled());
@@ -340,6 +342,55 @@ private slots:
         s.designer->mainWindow().setFocus();
         QVERIFY(QTest::qWaitFor([&] { return keys.isKeyActive(command::Delete); }));
         QVERIFY(keys.isKeyActive(17));
+    }
+
+    // Run, Korvex Editor and Help on a system that lacks what they start
+    // (no compiler in the folder, no editor on the path, nothing to show a
+    // page with, as under the offscreen platform): the status bar says
+    // what is missing, in the language in use.
+    void whatIsMissingIsSaid_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QString>("file");  // the path the message names
+        QTest::addColumn<QString>("words");
+        QTest::newRow("run") << "English" << int(command::Run) << "compilers/KXcompiler.exe"
+                             << "Run needs the Korvex compiler";
+        QTest::newRow("run-deutsch") << "Deutsch" << int(command::Run) << "compilers/KXcompiler.exe"
+                                     << "Ausführen braucht den Korvex-Compiler";
+        QTest::newRow("editor") << "English" << int(command::KorvexEditor) << "FormwrightTestFile.kx"
+                                << "The Korvex editor (Korvex.exe) is not on the search path";
+        QTest::newRow("help") << "English" << int(command::Help) << "index.html"
+                              << "No program was found to show the help pages";
+        QTest::newRow("help-greek") << "Greek" << int(command::Help) << "index.html"
+                                    << "Δεν βρέθηκε πρόγραμμα";
+    }
+    void whatIsMissingIsSaid() {
+        QFETCH(QString, language);
+        QFETCH(int, command);
+        QFETCH(QString, file);
+        QFETCH(QString, words);
+        DesignerSession s;
+        test::writeBytes(s.file("Formwright.prefs"),
+                         "PreferenceVersion = 400\r\n[Global]\r\nCurrentLanguage = " + language.toStdString() + "\r\n");
+        QVERIFY(s.start());
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", QFile::encodeName(QString::fromStdString(s.folder())));
+        gui::MainWindow& window = s.designer->mainWindow();
+        window.statusBar()->clearMessage();
+        if (command == command::Run)
+            QTest::keyClick(&window, Qt::Key_F5);
+        else if (command == command::Help)
+            QTest::keyClick(&window, Qt::Key_F1);
+        else
+            s.designer->commands().mainMenuAction(command)->trigger();
+        qputenv("PATH", path);
+        const QString said = window.statusBar()->currentMessage();
+        QVERIFY2(said.startsWith(words), qPrintable(said));
+        QVERIFY2(said.contains(file), qPrintable(said));
+        if (command != command::Help) {
+            QVERIFY(said.contains(QString::fromStdString(s.folder())));
+            QCOMPARE(test::readBytes(s.file("FormwrightTestFile.kx")), s.project().fileBytes());
+        }
     }
 
     void runGivesTheStandInCompilerItsArguments_data() {

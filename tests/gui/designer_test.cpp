@@ -315,8 +315,9 @@ private slots:
     }
 
     // With FW_SCREENSHOT naming a file, the main window showing the sample
-    // project is saved there (scripts/screenshot renders the README's picture);
-    // FW_SCREENSHOT_PROJECT names another project to show.
+    // project is saved there (scripts/screenshot renders the README's
+    // pictures); FW_SCREENSHOT_PROJECT names another project to show,
+    // FW_SCREENSHOT_LANGUAGE the catalog language to show it in.
     void screenshot() {
         const QByteArray target = qgetenv("FW_SCREENSHOT");
         if (target.isEmpty()) QSKIP("FW_SCREENSHOT names no file");
@@ -324,6 +325,8 @@ private slots:
         Settings settings = defaultSettings(1280, 800);
         settings.mainWindow = {0, 0, 1280, 800};
         settings.useMDI = qEnvironmentVariableIsSet("FW_SCREENSHOT_MDI") ? 1 : 0;  // the other layout
+        if (qEnvironmentVariableIsSet("FW_SCREENSHOT_LANGUAGE"))
+            settings.currentLanguage = qEnvironmentVariable("FW_SCREENSHOT_LANGUAGE").toStdString();
         std::vector<KindEntry> entries;
         QVERIFY(saveSettings(folder.toStdString() + "/", settings, entries, LiveWindows{}));
         Designer d(folder.toStdString() + "/");

@@ -114,9 +114,16 @@ private slots:
         QVERIFY(dialog->catalogInfoLabel(1)->text().endsWith(QString::fromStdString(" : " + german.lastUpdated)));
         QCOMPARE(s.designer->mainWindow().menuBar()->actions().at(0)->text(), fileMenu);
         QCOMPARE(s.designer->state().settings().currentLanguage, std::string("English"));
-        // A language without a catalog says so.
+        // A shipped translation the folder has not got yet is copied first,
+        // as start-up copies it, and shows its own information.
+        const std::string greek = catalogPath(s.folder(), "Greek");
+        QVERIFY(!std::filesystem::exists(greek));
         dialog->languageList()->setCurrentText(QStringLiteral("Greek"));
-        QVERIFY(dialog->catalogInfoLabel(0)->text().contains(QStringLiteral("No Language Catalog Found")));
+        QCOMPARE(test::readBytes(greek), test::readBytes(FW_SHIPPED_CATALOGS_DIR "/Greek/Formwright Language.Catalog"));
+        QVERIFY(!dialog->catalogInfoLabel(0)->text().contains(QStringLiteral("No Language Catalog Found")));
+        QVERIFY(dialog->catalogInfoLabel(0)->text().endsWith(QStringLiteral(" : Greek")));
+        QCOMPARE(dialog->catalogInfoLabel(1)->text(), QString::fromUtf8("Last updated : 23 Δεκεμβρίου 2026"));
+        QCOMPARE(s.designer->state().settings().currentLanguage, std::string("English"));
         dialog->languageList()->setCurrentText(QStringLiteral("Deutsch"));
         click(dialog->applyButton()->isEnabled() ? dialog->applyButton() : dialog->okButton());
         QCOMPARE(s.designer->state().settings().currentLanguage, std::string("Deutsch"));
@@ -233,6 +240,7 @@ private slots:
         auto* about = qobject_cast<gui::AboutDialog*>(s.designer->commands().openDialog());
         QVERIFY(about);
         QVERIFY(about->shownText().startsWith(QString::fromLatin1(kVersionText.data(), int(kVersionText.size()))));
+        QVERIFY(about->shownText().contains(QStringLiteral("GPL-3.0-or-later")));  // the licence
         QCOMPARE(about->size(), QSize(405, 335));
         QTest::keyClick(about, Qt::Key_Return);
         QVERIFY(QTest::qWaitFor([&] { return !s.designer->commands().openDialog(); }));

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
 #include <QDir>
 #include <QTabWidget>
 #include <QtTest>
@@ -246,6 +248,48 @@ private slots:
         QCOMPARE(s.designer->commands().dispatchCommand(gui::command::Quit), gui::DispatchResult::QuitCancelled);
         QCOMPARE(s.asked.back(), Question::SaveBeforeQuit);
         QVERIFY(s.designer->mainWindow().isVisible());
+    }
+
+    // A project file dropped on the window from a file manager opens as Open
+    // would: unsaved changes are asked about first, No keeps them; anything
+    // but one local .kx file is not taken.
+    void aDroppedProjectFileOpensAfterTheQuestion() {
+        DesignerSession s;
+        QVERIFY(s.start());
+        const std::string file = s.file("dropped \xc3\xbc.kx");
+        test::writeBytes(file, "Procedure Open_Window_0()\r\n  If OpenWindow(#Window_0, 5, 5, 300, 200, \"Dropped\")\r\n"
+                               "    ButtonGadget(#Go, 10, 10, 80, 24, \"Go\")\r\n  EndIf\r\nEndProcedure\r\n");
+        QVERIFY(test::drawGadget(s.project(), GadgetKind::Button, 10, 10));
+        QWidget* target = s.designer->mainWindow().designArea();
+        auto drop = [&](const QList<QUrl>& urls) {
+            QMimeData data;
+            data.setUrls(urls);
+            const QPoint at(20, 20);
+            QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &enter);
+            if (!enter.isAccepted()) return false;
+            QDropEvent dropped(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(target, &dropped);
+            return dropped.isAccepted();
+        };
+        const QUrl url = QUrl::fromLocalFile(QFile::decodeName(QByteArray::fromStdString(file)));
+        QVERIFY(!drop({QUrl::fromLocalFile(s.folder().c_str() + QStringLiteral("/notes.txt"))}));
+        QVERIFY(!drop({url, url}));
+        QVERIFY(!drop({QUrl(QStringLiteral("https://example.org/a.kx"))}));
+
+        s.answers.push_back(Answer::No);
+        QVERIFY(drop({url}));
+        QVERIFY(QTest::qWaitFor([&] { return !s.asked.empty(); }));
+        QCOMPARE(s.asked, std::vector<Question>{Question::ConfirmDiscard});
+        QVERIFY(s.project().isChanged());
+
+        s.answers.push_back(Answer::Yes);
+        QVERIFY(drop({url}));
+        QVERIFY(QTest::qWaitFor([&] { return s.designer->files().currentFileName() == file; }));
+        const auto& lines = s.project().model().lines;
+        QVERIFY(std::any_of(lines.begin(), lines.end(), [](const DesignLine& l) { return l.isObject && l.constant == "#Go"; }));
+        QVERIFY(!s.project().isChanged());
+        QVERIFY(s.invariantHolds());
     }
 
     // A file is opened with Ctrl+O and saved with Ctrl+S, nothing edited in

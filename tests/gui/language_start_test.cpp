@@ -1,10 +1,14 @@
 // Starting the designer in each shipped language: the translation is copied
 // into the working folder and the furniture speaks it, Greek letters decoded
 // from their own code page.
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "gui/shell/designer.h"
@@ -43,6 +47,90 @@ private slots:
         const QString source = shippedCatalogsFolderFor(prefix.path());
         QVERIFY(!source.startsWith(prefix.path()));
         QVERIFY(QFileInfo(QDir(source).filePath(QStringLiteral("Greek/Formwright Language.Catalog"))).isFile());
+    }
+
+    // An outdated settings file is set aside, and the box that says so is
+    // shown once, over the started designer, with the catalog's title and
+    // text; the next start has nothing to say.
+    void anOutdatedSettingsFileIsSetAsideWithAWord() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QByteArray outdated("PreferenceVersion = 399\r\n[Global]\r\nUseMDI = 1\r\n");
+        QFile prefs(folder.filePath(QStringLiteral("Formwright.prefs")));
+        QVERIFY(prefs.open(QIODevice::WriteOnly));
+        prefs.write(outdated);
+        prefs.close();
+
+        QStringList shown;
+        QTimer closer;
+        closer.setInterval(0);
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            shown << box->windowTitle() + QStringLiteral(" | ") + box->text();
+            box->button(QMessageBox::Ok)->click();
+        });
+        closer.start();
+        const std::string path = QFile::encodeName(folder.path()).toStdString();
+        {
+            Designer designer(path);
+            QVERIFY(designer.start(""));
+            QCOMPARE(shown, QStringList{QStringLiteral("Wrong preferences file | The preferences file is an old "
+                                                       "version, it is renamed to Formwright.OLDprefs")});
+            QCOMPARE(readAll(folder.filePath(QStringLiteral("Formwright.OLDprefs"))), outdated);
+            QCOMPARE(designer.state().layout, DesignLayout::Panel);  // the defaults, as on a first start
+            QVERIFY(designer.mainWindow().isVisible());
+        }
+        shown.clear();
+        Designer again(path);
+        QVERIFY(again.start(""));
+        QVERIFY(shown.isEmpty());
+    }
+
+    // Settings that name no language yet: the start takes the language the
+    // environment asks messages in, where a translation ships (LC_ALL before
+    // LC_MESSAGES before LANG), as the language of its settings, which the
+    // next save writes; otherwise it stays English.
+    void theFirstLanguageIsTheUsers_data() {
+        QTest::addColumn<QByteArray>("lcAll");
+        QTest::addColumn<QByteArray>("lcMessages");
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("selectionTool");
+        QTest::newRow("lang") << QByteArray() << QByteArray() << QByteArray("de_DE.UTF-8") << QStringLiteral("Deutsch")
+                              << QStringLiteral("Auswahlwerkzeug");
+        QTest::newRow("messages-before-lang") << QByteArray() << QByteArray("el_GR.UTF-8") << QByteArray("de_DE.UTF-8")
+                                              << QStringLiteral("Greek") << QString::fromUtf8("Εργαλείο επιλογής");
+        QTest::newRow("unshipped") << QByteArray("sv_SE.UTF-8") << QByteArray() << QByteArray("de_DE.UTF-8")
+                                   << QStringLiteral("English") << QStringLiteral("Selection tool");
+    }
+    void theFirstLanguageIsTheUsers() {
+        QFETCH(QByteArray, lcAll);
+        QFETCH(QByteArray, lcMessages);
+        QFETCH(QByteArray, lang);
+        QFETCH(QString, language);
+        QFETCH(QString, selectionTool);
+        const QByteArray saved[] = {qgetenv("LC_ALL"), qgetenv("LC_MESSAGES"), qgetenv("LANG")};
+        const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+        const QByteArray wanted[] = {lcAll, lcMessages, lang};
+        for (int i = 0; i < 3; ++i) wanted[i].isEmpty() ? qunsetenv(names[i]) : qputenv(names[i], wanted[i]);
+
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile prefs(folder.filePath(QStringLiteral("Formwright.prefs")));
+        QVERIFY(prefs.open(QIODevice::WriteOnly));
+        prefs.write("PreferenceVersion = 400\r\n[Global]\r\nUseMDI = 0\r\n");
+        prefs.close();
+        {
+            Designer designer(QFile::encodeName(folder.path()).toStdString());
+            const bool started = designer.start("");
+            for (int i = 0; i < 3; ++i) saved[i].isNull() ? qunsetenv(names[i]) : qputenv(names[i], saved[i]);
+            QVERIFY(started);
+            QCOMPARE(QString::fromStdString(designer.state().settings().currentLanguage), language);
+            const ToolButtonList& buttons = designer.mainWindow().toolButtons();
+            QVERIFY(buttons.find(kSelectionTool));
+            QCOMPARE(buttons.find(kSelectionTool)->tooltip, selectionTool);
+        }
     }
 
     void theFurnitureSpeaksTheChosenLanguage_data() {

@@ -28,6 +28,7 @@
 #include <tuple>
 
 #include "core/design/object_clipboard.h"
+#include "core/encoding.h"
 #include "core/model/kind_table.h"
 #include "gui/design/design_surface.h"
 #include "gui/workbench/canvas.h"
@@ -379,6 +380,47 @@ private slots:
         QCOMPARE(f.linesWith("UsePNGImageDecoder()"), 1);
         QCOMPARE(f.linesWith("IncludeBinary \"" + file.toStdString() + "\""), 1);
         QCOMPARE(f.linesWith("CatchImage("), 1);
+        QVERIFY(f.readsBackAsItself());
+    }
+
+    // The "..." button gives the file system's name; the project's line
+    // takes it in the source's code page when that can spell it, and a
+    // name it cannot is refused with a word, changing nothing.
+    void aChosenPictureNameIsSpelledInTheSourcesCodePageOrRefused() {
+        test::DesignerFixture f;
+        QVERIFY(f.start(false));
+        auto image = f.draw({.kind = K::Image, .x = 10, .y = 10, .width = 40, .height = 40});
+        const PropertiesPanel::Fields& fields = f.designer->propertiesPanel().fields();
+        QtToolkit& toolkit = f.designer->toolkit();
+        std::vector<Question> asked;
+        toolkit.setAnswerer([&asked](Question q, const std::string&) {
+            asked.push_back(q);
+            return Answer::Ok;
+        });
+
+        const QString umlaut = f.folder.filePath(QString::fromUtf8("\u00FC" "bung.png"));
+        const QString omega = f.folder.filePath(QString::fromUtf8("\u03A9mega.png"));
+        for (const QString& file : {umlaut, omega}) {
+            QImage picture(16, 12, QImage::Format_ARGB32);
+            picture.fill(Qt::red);
+            QVERIFY(picture.save(file));
+        }
+
+        toolkit.setFileChooser([umlaut](Question, const std::string&) { return umlaut.toStdString(); });
+        click(fields.browse);
+        QVERIFY(asked.empty());
+        QCOMPARE(image->caption, utf8ToCp1252(umlaut.toStdString()));
+        QCOMPARE(fields.text->text(), umlaut);
+        auto* label = qobject_cast<QLabel*>(f.designer->previewOf(*image));
+        QVERIFY(label && label->pixmap().size() == QSize(16, 12));
+        QVERIFY(f.readsBackAsItself());
+
+        const std::string before = f.project().fileBytes();
+        toolkit.setFileChooser([omega](Question, const std::string&) { return omega.toStdString(); });
+        click(fields.browse);
+        QCOMPARE(asked, std::vector<Question>{Question::PictureNameRefused});
+        QCOMPARE(image->caption, utf8ToCp1252(umlaut.toStdString()));
+        QCOMPARE(f.project().fileBytes(), before);
         QVERIFY(f.readsBackAsItself());
     }
 
@@ -755,18 +797,21 @@ private slots:
         f.draw({.kind = K::Button, .x = 10, .y = 10, .width = 100, .height = 24});
         PropertiesPanel& panel = f.designer->propertiesPanel();
         const PropertiesPanel::Fields& fields = panel.fields();
-        panel.resize(201, panel.height());
+        // Tall enough that the fields' page needs no scroll bar, which would
+        // take its width from the fields.
+        const int tall = 2000;
+        panel.resize(201, tall);
         QCOMPARE(fields.lock->x(), 6);
         QVERIFY(fields.lock->y() > fields.any->y());
         QVERIFY(fields.name->y() > fields.nameLabel->y());
-        panel.resize(202, panel.height());
+        panel.resize(202, tall);
         QCOMPARE(fields.lock->y(), fields.any->y());
         QVERIFY(fields.lock->x() > fields.any->x() + fields.any->width());
         QCOMPARE(fields.name->y(), fields.nameLabel->y());
         QVERIFY(fields.width->y() > fields.x->y());  // two geometry rows
-        panel.resize(316, panel.height());
+        panel.resize(316, tall);
         QVERIFY(fields.width->y() > fields.x->y());
-        panel.resize(317, panel.height());
+        panel.resize(317, tall);
         QCOMPARE(fields.width->y(), fields.x->y());
         QCOMPARE(fields.minimum->x(), 6 + 5 * 50);
     }

@@ -70,9 +70,10 @@ private slots:
         QCOMPARE(toolkit.placeholderPicture().id, placeholder.id);
     }
 
-    void aMessageSpeaksTheCatalogAndNamesTheFileInTheProjectsCodePage() {
-        // The Greek catalog's bytes are Windows-1253; the file name, as the
-        // project holds it, is Windows-1252. One box shows both.
+    void aMessageSpeaksTheCatalogAndNamesTheFileAsTheFileSystemSpellsIt() {
+        // The Greek catalog's bytes are Windows-1253; a path is the file
+        // system's UTF-8 name, or the bytes of a name an older program wrote
+        // in Windows-1252. One box shows both, each in its own encoding.
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
         fw::LanguageText greek;
@@ -82,19 +83,26 @@ private slots:
         fw::gui::QtToolkit toolkit;
         toolkit.setTexts(&greek);
 
-        QString shown;
-        QTimer closer;
-        closer.setInterval(0);
-        QObject::connect(&closer, &QTimer::timeout, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box) return;
-            closer.stop();
-            shown = box->text();
-            box->button(QMessageBox::Ok)->click();
-        });
-        closer.start();
-        QCOMPARE(toolkit.ask(fw::Question::SaveFailed, "/tmp/caf\xe9.kx"), fw::Answer::Ok);
-        QCOMPARE(shown, QString::fromUtf8("Δεν είναι δυνατή η αποθήκευση του αρχείου.../tmp/café.kx"));
+        const QString said = QString::fromUtf8("Δεν είναι δυνατή η αποθήκευση του αρχείου...");
+        const std::pair<std::string, QString> paths[] = {
+            {"/tmp/\xCE\xA9mega \xC3\xBC.kx", QString::fromUtf8("/tmp/Ωmega ü.kx")},
+            {"/tmp/caf\xe9.kx", QString::fromUtf8("/tmp/café.kx")},
+        };
+        for (const auto& [path, name] : paths) {
+            QString shown;
+            QTimer closer;
+            closer.setInterval(0);
+            QObject::connect(&closer, &QTimer::timeout, [&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                closer.stop();
+                shown = box->text();
+                box->button(QMessageBox::Ok)->click();
+            });
+            closer.start();
+            QCOMPARE(toolkit.ask(fw::Question::SaveFailed, path), fw::Answer::Ok);
+            QCOMPARE(shown, said + name);
+        }
     }
 
     // The open and save messages the catalog has no key for come whole from

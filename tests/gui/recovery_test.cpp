@@ -89,7 +89,7 @@ private slots:
         f.write(kProject);
         QFile prefs(m_folder + "/Formwright.prefs");
         QVERIFY(prefs.open(QIODevice::WriteOnly));
-        prefs.write("[Global]\r\nVersion = 400\r\n");
+        prefs.write("PreferenceVersion = 400\r\n[Global]\r\n");
     }
     void cleanup() { m_dir.reset(); }
 

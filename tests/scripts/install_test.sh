@@ -27,7 +27,9 @@ expected=(
   share/icons/hicolor/scalable/apps/$id.svg
   share/icons/hicolor/48x48/apps/$id.png
   share/icons/hicolor/128x128/apps/$id.png
-  share/man/man1/formwright.1
+  share/man/man1/formwright.1.gz
+  share/doc/formwright/copyright
+  share/doc/formwright/changelog.gz
   share/formwright/help/style.css
 )
 for page in $help_pages; do expected+=("share/formwright/help/$page.html"); done
@@ -65,7 +67,13 @@ desktop="$prefix/share/applications/$id.desktop"
 metainfo="$prefix/share/metainfo/$id.metainfo.xml"
 mime="$prefix/share/mime/packages/formwright-korvex.xml"
 key() { sed -n "s/^$1=//p" "$desktop"; }
-[ "$(key Exec)" = "formwright %f" ] || fail "desktop Exec is '$(key Exec)'"
+[ "$(key Exec)" = "formwright %F" ] || fail "desktop Exec is '$(key Exec)'"
+[ "$(key StartupWMClass)" = "$id" ] || fail "desktop StartupWMClass is '$(key StartupWMClass)', not $id"
+for locale in de el es fr it nl pt; do
+  for field in Name GenericName Comment; do
+    [ -n "$(key "$field\\[$locale\\]")" ] || fail "desktop entry has no $field[$locale]"
+  done
+done
 [ "$(key Icon)" = "$id" ] || fail "desktop Icon '$(key Icon)' is not the installed icon"
 [[ ";$(key Categories)" == *";Development;"* ]] || fail "desktop entry not in Development"
 mime_type=$(sed -n 's/.*<mime-type type="\([^"]*\)".*/\1/p' "$mime")
@@ -110,7 +118,8 @@ done
 grep -qiE 'url\(|@import' "$help/style.css" && fail "the stylesheet loads other resources"
 
 # The manual documents every option that --help prints.
-man="$prefix/share/man/man1/formwright.1"
+man="$prefix/man.1"
+gzip -dc "$prefix/share/man/man1/formwright.1.gz" > "$man" || fail "the manual is not gzip-compressed"
 for option in $("$prefix/libexec/formwright/formwright" --help | grep -oE '(^|[^a-z-])-{1,2}[a-z]+' | sed 's/^[^-]*//' | sort -u); do
   grep -qF -- "$(sed 's/-/\\-/g' <<< "$option")" "$man" || fail "the manual does not mention $option"
 done
@@ -118,6 +127,11 @@ if command -v groff > /dev/null; then
   warnings=$(groff -man -Tutf8 -ww -z "$man" 2>&1)
   [ -z "$warnings" ] || fail "groff: $warnings"
 fi
+
+rm -f "$man"
+grep -q '^Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  "$prefix/share/doc/formwright/copyright" || fail "the copyright file is not machine-readable"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "the metainfo names no licence"
 
 # The installed command, from this prefix. The Greek catalog here gets a
 # line of its own first, so that the launcher checks see a copy of this one,

@@ -39,6 +39,10 @@ in_caller "$command" --new -o sub/../made.kx || fail "--new -o failed"
 in_caller "$command" --dump made.kx > /dev/null || fail "--dump of a relative file name failed"
 (cd "$scratch" && mkdir -p "with space" && cd "with space" && HOME="$scratch/home" "$command" --new -o "my form.kx") \
   && [ -f "$scratch/with space/my form.kx" ] || fail "a file name with a blank was not passed as one argument"
+in_caller "$command" --new --output=long.kx || fail "--new --output= failed"
+[ -f "$scratch/caller/long.kx" ] || fail "--output=long.kx did not land in the caller's folder"
+in_caller "$command" --new -o ./-dash.kx && in_caller "$command" --resave -- -dash.kx \
+  || fail "a file name that starts with '-' after '--' was not taken from the caller's folder"
 
 # Where the working folder is.
 fresh
@@ -75,6 +79,27 @@ case $status in
 esac
 [ -d "$scratch/home/.local/share/formwright" ] || fail "starting the designer made no working folder"
 empty_folder "$scratch/caller" || fail "the designer wrote into the caller's folder: $(ls -A "$scratch/caller")"
+
+# Several files at once, as a file manager hands them through the desktop
+# entry's %F: a designer for each. Waits (at most 30 seconds) until both run,
+# then ends them.
+fresh
+in_caller "$command" --new -o first.kx > /dev/null && in_caller "$command" --new -o second.kx > /dev/null \
+  || fail "--new -o for two files failed"
+in_caller timeout 30 "$command" first.kx second.kx > "$scratch/two.out" 2>&1 &
+launched=$!
+designers() { pgrep -f -- "formwright $scratch/caller/$1\.kx\$" || true; }
+first="" second=""
+for _ in $(seq 300); do
+  first=$(designers first) second=$(designers second)
+  [ -n "$first" ] && [ -n "$second" ] && break
+  kill -0 "$launched" 2> /dev/null || break
+  sleep 0.1
+done
+[ -n "$first" ] && [ -n "$second" ] \
+  || fail "two files did not start two designers: first '$first', second '$second': $(cat "$scratch/two.out")"
+for pid in $first $second; do kill "$pid" 2> /dev/null; done
+wait "$launched" 2> /dev/null
 
 # A language chosen in the settings takes the catalog installed with the
 # program, copied into the working folder at start-up. Waits for the copy (at

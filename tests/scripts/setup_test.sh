@@ -45,8 +45,11 @@ STUB
   chmod +x "$1/sudo"
 }
 
-all_packages="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libqscintilla2-qt6-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps netpbm"
-some_installed="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps netpbm"
+all_packages="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n libqscintilla2-qt6-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps netpbm"
+some_installed="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps netpbm"
+# Qt's own texts in the catalogs' languages: the program runs without them,
+# but speaks English in its message boxes and requesters.
+no_qt_translations="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libqscintilla2-qt6-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps netpbm"
 
 # name | uid | sudo (none, works, refuses) | installed | setup argument
 cases=(
@@ -56,6 +59,7 @@ cases=(
   "missing-without-sudo|1000|none|$some_installed|"
   "missing-sudo-refuses|1000|refuses|$some_installed|"
   "package-extras-as-root|0|none|$all_packages|--package"
+  "qt-translations-missing-as-root|0|none|$no_qt_translations|"
 )
 
 for row in "${cases[@]}"; do
@@ -99,9 +103,14 @@ for row in "${cases[@]}"; do
       grep -qx '  apt-get update && apt-get install -y --no-install-recommends libqscintilla2-qt6-dev' <<< "$out" \
         || fail "does not give the command for root: $out"
       ;;
+    qt-translations-missing-as-root)
+      [ $status -eq 0 ] || fail "exit $status: $out"
+      grep -qx 'apt-get install -y -q --no-install-recommends qt6-translations-l10n frontend=noninteractive uid=0' \
+        <<< "$calls" || fail "wrong install: $calls"
+      ;;
     package-extras-as-root)
       [ $status -eq 0 ] || fail "exit $status: $out"
-      grep -qx 'apt-get install -y -q --no-install-recommends desktop-file-utils appstream frontend=noninteractive uid=0' \
+      grep -qx 'apt-get install -y -q --no-install-recommends desktop-file-utils appstream lintian dpkg-dev file frontend=noninteractive uid=0' \
         <<< "$calls" || fail "wrong install: $calls"
       ;;
   esac

@@ -38,6 +38,16 @@ public:
         std::ifstream in(file(name), std::ios::binary);
         return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
+    // The same for a file named by its whole path.
+    static bool writeFile(const std::string& path, const std::string& bytes) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << bytes;
+        return bool(out.flush());
+    }
+    static std::string readFile(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     bool exists(const std::string& name) const { return std::filesystem::exists(file(name)); }
     bool isFolder(const std::string& name) const { return std::filesystem::is_directory(file(name)); }
     void makeFolder(const std::string& name) const { std::filesystem::create_directories(file(name)); }

@@ -271,7 +271,7 @@ bool renderInPlace(DesignModel& model, DesignLine& line, ToolkitServices& toolki
     const bool nameFixed = (line.writtenAsCode & PropertyField::Name) != 0;
     const std::string name = trimBlanks(line.constant);
     if (gadget && call->variableForm != any && !open) {
-        const std::size_t lead = std::min(text.find_first_not_of(' '), call->commandBegin);
+        const std::size_t lead = std::min(text.find_first_not_of(" \t"), call->commandBegin);
         head = text.substr(0, lead);
         if (any) head += name + " = ";
         head += text.substr(call->commandBegin, spans.front().begin - call->commandBegin);

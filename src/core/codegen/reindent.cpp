@@ -23,6 +23,16 @@ namespace fw {
 
 namespace {
 
+// The designer's lines are made of blanks and code: a tab in front of the
+// code is part of it and stays after the indentation.
+std::string_view spacesTrimmed(std::string_view text) {
+    std::size_t b = 0, e = text.size();
+    while (b < e && text[b] == ' ') ++b;
+    while (e > b && text[e - 1] == ' ') --e;
+    return text.substr(b, e - b);
+}
+
+
 enum class Word {
     Other,
     Opens,        // a procedure, data section or enumeration: level 0, body one deeper
@@ -107,7 +117,7 @@ bool opensOnItsOwn(std::string_view t) {
 bool isClosingStatement(std::string_view token) {
     std::array<char, kLongestKeyword> buffer{};
     std::string_view lower;
-    if (!lowerWord(blankTrimmed(token), buffer, lower)) return false;
+    if (!lowerWord(spacesTrimmed(token), buffer, lower)) return false;
     return lower == "endif" || lower == "endstructure" || lower == "next" || lower == "until";
 }
 
@@ -227,11 +237,19 @@ std::string_view leadingWhitespace(std::string_view text) {
 // the measure for the lines below it: read from the file and not blank.
 bool anchors(const DesignLine& line, std::string_view t) { return line.keepsText && !t.empty(); }
 
+// A line of the designer's without its blanks and the indentation the
+// re-indenter gave it, which may hold the tabs of the author's line above.
+std::string_view designersCode(const DesignLine& line) {
+    std::string_view text = line.text;
+    if (!line.indent.empty() && text.starts_with(line.indent)) text.remove_prefix(line.indent.size());
+    return spacesTrimmed(text);
+}
+
 // The text a line's level is read from: without its blanks, and for a line
 // as its author wrote it also without the tabs before it.
 std::string_view levelText(const DesignLine& line) {
-    const std::string_view t = blankTrimmed(line.text);
-    if (!line.keepsText) return t;
+    if (!line.keepsText) return designersCode(line);
+    const std::string_view t = spacesTrimmed(line.text);
     return t.substr(leadingWhitespace(t).size());
 }
 
@@ -327,7 +345,7 @@ public:
                                      : std::string(std::size_t(2 * m_state.level), ' ');
         }
         if (!apply) return true;
-        return applyIndent(line, blankTrimmed(line.text), width);
+        return applyIndent(line, designersCode(line), width);
     }
 
 private:

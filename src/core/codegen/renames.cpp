@@ -1,5 +1,6 @@
 // Renaming objects and windows, and moving an object between constant form
 // and #KX_Any form: every line that names the object follows.
+#include <algorithm>
 #include <iterator>
 
 #include "core/codegen/line_text.h"
@@ -68,7 +69,9 @@ void renameEventLines(DesignModel& model, std::string_view oldName, std::string_
             replacement = debugLine(n);
         else
             continue;
-        line.text = line.indent + replacement + trailingComment(line.text);
+        // The whitespace before the code stays as its author wrote it.
+        const std::size_t lead = std::min(line.text.find_first_not_of(" \t"), line.text.size());
+        line.text = line.text.substr(0, lead) + replacement + trailingComment(line.text);
         out.add(it);
     }
 }
@@ -77,7 +80,7 @@ void renameEventLines(DesignModel& model, std::string_view oldName, std::string_
 // line's code; false when the line has no such slot.
 bool replaceGlobalSlot(std::string& text, std::size_t slot, std::string_view name) {
     const std::string_view code(text.data(), codeText(text).size());
-    std::size_t at = code.find_first_not_of(' ');
+    std::size_t at = code.find_first_not_of(" \t");
     if (at == std::string_view::npos || !startsWithIgnoreCase(code.substr(at), "Global")) return false;
     at += 6;
     for (std::size_t n = 1;; ++n) {

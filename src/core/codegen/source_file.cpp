@@ -229,7 +229,8 @@ bool renderWindowInPlace(DesignLine& line, const DesignWindow& window) {
             for (std::size_t m = n; m <= 7; ++m)
                 if (wanted[m - 1] != (m == 6 ? "\"\"" : "0")) last = m;
             for (std::size_t m = n; m <= last; ++m) {
-                const std::string argument = " " + (m == 7 ? flags : wanted[m - 1]);
+                // Added to the author's line as an author writes it.
+                const std::string argument = " " + wanted[m - 1];
                 if (m <= spans.size())
                     out[m - 1] = argument;
                 else

@@ -63,7 +63,7 @@ std::optional<WrittenCall> findObjectCall(std::string_view text, std::string_vie
     const std::string_view code = codeText(text);
     WrittenCall call;
     std::size_t lead = 0;
-    while (lead < code.size() && code[lead] == ' ') ++lead;
+    while (lead < code.size() && isBlank(code[lead])) ++lead;
     if (startsWith(code.substr(lead), command)) {
         call.commandBegin = lead;
     } else {

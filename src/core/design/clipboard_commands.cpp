@@ -21,6 +21,13 @@ std::string Project::cutSelection() {
     Change change(*this);
     CopiedObjects copied = copySelection(m_model);
     if (copied.empty()) return {};
+    // Named as the deletion would count what goes.
+    int32_t count = 0;
+    const std::string* first = nullptr;
+    for (const DesignLine& l : m_model.lines)
+        if (l.isObject && l.selected && l.windowNumber == m_model.currentWindowNumber && !l.locked)
+            if (count++ == 0) first = &l.constant;
+    nameStep(objectsLabel(StepText::CuttingOne, StepText::CuttingMany, count, first ? *first : std::string()));
     deleteSelection();
     return copied.text;
 }
@@ -144,12 +151,15 @@ std::string Project::paste(std::string_view data, bool withOffset, int grid) {
     for (DesignLine& l : m_model.lines)
         if (l.windowNumber == window) l.selected = 0;
     std::optional<DesignModel::LineIter> first;
+    int32_t pasted = 0;
     for (std::size_t i = 0; i < count; ++i)
         if (made[i] && read.objects[i].parent < 0) {
             (*made[i])->selected = 1;
+            ++pasted;
             if (!first) first = made[i];
         }
     if (!first) return "None of the objects could be made here.";
+    nameStep(objectsLabel(StepText::PastingOne, StepText::PastingMany, pasted, (*first)->constant));
     m_model.lines.setCurrent(*first);
     m_batch.selectionChanged();
     return {};

@@ -35,6 +35,8 @@ bool Project::deleteSelection() {
         if (it->isObject && it->windowNumber == window && !it->locked) chosen.push_back(position);
     }
     if (chosen.empty()) return false;
+    nameStep(objectsLabel(StepText::DeletingOne, StepText::DeletingMany, int32_t(chosen.size()),
+                          index.line(chosen.front())->constant));
 
     // Pictures the objects showed, let go of once no object left shows them.
     std::vector<int32_t> pictures;

@@ -102,6 +102,11 @@ bool Project::applyGeometry(const Rect& rect) {
         m_batch.geometryChanged(*it);
     }
     if (movers.empty()) return false;
+    nameStep(dw != 0 || dh != 0
+                 ? objectsLabel(StepText::ResizingOne, StepText::ResizingMany, int32_t(movers.size()),
+                                movers.front()->constant)
+                 : objectsLabel(StepText::MovingOne, StepText::MovingMany, int32_t(movers.size()),
+                                movers.front()->constant));
     m_batch.selectionChanged();  // the handles follow
     markChanged();
     return true;
@@ -156,6 +161,7 @@ std::optional<Project::Line> Project::addItem() {
     Change change(*this);
     if (current->kind == GadgetKind::ListIcon) {
         LineIter column = addListIconColumn(m_model, current, {}, 100, m_toolkit, m_batch);
+        nameStep({StepText::AddingColumn, 1, current->constant});
         m_model.lines.setCurrent(column);
         markChanged();
         return column;
@@ -163,6 +169,7 @@ std::optional<Project::Line> Project::addItem() {
     if (current->kind != GadgetKind::Panel) return std::nullopt;
     deselectAll();
     LineIter tab = addPanelTab(m_model, current, {}, m_toolkit, m_batch);
+    nameStep({StepText::AddingTab, 1, current->constant});
     current->activeTab = tabPageOf(m_model, *tab);
     current->selected = 1;
     m_model.lines.setCurrent(current);

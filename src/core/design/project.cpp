@@ -229,6 +229,7 @@ std::optional<Project::Line> Project::drawObject(const DrawnObject& drawn) {
     std::optional<DesignModel::LineIter> line = createObject(m_model, entered, m_toolkit, m_batch, takenNames());
     if (!line) return std::nullopt;
     noteNameGiven((*line)->constant);
+    nameStep({StepText::Drawing, 1, (*line)->constant});
     markChanged();
     {
         CurrentGuard<DesignLine> guard(m_model.lines);
@@ -243,6 +244,7 @@ std::optional<Project::Line> Project::addTab(Line panel, const std::string& capt
     if (panel == m_model.lines.end() || panel->kind != GadgetKind::Panel) return std::nullopt;
     Change change(*this);
     auto line = addPanelTab(m_model, mutableLine(panel), sourceText(caption), m_toolkit, m_batch);
+    nameStep({StepText::AddingTab, 1, panel->constant});
     markChanged();
     m_batch.previewNeeded(*panel);
     return line;
@@ -252,6 +254,7 @@ std::optional<Project::Line> Project::addColumn(Line listIcon, const std::string
     if (listIcon == m_model.lines.end() || listIcon->kind != GadgetKind::ListIcon) return std::nullopt;
     Change change(*this);
     auto line = addListIconColumn(m_model, mutableLine(listIcon), sourceText(title), width, m_toolkit, m_batch);
+    nameStep({StepText::AddingColumn, 1, listIcon->constant});
     markChanged();
     return line;
 }
@@ -270,6 +273,7 @@ bool Project::setCaption(Line object, const std::string& text) {
     renderObjectLine(m_model, m_toolkit, &m_batch);
     m_batch.previewNeeded(*object);
     m_batch.objectTreeChanged();
+    nameStep(fieldLabel(StepText::TypingCaption, object->constant));
     markChanged();
     return true;
 }
@@ -277,7 +281,15 @@ bool Project::setCaption(Line object, const std::string& text) {
 bool Project::applyFont(const FontChoice& font) {
     Change change(*this);
     const std::string name = sourceText(font.name);
+    int32_t count = 0;
+    const std::string* first = nullptr;
+    for (const DesignLine& l : m_model.lines)
+        if (l.isObject && l.selected && l.windowNumber == m_model.currentWindowNumber) {
+            if (count++ == 0) first = &l.constant;
+        }
+    StepLabel label = objectsLabel(StepText::FontOne, StepText::FontMany, count, first ? *first : std::string());
     if (!fw::applyFont(m_model, name, font.size, font.style, font.colour, &m_batch)) return false;
+    nameStep(std::move(label));
     markChanged();
     return true;
 }
@@ -306,6 +318,7 @@ bool Project::setFont(Line object, const FontChoice& font) {
     }
     m_model.currentWindowNumber = window;
     for (auto [l, selected] : saved) l->selected = selected;
+    if (done) nameStep({StepText::FontOne, 1, object->constant});
     if (done) markChanged();
     return done;
 }
@@ -318,6 +331,7 @@ bool Project::setImage(Line object, const std::string& file) {
     CurrentGuard<DesignLine> guard(m_model.lines);
     m_model.lines.setCurrent(mutableLine(object));
     if (!setImageFile(m_model, sourceText(file), m_toolkit, &m_batch)) return false;
+    nameStep({StepText::Picture, 1, object->constant});
     markChanged();
     return true;
 }
@@ -355,6 +369,7 @@ bool Project::setGeometry(Line object, int16_t x, int16_t y, int16_t width, int1
     } else {
         m_batch.geometryChanged(*object);
     }
+    nameStep({moved & (F::Width | F::Height) ? StepText::ResizingOne : StepText::MovingOne, 1, object->constant});
     markChanged();
     return true;
 }
@@ -368,6 +383,7 @@ bool Project::setLock(Line object, bool locked) {
     if (!setLineLocked(m_model, locked)) return false;
     m_batch.lineTextChanged(*object);
     m_batch.selectionChanged();  // handles show the lock
+    nameStep({locked ? StepText::Locking : StepText::Unlocking, 1, object->constant});
     markChanged();
     return true;
 }
@@ -384,6 +400,7 @@ bool Project::setOptions(const ProjectOptions& options) {
     writeIdeOptions(m_model);
     if (eventsSwitchedOn) addEventSupport(m_model, &m_batch);
     m_batch.linesChanged();
+    nameStep({StepText::Options, 0, {}});
     markChanged();
     return true;
 }
@@ -400,7 +417,10 @@ int32_t Project::addWindow(const std::string& title, int16_t x, int16_t y, int16
     const int32_t number =
         addDesignWindow(m_model, sourceText(title), x, y, width, height, flags, m_batch, takenNames());
     for (const DesignWindow& w : m_model.windows)
-        if (w.number == number) noteNameGiven(w.constant);
+        if (w.number == number) {
+            noteNameGiven(w.constant);
+            nameStep({StepText::AddingWindow, 1, w.constant});
+        }
     markChanged();
     m_batch.selectionChanged();
     return number;
@@ -408,15 +428,18 @@ int32_t Project::addWindow(const std::string& title, int16_t x, int16_t y, int16
 
 bool Project::setWindowGeometry(int32_t windowNumber, int16_t x, int16_t y, int16_t width, int16_t height) {
     m_refusal = {};
+    StepLabel label;
     for (const DesignWindow& w : m_model.windows) {
         if (w.number != windowNumber) continue;
         namespace F = PropertyField;
         const uint32_t moved = (w.x != x ? F::X : 0) | (w.y != y ? F::Y : 0) | (w.width != width ? F::Width : 0) |
                                (w.height != height ? F::Height : 0);
         if (!windowEditable(windowNumber, moved)) return false;
+        label = {moved & (F::Width | F::Height) ? StepText::ResizingOne : StepText::MovingOne, 1, w.constant};
     }
     Change change(*this);
     if (!fw::setWindowGeometry(m_model, windowNumber, x, y, width, height, m_batch)) return false;
+    nameStep(std::move(label));
     markChanged();
     return true;
 }

@@ -269,6 +269,10 @@ public:
     // non-empty key are one step ("caption" plus the object while the
     // Caption field keeps the focus). The next change uses it up.
     void setMergeKey(std::string key) { m_mergeKey = std::move(key); }
+    // Every step is labelled by the operation that made it (see StepLabel):
+    // the outermost operation of a change names it, so a cut is "Cutting",
+    // not the deletion it is made of. Typing is told from other edits of a
+    // field by its merge key.
     const UndoHistory& history() const { return m_history; }
     void setHistoryLimits(const UndoHistory::Limits& limits) { m_history.setLimits(limits); }
 
@@ -344,6 +348,12 @@ private:
     void letGoOfAllPictures();
     void keepChildrenInside(DesignModel::LineIter container, const Offset& before);
     bool replay(bool back);
+    // Names the change under way, unless an operation around this one named
+    // it already.
+    void nameStep(StepLabel label);
+    // The label of an edit of one field of a subject: typing into it when
+    // the change came with a merge key, else a change of its properties.
+    StepLabel fieldLabel(StepText typing, const std::string& subject) const;
     void announceReplayed(UndoHistory::Replayed& replayed);
     // The names a new object or window may not take; the one it takes is
     // noted with noteNameGiven.
@@ -392,6 +402,8 @@ private:
     // change, in lower case: the history has not seen them yet.
     std::unordered_set<std::string> m_namesGiven;
     std::string m_mergeKey;
+    StepLabel m_label;
+    int m_labelDepth = 0;  // how deep the operation that named the change was; 0: none did
     Refusal m_refusal;
     bool m_recordPending = false;
     bool m_historyReset = false;

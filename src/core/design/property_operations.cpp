@@ -38,6 +38,12 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
     // by themselves (a picture sizes its Image) must not be undone by a
     // field the user left alone.
     const DesignLine shown = *line;
+    // What the step is called: the first field in the panel's order that
+    // changed.
+    StepLabel label;
+    auto changedField = [&](StepText typing) {
+        if (label.empty()) label = fieldLabel(typing, shown.constant);
+    };
 
     // 1. The name as the filter lets it through.
     std::string newName = line->constant;
@@ -52,6 +58,7 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
             applied.refusal = refusal;
             applied.refusedName = switched;
         } else if (switchForm(m_model, fields.useAny, m_toolkit, &m_batch)) {
+            label = {StepText::Properties, 1, shown.constant};
             applied.changed = true;
             applied.rewriteName = true;
             // The field's name was of the old form; the object's is now its name.
@@ -73,6 +80,9 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
             m_batch.previewNeeded(*line);
         }
         m_batch.objectTreeChanged();
+        if (showsPicture(line->kind) && m_mergeKey.empty())
+            label = {StepText::Picture, 1, shown.constant};
+        changedField(showsPicture(line->kind) ? StepText::TypingPicture : StepText::TypingCaption);
         applied.changed = true;
     }
     // 4. The name, unless it may not be taken: then the object keeps its
@@ -88,6 +98,7 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
             renderObjectLine(m_model, m_toolkit, &m_batch);
             m_batch.lineTextChanged(*line);
             if (line->caption.empty()) m_batch.objectTreeChanged();
+            changedField(StepText::TypingName);
             applied.changed = true;
         }
     }
@@ -136,6 +147,15 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
         }
         renderObjectLine(m_model, m_toolkit, &m_batch);
         m_batch.lineTextChanged(*line);
+        const std::pair<uint32_t, StepText> order[] = {
+            {F::X, StepText::TypingX},          {F::Y, StepText::TypingY},
+            {F::Width, StepText::TypingWidth},  {F::Height, StepText::TypingHeight},
+            {F::Min, StepText::TypingMinimum},  {F::Max, StepText::TypingMaximum}};
+        for (const auto& [field, typing] : order)
+            if (moved & field) {
+                changedField(typing);
+                break;
+            }
         applied.changed = true;
     }
     // 6b. A ScrollArea's inner size, which its line holds as the text of
@@ -163,7 +183,10 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
     // refused name too, so that typing goes on from there.
     applied.name = newName;
     if (applied.rewriteName && (line->traits & KindTraits::NoName)) applied.rewriteName = false;
-    if (applied.changed) markChanged();
+    if (applied.changed) {
+        nameStep(std::move(label));
+        markChanged();
+    }
     return applied;
 }
 
@@ -183,11 +206,17 @@ Project::Applied Project::applyWindowProperties(int32_t windowNumber, const Wind
     });
     CurrentGuard<DesignLine> guard(m_model.lines);
     if (open != m_model.lines.end()) m_model.lines.setCurrent(open);
+    StepLabel label;
+    const std::string shownName = window->constant;
+    auto changedField = [&](StepText typing) {
+        if (label.empty()) label = fieldLabel(typing, shownName);
+    };
     const std::string title = sourceText(fields.title);
     if (title != window->title && windowEditable(windowNumber, F::Text)) {
         window->title = title;
         m_batch.windowTitleChanged();
         m_batch.objectTreeChanged();
+        changedField(StepText::TypingTitle);
         applied.changed = true;
     }
     if (newName != window->constant && open != m_model.lines.end() && windowEditable(windowNumber, F::Name)) {
@@ -197,6 +226,7 @@ Project::Applied Project::applyWindowProperties(int32_t windowNumber, const Wind
             applied.refusedName = newName;
         } else if (renameWindow(m_model, newName, &m_batch)) {
             window->constant = newName;
+            changedField(StepText::TypingName);
             applied.changed = true;
         }
     }
@@ -207,11 +237,16 @@ Project::Applied Project::applyWindowProperties(int32_t windowNumber, const Wind
         window->x = int16_t(fields.x), window->y = int16_t(fields.y);
         window->width = int16_t(fields.width), window->height = int16_t(fields.height);
         m_batch.windowGeometryChanged(windowNumber);
+        changedField(moved & F::X       ? StepText::TypingX
+                     : moved & F::Y     ? StepText::TypingY
+                     : moved & F::Width ? StepText::TypingWidth
+                                        : StepText::TypingHeight);
         applied.changed = true;
     }
     if (applied.changed && open != m_model.lines.end()) {
         renderWindowLine(m_model);
         m_batch.lineTextChanged(*open);
+        nameStep(std::move(label));
         markChanged();
     }
     return applied;
@@ -238,6 +273,7 @@ bool Project::setFlags(Line object, uint32_t flagBits) {
     m_model.lines.setCurrent(line);
     renderObjectLine(m_model, m_toolkit, &m_batch);
     m_batch.previewNeeded(*line);
+    nameStep({StepText::Flags, 1, line->constant});
     markChanged();
     return true;
 }
@@ -256,6 +292,7 @@ bool Project::setWindowFlags(int32_t windowNumber, uint32_t flagBits) {
             m_model.lines.setCurrent(it);
             if (renderWindowLine(m_model)) m_batch.lineTextChanged(*it);
         }
+    nameStep({StepText::Flags, 1, window->constant});
     markChanged();
     return true;
 }

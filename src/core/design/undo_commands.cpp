@@ -28,13 +28,25 @@ void Project::recordHistory() {
         // The history compares every line anyway: a line it finds rewritten
         // reaches the views even where the operation did not announce it.
         std::vector<const DesignLine*> rewritten;
-        if (!m_history.record(m_model, m_mergeKey, &rewritten) && m_history.isAtSaved()) markUnchanged();
+        if (!m_history.record(m_model, m_mergeKey, m_label, &rewritten) && m_history.isAtSaved()) markUnchanged();
         for (const DesignLine* line : rewritten) m_batch.lineTextChanged(*line);
     }
+    m_label = {};
+    m_labelDepth = 0;
     m_historyReset = m_recordPending = false;
     // The names given are in the history's lines now, or went with the change.
     m_namesGiven.clear();
     m_mergeKey.clear();
+}
+
+void Project::nameStep(StepLabel label) {
+    if (m_labelDepth != 0 && m_labelDepth < m_depth) return;
+    m_label = std::move(label);
+    m_labelDepth = m_depth;
+}
+
+StepLabel Project::fieldLabel(StepText typing, const std::string& subject) const {
+    return StepLabel{m_mergeKey.empty() ? StepText::Properties : typing, 1, subject};
 }
 
 bool Project::undo() { return replay(true); }

@@ -150,7 +150,7 @@ bool UndoHistory::Step::hasStructure() const {
 
 std::size_t UndoHistory::bytesOf(const Step& step) {
     std::size_t n = sizeof(Step) + step.edits.capacity() * sizeof(Edit) +
-                    step.records.capacity() * sizeof(DesignLine) + heapOf(step.key);
+                    step.records.capacity() * sizeof(DesignLine) + heapOf(step.key) + heapOf(step.label.subject);
     for (const DesignLine& l : step.records) n += heapOf(l);
     if (step.extrasBefore) n += bytesOfExtras(*step.extrasBefore);
     if (step.extrasAfter) n += bytesOfExtras(*step.extrasAfter);
@@ -316,7 +316,17 @@ void UndoHistory::compactShadow() {
     m_scatteredEntries = 0;
 }
 
-bool UndoHistory::record(const DesignModel& model, const std::string& mergeKey,
+const StepLabel& UndoHistory::undoLabel() const {
+    static const StepLabel none;
+    return canUndo() ? m_steps[m_position - 1].label : none;
+}
+
+const StepLabel& UndoHistory::redoLabel() const {
+    static const StepLabel none;
+    return canRedo() ? m_steps[m_position].label : none;
+}
+
+bool UndoHistory::record(const DesignModel& model, const std::string& mergeKey, const StepLabel& label,
                          std::vector<const DesignLine*>* rewritten) {
     Step step = diff(model, rewritten);
     if (step.empty()) return false;
@@ -326,6 +336,7 @@ bool UndoHistory::record(const DesignModel& model, const std::string& mergeKey,
     }
     if (m_saved != SIZE_MAX && m_saved > m_position) m_saved = SIZE_MAX;
     step.key = mergeKey;
+    step.label = label;
     if (m_mergeable && !mergeKey.empty() && m_position > 0 && m_saved != m_position &&
         m_steps.back().key == mergeKey) {
         Step& top = m_steps.back();

@@ -25,6 +25,9 @@
 // Consecutive steps with the same non-empty merge key become one, so that
 // typing in one field is one step while that field keeps the focus. A step is
 // never merged into the saved state, nor after an undo or a redo.
+//
+// Each step keeps the label of what made it (see StepLabel), for the Edit
+// menu to name; a merged step keeps the label of its first part.
 #pragma once
 
 #include <cstddef>
@@ -35,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "core/design/step_label.h"
 #include "core/model/design_model.h"
 
 namespace fw {
@@ -87,11 +91,15 @@ public:
     // dropped. Returns false when nothing the history keeps had changed.
     // The lines that stood before and whose text or note the change
     // rewrote are added to `rewritten` when given.
-    bool record(const DesignModel& model, const std::string& mergeKey = {},
+    bool record(const DesignModel& model, const std::string& mergeKey = {}, const StepLabel& label = {},
                 std::vector<const DesignLine*>* rewritten = nullptr);
 
     bool canUndo() const { return m_position > 0; }
     bool canRedo() const { return m_position < m_steps.size(); }
+    // The labels of the steps undo and redo would play; empty when there is
+    // none (or it was made without one).
+    const StepLabel& undoLabel() const;
+    const StepLabel& redoLabel() const;
     // Plays the last step back (or the next one forward) on the model.
     // Lines changed meanwhile without being recorded are put back as they
     // were recorded first when lines came or went (the step's positions need
@@ -162,6 +170,7 @@ private:
         std::optional<Extras> extrasBefore, extrasAfter;
         int32_t window = 0;  // current window when the change was recorded
         std::string key;
+        StepLabel label;
         std::size_t bytes = 0;
         bool hasStructure() const;
         bool empty() const { return edits.empty() && !extrasAfter; }

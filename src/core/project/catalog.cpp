@@ -116,6 +116,20 @@ bool loadCatalog(std::string_view folder, std::string_view language, LanguageTex
     return true;
 }
 
+bool copyShippedCatalog(std::string_view folder, std::string_view language, std::string_view shippedFolder) {
+    if (shippedFolder.empty()) return false;
+    const std::string path = catalogPath(folder, language);
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) || std::filesystem::is_symlink(path, ec)) return false;
+    const std::string shipped = shippedCatalogPath(shippedFolder, language);
+    if (!fileSize(shipped)) return false;
+    const std::optional<std::string> bytes = readWholeFile(shipped);
+    if (!bytes) return false;
+    ensureFolder(joinPath(folder, kCatalogFolder));
+    ensureFolder(languageFolder(folder, language));
+    return bool(createNewFile(path, *bytes));
+}
+
 WriteResult writeCatalog(std::string_view folder, std::string_view language, const LanguageText& texts,
                          const CatalogInfo& info) {
     return replaceFile(catalogPath(folder, language), catalogFileText(texts, info));

@@ -44,6 +44,12 @@ enum class CatalogMissing { Create, Keep };
 bool loadCatalog(std::string_view folder, std::string_view language, LanguageText& texts, CatalogInfo& info,
                  CatalogMissing missing = CatalogMissing::Create, std::string_view shippedFolder = {});
 
+// Copies the translation of `language` shipped in `shippedFolder` into
+// `folder`, byte for byte, when `folder` holds no catalog of that language
+// yet: what loadCatalog does before it reads. Creates the folders. True when
+// the catalog was copied.
+bool copyShippedCatalog(std::string_view folder, std::string_view language, std::string_view shippedFolder);
+
 // Writes the whole catalog of `language` from `texts` and `info`. Keys and
 // groups of other names that the file held are not kept. Written as
 // replaceFile writes: when it fails, the old file is untouched.

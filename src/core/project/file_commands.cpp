@@ -1,5 +1,6 @@
 #include "core/project/file_commands.h"
 
+#include <filesystem>
 #include <optional>
 
 #include "core/design/project.h"
@@ -42,7 +43,14 @@ FileCommands::FileCommands(Project& project, Settings& settings, FileCommandsLis
 
 std::string FileCommands::title() const { return mainWindowTitle(m_currentFileName); }
 
+std::string FileCommands::requesterFolder() const {
+    if (!m_lastFolder.empty()) return m_lastFolder;
+    if (!m_settings.sourceDirectory.empty()) return m_settings.sourceDirectory;
+    return m_startFolder;
+}
+
 void FileCommands::setFileName(std::string path) {
+    if (std::string folder = folderPart(path); !folder.empty()) m_lastFolder = std::move(folder);
     m_currentFileName = std::move(path);
     if (m_listener) m_listener->titleChanged(title());
 }
@@ -78,10 +86,18 @@ bool FileCommands::openProjectFile(const std::string& path) {
     return false;
 }
 
+bool FileCommands::openStartFile(const std::string& path) {
+    std::error_code ec;
+    // A link to nowhere is as missing as no name at all.
+    if (!std::filesystem::exists(path, ec) && !ec)
+        m_project.toolkit().ask(Question::OpenRefused, fileMessage(FileText::OpenMissing, m_settings.currentLanguage, path));
+    return openProjectFile(path);
+}
+
 bool FileCommands::openProjectCommand(const std::string& path) {
     std::string chosen = path;
     if (chosen.empty()) {
-        chosen = m_project.toolkit().requestFile(Question::ChooseProjectToOpen, m_settings.sourceDirectory);
+        chosen = m_project.toolkit().requestFile(Question::ChooseProjectToOpen, requesterFolder());
         if (chosen.empty()) return false;
     }
     if (discardProject(true) != Answer::Yes) return false;
@@ -111,7 +127,7 @@ bool FileCommands::saveProject(const std::string& path) {
 
 bool FileCommands::saveProjectAs() {
     const std::string answer = m_project.toolkit().requestFile(
-        Question::ChooseProjectToSave, saveAsStartPath(m_currentFileName, m_settings.sourceDirectory));
+        Question::ChooseProjectToSave, saveAsStartPath(m_currentFileName, requesterFolder()));
     if (answer.empty()) return false;
     const std::string name = saveAsFileName(answer);
     if (needsOverwriteQuestion(name) && m_project.toolkit().ask(Question::ConfirmReplace, name) != Answer::Yes)

@@ -3,14 +3,19 @@
 // asked at quit. They keep the project's file name, the main window's title
 // and the recent-files list (which lives in the settings), and ask the user
 // through the toolkit:
-//   requestFile(ChooseProjectToOpen, projects folder)   the Open requester
+//   requestFile(ChooseProjectToOpen, requester folder)  the Open requester
 //   requestFile(ChooseProjectToSave, starting folder)   the Save-as requester
+// The requester folder is the folder of the last file opened or saved; until
+// there is one, the projects folder of the settings, or when that is empty
+// the folder the user started the program from (never the program's own
+// working folder, which holds its settings and is no place for projects).
 //   ask(ConfirmDiscard, "")      "New project destroy all gadgets..." (Yes/No)
 //   ask(ConfirmReplace, path)    "This file already exists..." (Yes/No)
 //   ask(SaveFailed, path)        "Can't save the file..." followed by the path
 //   ask(SaveRefused, message)    a save left alone because it could not be
 //                                done safely, and why
-//   ask(OpenRefused, message)    a file that is no plain file or too large
+//   ask(OpenRefused, message)    a file that is no plain file or too large,
+//                                or the command line's file is missing
 //   ask(RestoreInterruptedSave, message)
 //                                a cut-off save left a whole copy (Yes/No)
 // The quit question's own box is asked through the function given to
@@ -54,6 +59,12 @@ public:
     const std::string& currentFileName() const { return m_currentFileName; }
     std::string title() const;
 
+    // The folder the user started the program from, where the requesters
+    // open while neither the settings nor a file used name another.
+    void setStartFolder(std::string folder) { m_startFolder = std::move(folder); }
+    // Where the next Open requester starts.
+    std::string requesterFolder() const;
+
     // The word that titles the window made for a file without windows.
     void setWindowWord(std::string word) { m_windowWord = std::move(word); }
 
@@ -66,6 +77,10 @@ public:
     // a whole copy of a newer text, the user is asked whether to open that
     // copy instead. Returns whether the file was read.
     bool openProjectFile(const std::string& path);
+    // The same for the file the command line names, which the user typed:
+    // one that is not there is said to be missing before the new project
+    // takes its place.
+    bool openStartFile(const std::string& path);
 
     // Open (an empty path shows the requester) and the Recent Files items
     // (their path): asks before discarding changes. Returns true when
@@ -113,6 +128,8 @@ private:
     Settings& m_settings;
     FileCommandsListener* m_listener;
     std::string m_currentFileName;
+    std::string m_startFolder;
+    std::string m_lastFolder;  // of the last file opened or saved
     std::string m_windowWord = "Window";
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/encoding.h"
+#include "core/path_text.h"
 #include "core/project/catalog_code_page.h"
 #include "core/project/file_access.h"
 #include "core/project/program_texts.h"
@@ -29,7 +30,12 @@ const Translation kTranslations[] = {
       "as it is until you save.",
       "Formwright did not save \u201C{file}\u201D: it can only be written over in place, and no whole copy of the "
       "new text could be made beside it first, so a failure part way would leave it damaged. Save the project "
-      "elsewhere with Save as."}},
+      "elsewhere with Save as.",
+      "Formwright did not take \u201C{file}\u201D as the picture: the name of the file or of a folder on its "
+      "path has characters that Korvex source (Windows-1252) cannot hold, so the program would look for a "
+      "file that does not exist. Rename the file or the folder, or choose another picture.",
+      "Formwright did not find \u201C{file}\u201D: there is no such file. A new project without a name was "
+      "started in its place; Save asks where to put it."}},
     {"Deutsch",
      {"Formwright hat \u201E{file}\u201C nicht ge\u00F6ffnet: Es ist keine gew\u00F6hnliche Datei, sondern eine "
       "Pipe, ein Ger\u00E4t oder ein Socket, und das Programm k\u00F6nnte endlos warten oder lesen.",
@@ -42,7 +48,13 @@ const Translation kTranslations[] = {
       "Formwright hat \u201E{file}\u201C nicht gespeichert: Die Datei kann nur an Ort und Stelle "
       "\u00FCberschrieben werden, und daneben lie\u00DF sich zuvor keine vollst\u00E4ndige Kopie des neuen Textes "
       "anlegen; ein Fehler mittendrin w\u00FCrde sie besch\u00E4digen. Speichern Sie das Projekt mit "
-      "\u201ESpeichern unter\u201C an einem anderen Ort."}},
+      "\u201ESpeichern unter\u201C an einem anderen Ort.",
+      "Formwright hat \u201E{file}\u201C nicht als Bild \u00FCbernommen: Der Name der Datei oder eines "
+      "Ordners auf ihrem Pfad enth\u00E4lt Zeichen, die Korvex-Quelltext (Windows-1252) nicht fassen kann, "
+      "und das Programm w\u00FCrde eine Datei suchen, die es nicht gibt. Benennen Sie die Datei oder den "
+      "Ordner um oder w\u00E4hlen Sie ein anderes Bild.",
+      "Formwright hat \u201E{file}\u201C nicht gefunden: Diese Datei gibt es nicht. Stattdessen wurde ein "
+      "neues Projekt ohne Namen begonnen; beim Speichern werden Sie gefragt, wohin."}},
     {"Dutch",
      {"Formwright heeft \u201C{file}\u201D niet geopend: het is geen gewoon bestand maar een pipe, een apparaat "
       "of een socket, waardoor het programma eindeloos zou kunnen wachten of lezen.",
@@ -53,7 +65,13 @@ const Translation kTranslations[] = {
       "dan als niet-opgeslagen wijzigingen; het bestand blijft zoals het is tot u opslaat.",
       "Formwright heeft \u201C{file}\u201D niet opgeslagen: het kan alleen ter plaatse worden overschreven, en er "
       "kon vooraf geen volledige kopie van de nieuwe tekst naast worden gemaakt, zodat een fout halverwege het "
-      "zou beschadigen. Sla het project elders op met Opslaan als."}},
+      "zou beschadigen. Sla het project elders op met Opslaan als.",
+      "Formwright heeft \u201C{file}\u201D niet als afbeelding genomen: de naam van het bestand of van een "
+      "map op het pad bevat tekens die Korvex-broncode (Windows-1252) niet kan bevatten, zodat het programma "
+      "een bestand zou zoeken dat niet bestaat. Geef het bestand of de map een andere naam, of kies een "
+      "andere afbeelding.",
+      "Formwright heeft \u201C{file}\u201D niet gevonden: dat bestand bestaat niet. In plaats daarvan is een "
+      "nieuw project zonder naam begonnen; bij Opslaan wordt gevraagd waar het moet komen."}},
     {"Francais",
      {"Formwright n'a pas ouvert \u00AB\u00A0{file}\u00A0\u00BB\u00A0: ce n'est pas un fichier ordinaire mais un "
       "tube, un p\u00E9riph\u00E9rique ou une socket, et le programme pourrait attendre ou lire sans fin.",
@@ -66,7 +84,14 @@ const Translation kTranslations[] = {
       "Formwright n'a pas enregistr\u00E9 \u00AB\u00A0{file}\u00A0\u00BB\u00A0: il ne peut \u00EAtre que "
       "r\u00E9\u00E9crit sur place, et aucune copie compl\u00E8te du nouveau texte n'a pu \u00EAtre faite "
       "\u00E0 c\u00F4t\u00E9 au pr\u00E9alable\u00A0; un \u00E9chec en cours de route l'ab\u00EEmerait. "
-      "Enregistrez le projet ailleurs avec Enregistrer sous."}},
+      "Enregistrez le projet ailleurs avec Enregistrer sous.",
+      "Formwright n'a pas pris \u00AB\u00A0{file}\u00A0\u00BB comme image\u00A0: le nom du fichier ou d'un "
+      "dossier de son chemin contient des caract\u00E8res que le source Korvex (Windows-1252) ne peut pas "
+      "contenir, et le programme chercherait un fichier qui n'existe pas. Renommez le fichier ou le dossier, "
+      "ou choisissez une autre image.",
+      "Formwright n'a pas trouv\u00E9 \u00AB\u00A0{file}\u00A0\u00BB\u00A0: ce fichier n'existe pas. Un "
+      "nouveau projet sans nom a \u00E9t\u00E9 commenc\u00E9 \u00E0 sa place\u00A0; Enregistrer demandera "
+      "o\u00F9 le mettre."}},
     {"Greek",
      {"\u03A4\u03BF Formwright \u03B4\u03B5\u03BD \u03AC\u03BD\u03BF\u03B9\u03BE\u03B5 \u03C4\u03BF "
       "\u00AB{file}\u00BB: \u03B4\u03B5\u03BD \u03B5\u03AF\u03BD\u03B1\u03B9 \u03BA\u03B1\u03BD\u03BF\u03BD\u03B9"
@@ -105,7 +130,31 @@ const Translation kTranslations[] = {
       "\u03B9\u03B1 \u03B1\u03C0\u03BF\u03C4\u03C5\u03C7\u03AF\u03B1 \u03C3\u03C4\u03B7 \u03BC\u03AD\u03C3\u03B7 "
       "\u03B8\u03B1 \u03C4\u03BF \u03C7\u03AC\u03BB\u03B1\u03B3\u03B5. \u0391\u03C0\u03BF\u03B8\u03B7\u03BA\u03B5"
       "\u03CD\u03C3\u03C4\u03B5 \u03C4\u03BF \u03AD\u03C1\u03B3\u03BF \u03B1\u03BB\u03BB\u03BF\u03CD \u03BC\u03B5 "
-      "\u0391\u03C0\u03BF\u03B8\u03AE\u03BA\u03B5\u03C5\u03C3\u03B7 \u03C9\u03C2."}},
+      "\u0391\u03C0\u03BF\u03B8\u03AE\u03BA\u03B5\u03C5\u03C3\u03B7 \u03C9\u03C2.",
+      "\u03A4\u03BF Formwright \u03B4\u03B5\u03BD \u03C0\u03AE\u03C1\u03B5 \u03C4\u03BF \u00AB{file}\u00BB "
+      "\u03C9\u03C2 \u03B5\u03B9\u03BA\u03CC\u03BD\u03B1: \u03C4\u03BF \u03CC\u03BD\u03BF\u03BC\u03B1 "
+      "\u03C4\u03BF\u03C5 \u03B1\u03C1\u03C7\u03B5\u03AF\u03BF\u03C5 \u03AE \u03B5\u03BD\u03CC\u03C2 "
+      "\u03C6\u03B1\u03BA\u03AD\u03BB\u03BF\u03C5 \u03C3\u03C4\u03B7 "
+      "\u03B4\u03B9\u03B1\u03B4\u03C1\u03BF\u03BC\u03AE \u03C4\u03BF\u03C5 \u03AD\u03C7\u03B5\u03B9 "
+      "\u03C7\u03B1\u03C1\u03B1\u03BA\u03C4\u03AE\u03C1\u03B5\u03C2 \u03C0\u03BF\u03C5 \u03BF "
+      "\u03BA\u03CE\u03B4\u03B9\u03BA\u03B1\u03C2 Korvex (Windows-1252) \u03B4\u03B5\u03BD "
+      "\u03BC\u03C0\u03BF\u03C1\u03B5\u03AF \u03BD\u03B1 \u03BA\u03C1\u03B1\u03C4\u03AE\u03C3\u03B5\u03B9, "
+      "\u03BF\u03C0\u03CC\u03C4\u03B5 \u03C4\u03BF \u03C0\u03C1\u03CC\u03B3\u03C1\u03B1\u03BC\u03BC\u03B1 "
+      "\u03B8\u03B1 \u03AD\u03C8\u03B1\u03C7\u03BD\u03B5 \u03AD\u03BD\u03B1 "
+      "\u03B1\u03C1\u03C7\u03B5\u03AF\u03BF \u03C0\u03BF\u03C5 \u03B4\u03B5\u03BD "
+      "\u03C5\u03C0\u03AC\u03C1\u03C7\u03B5\u03B9. "
+      "\u039C\u03B5\u03C4\u03BF\u03BD\u03BF\u03BC\u03AC\u03C3\u03C4\u03B5 \u03C4\u03BF "
+      "\u03B1\u03C1\u03C7\u03B5\u03AF\u03BF \u03AE \u03C4\u03BF\u03BD \u03C6\u03AC\u03BA\u03B5\u03BB\u03BF "
+      "\u03AE \u03B5\u03C0\u03B9\u03BB\u03AD\u03BE\u03C4\u03B5 \u03AC\u03BB\u03BB\u03B7 "
+      "\u03B5\u03B9\u03BA\u03CC\u03BD\u03B1.",
+      "\u03A4\u03BF Formwright \u03B4\u03B5\u03BD \u03B2\u03C1\u03AE\u03BA\u03B5 \u03C4\u03BF "
+      "\u00AB{file}\u00BB: \u03B4\u03B5\u03BD \u03C5\u03C0\u03AC\u03C1\u03C7\u03B5\u03B9 "
+      "\u03C4\u03AD\u03C4\u03BF\u03B9\u03BF \u03B1\u03C1\u03C7\u03B5\u03AF\u03BF. \u03A3\u03C4\u03B7 "
+      "\u03B8\u03AD\u03C3\u03B7 \u03C4\u03BF\u03C5 \u03BE\u03B5\u03BA\u03AF\u03BD\u03B7\u03C3\u03B5 "
+      "\u03AD\u03BD\u03B1 \u03BD\u03AD\u03BF \u03AD\u03C1\u03B3\u03BF \u03C7\u03C9\u03C1\u03AF\u03C2 "
+      "\u03CC\u03BD\u03BF\u03BC\u03B1\u00B7 \u03B7 "
+      "\u0391\u03C0\u03BF\u03B8\u03AE\u03BA\u03B5\u03C5\u03C3\u03B7 \u03B8\u03B1 "
+      "\u03C1\u03C9\u03C4\u03AE\u03C3\u03B5\u03B9 \u03C0\u03BF\u03CD \u03BD\u03B1 \u03BC\u03C0\u03B5\u03B9."}},
     {"Italian",
      {"Formwright non ha aperto \u00AB{file}\u00BB: non \u00E8 un file normale ma una pipe, un dispositivo o un "
       "socket, e il programma potrebbe attendere o leggere all'infinito.",
@@ -116,7 +165,13 @@ const Translation kTranslations[] = {
       "Conter\u00E0 come modifiche non salvate; il file resta com'\u00E8 finch\u00E9 non salvi.",
       "Formwright non ha salvato \u00AB{file}\u00BB: si pu\u00F2 solo sovrascriverlo sul posto, e prima non \u00E8 "
       "stato possibile farne accanto una copia completa del nuovo testo, quindi un errore a met\u00E0 lo "
-      "danneggerebbe. Salva il progetto altrove con Salva con nome."}},
+      "danneggerebbe. Salva il progetto altrove con Salva con nome.",
+      "Formwright non ha preso \u00AB{file}\u00BB come immagine: il nome del file o di una cartella del suo "
+      "percorso contiene caratteri che il sorgente Korvex (Windows-1252) non pu\u00F2 contenere, e il "
+      "programma cercherebbe un file che non esiste. Rinomini il file o la cartella, o scelga un'altra "
+      "immagine.",
+      "Formwright non ha trovato \u00AB{file}\u00BB: il file non esiste. Al suo posto \u00E8 stato iniziato "
+      "un nuovo progetto senza nome; Salva chieder\u00E0 dove metterlo."}},
     {"Spanish",
      {"Formwright no ha abierto \u00AB{file}\u00BB: no es un archivo normal sino una tuber\u00EDa, un dispositivo "
       "o un socket, y el programa podr\u00EDa esperar o leer sin fin.",
@@ -127,7 +182,13 @@ const Translation kTranslations[] = {
       "Contar\u00E1 como cambios sin guardar; el archivo queda como est\u00E1 hasta que guarde.",
       "Formwright no ha guardado \u00AB{file}\u00BB: solo se puede sobrescribir en su sitio, y antes no se pudo "
       "hacer a su lado una copia completa del texto nuevo, as\u00ED que un fallo a medias lo da\u00F1ar\u00EDa. "
-      "Guarde el proyecto en otro lugar con Guardar como."}},
+      "Guarde el proyecto en otro lugar con Guardar como.",
+      "Formwright no ha tomado \u00AB{file}\u00BB como imagen: el nombre del archivo o de una carpeta de su "
+      "ruta tiene caracteres que el c\u00F3digo fuente Korvex (Windows-1252) no puede contener, y el programa "
+      "buscar\u00EDa un archivo que no existe. Cambie el nombre del archivo o de la carpeta, o elija otra "
+      "imagen.",
+      "Formwright no ha encontrado \u00AB{file}\u00BB: ese archivo no existe. En su lugar se ha empezado un "
+      "proyecto nuevo sin nombre; Guardar preguntar\u00E1 d\u00F3nde ponerlo."}},
     {"Portuguese",
      {"O Formwright n\u00E3o abriu \u00AB{file}\u00BB: n\u00E3o \u00E9 um ficheiro normal mas um pipe, um "
       "dispositivo ou um socket, e o programa poderia esperar ou ler sem fim.",
@@ -139,7 +200,13 @@ const Translation kTranslations[] = {
       "at\u00E9 gravar.",
       "O Formwright n\u00E3o gravou \u00AB{file}\u00BB: s\u00F3 pode ser reescrito no pr\u00F3prio lugar, e antes "
       "n\u00E3o foi poss\u00EDvel fazer ao lado uma c\u00F3pia completa do novo texto, por isso uma falha a meio "
-      "danific\u00E1-lo-ia. Grave o projeto noutro lugar com Gravar como."}},
+      "danific\u00E1-lo-ia. Grave o projeto noutro lugar com Gravar como.",
+      "O Formwright n\u00E3o usou \u00AB{file}\u00BB como imagem: o nome do ficheiro ou de uma pasta do seu "
+      "caminho tem caracteres que o c\u00F3digo-fonte Korvex (Windows-1252) n\u00E3o pode conter, e o "
+      "programa procuraria um ficheiro que n\u00E3o existe. Mude o nome do ficheiro ou da pasta, ou escolha "
+      "outra imagem.",
+      "O Formwright n\u00E3o encontrou \u00AB{file}\u00BB: esse ficheiro n\u00E3o existe. Em vez dele foi "
+      "come\u00E7ado um projeto novo sem nome; Gravar perguntar\u00E1 onde o p\u00F4r."}},
 };
 
 const ProgramTexts<kTextCount>& table() {
@@ -174,9 +241,12 @@ const std::string& fileText(FileText id, std::string_view language) {
 
 const std::vector<std::string>& fileTextLanguages() { return table().languages(); }
 
+std::string fileNameInCatalogText(std::string_view path, std::string_view language) {
+    return utf8ToCatalogText(pathAsUtf8(recoveryProjectName(path)), catalogCodePage(language));
+}
+
 std::string fileMessage(FileText id, std::string_view language, std::string_view path, int64_t time) {
-    const CodePage codePage = catalogCodePage(language);
-    const std::string name = utf8ToCatalogText(cp1252ToUtf8(recoveryProjectName(path)), codePage);
+    const std::string name = fileNameInCatalogText(path, language);
     const std::string when = time != 0 ? recoveryTimeText(time) : std::string();
     return fill(fileText(id, language),
                 {{"{file}", name}, {"{time}", when}, {"{limit}", kLargestReadableFileText}});

@@ -26,10 +26,16 @@ enum class FileText {
     InterruptedSave,
     // "{file}".
     SaveNoSafeCopy,
+    // "{file}": a picture chosen with the requester whose path the source's
+    // code page cannot spell.
+    PictureNameNotInCodePage,
+    // "{file}": the file the command line names is not there.
+    OpenMissing,
 };
 
 inline constexpr FileText kAllFileTexts[] = {FileText::OpenNotAFile, FileText::OpenTooLarge,
-                                             FileText::InterruptedSave, FileText::SaveNoSafeCopy};
+                                             FileText::InterruptedSave, FileText::SaveNoSafeCopy,
+                                             FileText::PictureNameNotInCodePage, FileText::OpenMissing};
 
 // The text in the language named as the setting "CurrentLanguage" names it
 // (in any letter case); English for a language without a translation.
@@ -39,9 +45,14 @@ const std::string& fileText(FileText id, std::string_view language);
 const std::vector<std::string>& fileTextLanguages();
 
 // The message in the language, ready to show: the file named by the part
-// of `path` after its last "/" (a path is Windows-1252 bytes, as the
-// requesters give it), put into the language's code page; `time` a count
+// of `path` after its last "/" (a path is the file system's bytes, UTF-8
+// names here; see pathAsUtf8), put into the language's code page, where a
+// character it lacks shows as "?"; `time` a count
 // of seconds since 1970, shown in local time.
 std::string fileMessage(FileText id, std::string_view language, std::string_view path, int64_t time = 0);
+
+// The part of `path` after its last "/" as a message in the language shows
+// it: in the language's code page, a character it lacks as "?".
+std::string fileNameInCatalogText(std::string_view path, std::string_view language);
 
 }  // namespace fw

@@ -33,8 +33,9 @@ void noteEdited(PreferencesState& state, PreferencesControl control) {
 }
 
 CatalogInfo shownCatalogInfo(std::string_view folder, const PreferencesState& state, const Settings& settings,
-                             const CatalogInfo& currentInfo) {
+                             const CatalogInfo& currentInfo, std::string_view shippedFolder) {
     if (state.language == settings.currentLanguage) return currentInfo;
+    copyShippedCatalog(folder, state.language, shippedFolder);
     return readCatalogInfo(folder, state.language);
 }
 

@@ -71,9 +71,12 @@ void noteEdited(PreferencesState& state, PreferencesControl control);
 
 // The language information the Language page shows for the language the
 // list shows: the loaded catalog's own for the language in use, else the
-// other catalog's ("No Language Catalog Found" when it has none).
+// other catalog's ("No Language Catalog Found" when it has none). A
+// translation shipped in `shippedFolder` that the folder lacks is copied
+// into it first, as start-up copies it, so a shipped language always shows
+// its own information.
 CatalogInfo shownCatalogInfo(std::string_view folder, const PreferencesState& state, const Settings& settings,
-                             const CatalogInfo& currentInfo);
+                             const CatalogInfo& currentInfo, std::string_view shippedFolder = {});
 
 enum class PreferencesButton { Apply, Ok, Cancel };
 

@@ -48,10 +48,10 @@ int64_t leadingDecimal(std::string_view text) {
 }
 
 PrefsReader::PrefsReader(std::string_view bytes) {
-    std::string converted;
+    // Texts are converted when read, so that a path can be read unconverted.
     if (startsWith(bytes, "\xEF\xBB\xBF")) {
-        converted = utf8ToCp1252(bytes.substr(3));
-        bytes = converted;
+        m_isUtf8 = true;
+        bytes.remove_prefix(3);
     }
     std::size_t pos = 0;
     while (pos < bytes.size()) {
@@ -113,6 +113,13 @@ const std::string* PrefsReader::find(std::string_view key) const {
 std::string PrefsReader::readText(std::string_view key, std::string_view defaultValue) const {
     const std::string* value = find(key);
     if (!value) return std::string(defaultValue);
+    const std::string_view text = trimRight(trimLeft(*value));
+    return m_isUtf8 ? utf8ToCp1252(text) : std::string(text);
+}
+
+std::string PrefsReader::readPath(std::string_view key, std::string_view defaultValue) const {
+    const std::string* value = find(key);
+    if (!value) return std::string(defaultValue);
     return std::string(trimRight(trimLeft(*value)));
 }
 
@@ -131,7 +138,7 @@ int32_t PrefsReader::readInt(std::string_view key, int32_t defaultValue) const {
 std::vector<std::string> PrefsReader::comments() const {
     std::vector<std::string> out;
     for (const Item& item : m_items)
-        if (item.type == ItemType::Comment) out.push_back(item.name);
+        if (item.type == ItemType::Comment) out.push_back(m_isUtf8 ? utf8ToCp1252(item.name) : item.name);
     return out;
 }
 

@@ -45,6 +45,10 @@ public:
     int64_t readNumber(std::string_view key, int64_t defaultValue) const;
     // The same for settings held in 32 bits; out-of-range values are clamped.
     int32_t readInt(std::string_view key, int32_t defaultValue) const;
+    // A path, trimmed as readText trims: the file system's bytes as the file
+    // holds them. Texts of a file that starts with a UTF-8 mark are turned
+    // into the program's code page, but a path is no text and stays UTF-8.
+    std::string readPath(std::string_view key, std::string_view defaultValue) const;
 
     bool hasKey(std::string_view key) const { return find(key) != nullptr; }
     // Comment texts in file order, for inspection.
@@ -60,6 +64,7 @@ private:
     const std::string* find(std::string_view key) const;
 
     std::vector<Item> m_items;
+    bool m_isUtf8 = false;  // the file started with a UTF-8 mark
     std::size_t m_begin = 0;  // the current group's keys: [m_begin, m_end)
     std::size_t m_end = 0;
 };

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 #include <optional>
+#include <utility>
 
 #include "core/project/file_access.h"
 #include "core/project/prefs_file.h"
@@ -24,6 +25,7 @@ struct GlobalKey {
     std::string Settings::*text;      // nullptr for a number
     bool isRead = true;
     bool isGeometry = false;          // follows the live windows when memorized
+    bool isPath = false;              // the file system's bytes, never converted
 };
 
 // clang-format off
@@ -35,7 +37,7 @@ const std::array<GlobalKey, 34> kGlobalKeys{{
     {"UseMDI", 11, [](Settings& s) -> int32_t& { return s.useMDI; }, nullptr},
     {"ObjectWindow", 1, [](Settings& s) -> int32_t& { return s.objectWindow; }, nullptr},
     {"CurrentLanguage", 2, nullptr, &Settings::currentLanguage},
-    {"SourceDirectory", 2, nullptr, &Settings::sourceDirectory},
+    {"SourceDirectory", 2, nullptr, &Settings::sourceDirectory, true, false, true},
     {"WindowMaximized", 0, [](Settings& s) -> int32_t& { return s.windowMaximized; }, nullptr},
     {"ToolWindow", 0, [](Settings& s) -> int32_t& { return s.toolWindow; }, nullptr, false},
     {"DefaultGridSize", 0, [](Settings& s) -> int32_t& { return s.defaultGridSize; }, nullptr},
@@ -169,12 +171,24 @@ Settings defaultSettings(int32_t desktopWidth, int32_t desktopHeight) {
     return s;
 }
 
-std::string readCurrentLanguage(std::string_view folder) {
-    const std::string fallback = Settings{}.currentLanguage;
+std::string readCurrentLanguage(std::string_view folder, std::string_view fallback) {
     std::optional<PrefsReader> reader = PrefsReader::open(settingsPath(folder));
-    if (!reader) return fallback;
+    if (!reader) return std::string(fallback);
     reader->selectGroup(kGlobalGroup);
-    return reader->readText("CurrentLanguage", fallback);
+    return reader->readText("CurrentLanguage", std::string(fallback));
+}
+
+std::string languageOfLocale(std::string_view locale) {
+    // The language is what stands before the territory, the code set and
+    // the modifier: "pt" of "pt_BR.UTF-8@euro".
+    const std::string_view language = locale.substr(0, locale.find_first_of("_.@"));
+    static constexpr std::pair<std::string_view, std::string_view> kShipped[] = {
+        {"de", "Deutsch"}, {"nl", "Dutch"},   {"fr", "Francais"},  {"el", "Greek"},
+        {"it", "Italian"}, {"es", "Spanish"}, {"pt", "Portuguese"},
+    };
+    for (const auto& [code, name] : kShipped)
+        if (language == code) return std::string(name);
+    return {};
 }
 
 namespace {
@@ -219,7 +233,8 @@ SettingsLoad loadSettings(std::string_view folder, Settings& settings, std::vect
     for (const GlobalKey& k : kGlobalKeys) {
         if (!k.isRead) continue;
         if (k.text)
-            settings.*k.text = reader->readText(k.key, settings.*k.text);
+            settings.*k.text = k.isPath ? reader->readPath(k.key, settings.*k.text)
+                                        : reader->readText(k.key, settings.*k.text);
         else
             k.number(settings) = reader->readInt(k.key, k.number(settings));
     }
@@ -232,7 +247,7 @@ SettingsLoad loadSettings(std::string_view folder, Settings& settings, std::vect
     if (count != 0) {
         settings.recentFiles.clear();
         const int32_t kept = std::min<int32_t>(count, int32_t(kMaxRecentFiles));
-        for (int32_t i = 1; i <= kept; ++i) settings.recentFiles.push_back(reader->readText(recentFileKey(i), ""));
+        for (int32_t i = 1; i <= kept; ++i) settings.recentFiles.push_back(reader->readPath(recentFileKey(i), ""));
     }
 
     settings.toolWindow = 1;

@@ -84,9 +84,14 @@ struct LiveWindows {
     LiveWindow objectsViewer;  // its own window, MDI layout only
 };
 
-// "CurrentLanguage" alone, read before any catalog is loaded; "English"
-// when the settings file cannot be opened.
-std::string readCurrentLanguage(std::string_view folder);
+// "CurrentLanguage" alone, read before any catalog is loaded; `fallback`
+// when the settings name none (no file, or no such key).
+std::string readCurrentLanguage(std::string_view folder, std::string_view fallback = "English");
+
+// The shipped translation a POSIX locale name ("de_DE.UTF-8", "el", "pt_BR")
+// asks for, as the settings name it ("Deutsch", "Greek", "Portuguese"); ""
+// for a locale of any other language, "C" and "POSIX" among them.
+std::string languageOfLocale(std::string_view locale);
 
 enum class SettingsVersion {
     NoFile,         // missing, empty or unreadable: nothing to check

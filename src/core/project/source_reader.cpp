@@ -147,13 +147,14 @@ std::optional<DesignWindow> windowCallOf(const FlagTable& flags, std::string_vie
     // window, and taking the text before it as the name would give a name
     // the line could not be written back with.
     const bool variableForm = assignsCall(code, "OpenWindow(");
-    // Whether the line opens a window is told by its comma fields, as it
-    // always was.
+    // Whether the line opens a window is told by its comma fields: the
+    // name, the box and the title. The flags may be left out, as the
+    // language allows; the window then has none.
     {
         const std::vector<std::string_view> parts = splitArguments(code);
         std::size_t filled = 0;
         while (filled < parts.size() && !blankTrimmed(parts[filled]).empty()) ++filled;
-        if (filled < 7) return std::nullopt;
+        if (filled < 6) return std::nullopt;
     }
     // The values come from the call as the language reads it: a comma in a
     // nested call, or in what follows the call, separates none of them.

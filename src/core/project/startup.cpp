@@ -6,12 +6,16 @@
 namespace fw {
 
 StartUp startUp(std::string_view folder, StartUpWrites writes, int32_t desktopWidth, int32_t desktopHeight,
-                std::string_view shippedCatalogsFolder) {
+                std::string_view shippedCatalogsFolder, std::string_view firstLanguage) {
     const bool mayWrite = writes == StartUpWrites::Allowed;
     StartUp start;
-    start.catalogRead = loadCatalog(folder, readCurrentLanguage(folder), start.texts, start.catalogInfo,
+    const std::string language = readCurrentLanguage(folder, firstLanguage.empty() ? "English" : firstLanguage);
+    start.catalogRead = loadCatalog(folder, language, start.texts, start.catalogInfo,
                                     mayWrite ? CatalogMissing::Create : CatalogMissing::Keep, shippedCatalogsFolder);
     start.settings = defaultSettings(desktopWidth, desktopHeight);
+    // The settings read below keep it unless they name another; the next
+    // save writes it, as choosing it in Preferences would.
+    start.settings.currentLanguage = language;
 
     start.catalog.flags.loadBuiltIn();
     loadExtraFlags(folder, start.catalog.flags);

@@ -39,8 +39,10 @@ struct StartUp {
 // the settings themselves. The main window's default size is the desktop's.
 // `shippedCatalogsFolder` holds the translations installed with the program
 // ("" for none): a language whose catalog the folder lacks takes its copy.
+// `firstLanguage` is the language of a first start, when the settings name
+// none yet: the user's own, where the program ships it.
 StartUp startUp(std::string_view folder, StartUpWrites writes, int32_t desktopWidth, int32_t desktopHeight,
-                std::string_view shippedCatalogsFolder = {});
+                std::string_view shippedCatalogsFolder = {}, std::string_view firstLanguage = "English");
 
 // Hands the program-lifetime state to an empty project model: the catalog,
 // the layout chosen for this run, and the options a new project takes from

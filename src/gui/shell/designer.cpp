@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStatusBar>
@@ -65,13 +66,29 @@ Designer::~Designer() {
     m_mainWindow.reset();
 }
 
+namespace {
+
+// The shipped translation of the language the user's environment asks for
+// messages in, the way the C library chooses it (LC_ALL, then LC_MESSAGES,
+// then LANG); "" when it is none of them.
+std::string usersLanguage() {
+    for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const QByteArray value = qgetenv(variable);
+        if (!value.isEmpty()) return languageOfLocale(value.toStdString());
+    }
+    return {};
+}
+
+}  // namespace
+
 bool Designer::start(const std::string& projectFile) {
     const QSize desktop = desktopSize();
     m_state.shippedCatalogsFolder = shippedCatalogsFolder();
     m_state.start = startUp(m_state.folder, StartUpWrites::Allowed, desktop.width(), desktop.height(),
-                            m_state.shippedCatalogsFolder);
+                            m_state.shippedCatalogsFolder, usersLanguage());
     Settings& settings = m_state.settings();
     m_toolkit.setTexts(&m_state.start.texts);
+    m_qtTranslations.apply(settings.currentLanguage);
     m_state.layout = settings.useMDI ? DesignLayout::Mdi : DesignLayout::Panel;
     m_state.surface.grid = settings.defaultGridSize > 0 ? settings.defaultGridSize : 10;
     m_state.surface.snap = settings.snapToGrid != 0;
@@ -133,7 +150,7 @@ bool Designer::start(const std::string& projectFile) {
     reportGeometryWhenAsked(*m_mainWindow);
 
     if (!projectFile.empty())
-        m_files->openProjectFile(projectFile);
+        m_files->openStartFile(projectFile);
     else
         m_project->newProject(m_state.folder, settings);
     titleChanged(m_files->title());
@@ -141,6 +158,10 @@ bool Designer::start(const std::string& projectFile) {
     // first design window.
     if (viewerRect.x == kUnsetPosition || viewerRect.y == kUnsetPosition)
         if (auto* mdi = qobject_cast<MdiDesignArea*>(m_mainWindow->designArea())) mdi->placeCodeViewerBesideWindows();
+
+    // Start-up set an outdated settings file aside: the user is told why
+    // the settings are the defaults again, once, over the main window.
+    if (m_state.start.settingsVersion == SettingsVersion::MovedAside) m_toolkit.ask(Question::SettingsSetAside, {});
 
     m_recovery = std::make_unique<RecoveryKeeper>(*this, m_options.recoveryQuietTime, m_options.recoveryLongestWait);
     if (m_options.recoveryChooser) m_recovery->setChooser(m_options.recoveryChooser);
@@ -152,6 +173,12 @@ void Designer::endBeforeExit() { m_recovery.reset(); }
 
 void Designer::connectFurniture() {
     connect(m_mainWindow.get(), &MainWindow::toolCommand, this, &Designer::onToolCommand);
+    // Opened as Open would, with the question about unsaved changes first;
+    // queued, so that the file manager's drag ends before any question.
+    connect(
+        m_mainWindow.get(), &MainWindow::projectFileDropped, this,
+        [this](const QString& path) { m_files->openProjectCommand(pathFromQString(path)); },
+        Qt::QueuedConnection);
     DesignArea* area = m_mainWindow->designArea();
     connect(area, &DesignArea::windowActivated, this, &Designer::onWindowActivated);
     connect(area, &DesignArea::windowGeometryChanged, this, &Designer::onWindowGeometryChanged);
@@ -179,6 +206,11 @@ void Designer::connectPropertiesPanel() {
     layout->setContentsMargins(0, 0, 0, 0);
     m_properties = new PropertiesPanel(*this, host);
     layout->addWidget(m_properties);
+    // The left column is never narrower than the panel's texts need.
+    m_properties->ensurePolished();
+    m_mainWindow->setMinimumLeftColumnWidth(m_properties->neededWidth());
+    connect(m_properties, &PropertiesPanel::neededWidthChanged, m_mainWindow.get(),
+            &MainWindow::setMinimumLeftColumnWidth);
     m_objects = new ObjectsViewer(*this, *m_properties);
     m_toolkit.setObjectsViewer(m_objects);
     connect(this, &Designer::selectionNeedsShowing, m_properties, [this] {
@@ -192,6 +224,13 @@ void Designer::writeSettingsNow() {
     LiveWindows live;
     live.mainMaximized = m_mainWindow && m_mainWindow->isMaximized();
     saveSettings(m_state.folder, m_state.settings(), m_project->model().catalog.entries, live);
+}
+
+void Designer::applyLanguage() {
+    m_qtTranslations.apply(m_state.settings().currentLanguage);
+    if (m_commands) m_commands->applyTexts();
+    if (m_properties) m_properties->retranslate();
+    refreshCodeOnlyLines();
 }
 
 void Designer::armTool(int tool) {
@@ -215,6 +254,8 @@ void Designer::onWindowActivated(int number) {
 
 void Designer::onWindowGeometryChanged(int number, const QRect& geometry) {
     m_project->deselectAll();
+    if (const unsigned drag = m_mainWindow->designArea()->frameDrag(number))
+        m_project->setMergeKey("frame drag " + std::to_string(drag) + " of window " + std::to_string(number));
     if (m_project->setWindowGeometry(number, int16_t(geometry.x()), int16_t(geometry.y()),
                                      int16_t(geometry.width()), int16_t(geometry.height())))
         return;
@@ -277,6 +318,14 @@ void Designer::makePreview(const DesignLine& line) {
 
 void Designer::rebuildPreview(const DesignLine& line) {
     const DesignModel& model = m_project->model();
+    // An object that holds nothing and is no Splitter's child is remade
+    // alone: no walk over a list of thousands of lines for each one pasted.
+    if (line.containerId == 0 && !line.splitChild) {
+        if (line.widget) m_factory->removePreview(line.widget);
+        const LinesHeld held(*m_factory);
+        makePreview(line);
+        return;
+    }
     // The line and everything inside it, in list order: removing its widget
     // takes their widgets with it.
     std::vector<const DesignLine*> again;
@@ -580,7 +629,7 @@ void Designer::recentFilesChanged() {
 }
 
 void Designer::titleChanged(const std::string& title) {
-    if (m_mainWindow) m_mainWindow->setWindowTitle(QString::fromLocal8Bit(title.c_str()));
+    if (m_mainWindow) m_mainWindow->setWindowTitle(shownPath(title));
 }
 
 }  // namespace fw::gui

@@ -28,6 +28,7 @@
 #include "gui/design/preview_factory.h"
 #include "gui/design/preview_registry.h"
 #include "gui/qt_toolkit.h"
+#include "gui/shell/qt_translations.h"
 #include "gui/workbench/command_dispatch.h"
 #include "gui/workbench/design_area.h"
 
@@ -116,6 +117,12 @@ public:
     // toolbox button pressed.
     void armTool(int tool);
 
+    // The catalog of "CurrentLanguage" was loaded anew: the menus, the
+    // toolbar, the properties panel, the Code Viewer's title, the status
+    // bar and Qt's own texts (message box buttons, requesters) take it.
+    void applyLanguage();
+    const QtTranslations& qtTranslations() const { return m_qtTranslations; }
+
     // ModelListener
     void lineTextChanged(std::size_t lineIndex) override;
     void linesChanged() override;
@@ -171,6 +178,7 @@ private:
     AppState m_state;
     DesignerOptions m_options;
     QtToolkit m_toolkit;
+    QtTranslations m_qtTranslations;
     PreviewRegistry m_registry;
     std::unique_ptr<PreviewFactory> m_factory;
     std::unique_ptr<Project> m_project;

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "core/project/catalog_code_page.h"
+#include "core/project/file_text.h"
 #include "core/project/recovery_text.h"
 #include "gui/shell/designer.h"
 #include "gui/workbench/main_window.h"
@@ -94,11 +95,11 @@ void RecoveryKeeper::onWritten(bool ok, const std::string&) {
 RecoveryChoice RecoveryKeeper::askAbout(const RecoveryCopy& copy) {
     if (m_chooser) return m_chooser(copy);
     const bool named = !copy.projectPath.empty();
-    std::string found = fillRecoveryText(
-        recoveryText(named ? RecoveryText::FoundNamedProject : RecoveryText::FoundUnnamedProject,
-                     m_designer.state().settings().currentLanguage),
-        recoveryProjectName(copy.projectPath), recoveryTimeText(copy.writtenEpoch));
     const std::string& language = m_designer.state().settings().currentLanguage;
+    // The project's path is the file system's bytes, not catalog text.
+    std::string found = fillRecoveryText(
+        recoveryText(named ? RecoveryText::FoundNamedProject : RecoveryText::FoundUnnamedProject, language),
+        fileNameInCatalogText(copy.projectPath, language), recoveryTimeText(copy.writtenEpoch));
     QMessageBox box(QMessageBox::Question, text(m_designer, RecoveryText::DialogTitle),
                     QString::fromStdString(catalogTextToUtf8(found, catalogCodePage(language))), QMessageBox::NoButton,
                     &m_designer.mainWindow());

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include "gui/text_convert.h"
+
 // The build sets all three; the defaults are those of a standard installation.
 #ifndef FW_PROGRAM_TO_CATALOGS
 #define FW_PROGRAM_TO_CATALOGS "../../share/formwright/catalogs"
@@ -33,7 +35,7 @@ QString shippedCatalogsFolderFor(const QString& programFolder) {
 }
 
 std::string shippedCatalogsFolder() {
-    return QFile::encodeName(shippedCatalogsFolderFor(QCoreApplication::applicationDirPath())).toStdString();
+    return pathFromQString(shippedCatalogsFolderFor(QCoreApplication::applicationDirPath()));
 }
 
 }  // namespace fw::gui

@@ -44,6 +44,10 @@ constexpr const char* kCredits =
     "Draw the gadgets, shape them on the grid, and the source\n"
     "that opens your windows is written as you go.\n"
     "\n"
+    "Free software under the GNU General Public License,\n"
+    "version 3 or any later version (GPL-3.0-or-later),\n"
+    "with no warranty.\n"
+    "\n"
     "Built with Qt.\n"
     "Thanks to everyone who reported a problem or tried an early build.";
 

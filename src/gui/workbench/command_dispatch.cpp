@@ -10,16 +10,19 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QStatusBar>
 #include <QStyle>
 #include <QUrl>
 
 #include <algorithm>
 
 #include "core/design/project.h"
+#include "core/design/step_label.h"
 #include "core/model/kind_table.h"
 #include "core/project/edit_text.h"
 #include "core/project/file_access.h"
 #include "core/project/language_text.h"
+#include "core/project/launch_text.h"
 #include "core/project/preferences.h"
 #include "core/project/recent_files.h"
 #include "core/project/run_design.h"
@@ -91,7 +94,7 @@ bool hasPicture(int id) {
 }
 
 QString folderPath(const std::string& folder) {
-    return folder.empty() ? QDir::currentPath() : QDir(QString::fromUtf8(folder.c_str())).absolutePath();
+    return folder.empty() ? QDir::currentPath() : QDir(pathToQString(folder)).absolutePath();
 }
 
 }  // namespace
@@ -138,8 +141,14 @@ void CommandDispatch::refreshEditItems() {
     ToolButtonList& buttons = m_designer.mainWindow().toolButtons();
     for (int id : {Undo, Redo, Cut, Copy, Paste}) {
         const bool enabled = isCommandEnabled(id);
-        if (QAction* action = mainMenuAction(id)) action->setEnabled(enabled);
-        if (QAction* action = popupMenuAction(id)) action->setEnabled(enabled);
+        for (QAction* action : {mainMenuAction(id), popupMenuAction(id)}) {
+            if (!action) continue;
+            action->setEnabled(enabled);
+            if (id == Undo || id == Redo) {
+                const QString text = historyItemText(id);
+                if (action->text() != text) action->setText(text);
+            }
+        }
         for (int button : {ToolbarCut, ToolbarCopy, ToolbarPaste})
             if (commandOfToolbarButton(button) == id) buttons.setToolButtonEnabled(button, enabled);
     }
@@ -154,13 +163,24 @@ bool CommandDispatch::hasSelection() const {
 
 // ---------------------------------------------------------------- menus
 
+QString CommandDispatch::historyItemText(int id) const {
+    const LanguageText& texts = m_designer.state().texts();
+    const std::string& language = m_designer.state().settings().currentLanguage;
+    const UndoHistory& history = m_designer.project().history();
+    if (id == Undo) {
+        const CommandEntry* entry = findCommand(Undo);
+        const std::string command = entry && entry->text >= 0 ? texts[entry->text] : std::string();
+        return uiText(texts, fw::historyItemText(command, history.undoLabel(), language));
+    }
+    const std::string command = editText(EditText::Redo, language) + "\tCtrl+Y";
+    return uiText(texts, fw::historyItemText(command, history.redoLabel(), language));
+}
+
 QAction* CommandDispatch::addItem(QMenu* menu, int id, std::map<int, QAction*>& actions, bool withPicture) {
     const CommandEntry* entry = findCommand(id);
     const LanguageText& texts = m_designer.state().texts();
     QString text = entry && entry->text >= 0 ? uiText(texts, entry->text) : QString();
-    if (id == Redo)
-        text = uiText(texts, editText(EditText::Redo, m_designer.state().settings().currentLanguage)) +
-               QStringLiteral("\tCtrl+Y");
+    if (id == Undo || id == Redo) text = historyItemText(id);
     if (id >= Grid1 && id <= Grid4)
         text = uiText(texts, gridItemTexts(texts, m_designer.state().settings())[std::size_t(id - Grid1)]);
     QAction* action = menu->addAction(text);
@@ -211,7 +231,7 @@ void CommandDispatch::buildMainMenu() {
                 for (std::size_t i = 0; i < settings.recentFiles.size() && i < kMaxRecentFiles; ++i) {
                     const int item = FirstRecentFile + int(i);
                     QAction* action = recent->addAction(
-                        QString::fromLocal8Bit(recentFileMenuText(i, settings.recentFiles[i]).c_str()));
+                        shownPath(recentFileMenuText(i, settings.recentFiles[i])));
                     action->setData(item);
                     connect(action, &QAction::triggered, this, [this, item] { dispatchCommand(item); });
                     m_mainActions[item] = action;
@@ -448,23 +468,42 @@ void CommandDispatch::run(bool inEditor) {
     const std::string folder = m_designer.state().folder;
     const std::optional<Launch> launch =
         runDesign(m_designer.project(), inEditor ? RunTarget::Editor : RunTarget::Compiler, folder,
-                  qEnvironmentVariable("PATH").toStdString(), m_designer.toolkit());
+                  qgetenv("PATH").toStdString(), m_designer.toolkit());
     if (!launch) return;
+    const QString workingFolder = pathToQString(launch->workingFolder);
     if (!launch->program.empty()) {
         QStringList arguments;
-        for (const std::string& a : launch->arguments) arguments << QString::fromUtf8(a.c_str());
-        const QString program = QString::fromUtf8(launch->program.c_str());
-        if (QProcess::startDetached(program, arguments, QString::fromUtf8(launch->workingFolder.c_str()))) return;
-        QDesktopServices::openUrl(QUrl::fromLocalFile(program));
+        for (const std::string& a : launch->arguments) arguments << pathToQString(a);
+        const QString program = pathToQString(launch->program);
+        if (QProcess::startDetached(program, arguments, workingFolder)) return;
+        if (QDesktopServices::openUrl(QUrl::fromLocalFile(program))) return;
+        tellNothingShows(LaunchText::NotStarted, program);
     } else if (!launch->openFallback.empty()) {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromUtf8(launch->openFallback.c_str())));
+        const QString file = pathToQString(launch->openFallback);
+        if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file))) tellNothingShows(LaunchText::EditorMissing, file);
+    } else {
+        // The test file is written all the same: the user can hand it to a
+        // compiler elsewhere.
+        tellNothingShows(LaunchText::CompilerMissing,
+                         QDir(workingFolder).filePath(QString::fromLatin1(kCompilerPath.data(), int(kCompilerPath.size()))));
     }
 }
 
 void CommandDispatch::openHelp() {
     const QFileInfo compiled(QDir(folderPath(m_designer.state().folder)).filePath(QStringLiteral("Formwright.chm")));
     const QString page = compiled.isFile() ? compiled.absoluteFilePath() : helpIndexPath();
-    if (!page.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(page));
+    if (page.isEmpty()) {
+        tellNothingShows(LaunchText::HelpMissing, {});
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(page))) tellNothingShows(LaunchText::HelpNotShown, page);
+}
+
+void CommandDispatch::tellNothingShows(LaunchText why, const QString& file) {
+    AppState& state = m_designer.state();
+    QString message = uiText(state.texts(), launchText(why, state.settings().currentLanguage));
+    message.replace(QStringLiteral("{file}"), QDir::toNativeSeparators(file));
+    m_designer.mainWindow().statusBar()->showMessage(message);
 }
 
 // ---------------------------------------------------------------- dialogs

@@ -15,6 +15,10 @@
 class QAction;
 class QMenu;
 
+namespace fw {
+enum class LaunchText;
+}
+
 namespace fw::gui {
 
 class Designer;
@@ -87,6 +91,8 @@ private:
     void nudge(int id);
     void run(bool inEditor);
     void openHelp();
+    // Says in the status bar why Run, Korvex Editor or Help showed nothing.
+    void tellNothingShows(LaunchText why, const QString& file);
     void setGridStep(int item);
     void showAbout();
     void showProjectOptions();
@@ -96,6 +102,8 @@ private:
     DispatchResult quit();
     void setGridMarks(const std::map<int, QAction*>& actions);
     QAction* addItem(QMenu* menu, int id, std::map<int, QAction*>& actions, bool withPicture);
+    // Undo's and Redo's texts name the step they would play.
+    QString historyItemText(int id) const;
     void addGridMenu(QMenu* parent, std::map<int, QAction*>& actions);
     bool hasSelection() const;
 

@@ -62,6 +62,13 @@ public:
     // The frame the user moves, sizes and closes: the MDI child window, or
     // the tab page.
     virtual QWidget* windowFrame(int number) const = 0;
+    // While the mouse drags a window's frame (moves or sizes it), a number
+    // that stays the same for the whole drag and differs from every other
+    // drag's; 0 when no drag of that frame is under way.
+    virtual unsigned frameDrag(int number) const {
+        (void)number;
+        return 0;
+    }
 
     Canvas* canvas(int number) const;
     std::vector<int> windowNumbers() const;

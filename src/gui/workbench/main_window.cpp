@@ -1,9 +1,14 @@
 #include "gui/workbench/main_window.h"
 
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QIcon>
 #include <QMouseEvent>
+#include <QMimeData>
 #include <QStatusBar>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -75,13 +80,10 @@ MainWindowSetup MainWindowSetup::fromSettings(const Settings& settings, DesignLa
     MainWindowSetup setup;
     setup.layout = layout;
     setup.leftColumnWidth = std::max<int>(settings.propertiesMenuWidth, kMinimumLeftColumnWidth);
+    // The left column is made wide enough for the properties panel's texts
+    // once the panel is there (setMinimumLeftColumnWidth); the toolbox keeps
+    // its own width, five buttons a row by default.
     setup.toolboxWidth = settings.gadgetButtonFrame3DWidth ? settings.gadgetButtonFrame3DWidth : kDefaultToolboxWidth;
-    // Until the user sizes the left column, it is wide enough for the
-    // properties panel's three tabs, and the toolbox fills it.
-    if (settings.propertiesMenuWidth <= 0) {
-        setup.leftColumnWidth = kFirstLeftColumnWidth;
-        if (setup.toolboxWidth == kDefaultToolboxWidth) setup.toolboxWidth = kFirstLeftColumnWidth;
-    }
     setup.toolTipStyle = settings.toolTipBalloon ? ToolTipStyle::Balloon : ToolTipStyle::Plain;
     setup.grid.visible = settings.showGrid != 0;
     setup.grid.step = settings.defaultGridSize;
@@ -90,7 +92,8 @@ MainWindowSetup MainWindowSetup::fromSettings(const Settings& settings, DesignLa
 
 MainWindow::MainWindow(const MainWindowSetup& setup, const LanguageText& texts, QWidget* parent)
     : QMainWindow(parent),
-      m_leftColumnWidth(std::max(setup.leftColumnWidth, kMinimumLeftColumnWidth)),
+      m_chosenLeftColumnWidth(std::max(setup.leftColumnWidth, kMinimumLeftColumnWidth)),
+      m_leftColumnWidth(m_chosenLeftColumnWidth),
       // A stored width the grips could never have made is brought back into
       // their range, so the toolbox neither overlaps the design area nor
       // loses its buttons.
@@ -106,6 +109,7 @@ MainWindow::MainWindow(const MainWindowSetup& setup, const LanguageText& texts, 
 
     m_furniture = new Furniture(*this, m_buttons);
     setCentralWidget(m_furniture);
+    setAcceptDrops(true);
     connect(&m_buttons, &ToolButtonList::toolCommand, this, &MainWindow::toolCommand);
 
     // An etched line under the menu; only its lower edge is inside.
@@ -226,13 +230,29 @@ void MainWindow::setToolboxWidth(int width) {
     emit toolboxResized(width);
 }
 
+void MainWindow::setMinimumLeftColumnWidth(int width) {
+    m_minimumLeftColumnWidth = std::max(width, kMinimumLeftColumnWidth);
+    // Not reported as the user's width: the settings keep what the grip
+    // made, and a language with shorter texts gives the column back.
+    const int shown = std::max(m_chosenLeftColumnWidth, m_minimumLeftColumnWidth);
+    if (shown == m_leftColumnWidth) return;
+    m_leftColumnWidth = shown;
+    placeDesignArea();
+    if (m_toolboxWidth > m_leftColumnWidth)
+        setToolboxWidth(m_leftColumnWidth);
+    else
+        placeLeftColumn();
+}
+
 void MainWindow::dragDesignAreaGrip(int travel) {
     // The area keeps its right edge; its left edge stays right of the
     // narrowest left column and leaves the area a usable width.
-    const int rightmost = std::max(kMinimumLeftColumnWidth + 5, m_furniture->width() - 3 - kMinimumDesignAreaWidth);
-    const int left = std::clamp(m_dragStart + travel, kMinimumLeftColumnWidth + 5, rightmost);
+    const int narrowest = m_minimumLeftColumnWidth + 5;
+    const int rightmost = std::max(narrowest, m_furniture->width() - 3 - kMinimumDesignAreaWidth);
+    const int left = std::clamp(m_dragStart + travel, narrowest, rightmost);
     if (left == m_leftColumnWidth + 5) return;
     m_leftColumnWidth = left - 5;
+    m_chosenLeftColumnWidth = m_leftColumnWidth;
     placeDesignArea();
     if (m_toolboxWidth > m_leftColumnWidth)
         setToolboxWidth(m_leftColumnWidth);
@@ -245,6 +265,31 @@ void MainWindow::dragToolboxGrip(int travel) {
     // Wider than 115, and short of the design area's grip.
     const int width = std::clamp(m_dragStart + travel, kMinimumToolboxWidth, m_leftColumnWidth + 1);
     if (width != m_toolboxWidth) setToolboxWidth(width);
+}
+
+namespace {
+
+// The one local project file a drag carries, or "" when it carries none, or
+// more than one, or anything else: a drop opens one project.
+QString droppedProject(const QMimeData* data) {
+    if (!data || !data->hasUrls() || data->urls().size() != 1) return {};
+    const QUrl url = data->urls().front();
+    if (!url.isLocalFile()) return {};
+    const QString path = url.toLocalFile();
+    return QFileInfo(path).suffix().compare(QStringLiteral("kx"), Qt::CaseInsensitive) == 0 ? path : QString();
+}
+
+}  // namespace
+
+void MainWindow::dragEnterEvent(QDragEnterEvent* event) {
+    if (!droppedProject(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void MainWindow::dropEvent(QDropEvent* event) {
+    const QString path = droppedProject(event->mimeData());
+    if (path.isEmpty()) return;
+    event->acceptProposedAction();
+    emit projectFileDropped(path);
 }
 
 void MainWindow::moveEvent(QMoveEvent* event) {

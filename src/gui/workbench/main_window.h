@@ -31,8 +31,6 @@ constexpr int kMainWindowMinimumWidth = 528;
 constexpr int kMainWindowMinimumHeight = 475;
 constexpr int kMinimumLeftColumnWidth = 185;
 constexpr int kDefaultToolboxWidth = 185;
-// The left column of a start whose settings give it no width.
-constexpr int kFirstLeftColumnWidth = 236;
 // The design area keeps at least this width however far its grip is dragged.
 constexpr int kMinimumDesignAreaWidth = 100;
 
@@ -75,6 +73,12 @@ public:
     // Places everything for the client area's current size.
     void onMainWindowSized();
 
+    // The left column is never narrower than this, nor than 185: what the
+    // properties panel needs to show its texts whole. A column narrower
+    // than that is widened at once; the toolbox keeps its width.
+    void setMinimumLeftColumnWidth(int width);
+    int minimumLeftColumnWidth() const { return m_minimumLeftColumnWidth; }
+
     int leftColumnWidth() const { return m_leftColumnWidth; }
     int toolboxWidth() const { return m_toolboxWidth; }
     QRect toolboxFrameRect() const;
@@ -95,10 +99,16 @@ signals:
     // The window's own geometry, for the settings.
     void mainWindowMoved(const QPoint& position);
     void mainWindowSized(const QSize& size);
+    // A project file was dropped on the window: its path as the file system
+    // spells it.
+    void projectFileDropped(const QString& path);
 
 protected:
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // A project file dragged from a file manager opens as Open would.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createToolbox(const LanguageText& texts, qreal ratio);
@@ -117,7 +127,9 @@ private:
     DesignArea* m_designArea = nullptr;
     Grip* m_designAreaGrip = nullptr;
 
-    int m_leftColumnWidth;
+    int m_minimumLeftColumnWidth = kMinimumLeftColumnWidth;
+    int m_chosenLeftColumnWidth;  // by the settings or the grip
+    int m_leftColumnWidth;        // as shown: at least the minimum
     int m_toolboxWidth;
     int m_toolboxFrameHeight = 0;
     int m_dragStart = 0;  // left edge or toolbox width when a grip drag started

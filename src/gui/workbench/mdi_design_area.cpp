@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMouseEvent>
 #include <QRegion>
 
 #include <algorithm>
@@ -26,7 +27,12 @@ bool DesignSubWindow::isCovered() const {
 void DesignSubWindow::buildWhenUncovered() {
     if (!m_waiting || isCovered()) return;
     m_waiting = false;
-    buildShownPreviews(this);
+    // Built on a canvas in sight, each preview would be repainted on its own,
+    // and each such repaint walks every preview above it.
+    if (auto* canvas = qobject_cast<Canvas*>(widget()))
+        canvas->buildInOnePiece([this] { buildShownPreviews(this); });
+    else
+        buildShownPreviews(this);
 }
 
 bool DesignSubWindow::event(QEvent* event) {
@@ -68,6 +74,18 @@ void DesignSubWindow::resizeEvent(QResizeEvent* event) {
     QMdiSubWindow::resizeEvent(event);
     m_area.coverChanged();
     m_area.frameChanged(this);
+}
+
+void DesignSubWindow::mousePressEvent(QMouseEvent* event) {
+    // Every place the frame passes through on the way is reported; the
+    // drag as a whole is one change of the window.
+    if (event->button() == Qt::LeftButton) m_drag = ++m_area.m_drags;
+    QMdiSubWindow::mousePressEvent(event);
+}
+
+void DesignSubWindow::mouseReleaseEvent(QMouseEvent* event) {
+    QMdiSubWindow::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) m_drag = 0;
 }
 
 MdiDesignArea::MdiDesignArea(QWidget* parent) : DesignArea(parent), m_mdi(new QMdiArea(this)) {
@@ -308,6 +326,11 @@ QRect MdiDesignArea::clientGeometry(int number) const {
     const DesignSubWindow* window = findWindow(number);
     if (!window) return {};
     return QRect(window->pos(), window->widget()->size());
+}
+
+unsigned MdiDesignArea::frameDrag(int number) const {
+    const DesignSubWindow* window = findWindow(number);
+    return window ? window->m_drag : 0;
 }
 
 void MdiDesignArea::frameChanged(DesignSubWindow* window) {

@@ -36,9 +36,13 @@ protected:
     void showEvent(QShowEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    friend class MdiDesignArea;
     const int m_number;
+    unsigned m_drag = 0;  // the drag under way, see DesignArea::frameDrag
     MdiDesignArea& m_area;
     bool m_waiting = false;  // previews inside were shown and not built
     mutable bool m_covered = false;
@@ -60,6 +64,7 @@ public:
     bool removeWindow(int number) override;
     void setWindowTitle(int number, const QString& title) override;
     void setWindowGeometry(int number, int x, int y, int width, int height) override;
+    unsigned frameDrag(int number) const override;
     void showWindow(int number) override;
     int currentWindowNumber() const override;
     QWidget* windowFrame(int number) const override;
@@ -103,6 +108,7 @@ private:
     };
     std::vector<Child> m_children;
     int m_quiet = 0;  // >0 while the program itself activates a window
+    unsigned m_drags = 0;  // frame drags begun so far
     int m_coverStamp = 0;  // counts the changes that may cover or uncover
     bool m_uncovering = false;
     bool m_showing = false;  // while the area and its windows are being shown

@@ -11,6 +11,8 @@
 #include <QTableWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
+
 #include "core/design/project.h"
 #include "core/project/catalog.h"
 #include "core/project/catalog_code_page.h"
@@ -43,23 +45,17 @@ PreferencesDialog::PreferencesDialog(Designer& designer, CommandDispatch& comman
     m_state = preferencesState(settings, designer.project().model().catalog.entries);
     // The layout in use is what the box shows until it is changed.
     setWindowTitle(uiText(texts, 380));
-    setFixedSize(kWidth, kHeight);
-    const int innerHeight = kHeight - 46;
 
     m_tree = new QTreeWidget(this);
     m_tree->setHeaderHidden(true);
     m_tree->setRootIsDecorated(false);
-    m_tree->setGeometry(10, 10, 185, innerHeight);
     for (int title : kPageTitles) new QTreeWidgetItem(m_tree, QStringList(uiText(texts, title)));
 
     // Page "General".
     QWidget* general = makePage(0, uiText(texts, 381), 260);
-    auto* folderLabel = new QLabel(label(texts, 382, " :"), general);
-    folderLabel->move(15, 23);
-    m_sourceDirectory = new QLineEdit(toQString(m_state.sourceDirectory), general);
-    m_sourceDirectory->setGeometry(130, 20, 180, 20);
+    m_folderLabel = new QLabel(label(texts, 382, " :"), general);
+    m_sourceDirectory = new QLineEdit(pathToQString(m_state.sourceDirectory), general);
     m_browse = new QPushButton(uiText(texts, 383), general);
-    m_browse->setGeometry(320, 20, 39, 20);
     struct BoxRow {
         Box box;
         int y, text;
@@ -76,17 +72,15 @@ PreferencesDialog::PreferencesDialog(Designer& designer, CommandDispatch& comman
     };
     for (const BoxRow& row : rows) {
         auto* box = new QCheckBox(uiText(texts, row.text), general);
-        box->setGeometry(15, row.y, 330, 20);
+        box->move(15, row.y);
         box->setChecked(row.value);
         const PreferencesControl control = row.control;
         connect(box, &QCheckBox::toggled, this, [this, control] { edited(control); });
         m_boxes[std::size_t(row.box)] = box;
     }
-    auto* gridLabel = new QLabel(label(texts, 386, " :"), general);
-    gridLabel->move(15, 170);
+    m_gridLabel = new QLabel(label(texts, 386, " :"), general);
     for (int i = 0; i < 4; ++i) {
         auto* list = new QComboBox(general);
-        list->setGeometry(129 + 60 * i, 165, 50, 22);
         for (int size = kSmallestGridSize; size <= kLargestGridSize; ++size) list->addItem(QString::number(size));
         list->setCurrentText(QString::number(m_state.gridSizes[std::size_t(i)]));
         connect(list, &QComboBox::currentIndexChanged, this, [this] { edited(PreferencesControl::GridSize); });
@@ -95,38 +89,30 @@ PreferencesDialog::PreferencesDialog(Designer& designer, CommandDispatch& comman
     connect(m_sourceDirectory, &QLineEdit::textEdited, this, [this] { edited(PreferencesControl::SourceDirectory); });
     connect(m_browse, &QPushButton::clicked, this, [this] {
         const std::string folder = m_designer.toolkit().requestFolder(Question::ChooseFolder,
-                                                                      fromQString(m_sourceDirectory->text()));
+                                                                      pathFromQString(m_sourceDirectory->text()));
         if (folder.empty()) return;
-        m_sourceDirectory->setText(toQString(folder));
+        m_sourceDirectory->setText(pathToQString(folder));
         edited(PreferencesControl::SourceDirectory);
     });
 
     // Page "Language".
     QWidget* language = makePage(1, uiText(texts, 384), 160);
     m_language = new QComboBox(language);
-    m_language->setGeometry(10, 20, kPageWidth - 20, 22);
     for (std::string_view name : kOfferedLanguages)
         m_language->addItem(QString::fromLatin1(name.data(), int(name.size())));
     m_language->setCurrentText(toQString(m_state.language));
-    for (int i = 0; i < 4; ++i) {
-        m_info[std::size_t(i)] = new QLabel(language);
-        m_info[std::size_t(i)]->setGeometry(10, 53 + 30 * i, kPageWidth - 20, 20);
-    }
+    for (int i = 0; i < 4; ++i) m_info[std::size_t(i)] = new QLabel(language);
     connect(m_language, &QComboBox::currentTextChanged, this, [this] { edited(PreferencesControl::Language); });
     showCatalogInfo();
 
     // Page "Project defaults".
     QWidget* defaults = makePage(2, uiText(texts, 388), 178);
     m_masks = new QTableWidget(defaults);
-    const int listWidth = kPageWidth - 23;
-    m_masks->setGeometry(10, 20, listWidth, 148);
     m_masks->setShowGrid(true);
     m_masks->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_masks->setColumnCount(2);
     m_masks->setHorizontalHeaderLabels({uiText(texts, 389), uiText(texts, 390)});
     m_masks->verticalHeader()->hide();
-    m_masks->setColumnWidth(0, (listWidth + 50) / 2);
-    m_masks->setColumnWidth(1, (listWidth - 50) / 2);
     const auto& entries = designer.project().model().catalog.entries;
     m_masks->setRowCount(int(entries.size()));
     for (std::size_t i = 0; i < entries.size(); ++i) {
@@ -139,13 +125,11 @@ PreferencesDialog::PreferencesDialog(Designer& designer, CommandDispatch& comman
 
     // The buttons.
     m_ok = new QPushButton(uiText(texts, 393), this);
-    m_ok->setGeometry(kWidth - 270, kHeight - 35, 80, 25);
     m_ok->setDefault(true);
     m_cancel = new QPushButton(uiText(texts, 391), this);
-    m_cancel->setGeometry(kWidth - 180, kHeight - 35, 80, 25);
     m_apply = new QPushButton(uiText(texts, 392), this);
-    m_apply->setGeometry(kWidth - 90, kHeight - 35, 80, 25);
     m_apply->setEnabled(false);
+    placeControls();
     connect(m_ok, &QPushButton::clicked, this, [this] { press(PreferencesButton::Ok); });
     connect(m_apply, &QPushButton::clicked, this, [this] { press(PreferencesButton::Apply); });
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -161,17 +145,80 @@ PreferencesDialog::PreferencesDialog(Designer& designer, CommandDispatch& comman
 
 QWidget* PreferencesDialog::makePage(int index, const QString& title, int height) {
     auto* page = new QWidget(this);
-    page->setGeometry(205, 5, kPageWidth, kHeight - 46);
     auto* frame = new QGroupBox(title, page);
-    frame->setGeometry(0, 0, 379, height + 10);
+    frame->setGeometry(0, 0, kPageWidth - 1, height + 10);
     frame->lower();
     page->setVisible(index == 0);
     m_pages[std::size_t(index)] = page;
+    m_frames[std::size_t(index)] = frame;
     return page;
 }
 
+void PreferencesDialog::placeControls() {
+    // Every place below is the least a control gets: a text that needs more
+    // pushes what stands right of it further right, and the page and the
+    // dialog grow with it.
+    auto hint = [](const QWidget* w) { return w->sizeHint().width(); };
+    auto placeLabel = [](QLabel* label, int x, int y) { label->setGeometry(QRect(QPoint(x, y), label->sizeHint())); };
+    int right = 0;  // the rightmost pixel a page's content needs
+
+    // Page "General".
+    placeLabel(m_folderLabel, 15, 23);
+    // A label ends at least 2 before what follows it.
+    const int folderX = std::max(130, 15 + hint(m_folderLabel) + 2);
+    m_sourceDirectory->setGeometry(folderX, 20, 180, 20);
+    m_browse->setGeometry(folderX + 190, 20, 39, 20);
+    right = std::max(right, folderX + 190 + 39);
+    for (QCheckBox* box : m_boxes) {
+        box->resize(std::max(330, hint(box)), 20);
+        right = std::max(right, box->geometry().right() + 1);
+    }
+    placeLabel(m_gridLabel, 15, 170);
+    const int gridX = std::max(129, 15 + hint(m_gridLabel) + 2);
+    for (int i = 0; i < 4; ++i) m_gridLists[std::size_t(i)]->setGeometry(gridX + 60 * i, 165, 50, 22);
+    right = std::max(right, gridX + 60 * 3 + 50);
+
+    // Page "Language": the list and the texts below it are the page's width - 20.
+    int info = 0;
+    for (const QLabel* text : m_info) info = std::max(info, hint(text));
+    // The frames' titles, and 21 between the content and the page's edge,
+    // as "..." of the general page stands in a page of the least width.
+    int pageWidth = std::max({kPageWidth, right + 21, info + 20});
+    for (const QGroupBox* frame : m_frames) pageWidth = std::max(pageWidth, frame->minimumSizeHint().width() + 1);
+    const int pageHeight = kHeight - 46;
+    m_language->setGeometry(10, 20, pageWidth - 20, 22);
+    for (int i = 0; i < 4; ++i) m_info[std::size_t(i)]->setGeometry(10, 53 + 30 * i, pageWidth - 20, 20);
+    const int listWidth = pageWidth - 23;
+    m_masks->setGeometry(10, 20, listWidth, 148);
+    m_masks->setColumnWidth(0, (listWidth + 50) / 2);
+    m_masks->setColumnWidth(1, (listWidth - 50) / 2);
+    for (QGroupBox* frame : m_frames) frame->resize(pageWidth - 1, frame->height());
+
+    // The page tree shows its titles whole.
+    int titles = 0;
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
+        titles = std::max(titles, m_tree->sizeHintForIndex(m_tree->model()->index(i, 0)).width());
+    const int treeWidth = std::max(185, titles + 2 * m_tree->frameWidth() + 4);
+    m_tree->setGeometry(10, 10, treeWidth, pageHeight);
+    const int pageX = 10 + treeWidth + 10;
+    for (QWidget* page : m_pages) page->setGeometry(pageX, 5, pageWidth, pageHeight);
+
+    // Ok, Cancel and Apply from the right edge, 10 apart.
+    QPushButton* buttons[] = {m_apply, m_cancel, m_ok};
+    int buttonsWidth = 10;
+    for (QPushButton* button : buttons) buttonsWidth += std::max(80, hint(button)) + 10;
+    const int width = std::max({kWidth, pageX + pageWidth + 5, buttonsWidth});
+    int x = width;
+    for (QPushButton* button : buttons) {
+        const int w = std::max(80, hint(button));
+        x -= 10 + w;
+        button->setGeometry(x, kHeight - 35, w, 25);
+    }
+    setFixedSize(width, kHeight);
+}
+
 void PreferencesDialog::readControls() {
-    m_state.sourceDirectory = fromQString(m_sourceDirectory->text());
+    m_state.sourceDirectory = pathFromQString(m_sourceDirectory->text());
     m_state.memorizeWindow = box(Box::MemorizeWindow)->isChecked();
     m_state.toolTipBalloon = box(Box::ToolTipBalloon)->isChecked();
     m_state.useOfficeMenu = box(Box::UseOfficeMenu)->isChecked();
@@ -194,16 +241,18 @@ void PreferencesDialog::edited(PreferencesControl control) {
 }
 
 void PreferencesDialog::showCatalogInfo() {
-    const AppState& state = m_designer.state();
+    AppState& state = m_designer.state();
     m_state.language = fromQString(m_language->currentText());
     const CatalogInfo info =
-        shownCatalogInfo(state.folder, m_state, m_designer.state().settings(), state.start.catalogInfo);
+        shownCatalogInfo(state.folder, m_state, state.settings(), state.start.catalogInfo, state.shippedCatalogsFolder);
     const LanguageText& texts = state.texts();
     const std::string values[] = {info.language, info.lastUpdated, info.creator, info.email};
     const int names[] = {384, 395, 396, 397};
     for (int i = 0; i < 4; ++i)
         m_info[std::size_t(i)]->setText(uiText(texts, names[i]) + QStringLiteral(" : ") +
                                         uiText(catalogCodePage(m_state.language), values[i]));
+    // Another catalog's texts may need more room.
+    if (m_ok) placeControls();
 }
 
 void PreferencesDialog::press(PreferencesButton button) {
@@ -221,7 +270,7 @@ void PreferencesDialog::press(PreferencesButton button) {
     if (outcome.loadLanguage) {
         loadCatalog(state.folder, state.settings().currentLanguage, state.start.texts, state.start.catalogInfo,
                     CatalogMissing::Create, state.shippedCatalogsFolder);
-        m_commands.applyTexts();
+        m_designer.applyLanguage();
     } else if (outcome.rebuildMainMenu) {
         m_commands.buildMainMenu();
     }

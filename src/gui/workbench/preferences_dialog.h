@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -46,6 +47,9 @@ public:
 
 private:
     QWidget* makePage(int index, const QString& title, int height);
+    // Places the controls for the widths their texts need, the dialog's
+    // own size being the least.
+    void placeControls();
     void edited(PreferencesControl control);
     void showCatalogInfo();
     void press(PreferencesButton button);
@@ -56,6 +60,9 @@ private:
     PreferencesState m_state;
     QTreeWidget* m_tree = nullptr;
     std::array<QWidget*, 3> m_pages{};
+    std::array<QGroupBox*, 3> m_frames{};
+    QLabel* m_folderLabel = nullptr;
+    QLabel* m_gridLabel = nullptr;
     QLineEdit* m_sourceDirectory = nullptr;
     QPushButton* m_browse = nullptr;
     std::array<QCheckBox*, 6> m_boxes{};

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include <algorithm>
+
 #include "core/design/project.h"
 #include "core/project/language_text.h"
 #include "core/project/preferences.h"
@@ -13,24 +15,32 @@ namespace fw::gui {
 ProjectOptionsDialog::ProjectOptionsDialog(Project& project, const LanguageText& texts, QWidget* parent)
     : QDialog(parent), m_project(project) {
     setWindowTitle(uiText(texts, 260));
-    setFixedSize(300, 205);
     const ProjectOptionsState state = projectOptionsState(project.model().options);
     const bool values[] = {state.multiLanguage, state.eventProcedures, state.includeXPSkins,
                            state.includeBinaryBitmaps, state.useAnyMode, state.useBalloonTips};
+    // 300 x 205 with boxes 250 wide is the least: a box whose text needs
+    // more widens the dialog, keeping the 40 to its right edge.
+    int widest = 250;
     for (int i = 0; i < 6; ++i) {
         auto* box = new QCheckBox(uiText(texts, 261 + i), this);
-        box->setGeometry(10, 10 + 25 * i, 250, 25);
         box->setChecked(values[i]);
         box->setEnabled(isProjectOptionEnabled(ProjectOption(i)));
+        widest = std::max(widest, box->sizeHint().width());
         m_boxes[std::size_t(i)] = box;
     }
     auto* ok = new QPushButton(uiText(texts, 268), this);
     ok->setObjectName(QStringLiteral("ok"));
-    ok->setGeometry(10, 170, 135, 25);
     ok->setDefault(true);
     auto* cancel = new QPushButton(uiText(texts, 267), this);
     cancel->setObjectName(QStringLiteral("cancel"));
-    cancel->setGeometry(155, 170, 135, 25);
+    const int buttonWidth = std::max({135, ok->sizeHint().width(), cancel->sizeHint().width()});
+    const int width = std::max({300, 10 + widest + 40, 10 + buttonWidth + 10 + buttonWidth + 10});
+    for (int i = 0; i < 6; ++i) m_boxes[std::size_t(i)]->setGeometry(10, 10 + 25 * i, widest, 25);
+    // The two buttons share the width, 10 from the edges and apart.
+    const int shared = (width - 30) / 2;
+    ok->setGeometry(10, 170, shared, 25);
+    cancel->setGeometry(width - 10 - shared, 170, shared, 25);
+    setFixedSize(width, 205);
     connect(ok, &QPushButton::clicked, this, [this] {
         takeOptions();
         accept();

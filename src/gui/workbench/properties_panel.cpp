@@ -12,6 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTreeWidget>
@@ -27,6 +30,7 @@
 #include "core/model/kind_traits.h"
 #include "core/model/property_field.h"
 #include "core/project/edit_text.h"
+#include "core/project/picture_name.h"
 #include "core/toolkit.h"
 #include "gui/design/font_label.h"
 #include "gui/shell/designer.h"
@@ -72,6 +76,9 @@ enum Text : int {
 constexpr int kMinimumFieldHeight = 20;
 constexpr int kMinimumButtonHeight = 24;
 constexpr int kNumberFieldWidth = 45;
+constexpr int kNumberColumnGap = 5;
+// The narrow arrangement's fields end this far inside the panel's width.
+constexpr int kFieldMargins = 18;
 constexpr int kWideLabelWidth = 50;
 
 // The number a field holds: the one its text starts with, 0 when none.
@@ -153,6 +160,7 @@ PropertiesPanel::PropertiesPanel(Designer& designer, QWidget* parent) : QTabWidg
     createFields();
     connectFields();
     resetFields(true);
+    m_built = true;
 }
 
 void PropertiesPanel::createFields() {
@@ -506,6 +514,115 @@ void PropertiesPanel::resizeEvent(QResizeEvent* event) {
     layoutPropertyFields();
 }
 
+int PropertiesPanel::numberColumnWidth() const {
+    int widest = kNumberFieldWidth;
+    for (const QLabel* label : m_fields.numberLabels) widest = std::max(widest, label->sizeHint().width());
+    return widest;
+}
+
+int PropertiesPanel::fontBrowseWidth() const { return std::max(24, m_fields.fontBrowse->sizeHint().height()); }
+
+int PropertiesPanel::fontListWidthFor(const QString& text) const {
+    // As the list measures its items, plus what its line edit keeps free
+    // around the text and for the caret: an editable list of just the
+    // item's width scrolls its text by those pixels.
+    const QComboBox* list = m_fields.font;
+    QStyleOptionComboBox option;
+    option.initFrom(list);
+    option.editable = true;
+    option.frame = true;
+    const QFontMetrics metrics = list->fontMetrics();
+    const QSize contents(metrics.horizontalAdvance(text) + 2 * 2 + 2, std::max(metrics.height(), 14) + 2);
+    return list->style()->sizeFromContents(QStyle::CT_ComboBox, &option, contents, list).width();
+}
+
+int PropertiesPanel::neededWidth() const {
+    const Fields& f = m_fields;
+    const LanguageText& texts = m_designer.state().texts();
+    auto hint = [](const QWidget* w) { return w->sizeHint().width(); };
+    // A label shows one of several texts by the subject: each must fit.
+    auto widestText = [&](const QLabel* label, std::initializer_list<int> indexes) {
+        int widest = 0;
+        for (int index : indexes)
+            widest = std::max(widest, label->fontMetrics().horizontalAdvance(uiText(texts, index)) + 2);
+        return widest;
+    };
+    // What the fields need of the width they are laid out for, in the
+    // narrow arrangement: everything one below the other from x = 6.
+    int fields = 0;
+    for (const QWidget* w : {static_cast<const QWidget*>(f.any), static_cast<const QWidget*>(f.lock),
+                             static_cast<const QWidget*>(f.eventProcedure), static_cast<const QWidget*>(f.fontLabel),
+                             static_cast<const QWidget*>(f.toolTipLabel)})
+        fields = std::max(fields, hint(w) + kFieldMargins);
+    fields = std::max(fields, widestText(f.nameLabel, {kVariableLabel, kConstantLabel}) + kFieldMargins);
+    fields = std::max(fields,
+                      widestText(f.textLabel, {kCaptionLabel, kUrlLabel, kImageLabel, kTextLabel}) + kFieldMargins);
+    const int column = numberColumnWidth();
+    fields = std::max(fields, 2 * (column + kNumberColumnGap) + column + kFieldMargins);
+    fields = std::max(fields, fontListWidthFor(uiText(texts, kDefaultFontText)) + fontBrowseWidth() + 4 + kFieldMargins);
+    // The balloon frame is 8 narrower than the fields' width; "None" stands
+    // at 126 in it, its title label at 6.
+    fields = std::max(fields, f.balloon->minimumSizeHint().width() + 8);
+    fields = std::max(fields, hint(f.icons[3]) + 126 + 4 + 8);
+    fields = std::max(fields, hint(f.balloonTitleLabel) + kFieldMargins);
+
+    // The fields stand in the scrolled page, whose scroll bar and the tab
+    // frame around it take their part of the panel's width.
+    const int frame = m_scroller->width() > 0 && m_scroller->width() < width() ? width() - m_scroller->width() : 4;
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroller->verticalScrollBar());
+    const int panel = std::max(fields, fields - 8 + frame + scrollBar);
+    // The tab strip shows its three titles whole.
+    return std::max(panel, tabBar()->sizeHint().width() + 4);
+}
+
+void PropertiesPanel::retranslate() {
+    const LanguageText& texts = m_designer.state().texts();
+    Fields& f = m_fields;
+    setTabText(indexOf(m_scroller), uiText(texts, kPropertiesTab));
+    if (const int objects = indexOf(m_objectsPage); objects >= 0) setTabText(objects, uiText(texts, kObjectsTab));
+    setTabText(indexOf(m_codeList), uiText(texts, kCodeTab));
+    f.any->setText(uiText(texts, kAnyBox));
+    f.lock->setText(uiText(texts, kLockBox));
+    f.eventProcedure->setText(uiText(texts, kEventProcedureBox));
+    f.browse->setText(uiText(texts, kBrowseButton));
+    for (int i = 0; i < 6; ++i) f.numberLabels[std::size_t(i)]->setText(uiText(texts, kXLabel + i));
+    f.flags->setHeaderLabels({uiText(texts, kFlagsTitle)});
+    f.fontLabel->setText(uiText(texts, kFontLabel));
+    f.toolTipLabel->setText(uiText(texts, kToolTipLabel));
+    f.balloon->setTitle(uiText(texts, kBalloonFrame));
+    f.icons[3]->setText(uiText(texts, kNoIcon));
+    f.balloonTitleLabel->setText(uiText(texts, kBalloonTitleLabel));
+    // The font texts name their styles in the language too.
+    rebuildFontList();
+    // The labels that follow the subject (Name, Text) and its font are set
+    // by showing it again.
+    showSubject();
+    if (m_subject == Subject::None) {
+        ++m_filling;
+        f.font->setCurrentIndex(f.font->count() - 1);
+        --m_filling;
+        layoutPropertyFields();
+    }
+}
+
+void PropertiesPanel::tabInserted(int index) {
+    QTabWidget::tabInserted(index);
+    tellNeededWidth();
+}
+
+void PropertiesPanel::tabRemoved(int index) {
+    QTabWidget::tabRemoved(index);
+    tellNeededWidth();
+}
+
+void PropertiesPanel::tellNeededWidth() {
+    if (!m_built) return;
+    const int needed = neededWidth();
+    if (needed == m_neededWidth) return;
+    m_neededWidth = needed;
+    emit neededWidthChanged(needed);
+}
+
 void PropertiesPanel::layoutPropertyFields() {
     Fields& f = m_fields;
     // The fields stand in the scrolled page: measured from the part of it
@@ -564,22 +681,25 @@ void PropertiesPanel::layoutPropertyFields() {
     if (m_pictureKind) f.browse->setGeometry(P - browseWidth - 12, y, browseWidth, std::max(textHeight, buttonHeight) - 0);
     y += std::max(textHeight, m_pictureKind ? buttonHeight : 0) + 5;
 
-    // 3. Geometry: two rows of three below 299, one row of six from there.
+    // 3. Geometry: two rows of three below 299, one row of six from there
+    // when six columns fit. A column is as wide as its widest label needs.
     QLineEdit* numbers[] = {f.x, f.y, f.width, f.height, f.minimum, f.maximum};
+    const int column = numberColumnWidth();
+    const int step = column + kNumberColumnGap;
     auto place = [&](int index, int x, int top) {
-        f.numberLabels[std::size_t(index)]->setGeometry(x, top, kNumberFieldWidth, labelHeight);
-        numbers[index]->setGeometry(x, top + labelHeight + 1, kNumberFieldWidth, textHeight);
+        f.numberLabels[std::size_t(index)]->setGeometry(x, top, column, labelHeight);
+        numbers[index]->setGeometry(x, top + labelHeight + 1, column, textHeight);
     };
     const int cell = labelHeight + 1 + textHeight + 4;
-    if (w < 299) {
+    if (w < 299 || 5 * step + column > w) {
         const int first[] = {0, 1, 5};   // X, Y, Max
         const int second[] = {2, 3, 4};  // Width, Height, Min
-        for (int c = 0; c < 3; ++c) place(first[c], 6 + 50 * c, y);
-        for (int c = 0; c < 3; ++c) place(second[c], 6 + 50 * c, y + cell);
+        for (int c = 0; c < 3; ++c) place(first[c], 6 + step * c, y);
+        for (int c = 0; c < 3; ++c) place(second[c], 6 + step * c, y + cell);
         y += 2 * cell;
     } else {
         const int order[] = {0, 1, 2, 3, 5, 4};  // X, Y, Width, Height, Max, Min
-        for (int c = 0; c < 6; ++c) place(order[c], 6 + 50 * c, y);
+        for (int c = 0; c < 6; ++c) place(order[c], 6 + step * c, y);
         y += cell;
     }
     if (m_scrollArea) {
@@ -604,7 +724,7 @@ void PropertiesPanel::layoutPropertyFields() {
     // 5. Font, tooltip and the balloon frame.
     f.fontLabel->setGeometry(6, y, w, labelHeight);
     y += labelHeight + 2;
-    const int fontBrowseWidth = std::max(24, f.fontBrowse->sizeHint().height());
+    const int fontBrowseWidth = this->fontBrowseWidth();
     const int fontHeight = fieldHeight(f.font, kMinimumFieldHeight);
     f.font->setGeometry(6, y, w - fontBrowseWidth - 4, fontHeight);
     f.fontBrowse->setGeometry(6 + w - fontBrowseWidth, y, fontBrowseWidth, fontHeight);
@@ -618,7 +738,7 @@ void PropertiesPanel::layoutPropertyFields() {
     const int optionHeight = fieldHeight(f.icons[0], kMinimumFieldHeight);
     for (int i = 0; i < 3; ++i)
         f.icons[std::size_t(i)]->setGeometry(6 + 40 * i, inFrame, 38, optionHeight);
-    f.icons[3]->setGeometry(126, inFrame, std::max(40, frameWidth - 130), optionHeight);
+    f.icons[3]->setGeometry(126, inFrame, std::max(f.icons[3]->sizeHint().width(), frameWidth - 130), optionHeight);
     inFrame += optionHeight + 4;
     f.balloonTitleLabel->setGeometry(6, inFrame, frameWidth - 10, labelHeight);
     inFrame += labelHeight + 2;
@@ -629,6 +749,9 @@ void PropertiesPanel::layoutPropertyFields() {
 
     m_propertiesPage->resize(std::max(0, m_scroller->viewport()->width()), y);
     emit fieldsLaidOut();
+    // The texts just placed may need another width than the last ones (a
+    // language, a subject's own labels), and the tab frame is measured now.
+    tellNeededWidth();
 }
 
 // ---------------------------------------------------------------- applying
@@ -914,9 +1037,12 @@ void PropertiesPanel::onBrowse() {
     Project& project = m_designer.project();
     Project::Line object = currentObject();
     if (object == project.model().lines.end() || !showsPictureBrowse(object->kind)) return;
-    const std::string file = m_designer.toolkit().requestFile(Question::ChooseImage, {});
-    if (file.empty()) return;
-    fillPropertyFields(object->x, object->y, object->width, object->height, file, object->constant, object->minimum,
+    const std::string path = m_designer.toolkit().requestFile(Question::ChooseImage, {});
+    if (path.empty()) return;
+    const std::optional<std::string> file =
+        chosenPictureName(path, m_designer.state().settings().currentLanguage, m_designer.toolkit());
+    if (!file) return;
+    fillPropertyFields(object->x, object->y, object->width, object->height, *file, object->constant, object->minimum,
                        object->maximum, object->toolTip, object->balloonTitle, object->balloonIcon);
     applyProperties();
 }

@@ -89,6 +89,11 @@ public:
     void showDrawing(int x, int y, int width, int height);
     // Places the fields for the panel's width.
     void layoutPropertyFields();
+    // The narrowest the panel may be: its tab titles and every text of its
+    // fields show whole at that width, in the language shown.
+    int neededWidth() const;
+    // Shows the texts of the language now loaded.
+    void retranslate();
 
     // What the designer tells the panel.
     void projectReplaced();
@@ -111,9 +116,14 @@ public:
 signals:
     // The fields were placed: the design-area grip is re-centred.
     void fieldsLaidOut();
+    // The texts shown need another width (another language, a tab taken
+    // out or put back).
+    void neededWidthChanged(int width);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void tabInserted(int index) override;
+    void tabRemoved(int index) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -128,6 +138,12 @@ private:
     void showWrittenAsCode();
     uint32_t writtenAsCodeFields() const;
     void rebuildFontList();
+    // Emits neededWidthChanged when the width needed is another than last told.
+    void tellNeededWidth();
+    int numberColumnWidth() const;
+    int fontBrowseWidth() const;
+    // The font list's width that shows `text` whole.
+    int fontListWidthFor(const QString& text) const;
 
     // `typedInto` is the text field the user typed into, if any: its
     // consecutive edits merge into one step of the history.
@@ -167,6 +183,8 @@ private:
     QWidget* m_propertiesPage = nullptr;
     QWidget* m_objectsPage = nullptr;
     QListWidget* m_codeList = nullptr;
+    bool m_built = false;  // the tabs and fields are all made
+    int m_neededWidth = 0;  // as last told
     Subject m_subject = Subject::None;
     // The kind the flag list shows; -1 for none, so that the next showing
     // rebuilds it.

@@ -185,21 +185,44 @@ const EditCase kEdits[] = {
        R"(  If OpenWindow(#Window_1, 60, 40, 200, 150, "Tools", #KX_Window_SystemMenu | #MyWindowFlag))"}}},
 };
 
+// The text with each line's leading pairs of blanks written as tabs, as an
+// author who indents with tabs has it.
+std::string withTabs(std::string_view text) {
+    std::string out;
+    bool lineStart = true;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (lineStart && text.substr(i, 2) == "  ") {
+            out += '\t';
+            ++i;
+            continue;
+        }
+        lineStart = lineStart && text[i] == '\t';
+        out += text[i];
+        if (text[i] == '\n') lineStart = true;
+    }
+    return out;
+}
+
 TEST(EditsInPlace, OnlyTheEditedArgumentChanges) {
     ASSERT_FALSE(handWritten().empty());
+    for (const bool tabs : {false, true})
     for (const EditCase& c : kEdits) {
-        SCOPED_TRACE(c.situation);
+        SCOPED_TRACE(std::string(tabs ? "indented with tabs: " : "") + c.situation);
+        const std::string opened = tabs ? withTabs(handWritten()) : handWritten();
+        std::vector<std::pair<std::string, std::string>> rewritten = c.rewritten;
+        if (tabs)
+            for (auto& [before, after] : rewritten) before = withTabs(before), after = withTabs(after);
         test::RecordingToolkit toolkit;
         toolkit.pictures["pic.bmp"] = Picture{0, 32, 32};
         Project p(toolkit, toolkit);
-        p.openBytes(handWritten());
-        ASSERT_TRUE(test::sameBytes("opened and saved", handWritten(), p.fileBytes()));
+        p.openBytes(opened);
+        ASSERT_TRUE(test::sameBytes("opened and saved", opened, p.fileBytes()));
 
         if (!c.edit(p)) {
             ADD_FAILURE() << "the edit changed nothing";
             continue;
         }
-        const std::string expected = replaced(handWritten(), c.rewritten);
+        const std::string expected = replaced(opened, rewritten);
         EXPECT_TRUE(test::sameBytes("saved", expected, p.fileBytes()));
         EXPECT_TRUE(test::sameBytes("saved again", expected, p.fileBytes()));
 
@@ -210,7 +233,7 @@ TEST(EditsInPlace, OnlyTheEditedArgumentChanges) {
         EXPECT_TRUE(test::sameBytes("read back and saved", expected, reread.fileBytes()));
 
         EXPECT_TRUE(p.undo());
-        EXPECT_TRUE(test::sameBytes("undone", handWritten(), p.fileBytes()));
+        EXPECT_TRUE(test::sameBytes("undone", opened, p.fileBytes()));
         EXPECT_TRUE(p.redo());
         EXPECT_TRUE(test::sameBytes("redone", expected, p.fileBytes()));
     }
@@ -289,6 +312,42 @@ TEST(EditsInPlace, TheDoorTellsWhichFieldsAreWrittenAsCode) {
     EXPECT_EQ(p.windowFieldsWrittenAsCode(1), F::Width | F::Text);
     EXPECT_EQ(p.windowWrittenAsCode(1, F::Width), "300 + 20");
     EXPECT_EQ(p.windowFieldsWrittenAsCode(2), F::Flags);
+}
+
+}  // namespace
+}  // namespace fw
+
+namespace fw {
+namespace {
+
+// The language lets a window be opened without flags; such a window is read
+// as one, with its gadgets, and a flag set later is written after its title.
+TEST(EditsInPlace, AWindowOpenedWithoutFlagsIsAWindow) {
+    const std::string file =
+        "Procedure Open_Window_0()\r\n  If OpenWindow(#Window_0, 5, 5, 300, 200, \"Plain\")\r\n"
+        "    ButtonGadget(#Go, 10, 10, 80, 24, \"Go\")\r\n  EndIf\r\nEndProcedure\r\n";
+    test::RecordingToolkit toolkit;
+    Project p(toolkit, toolkit);
+    p.openBytes(file);
+    ASSERT_EQ(p.model().windows.size(), 1u);
+    EXPECT_EQ(p.model().windows.begin()->title, "Plain");
+    EXPECT_EQ(p.model().windows.begin()->flagBits, 0u);
+    EXPECT_NE(named(p, "#Go"), p.model().lines.end());
+    const std::string opened = p.fileBytes();
+    EXPECT_EQ(opened.substr(0, file.size()), file);
+
+    const int32_t number = p.model().windows.begin()->number;
+    ASSERT_TRUE(p.setWindowFlags(number, windowFlags(p, number) | 0xC80000));
+    const std::string saved = p.fileBytes();
+    EXPECT_NE(saved.find("If OpenWindow(#Window_0, 5, 5, 300, 200, \"Plain\", #KX_Window_SystemMenu | #KX_Window_TitleBar)\r\n"),
+              std::string::npos)
+        << saved;
+    test::RecordingToolkit again;
+    Project reread(again, again);
+    reread.openBytes(saved);
+    EXPECT_EQ(reread.fileBytes(), saved);
+    EXPECT_TRUE(p.undo());
+    EXPECT_EQ(p.fileBytes(), opened);
 }
 
 }  // namespace

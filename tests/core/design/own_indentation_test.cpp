@@ -1,5 +1,5 @@
-// A program indented by its author (four blanks, a gadget list one level
-// deeper than its gadget, tabs) keeps that layout: opening and saving writes
+// A program indented by its author (four blanks or tabs, a gadget list one
+// level deeper than its gadget) keeps that layout: opening and saving writes
 // its bytes back, and a line the designer adds stands in line with the
 // hand-indented lines around it.
 #include <gtest/gtest.h>
@@ -15,7 +15,10 @@
 namespace fw {
 namespace {
 
-const std::string kFixture = std::string(FW_FIXTURES_DIR) + "/in_place/own_indentation.kx";
+// The same program indented with blanks and with tabs.
+const char* const kFixtures[] = {"own_indentation", "own_indentation_tabs"};
+
+std::string fixturePath(const std::string& name) { return std::string(FW_FIXTURES_DIR) + "/in_place/" + name + ".kx"; }
 
 struct IndentCase {
     const char* situation;
@@ -44,6 +47,7 @@ const IndentCase kCases[] = {
                               .parent = page->containerId})
              .has_value();
      }},
+    {"window-moved", [](Project& p) { return p.setWindowGeometry(p.model().windows.begin()->number, 120, 90, 420, 320); }},
     {"tab-added-to-the-panel", [](Project& p) { return p.addTab(test::objectNamed(p, "#Tabs"), "More").has_value(); }},
     {"text-moved-keeps-its-blanks-after-the-call",
      [](Project& p) {
@@ -54,26 +58,33 @@ const IndentCase kCases[] = {
 };
 
 TEST(OwnIndentation, OpeningAndSavingWritesTheAuthorsLayoutBack) {
-    const std::optional<std::string> fixture = test::readBytes(kFixture);
-    ASSERT_TRUE(fixture);
-    test::RecordingToolkit toolkit;
-    Project p(toolkit, toolkit);
-    p.openBytes(*fixture);
-    EXPECT_TRUE(test::sameBytes("opened and saved", *fixture, p.fileBytes()));
+    for (const char* name : kFixtures) {
+        SCOPED_TRACE(name);
+        const std::optional<std::string> fixture = test::readBytes(fixturePath(name));
+        ASSERT_TRUE(fixture);
+        test::RecordingToolkit toolkit;
+        Project p(toolkit, toolkit);
+        p.openBytes(*fixture);
+        EXPECT_TRUE(test::sameBytes("opened and saved", *fixture, p.fileBytes()));
+        // Every gadget line is read as the object it creates.
+        int objects = 0;
+        for (const DesignLine& l : p.model().lines) objects += l.isObject && l.kind != GadgetKind::PanelTab ? 1 : 0;
+        EXPECT_EQ(objects, 5);
+    }
 }
 
 TEST(OwnIndentation, ADesignersLineStandsInLineWithItsNeighbours) {
-    const std::optional<std::string> fixture = test::readBytes(kFixture);
-    ASSERT_TRUE(fixture);
+    for (const char* name : kFixtures)
     for (const IndentCase& c : kCases) {
-        SCOPED_TRACE(c.situation);
+        SCOPED_TRACE(std::string(name) + " " + c.situation);
+        const std::optional<std::string> fixture = test::readBytes(fixturePath(name));
+        ASSERT_TRUE(fixture);
         test::RecordingToolkit toolkit;
         Project p(toolkit, toolkit);
         p.openBytes(*fixture);
         ASSERT_TRUE(c.edit(p));
         const std::string saved = p.fileBytes();
-        EXPECT_TRUE(test::matchesGolden(std::filesystem::path(FW_GOLDEN_DIR) / "own_indentation" /
-                                            (std::string(c.situation) + ".kx"),
+        EXPECT_TRUE(test::matchesGolden(std::filesystem::path(FW_GOLDEN_DIR) / name / (std::string(c.situation) + ".kx"),
                                         saved));
         // Read back, the added line is one of the author's: saving again
         // changes nothing.

@@ -79,15 +79,21 @@ TEST(ReplaceFile, TheNewFileKeepsTheOldOnesPermissionsAndOwner) {
         test::ScratchFolder dir;
         dir.write("p.kx", "old\r\n");
         ASSERT_EQ(::chmod(dir.file("p.kx").c_str(), mode), 0);
-        // Only a privileged process can give a file to someone else.
-        const bool canChown = ::geteuid() == 0 && ::chown(dir.file("p.kx").c_str(), 65534, 65534) == 0;
-        ASSERT_TRUE(replaceFile(dir.file("p.kx"), "new\r\n"));
-        EXPECT_EQ(dir.read("p.kx"), "new\r\n");
-        EXPECT_EQ(modeOf(dir.file("p.kx")), mode);
-        if (canChown) {
-            EXPECT_EQ(statOf(dir.file("p.kx")).st_uid, 65534u);
-            EXPECT_EQ(statOf(dir.file("p.kx")).st_gid, 65534u);
+        // Only a privileged process can give a file to someone else; any
+        // other keeps the owner it is, which the new file must keep too.
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(dir.file("p.kx").c_str(), 65534, 65534), 0);
         }
+        const struct stat before = statOf(dir.file("p.kx"));
+        ASSERT_TRUE(replaceFile(dir.file("p.kx"), "new\r\n"));
+        const struct stat after = statOf(dir.file("p.kx"));
+        EXPECT_EQ(after.st_mode & 07777, mode);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_gid, before.st_gid);
+        // A mode without reading (0200) lets only root read the file back, so
+        // the bytes are checked once its owner may read it.
+        ASSERT_EQ(::chmod(dir.file("p.kx").c_str(), mode | S_IRUSR), 0);
+        EXPECT_EQ(dir.read("p.kx"), "new\r\n");
         EXPECT_EQ(filesIn(dir.path()), std::set<std::string>{"p.kx"});
     }
 }

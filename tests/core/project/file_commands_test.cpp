@@ -13,6 +13,7 @@
 #include <fstream>
 #include <functional>
 
+#include "core/project/file_text.h"
 #include "core/project/save_names.h"
 #include "core/project/settings.h"
 #include "support/bounded_child.h"
@@ -272,6 +273,79 @@ TEST(FileCommands, ARecentFileOpensWithoutMovingInTheList) {
     EXPECT_FALSE(s.files.openRecentFile(59));
     EXPECT_FALSE(s.files.openRecentFile(55));
     EXPECT_EQ(s.files.currentFileName(), s.dir.file("one.kx"));
+}
+
+// The requesters open where the user is: the projects folder when the
+// settings name one, else the folder the program was started from, and
+// from then on the folder of the file last opened or saved.
+TEST(FileCommands, TheRequestersOpenInTheStartFolderThenInTheLastFolderUsed) {
+    struct Case {
+        const char* situation;
+        std::string projectsFolder;  // the setting; "" for none
+        std::string firstFolder;
+    };
+    const std::vector<Case> cases{
+        {"no-projects-folder", "", "/home/me/called from/"},
+        {"projects-folder", "/home/me/projects/", "/home/me/projects/"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        Session s;
+        auto requests = [&s] {
+            std::vector<std::string> out;
+            for (const std::string& entry : s.toolkit.transcript)
+                if (entry.starts_with("requestFile ")) out.push_back(entry);
+            return out;
+        };
+        s.settings.sourceDirectory = c.projectsFolder;
+        s.files.setStartFolder("/home/me/called from/");
+        s.dir.makeFolder("elsewhere");
+        s.dir.write("elsewhere/b.kx", "; another project\r\n");
+
+        s.toolkit.files = {""};
+        EXPECT_FALSE(s.files.openProjectCommand(""));
+        s.toolkit.files = {s.dir.file("a.kx")};
+        ASSERT_TRUE(s.files.saveProjectAs());
+        EXPECT_EQ(requests(), (std::vector<std::string>{
+                                            requested(Question::ChooseProjectToOpen, c.firstFolder),
+                                            requested(Question::ChooseProjectToSave, c.firstFolder)}));
+
+        // Saved in one folder, opened from another: each is the next start.
+        s.clearTranscript();
+        s.toolkit.files = {s.dir.file("elsewhere/b.kx")};
+        ASSERT_TRUE(s.files.openProjectCommand(""));
+        s.files.discardProject(false);
+        s.toolkit.files = {""};
+        EXPECT_FALSE(s.files.openProjectCommand(""));
+        s.toolkit.files = {""};
+        EXPECT_FALSE(s.files.saveProjectAs());
+        EXPECT_EQ(requests(),
+                  (std::vector<std::string>{requested(Question::ChooseProjectToOpen, s.dir.path() + "/"),
+                                            requested(Question::ChooseProjectToOpen, s.dir.file("elsewhere/")),
+                                            requested(Question::ChooseProjectToSave, s.dir.file("elsewhere/"))}));
+    }
+}
+
+// The command line's file was typed by the user: one that is not there is
+// said to be missing, and the new project that takes its place has no
+// name, so that the next Save asks for one.
+TEST(FileCommands, AStartFileThatIsMissingIsSaidToBe) {
+    Session s;
+    s.dir.write("there.kx", "; a project\r\n");
+    EXPECT_TRUE(s.files.openStartFile(s.dir.file("there.kx")));
+    EXPECT_FALSE(s.toolkit.saw(asked(Question::OpenRefused, fileMessage(FileText::OpenMissing, "English",
+                                                                          s.dir.file("there.kx")))));
+    EXPECT_EQ(s.files.currentFileName(), s.dir.file("there.kx"));
+
+    s.toolkit.answers = {Answer::Ok};
+    EXPECT_FALSE(s.files.openStartFile(s.dir.file("gone.kx")));
+    EXPECT_TRUE(s.toolkit.saw(asked(Question::OpenRefused, fileMessage(FileText::OpenMissing, "English",
+                                                                         s.dir.file("gone.kx")))));
+    EXPECT_EQ(fileMessage(FileText::OpenMissing, "English", s.dir.file("gone.kx")),
+              "Formwright did not find \x93gone.kx\x94: there is no such file. A new project without a name was "
+              "started in its place; Save asks where to put it.");
+    EXPECT_EQ(s.files.currentFileName(), "");
+    EXPECT_FALSE(s.dir.exists("gone.kx"));
 }
 
 TEST(FileCommands, OpenAsksBeforeDiscardingAndCancellingKeepsEverything) {

@@ -141,6 +141,37 @@ TEST(Preferences, CancelKeepsWhatApplyDidAndTakesNothingMore) {
     EXPECT_EQ(d.settings.sourceDirectory, "/first/");
 }
 
+// A shipped translation the folder lacks is copied in before its
+// information is read, as start-up copies it; one the folder holds, edited
+// by its user, is read as it is and never replaced.
+TEST(Preferences, TheLanguageListCopiesAShippedTranslationFirst) {
+    test::ScratchFolder shipped;
+    shipped.makeFolder("Greek");
+    shipped.makeFolder("Deutsch");
+    const std::string greek = "[LanguageInfo]\r\nLanguage = Greek\r\nCreator = Shipped\r\n";
+    shipped.write("Greek/Formwright Language.Catalog", greek);
+    shipped.write("Deutsch/Formwright Language.Catalog", "[LanguageInfo]\r\nLanguage = Deutsch\r\nCreator = Shipped\r\n");
+    test::ScratchFolder dir;
+    dir.makeFolder("Catalogs/Deutsch");
+    const std::string edited = "[LanguageInfo]\r\nLanguage = Deutsch\r\nCreator = Edited here\r\n";
+    dir.write("Catalogs/Deutsch/Formwright Language.Catalog", edited);
+
+    Dialog d;
+    d.open();
+    d.state.language = "Greek";
+    EXPECT_EQ(shownCatalogInfo(dir.path(), d.state, d.settings, {}, shipped.path()).creator, "Shipped");
+    EXPECT_EQ(dir.read("Catalogs/Greek/Formwright Language.Catalog"), greek);
+    d.state.language = "Deutsch";
+    EXPECT_EQ(shownCatalogInfo(dir.path(), d.state, d.settings, {}, shipped.path()).creator, "Edited here");
+    EXPECT_EQ(dir.read("Catalogs/Deutsch/Formwright Language.Catalog"), edited);
+    // A language nobody translated is still missing, and gets no folder.
+    d.state.language = "Klingon";
+    EXPECT_EQ(shownCatalogInfo(dir.path(), d.state, d.settings, {}, shipped.path()).language,
+              "No Language Catalog Found");
+    EXPECT_FALSE(dir.exists("Catalogs/Klingon"));
+    EXPECT_EQ(d.settings.currentLanguage, "English");
+}
+
 TEST(Preferences, TheLanguageListShowsTheOtherCatalogAtOnceAndSwitchesOnApply) {
     test::ScratchFolder dir;
     CatalogInfo german;
