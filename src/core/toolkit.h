@@ -16,6 +16,7 @@
 namespace fw {
 
 struct DesignLine;
+struct ChangeRecord;
 
 // Situations in which the core asks the user something or tells them.
 enum class Question {
@@ -149,6 +150,12 @@ public:
     virtual void projectChanged(bool changed) {}
     // The user changed the project (every change, not only the first).
     virtual void projectEdited() {}
+
+    // The whole of one step at once, by record (see ChangeRecord), when the
+    // outermost change ends. A listener that shows the project record by
+    // record applies it and returns true; for one that returns false (the
+    // default) the same step is told one announcement at a time, as above.
+    virtual bool changeRecorded(const ChangeRecord&) { return false; }
 };
 
 // A listener for callers that show nothing: the command line's checking commands.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/codegen/source_file.h"
+#include "core/design/change_record.h"
 #include "core/codegen/viewer/rtf_document.h"
 #include "core/codegen/viewer/tokenizer.h"
 #include "core/codegen/viewer/viewer_content.h"
@@ -256,6 +257,99 @@ private slots:
             QCOMPARE(viewer.document()->blockCount(), int(lines.size()));
             QCOMPARE(viewer.document()->toPlainText(), expected.replace(QChar::ParagraphSeparator, QLatin1Char('\n')));
         }
+    }
+
+    // Records applied block by block: lines inserted at the top, after the
+    // last line and into an empty viewer, removed at either end, and a line
+    // rewritten after others came above it; each time the viewer shows what
+    // a viewer filled afresh shows.
+    void recordsApplyAtTheEdgesOfTheText() {
+        CurrentList<DesignLine> lines;
+        lines.keepComings();
+        auto line = [](const std::string& text) {
+            DesignLine l;
+            l.text = text;
+            return l;
+        };
+        CodeViewer viewer(ViewerColours{});
+        viewer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&viewer));
+        viewer.refreshViewer(lines);
+        // One step: whatever the list logged since the last, as the door publishes it.
+        auto step = [&](std::vector<const DesignLine*> rewritten = {}) {
+            const auto comings = lines.takeComings();
+            ChangeRecord record;
+            record.linesRemoved = comings.went;
+            std::vector<ChangeRecord::LineIter> came(comings.came.begin(), comings.came.end());
+            record.linesInserted = orderInsertions(lines, came);
+            record.linesRewritten = std::move(rewritten);
+            viewer.applyRecord(lines, record);
+            CodeViewer fresh(ViewerColours{});
+            fresh.refreshViewer(lines);
+            return viewer.toPlainText() == fresh.toPlainText() && viewer.itemCount() == lines.size();
+        };
+        auto first = lines.append(line("Debug 1"));
+        QVERIFY(step());  // into an empty viewer
+        lines.append(line("Debug 2"));
+        QVERIFY(step());  // after the last line
+        lines.insert(lines.begin(), line("; top"));
+        lines.insert(std::next(lines.begin()), line("; second"));
+        QVERIFY(step());  // a run at the top
+        first->text = "Debug one";
+        QVERIFY(step({&*first}));  // the old first line keeps its block
+        lines.erase(lines.begin());
+        lines.erase(std::prev(lines.end()));
+        QVERIFY(step());  // both ends
+        while (!lines.empty()) lines.erase(lines.begin());
+        QVERIFY(step());  // every line
+        QCOMPARE(viewer.toPlainText(), QString());
+    }
+
+    // Out of sight the viewer leaves its text alone and keeps what the
+    // steps did; shown, it applies that once, and a line that came and went
+    // meanwhile never reaches it.
+    void aHiddenViewerAppliesTheStepsItMissedWhenShown() {
+        CurrentList<DesignLine> lines;
+        lines.keepComings();
+        auto line = [](const std::string& text) {
+            DesignLine l;
+            l.text = text;
+            return l;
+        };
+        for (int i = 0; i < 20; ++i) lines.append(line("Debug " + std::to_string(i)));
+        lines.takeComings();
+        QWidget window;
+        auto* viewer = new CodeViewer(ViewerColours{}, &window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        viewer->refreshViewer(lines);
+        viewer->hide();
+        const QString before = viewer->toPlainText();
+        auto step = [&](std::vector<const DesignLine*> rewritten = {}) {
+            const auto comings = lines.takeComings();
+            ChangeRecord record;
+            record.linesRemoved = comings.went;
+            std::vector<ChangeRecord::LineIter> came(comings.came.begin(), comings.came.end());
+            record.linesInserted = orderInsertions(lines, came);
+            record.linesRewritten = std::move(rewritten);
+            viewer->applyRecord(lines, record);
+        };
+        auto fifth = std::next(lines.begin(), 5);
+        fifth->text = "Debug five";
+        step({&*fifth});
+        auto passing = lines.insert(std::next(lines.begin(), 8), line("; passing"));
+        lines.insert(std::next(lines.begin(), 3), line("; staying"));
+        step();
+        lines.erase(passing);
+        lines.erase(lines.begin());
+        step();
+        QCOMPARE(viewer->toPlainText(), before);  // no work while hidden
+        QVERIFY(viewer->hasPendingSteps());
+        viewer->show();
+        QVERIFY(!viewer->hasPendingSteps());
+        CodeViewer fresh(ViewerColours{});
+        fresh.refreshViewer(lines);
+        QCOMPARE(viewer->toPlainText(), fresh.toPlainText());
     }
 
     void emptyListEmptiesTheViewer() {

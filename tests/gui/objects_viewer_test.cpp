@@ -95,6 +95,18 @@ QString settingsValue(const std::string& folder, const QString& key) {
 }
 
 // Every entry as "depth text icon expanded selected", depth first.
+// Brings the Objects tab forward, as a click on it does: a tree out of
+// sight leaves the steps it misses until it is shown.
+bool showObjectsTab(Designer& d) {
+    QWidget* page = d.propertiesPanel().objectsPage();
+    for (QWidget* up = page->parentWidget(); up; up = up->parentWidget())
+        if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
+            tabs->setCurrentWidget(page);
+            break;
+        }
+    return QTest::qWaitFor([&] { return d.objectsViewer().tree()->isVisible(); });
+}
+
 QStringList treeShape(QTreeWidget* tree) {
     QStringList out;
     std::vector<std::pair<QTreeWidgetItem*, int>> pending;
@@ -195,6 +207,7 @@ private slots:
         auto box = f.draw({.kind = K::Container, .x = 10, .y = 10, .width = 200, .height = 100});
         auto child = f.draw({.kind = K::Button, .x = 20, .y = 20, .width = 80, .height = 24,
                              .parent = box->containerId});
+        QVERIFY(showObjectsTab(*f.designer));
         ObjectsViewer& viewer = f.designer->objectsViewer();
         QTreeWidgetItem* boxEntry = viewer.entry(box->treeIndex);
         QVERIFY(boxEntry);
@@ -226,6 +239,7 @@ private slots:
         QVERIFY(canvas);
         auto* surface = canvas->findChild<DesignSurface*>();
         QVERIFY(surface && QTest::qWaitFor([&] { return surface->isVisible(); }));
+        QVERIFY(showObjectsTab(d));
         auto draw = [&](GadgetKind kind, QPoint from, QPoint to) {
             d.armTool(int(kind));
             QTest::mousePress(surface, Qt::LeftButton, {}, from);
@@ -235,6 +249,8 @@ private slots:
         };
         // Each entry stands for its line, and a full rebuild gives the same tree.
         auto agreesWithARebuild = [&]() -> bool {
+            // A hidden tree follows the model when it is shown.
+            viewer.catchUp();
             for (const DesignLine& l : f.model().lines) {
                 if (!l.isObject) continue;
                 const QTreeWidgetItem* item = viewer.entry(l.treeIndex);

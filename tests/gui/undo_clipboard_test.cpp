@@ -11,11 +11,13 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTreeWidgetItem>
 #include <QtTest>
 
 #include <set>
 
 #include "core/model/kind_table.h"
+#include "core/model/object_tree.h"
 #include "core/project/settings.h"
 #include "gui/design/design_surface.h"
 #include "gui/design/preview_factory.h"
@@ -24,6 +26,7 @@
 #include "gui/workbench/command_dispatch.h"
 #include "gui/workbench/command_table.h"
 #include "gui/workbench/edit_commands.h"
+#include "gui/workbench/objects_viewer.h"
 #include "gui/workbench/properties_panel.h"
 #include "support/designer_session.h"
 
@@ -100,11 +103,20 @@ QString disagreement(DesignerSession& s) {
             if (number && !recorded.count(number)) return QStringLiteral("a preview of a removed object is left");
         }
     }
-    // The viewer, brought up to date line by line, shows what showing the
-    // whole list afresh shows.
+    // The viewer, brought up to date step by step (a hidden one when it is
+    // shown), shows what showing the whole list afresh shows.
+    d.codeViewer().catchUp();
     gui::CodeViewer fresh{d.codeViewer().colours()};
     fresh.refreshViewer(model.lines);
     if (d.codeViewer().toPlainText() != fresh.toPlainText()) return QStringLiteral("the Code Viewer differs");
+    // So does the Objects viewer: every object's entry shows its name.
+    d.objectsViewer().catchUp();
+    for (const DesignLine& l : model.lines) {
+        if (!l.isObject || l.windowNumber == kWindowLeftOutOfTree) continue;
+        const QTreeWidgetItem* item = d.objectsViewer().entry(l.treeIndex);
+        if (!item || item->text(0) != gui::toQString(treeEntryText(l)))
+            return QStringLiteral("the Objects viewer's entry of %1 differs").arg(gui::toQString(l.constant));
+    }
     return {};
 }
 
@@ -201,11 +213,9 @@ private slots:
         QVERIFY(dragged != drawn);
         VERIFY_AGREES(s);
 
-        QSignalSpy treeRebuilt(&d, &gui::Designer::objectTreeNeedsRebuild);
         key(d, Qt::Key_Z);
         QCOMPARE(p.fileBytes(), drawn);
         VERIFY_AGREES(s);
-        QCOMPARE(treeRebuilt.count(), 1);
         QVERIFY(p.model().lines.current()->selected);  // what the step touched is selected
         key(d, Qt::Key_Z);
         QCOMPARE(p.fileBytes(), oneDrawn);
@@ -232,7 +242,6 @@ private slots:
         clickEditMenuItem(d, command::Undo);
         QCOMPARE(p.fileBytes(), drawn);
         VERIFY_AGREES(s);
-        QCOMPARE(treeRebuilt.count(), 7);
         QVERIFY(s.asked.empty());
     }
 

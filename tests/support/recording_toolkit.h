@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
+#include "core/design/change_record.h"
 #include "core/toolkit.h"
 
 namespace fw::test {
@@ -119,6 +121,20 @@ public:
         return -1;
     }
     void projectChanged(bool changed) override { record(changed ? "projectChanged 1" : "projectChanged 0"); }
+
+    // Set, the toolkit takes each step as one record and keeps it in
+    // `records` instead of hearing it announcement by announcement. The
+    // lines a record names are those of the moment it is published:
+    // `onRecord` sees it then.
+    bool takesRecords = false;
+    std::vector<ChangeRecord> records;
+    std::function<void(const ChangeRecord&)> onRecord;
+    bool changeRecorded(const ChangeRecord& step) override {
+        if (!takesRecords) return false;
+        records.push_back(step);
+        if (onRecord) onRecord(step);
+        return true;
+    }
 
     bool saw(const std::string& entry) const {
         for (const auto& e : transcript)

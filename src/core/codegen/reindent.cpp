@@ -395,7 +395,7 @@ bool standsReindented(const DesignModel& model) {
 
 }  // namespace
 
-void reindent(DesignModel& model) {
+void reindent(DesignModel& model, std::vector<const DesignLine*>* rewritten) {
     Walk walk;
     auto& lines = model.lines;
     bool belowOptions = false;
@@ -403,7 +403,7 @@ void reindent(DesignModel& model) {
         linetext::prefetchAhead(lines, it);
         DesignLine& line = *it;
         belowOptions = joinsOptionsBlock(line, belowOptions);
-        walk.take(line, true);
+        if (!walk.take(line, true) && rewritten) rewritten->push_back(&line);
     }
     // Every line now stands at its level: nothing logged needs another look.
     lines.takeTouched();
@@ -412,7 +412,7 @@ void reindent(DesignModel& model) {
 void reindentChanged(DesignModel& model, std::vector<const DesignLine*>* rewritten) {
     auto& lines = model.lines;
     if (lines.touchedAll()) {
-        reindent(model);
+        reindent(model, rewritten);
         return;
     }
     // Every line the log does not name kept the indentation the last

@@ -135,14 +135,14 @@ bool removeDeclaration(DesignModel& model);
 // in `indent` and at the front of `text`: two blanks a level, or, below a
 // line read from the file, that line's indentation deeper or shallower by
 // the levels between them. A line read from the file keeps its text as its
-// author wrote it; its `indent` is the blanks it starts with.
-void reindent(DesignModel& model);
+// author wrote it; its `indent` is the blanks it starts with. The lines
+// given another indentation are added to `rewritten` when given.
+void reindent(DesignModel& model, std::vector<const DesignLine*>* rewritten = nullptr);
 // The same where the line list's log of touched records says lines came,
 // went or were rewritten since the last re-indent (a whole re-indent when
 // the log gave up); the result is the one reindent gives, provided every
 // line the log does not name stands as the last re-indent left it. The
-// lines given another indentation are added to `rewritten` when given,
-// unless the whole list was re-indented.
+// lines given another indentation are added to `rewritten` when given.
 void reindentChanged(DesignModel& model, std::vector<const DesignLine*>* rewritten = nullptr);
 
 }  // namespace fw

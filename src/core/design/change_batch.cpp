@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace fw {
 
@@ -48,6 +49,8 @@ void ChangeBatch::flush() {
     auto procedures = std::move(m_procedures);
     const bool allLines = m_allLines, tree = m_tree, title = m_title, replaced = m_replaced;
     const bool selection = m_selection, changedFlag = m_changedFlag, changed = m_changed, edited = m_edited;
+    const bool currentWindow = m_currentWindow;
+    const CurrentList<DesignLine>::Comings comings = m_list.takeComings();
     m_lines.clear(), m_previews.clear(), m_fonts.clear(), m_geometry.clear(), m_pages.clear();
     m_removed.clear(), m_windowsAdded.clear(), m_windowGeometry.clear(), m_fontsAdded.clear();
     m_procedures.clear();
@@ -55,6 +58,52 @@ void ChangeBatch::flush() {
     if (m_knownVersion == m_list.structureVersion()) known = std::move(m_known);
     m_known.clear();
     m_allLines = m_tree = m_title = m_replaced = m_selection = m_changedFlag = m_changed = m_edited = false;
+    m_currentWindow = m_moved = false;
+
+    {
+        // The step as one record, for a listener that takes it so.
+        ChangeRecord record;
+        record.projectReplaced = replaced || comings.cleared;
+        if (!record.projectReplaced) {
+            std::unordered_set<const DesignLine*> came, went(comings.went.begin(), comings.went.end());
+            came.reserve(comings.came.size());
+            std::vector<ChangeRecord::LineIter> cameLines;
+            cameLines.reserve(comings.came.size());
+            for (auto it : comings.came) {
+                came.insert(&*it);
+                cameLines.push_back(it);
+            }
+            // A line announced and then taken out is not there to be read.
+            auto live = [&](const DesignLine* l) { return came.count(l) || !went.count(l); };
+            record.linesRemoved = comings.went;
+            record.linesInserted = orderInsertions(m_list, cameLines);
+            for (const DesignLine* l : lines)
+                if (!came.count(l) && !went.count(l)) record.linesRewritten.push_back(l);
+            auto keep = [&](const Lines& from, std::vector<const DesignLine*>& into, const Lines* except) {
+                for (const DesignLine* l : from) {
+                    if (!live(l)) continue;
+                    if (except && std::find(except->begin(), except->end(), l) != except->end()) continue;
+                    into.push_back(l);
+                }
+            };
+            keep(previews, record.objectsRemade, nullptr);
+            keep(fonts, record.objectFonts, &previews);
+            keep(geometry, record.objectsMoved, &previews);
+            keep(pages, record.panelPages, &previews);
+            record.previewsRemoved = removed;
+            record.windowsAdded = windowsAdded;
+            record.windowsMoved = windowGeometry;
+            record.fontsAdded = fontsAdded;
+            record.proceduresAdded = procedures;
+            record.objectNames = tree;
+        }
+        record.windowTitles = title;
+        record.selection = selection || currentWindow;
+        record.currentWindow = currentWindow;
+        if (changedFlag) record.changedFlag = changed;
+        record.edited = edited;
+        if (m_target.changeRecorded(record)) return;
+    }
 
     if (replaced) {
         m_target.projectReplaced();

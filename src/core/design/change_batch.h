@@ -10,7 +10,9 @@
 // anyway, and everything is passed on in one fixed order at the end.
 //
 // Lines are remembered by record, not by index: a change may insert or
-// remove lines above one it announced. Their indexes are taken when the
+// remove lines above one it announced. The line list tells the batch which
+// records came and went; a listener that takes the step as one record
+// (ChangeRecord) gets it so. For the others the indexes are taken when the
 // batch is passed on, and a line removed meanwhile is not announced.
 #pragma once
 
@@ -20,6 +22,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/design/change_record.h"
 #include "core/model/current_list.h"
 #include "core/model/design_line.h"
 #include "core/toolkit.h"
@@ -28,7 +31,9 @@ namespace fw {
 
 class ChangeBatch : public ModelListener {
 public:
-    ChangeBatch(ModelListener& target, const CurrentList<DesignLine>& lines) : m_target(target), m_list(lines) {}
+    ChangeBatch(ModelListener& target, CurrentList<DesignLine>& lines) : m_target(target), m_list(lines) {
+        lines.keepComings();
+    }
 
     // The announcements by index, as the generator's operations make them.
     void lineTextChanged(std::size_t lineIndex) override { note(m_lines, lineIndex); }
@@ -54,6 +59,8 @@ public:
         m_changed = changed;
     }
     void projectEdited() override { m_edited = true; }
+    // The current window is another one than when the step began.
+    void currentWindowChanged() { m_currentWindow = true; }
 
     // The same by record, for the door, which holds the lines themselves.
     void lineTextChanged(const DesignLine& line) { add(m_lines, &line); }
@@ -67,10 +74,15 @@ public:
 
     // Whether the whole text is to be refreshed (lines came or went).
     bool refreshesWholeText() const { return m_allLines || m_replaced; }
-    // Whether objects came or went or a panel shows another page: which
-    // objects are hidden may have changed.
-    bool movesPanelPages() const { return m_tree || m_replaced || !m_pages.empty(); }
-    // Passes everything on, in this order: a replaced project (which makes
+    // Whether lines came or went, a panel shows another page, or a step
+    // played back may have done either: which objects are hidden may have
+    // changed. A new caption or name alone changes none.
+    bool movesPanelPages() const { return m_moved || m_replaced || !m_pages.empty() || m_list.hasComings(); }
+    // The change may have put objects elsewhere without lines coming or
+    // going (a step played back).
+    void objectsMayHaveMoved() { m_moved = true; }
+    // Passes everything on: as one ChangeRecord to a listener that takes
+    // it, else in this order: a replaced project (which makes
     // every other fact about previews, lines and the tree redundant), then
     // removed previews, added windows, window geometry, needed previews,
     // preview fonts, object geometry, shown panel pages, fonts added, event
@@ -85,7 +97,7 @@ private:
     void add(Lines& into, const DesignLine* line);
 
     ModelListener& m_target;
-    const CurrentList<DesignLine>& m_list;
+    CurrentList<DesignLine>& m_list;
     Lines m_lines, m_previews, m_fonts, m_geometry, m_pages;
     std::vector<int32_t> m_removed, m_windowsAdded, m_windowGeometry;
     std::vector<int> m_fontsAdded;
@@ -93,7 +105,7 @@ private:
     std::unordered_map<const DesignLine*, std::size_t> m_known;
     unsigned long long m_knownVersion = 0;
     bool m_allLines = false, m_tree = false, m_title = false, m_replaced = false, m_selection = false;
-    bool m_changedFlag = false, m_changed = false, m_edited = false;
+    bool m_changedFlag = false, m_changed = false, m_edited = false, m_currentWindow = false, m_moved = false;
 };
 
 }  // namespace fw

@@ -20,25 +20,28 @@
 
 namespace fw {
 
-Project::Change::Change(Project& project) : m_project(project) { ++m_project.m_depth; }
+Project::Change::Change(Project& project) : m_project(project) {
+    if (m_project.m_depth++ == 0) m_project.m_windowAtStart = m_project.m_model.currentWindowNumber;
+}
 
 Project::Change::~Change() {
     if (--m_project.m_depth != 0) return;
     // Lines came, went or were rewritten: their indentation follows before
     // anyone sees the text again. Where the whole text is not announced
     // anyway, a line given another indentation is announced itself.
+    std::vector<const DesignLine*> rewritten;
     if (m_project.m_batch.refreshesWholeText()) {
-        reindentChanged(m_project.m_model);
+        reindentChanged(m_project.m_model, &rewritten);
     } else if (m_project.m_model.lines.touchedAll()) {
-        reindent(m_project.m_model);
+        reindent(m_project.m_model, &rewritten);
         m_project.m_batch.linesChanged();
     } else if (m_project.m_model.lines.touchedAny()) {
-        std::vector<const DesignLine*> rewritten;
         reindentChanged(m_project.m_model, &rewritten);
-        for (const DesignLine* line : rewritten) m_project.m_batch.lineTextChanged(*line);
     }
+    for (const DesignLine* line : rewritten) m_project.m_batch.lineTextChanged(*line);
     if (m_project.m_batch.movesPanelPages()) fw::updateHiddenMarks(m_project.m_model);
     m_project.recordHistory();
+    if (m_project.m_model.currentWindowNumber != m_project.m_windowAtStart) m_project.m_batch.currentWindowChanged();
     m_project.m_batch.flush();
 }
 
@@ -194,14 +197,23 @@ void Project::openBytes(std::string_view bytes, std::string_view windowWord) {
     prepareAllPreviews();
 }
 
+void Project::reindentAll() {
+    // Lines whose indentation a whole re-indent corrects are rewritten in
+    // the views too.
+    std::vector<const DesignLine*> rewritten;
+    reindent(m_model, &rewritten);
+    for (const DesignLine* line : rewritten) m_batch.lineTextChanged(*line);
+}
+
 std::string Project::fileBytes() {
-    reindent(m_model);
+    Change change(*this);
+    reindentAll();
     return projectFileBytes(m_model);
 }
 
 WriteResult Project::save(const std::string& path) {
     Change change(*this);
-    reindent(m_model);
+    reindentAll();
     const WriteResult written = saveProjectFile(m_model, path);
     if (written) markUnchanged();
     return written;

@@ -330,6 +330,7 @@ private:
     std::size_t indexOf(Line line) const;
     void markChanged();
     void markUnchanged();
+    void reindentAll();
     void announceWholeProject();
     void prepareAllPreviews();
     void recordHistory();
@@ -391,6 +392,7 @@ private:
     ModelListener& m_listener;
     ChangeBatch m_batch;
     int m_depth = 0;
+    int32_t m_windowAtStart = 0;  // the current window when the outermost change began
     bool m_changed = false;
     // Undo: the change under way marked the project changed (record it at
     // its end), or replaced the project (start the history again).

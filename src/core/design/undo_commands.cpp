@@ -25,7 +25,11 @@ void Project::recordHistory() {
     } else if (m_recordPending) {
         // A change that came to nothing the file holds leaves the project
         // as unchanged as it was.
-        if (!m_history.record(m_model, m_mergeKey, m_label) && m_history.isAtSaved()) markUnchanged();
+        // The history compares every line anyway: a line it finds rewritten
+        // reaches the views even where the operation did not announce it.
+        std::vector<const DesignLine*> rewritten;
+        if (!m_history.record(m_model, m_mergeKey, m_label, &rewritten) && m_history.isAtSaved()) markUnchanged();
+        for (const DesignLine* line : rewritten) m_batch.lineTextChanged(*line);
     }
     m_label = {};
     m_labelDepth = 0;
@@ -53,6 +57,7 @@ bool Project::replay(bool back) {
     Change change(*this);
     std::optional<UndoHistory::Replayed> replayed = back ? m_history.undo(m_model) : m_history.redo(m_model);
     if (!replayed) return false;
+    m_batch.objectsMayHaveMoved();
     announceReplayed(*replayed);
     const bool changed = !m_history.isAtSaved();
     if (changed != m_changed) {

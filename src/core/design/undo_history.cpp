@@ -198,7 +198,7 @@ void UndoHistory::takeExtras(const DesignModel& model) {
     }
 }
 
-UndoHistory::Step UndoHistory::diff(const DesignModel& model) {
+UndoHistory::Step UndoHistory::diff(const DesignModel& model, std::vector<const DesignLine*>* rewritten) {
     Step step;
     auto keep = [&](const DesignLine& l) {
         step.records.push_back(l);
@@ -224,6 +224,8 @@ UndoHistory::Step UndoHistory::diff(const DesignModel& model) {
             prefetchAhead(model.lines, mj);
             prefetchAhead(m_shadow, si);
             if (!sameLine(si->copy, *mj)) {
+                if (rewritten && (si->copy.text != mj->text || si->copy.viewerNote != mj->viewerNote))
+                    rewritten->push_back(&*mj);
                 if (m_watcher && si->copy.text != mj->text) {
                     m_watcher->textWent(si->copy.text);
                     m_watcher->textCame(mj->text);
@@ -324,8 +326,9 @@ const StepLabel& UndoHistory::redoLabel() const {
     return canRedo() ? m_steps[m_position].label : none;
 }
 
-bool UndoHistory::record(const DesignModel& model, const std::string& mergeKey, const StepLabel& label) {
-    Step step = diff(model);
+bool UndoHistory::record(const DesignModel& model, const std::string& mergeKey, const StepLabel& label,
+                         std::vector<const DesignLine*>* rewritten) {
+    Step step = diff(model, rewritten);
     if (step.empty()) return false;
     while (m_steps.size() > m_position) {
         m_bytes -= m_steps.back().bytes;

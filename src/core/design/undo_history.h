@@ -89,7 +89,10 @@ public:
     // Records what changed since the last recorded state as one step (merged
     // into the last one when the keys allow it). Steps that were undone are
     // dropped. Returns false when nothing the history keeps had changed.
-    bool record(const DesignModel& model, const std::string& mergeKey = {}, const StepLabel& label = {});
+    // The lines that stood before and whose text or note the change
+    // rewrote are added to `rewritten` when given.
+    bool record(const DesignModel& model, const std::string& mergeKey = {}, const StepLabel& label = {},
+                std::vector<const DesignLine*>* rewritten = nullptr);
 
     bool canUndo() const { return m_position > 0; }
     bool canRedo() const { return m_position < m_steps.size(); }
@@ -179,7 +182,7 @@ private:
     using Shadow = std::list<Entry>;
     enum class Direction { Forward, Backward };
 
-    Step diff(const DesignModel& model);
+    Step diff(const DesignModel& model, std::vector<const DesignLine*>* rewritten = nullptr);
     // The shadow holds the model's records in the model's order: until the
     // list's structure changes, undo need not look for lines that came or
     // went unrecorded.

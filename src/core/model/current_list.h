@@ -33,6 +33,7 @@ public:
     CurrentList& operator=(const CurrentList& other) {
         if (this != &other) {
             m_items = other.m_items;
+            forgetComings();
             ++m_structureVersion;
             m_current = other.hasCurrent() ? std::next(m_items.begin(), other.currentIndex()) : m_items.end();
             for (Guard* g : m_guards) g->saved = m_items.end();
@@ -107,10 +108,46 @@ public:
     }
     bool isTouched(const T& record) const { return m_touchedAll || m_touched.count(&record) != 0; }
 
+    // Which records came and which went since the log was last taken, for
+    // those who show the list record by record: a record is named by its
+    // address, which stays its own while it lives. Kept only once asked for
+    // (keepComings). After a clear every record is new, and only that is
+    // kept.
+    struct Comings {
+        bool cleared = false;
+        // Records that stood when the log was last taken and are gone; the
+        // addresses are names only, never to be read through.
+        std::vector<const T*> went;
+        // Records that stand now and did not then, in no particular order.
+        // A record at an address one that went had is in both.
+        std::vector<iterator> came;
+    };
+    void keepComings() { m_keepComings = true; }
+    bool hasComings() const { return m_comingsCleared || !m_comingOrder.empty(); }
+    // Whether the record at that address came since the log was last taken.
+    bool cameSince(const T* record) const {
+        const auto it = m_comings.find(record);
+        return m_comingsCleared || (it != m_comings.end() && it->second.now);
+    }
+    Comings takeComings() {
+        Comings out;
+        out.cleared = m_comingsCleared;
+        for (const T* record : m_comingOrder) {
+            const Coming& c = m_comings.at(record);
+            if (c.before) out.went.push_back(record);
+            if (c.now) out.came.push_back(c.at);
+        }
+        m_comings.clear();
+        m_comingOrder.clear();
+        m_comingsCleared = false;
+        return out;
+    }
+
     // Inserts a record before pos and makes it current.
     iterator insert(iterator pos, T item) {
         ++m_structureVersion;
         m_current = m_items.insert(pos, std::move(item));
+        noteCame(m_current);
         touch(m_current);
         return m_current;
     }
@@ -126,6 +163,7 @@ public:
     iterator emplace(iterator pos, Args&&... args) {
         ++m_structureVersion;
         m_current = m_items.emplace(pos, std::forward<Args>(args)...);
+        noteCame(m_current);
         touch(m_current);
         return m_current;
     }
@@ -139,6 +177,7 @@ public:
         if (m_current == pos) m_current = replacement;
         ++m_structureVersion;
         m_touched.erase(&*pos);
+        noteWent(&*pos);
         iterator next = m_items.erase(pos);
         touch(next);
         return next;
@@ -147,6 +186,7 @@ public:
     void clear() {
         ++m_structureVersion;
         m_items.clear();
+        forgetComings();
         m_current = m_items.end();
         for (Guard* g : m_guards) g->saved = m_items.end();
         touchAll();
@@ -154,6 +194,35 @@ public:
 
 private:
     static constexpr std::size_t kTouchedBound = 256;
+    struct Coming {
+        bool before = false;  // stood when the log was last taken
+        bool now = false;     // a record stands at the address now
+        iterator at{};
+    };
+    void noteCame(iterator it) {
+        if (!m_keepComings || m_comingsCleared) return;
+        auto [entry, fresh] = m_comings.try_emplace(&*it, Coming{false, true, it});
+        if (fresh) {
+            m_comingOrder.push_back(&*it);
+        } else {
+            entry->second.now = true;
+            entry->second.at = it;
+        }
+    }
+    void noteWent(const T* record) {
+        if (!m_keepComings || m_comingsCleared) return;
+        auto [entry, fresh] = m_comings.try_emplace(record, Coming{true, false, {}});
+        if (fresh)
+            m_comingOrder.push_back(record);
+        else
+            entry->second.now = false;
+    }
+    void forgetComings() {
+        if (!m_keepComings) return;
+        m_comings.clear();
+        m_comingOrder.clear();
+        m_comingsCleared = true;
+    }
     struct Guard {
         iterator saved;
     };
@@ -166,6 +235,10 @@ private:
     unsigned long long m_structureVersion = 0;
     std::unordered_map<const T*, iterator> m_touched;
     bool m_touchedAll = false;
+    std::unordered_map<const T*, Coming> m_comings;
+    std::vector<const T*> m_comingOrder;  // the log's records in the order first met
+    bool m_keepComings = false;
+    bool m_comingsCleared = false;
 };
 
 // Remembers a list's current element for the lifetime of the guard.

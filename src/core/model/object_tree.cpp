@@ -75,6 +75,12 @@ struct TreeBuilder {
 
 }  // namespace
 
+std::string treeEntryText(const DesignLine& line) {
+    const KindInfo* info = findKind(line.kind);
+    const bool captionNamesIt = !info || info->captionNamesIt;
+    return captionNamesIt && !line.caption.empty() ? line.caption : line.constant;
+}
+
 std::vector<TreeEntry> rebuildObjectTree(DesignModel& model, ToolkitServices& toolkit, bool keepStates) {
     if (model.lines.empty()) return {};
     if (!keepStates)

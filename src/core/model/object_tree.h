@@ -23,6 +23,10 @@ struct TreeEntry {
 // The design window with this number is left out of the tree, objects and all.
 constexpr int32_t kWindowLeftOutOfTree = 9;
 
+// The text an object's entry shows: its caption where the caption names
+// it, else its name.
+std::string treeEntryText(const DesignLine& line);
+
 // Rebuilds the tree: windows in order, each followed by its objects with
 // children under their Panel, tab, ListIcon, Container or ScrollArea. Stores
 // each item's new index in `treeIndex`. Unless keepStates is set, the item

@@ -1,5 +1,7 @@
 #include "gui/shell/designer.h"
 
+#include "core/design/change_record.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
@@ -15,6 +17,7 @@
 #include <set>
 #include <unordered_map>
 
+#include "core/design/change_record.h"
 #include "core/model/kind_table.h"
 #include "core/model/line_index.h"
 #include "core/project/edit_text.h"
@@ -210,7 +213,6 @@ void Designer::connectPropertiesPanel() {
             &MainWindow::setMinimumLeftColumnWidth);
     m_objects = new ObjectsViewer(*this, *m_properties);
     m_toolkit.setObjectsViewer(m_objects);
-    connect(this, &Designer::objectTreeNeedsRebuild, m_objects, [this] { m_objects->rebuild(); });
     connect(this, &Designer::selectionNeedsShowing, m_properties, [this] {
         m_properties->showSubject();
         m_objects->followSelection();
@@ -330,7 +332,11 @@ void Designer::rebuildPreview(const DesignLine& line) {
     std::set<int32_t> containers;
     bool found = false;
     const DesignLine* splitter = nullptr;
+    // Only a container has lines inside it: for any other object the walk
+    // down the whole list would find nothing but the line itself.
+    if (line.containerId == 0) again.push_back(&line);
     for (const DesignLine& l : model.lines) {
+        if (line.containerId == 0) break;
         if (&l == &line) {
             found = true;
             again.push_back(&l);
@@ -453,6 +459,9 @@ void Designer::refreshHandles() {
 // ---------------------------------------------------------------- what the project announces
 
 void Designer::projectReplaced() {
+    // Showing the area again below shows the viewer too: it must not catch
+    // up on steps of the project that went.
+    m_viewer->forgetSteps();
     if (m_properties) m_properties->projectReplaced();
     DesignArea* area = m_mainWindow->designArea();
     // Built out of sight: tabs are laid out and previews shown once, at the
@@ -481,6 +490,39 @@ void Designer::projectReplaced() {
     // Another project: its tree is made anew rather than compared with the last.
     if (m_objects) m_objects->rebuild(true);
     emit selectionNeedsShowing();
+}
+
+bool Designer::changeRecorded(const ChangeRecord& record) {
+    // The same order as the announcements one at a time: previews first,
+    // then the texts, the tree, the selection.
+    const DesignModel& model = m_project->model();
+    if (record.projectReplaced) {
+        projectReplaced();
+    } else {
+        for (int32_t widget : record.previewsRemoved) m_factory->removePreview(widget);
+        for (int32_t number : record.windowsAdded) windowAdded(number);
+        for (int32_t number : record.windowsMoved) windowGeometryChanged(number);
+        for (const DesignLine* line : record.objectsRemade) rebuildPreview(*line);
+        for (const DesignLine* line : record.objectFonts)
+            m_factory->applyPreviewFont(model, line->widget, line->kind, line->fontName, line->fontSize,
+                                        line->fontStyle);
+        for (const DesignLine* line : record.objectsMoved) placePreview(*line);
+        for (const DesignLine* panel : record.panelPages)
+            if (auto* tabs = qobject_cast<QTabWidget*>(m_registry.widget(panel->widget)))
+                tabs->setCurrentIndex(panel->activeTab - 1);
+        if (!record.objectsRemade.empty() || !record.objectsMoved.empty() || !record.panelPages.empty())
+            relaysMayHaveMoved();
+        for (int number : record.fontsAdded) fontAdded(number);
+        for (const std::string& name : record.proceduresAdded) eventProcedureAdded(name);
+        m_viewer->applyRecord(model.lines, record);
+        if (record.linesCameOrWent()) refreshCodeOnlyLines();
+        if (m_objects) m_objects->applyRecord(record);
+    }
+    if (record.selection) selectionChanged();
+    if (record.windowTitles) windowTitleChanged();
+    if (record.changedFlag) projectChanged(*record.changedFlag);
+    if (record.edited) projectEdited();
+    return true;
 }
 
 void Designer::windowAdded(int32_t windowNumber) {
@@ -548,7 +590,11 @@ void Designer::showCodeLine(std::size_t lineIndex) {
     m_viewer->showLine(lineIndex);
 }
 
-void Designer::objectTreeChanged() { emit objectTreeNeedsRebuild(); }
+void Designer::objectTreeChanged() {
+    // Heard only when a step comes announcement by announcement; the
+    // record of a step renames or remakes the entries itself.
+    if (m_objects) m_objects->rebuild();
+}
 
 void Designer::fontAdded(int fontNumber) {
     if (m_properties) m_properties->fontAdded(fontNumber);

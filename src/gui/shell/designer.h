@@ -141,15 +141,13 @@ public:
     void panelPageChanged(std::size_t panelLineIndex) override;
     void projectChanged(bool changed) override;
     void projectEdited() override;
+    bool changeRecorded(const ChangeRecord& record) override;
 
     // FileCommandsListener
     void titleChanged(const std::string& title) override;
     void recentFilesChanged() override;
 
 signals:
-    // The set of objects, a shown name or the current window changed: the
-    // Objects viewer is rebuilt.
-    void objectTreeNeedsRebuild();
     // The selection or the current object changed.
     void selectionNeedsShowing();
     // The user changed the project; the changed flag took a value.

@@ -28,14 +28,15 @@ const QTextCharFormat& CodeHighlighter::format(ColourClass colour, bool bold) co
     return bold ? m_bold[index] : m_plain[index];
 }
 
-void CodeHighlighter::forgetBlocks(int blockCount) {
-    m_highlighted.assign(std::size_t(std::max(blockCount, 0)), false);
-    m_highlightedCount = 0;
+void CodeHighlighter::forgetBlocks(int) { m_highlightedCount = 0; }
+
+void CodeHighlighter::blockGone(const QTextBlock& block) {
+    if (isHighlighted(block) && m_highlightedCount > 0) --m_highlightedCount;
 }
 
 bool CodeHighlighter::isHighlighted(const QTextBlock& block) const {
-    const int n = block.blockNumber();
-    return n >= 0 && std::size_t(n) < m_highlighted.size() && m_highlighted[std::size_t(n)];
+    const auto* data = static_cast<const ViewerBlock*>(block.userData());
+    return data && data->coloured;
 }
 
 bool CodeHighlighter::ensureHighlighted(const QTextBlock& block) {
@@ -45,13 +46,14 @@ bool CodeHighlighter::ensureHighlighted(const QTextBlock& block) {
 }
 
 void CodeHighlighter::highlightBlock(const QString& text) {
-    const int n = currentBlock().blockNumber();
-    if (n >= 0) {
-        if (std::size_t(n) >= m_highlighted.size()) m_highlighted.resize(std::size_t(n) + 1, false);
-        if (!m_highlighted[std::size_t(n)]) {
-            m_highlighted[std::size_t(n)] = true;
-            ++m_highlightedCount;
-        }
+    auto* data = static_cast<ViewerBlock*>(currentBlockUserData());
+    if (!data) {
+        data = new ViewerBlock;
+        setCurrentBlockUserData(data);
+    }
+    if (!data->coloured) {
+        data->coloured = true;
+        ++m_highlightedCount;
     }
     const std::string line = fromQString(text);
 

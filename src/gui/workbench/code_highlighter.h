@@ -8,20 +8,31 @@
 // as soon as the text is set, which for a project of 100,000 lines costs
 // seconds; so the viewer keeps the highlighter out of its text replacements
 // and asks it for the blocks it is about to paint. Which blocks are done is
-// kept by block number: only a full refresh changes the number of blocks,
-// and it starts the record again.
+// kept on the blocks themselves (ViewerBlock), so that blocks put in or
+// taken out above another leave its mark where it belongs.
 #pragma once
 
 #include <QSyntaxHighlighter>
 #include <QTextCharFormat>
 
+#include <QTextBlockUserData>
+
 #include <array>
+#include <string>
 #include <vector>
 
 #include "core/codegen/viewer/colour_class.h"
 #include "core/codegen/viewer/viewer_colours.h"
 
 namespace fw::gui {
+
+// What the viewer keeps on a block: whether it is coloured, and the whole
+// text of a line too long to lay out (the block holds it cut).
+class ViewerBlock : public QTextBlockUserData {
+public:
+    bool coloured = false;
+    std::string whole;
+};
 
 // 0x00BBGGRR as a colour.
 QColor colourOf(uint32_t bgr);
@@ -36,6 +47,8 @@ public:
 
     // After the whole text was replaced: no block is coloured yet.
     void forgetBlocks(int blockCount);
+    // A block is about to be taken out.
+    void blockGone(const QTextBlock& block);
     bool isHighlighted(const QTextBlock& block) const;
     // Colours the block unless it already is; returns whether it did.
     bool ensureHighlighted(const QTextBlock& block);
@@ -49,7 +62,6 @@ private:
     // Built once: indexed by colour index, plain and bold.
     std::array<QTextCharFormat, LastColourIndex + 1> m_plain;
     std::array<QTextCharFormat, LastColourIndex + 1> m_bold;
-    std::vector<bool> m_highlighted;
     int m_highlightedCount = 0;
 };
 

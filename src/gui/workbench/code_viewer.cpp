@@ -147,13 +147,16 @@ CodeViewer::CodeViewer(const ViewerColours& colours, QWidget* parent) : QPlainTe
 CodeViewer::~CodeViewer() = default;
 
 void CodeViewer::refreshViewer(const CurrentList<DesignLine>& lines) {
+    m_pendingGone.clear(), m_pendingNew.clear(), m_pendingText.clear();
+    m_pendingFill = false;
     if (!isVisible() && lines.size() > kFilledWhileHidden) {
         m_waiting = &lines;
+        m_list = &lines;
         const QSignalBlocker quiet(document());
         document()->clear();
         m_itemCount = 0;
-        m_shownLines.clear();
-        m_itemLines.clear();
+        m_shown.clear();
+        m_optionsLine = nullptr;
         m_highlighter->forgetBlocks(document()->blockCount());
         // The status bar's count of lines kept as code only must not wait
         // for the viewer to be shown: it is counted here on its own.
@@ -171,265 +174,271 @@ void CodeViewer::refreshViewer(const CurrentList<DesignLine>& lines) {
 
 void CodeViewer::showEvent(QShowEvent* event) {
     QPlainTextEdit::showEvent(event);
-    if (const CurrentList<DesignLine>* lines = std::exchange(m_waiting, nullptr)) fill(*lines);
+    catchUp();
 }
 
 void CodeViewer::fill(const CurrentList<DesignLine>& lines) {
-    // The items as they stand, read in place: only a line with a note needs
-    // a text of its own. The shown text of an item seen in the last refresh
-    // is taken from then, so that only new or changed lines are tokenized
-    // again.
-    std::vector<std::string_view> items;
-    std::deque<std::string> noted;
-    items.reserve(m_itemLines.size() + 8);
-    const DesignLine* current = lines.hasCurrent() ? &*lines.current() : nullptr;
-    std::size_t currentItem = std::size_t(-1);
+    m_list = &lines;
+    m_pendingGone.clear(), m_pendingNew.clear(), m_pendingText.clear();
+    m_pendingFill = false;
+    std::vector<const DesignLine*> shownLines;
     std::size_t codeOnly = 0;
+    m_optionsLine = nullptr;
     for (const DesignLine& line : lines) {
-        if (line.optionLine == 1) break;
-        if (&line == current) currentItem = items.size();
+        if (line.optionLine == 1) {
+            m_optionsLine = &line;
+            break;
+        }
         codeOnly += line.keptAsCode;
-        if (line.viewerNote.empty())
-            items.push_back(line.text);
-        else
-            items.push_back(noted.emplace_back(line.text + line.viewerNote));
+        shownLines.push_back(&line);
     }
     m_codeOnlyCount = codeOnly;
-    if (currentItem != std::size_t(-1)) rememberCurrent(lines, current, currentItem);
-    // Most lines are where they were, or a few places off after lines came
-    // in or went: those are found by walking both lists side by side, and
-    // only the rest are looked up.
-    const bool reuse = m_itemLines.size() == m_shownLines.size();
-    std::unordered_map<std::string_view, const std::string*> known;
-    auto lookUp = [&](std::string_view item) -> const std::string* {
-        if (!reuse) return nullptr;
-        if (known.empty() && !m_itemLines.empty()) {
-            known.reserve(m_itemLines.size());
-            for (std::size_t i = 0; i < m_itemLines.size(); ++i) known.emplace(itemShownAs(i), &m_shownLines[i]);
-        }
-        const auto it = known.find(item);
-        return it == known.end() ? nullptr : it->second;
-    };
-    constexpr std::size_t kLookAhead = 8;
-    constexpr std::size_t kFewMisses = 64;
-    std::size_t misses = 0;
-    std::vector<std::string> next(items.size());
-    std::vector<std::string> nextItems(items.size());
-    std::size_t old = 0;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const std::string* shown = nullptr;
-        if (reuse) {
-            for (std::size_t k = 0; k <= kLookAhead && old + k < m_itemLines.size(); ++k)
-                if (itemShownAs(old + k) == items[i]) {
-                    shown = &m_shownLines[old + k];
-                    old += k + 1;
-                    break;
-                }
-        }
-        // A few changed lines are cheaper to colour again than the table of
-        // every line is to make; only many lines out of place pay for it.
-        if (!shown && ++misses > kFewMisses) shown = lookUp(items[i]);
-        if (shown)
-            next[i] = *shown;
-        else
-            appendViewerShownText(next[i], items[i]);
-        if (next[i] != items[i]) nextItems[i] = items[i];
-    }
+    std::vector<std::string> longLines;
     {
         // Left to itself the highlighter would colour every line as the text
         // goes in, seconds on a large project; the lines are coloured as
-        // they come into view instead (paintEvent).
+        // they come into view instead (paintEvent). The whole text is set in
+        // one edit: one layout of the document instead of one per line. It
+        // goes in a few megabytes at a time, so that no copy of all of it is
+        // made on the way.
         const QSignalBlocker quiet(document());
-        if (!replaceChangedLines(next)) {
-            // The whole text is set in one edit: one layout of the document
-            // instead of one per line. It goes in a few megabytes at a time,
-            // so that no copy of all of it is made on the way.
-            constexpr qsizetype kPiece = qsizetype(4) << 20;
-            document()->clear();
-            QTextCursor cursor(document());
-            cursor.beginEditBlock();
-            QString piece;
-            for (std::size_t i = 0; i < next.size(); ++i) {
-                if (i > 0) piece += QLatin1Char('\n');
-                piece += blockText(next[i]);
-                if (piece.size() >= kPiece) {
-                    cursor.insertText(piece);
-                    piece.clear();
-                }
+        constexpr qsizetype kPiece = qsizetype(4) << 20;
+        document()->clear();
+        QTextCursor cursor(document());
+        cursor.beginEditBlock();
+        QString piece;
+        std::string shown;
+        for (std::size_t i = 0; i < shownLines.size(); ++i) {
+            if (i > 0) piece += QLatin1Char('\n');
+            shown.clear();
+            appendViewerShownText(shown, viewerItemText(*shownLines[i]));
+            piece += blockText(shown);
+            if (shown.size() > kLongestShownText) longLines.push_back(shown);
+            if (piece.size() >= kPiece) {
+                cursor.insertText(piece);
+                piece.clear();
             }
-            if (!piece.isEmpty()) cursor.insertText(piece);
-            cursor.endEditBlock();
         }
+        if (!piece.isEmpty()) cursor.insertText(piece);
+        cursor.endEditBlock();
     }
-    m_itemCount = next.size();
-    m_shownLines = std::move(next);
-    m_itemLines = std::move(nextItems);
+    m_shown.clear();
+    m_shown.reserve(shownLines.size());
+    QTextBlock block = document()->begin();
+    std::size_t nextLong = 0;
+    for (const DesignLine* line : shownLines) {
+        m_shown.emplace(line, Shown{block, line->keptAsCode != 0});
+        if (nextLong < longLines.size() && block.text().size() < qsizetype(longLines[nextLong].size()) &&
+            block.text().size() >= qsizetype(kLongestShownText)) {
+            auto* data = new ViewerBlock;
+            data->whole = std::move(longLines[nextLong++]);
+            block.setUserData(data);
+        }
+        block = block.next();
+    }
+    m_itemCount = shownLines.size();
     m_highlighter->forgetBlocks(document()->blockCount());
     selectCurrentLine(lines);
     viewport()->update();
 }
 
-std::string_view CodeViewer::itemShownAs(std::size_t index) const {
-    // Most items are shown as they are: only the others keep their own text.
-    return m_itemLines[index].empty() ? std::string_view(m_shownLines[index]) : std::string_view(m_itemLines[index]);
+void CodeViewer::writeBlock(QTextBlock block, const DesignLine& line) {
+    std::string shown;
+    appendViewerShownText(shown, viewerItemText(line));
+    const QString text = blockText(shown);
+    auto* data = static_cast<ViewerBlock*>(block.userData());
+    if (shown.size() > kLongestShownText) {
+        if (!data) {
+            data = new ViewerBlock;
+            block.setUserData(data);
+        }
+        data->whole = shown;
+    } else if (data) {
+        data->whole.clear();
+    }
+    if (block.text() == text) return;
+    {
+        // The highlighter answers any removal of text by colouring the
+        // following line as well, laying it out again; the viewer colours
+        // the one line it replaces itself.
+        const QSignalBlocker quiet(document());
+        block.layout()->clearFormats();
+        QTextCursor cursor(block);
+        cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+        cursor.insertText(text);
+    }
+    m_highlighter->rehighlightBlock(block);
 }
 
-bool CodeViewer::replaceChangedLines(const std::vector<std::string>& next) {
-    // A drawn or deleted object changes a few lines of a long text, often in
-    // two places far apart (its own line and its declaration): the changed
-    // runs are found by walking both texts with a short look-ahead, and only
-    // they are replaced, which keeps the cost of a change independent of the
-    // text's length.
-    constexpr std::size_t kMostReplaced = 256;
-    constexpr std::size_t kLookAhead = 32;
-    const std::vector<std::string>& old = m_shownLines;
-    if (old.empty() || next.empty() || std::size_t(document()->blockCount()) != old.size()) return false;
-    std::size_t head = 0;
-    while (head < old.size() && head < next.size() && old[head] == next[head]) ++head;
-    std::size_t tail = 0;
-    while (tail < old.size() - head && tail < next.size() - head &&
-           old[old.size() - 1 - tail] == next[next.size() - 1 - tail])
-        ++tail;
-    const std::size_t oldEnd = old.size() - tail, newEnd = next.size() - tail;
-    if (oldEnd == head && newEnd == head) return true;
-
-    // Runs of old lines [oldStart, oldStart + oldCount) that become the new
-    // lines [newStart, newStart + newCount), in order.
-    struct Edit {
-        std::size_t oldStart, oldCount, newStart, newCount;
-    };
-    std::vector<Edit> edits;
-    std::size_t replaced = 0;
-    std::size_t i = head, j = head;
-    while (i < oldEnd || j < newEnd) {
-        if (i < oldEnd && j < newEnd && old[i] == next[j]) {
-            ++i, ++j;
-            continue;
-        }
-        Edit edit{i, 0, j, 0};
-        bool found = false;
-        for (std::size_t k = 1; k <= kLookAhead && !found; ++k) {
-            if (i < oldEnd && j + k < newEnd && old[i] == next[j + k]) {
-                edit.newCount = k;  // k lines came in
-                found = true;
-            } else if (j < newEnd && i + k < oldEnd && old[i + k] == next[j]) {
-                edit.oldCount = k;  // k lines went
-                found = true;
-            }
-        }
-        if (!found) {
-            if (i < oldEnd && j < newEnd)
-                edit.oldCount = edit.newCount = 1;
-            else
-                edit.oldCount = oldEnd - i, edit.newCount = newEnd - j;
-        }
-        i += edit.oldCount, j += edit.newCount;
-        replaced += edit.oldCount + edit.newCount;
-        if (replaced > kMostReplaced) return false;
-        edits.push_back(edit);
+void CodeViewer::removeBlock(const QTextBlock& block) {
+    m_highlighter->blockGone(block);
+    const QSignalBlocker quiet(document());
+    QTextCursor cursor(document());
+    if (block.next().isValid()) {
+        cursor.setPosition(block.position());
+        cursor.setPosition(block.next().position(), QTextCursor::KeepAnchor);
+    } else if (block.previous().isValid()) {
+        cursor.setPosition(block.previous().position() + block.previous().length() - 1);
+        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+    } else {
+        // The only block stays, empty: a document always has one.
+        cursor.setPosition(block.position());
+        cursor.setPosition(block.position() + block.length() - 1, QTextCursor::KeepAnchor);
+        QTextBlock(block).setUserData(nullptr);
     }
+    cursor.removeSelectedText();
+}
 
-    auto startOf = [this](std::size_t block) { return document()->findBlockByNumber(int(block)).position(); };
-    auto endOf = [this](std::size_t block) {
-        const QTextBlock b = document()->findBlockByNumber(int(block));
-        return b.position() + b.length() - 1;
-    };
-    // From the last run back, so that the block numbers of the earlier runs
-    // still hold.
-    for (auto e = edits.rbegin(); e != edits.rend(); ++e) {
-        QString middle;
-        for (std::size_t n = 0; n < e->newCount; ++n) {
-            if (n > 0) middle += QLatin1Char('\n');
-            middle += blockText(next[e->newStart + n]);
-        }
-        QTextCursor cursor(document());
-        const std::size_t stop = e->oldStart + e->oldCount;
-        if (e->oldCount > 0 && e->newCount > 0) {
-            cursor.setPosition(startOf(e->oldStart));
-            cursor.setPosition(endOf(stop - 1), QTextCursor::KeepAnchor);
-            cursor.insertText(middle);
-        } else if (e->newCount > 0) {  // lines inserted
-            if (e->oldStart < old.size()) {
-                cursor.setPosition(startOf(e->oldStart));
-                cursor.insertText(middle + QLatin1Char('\n'));
-            } else {
-                cursor.setPosition(endOf(old.size() - 1));
-                cursor.insertText(QLatin1Char('\n') + middle);
-            }
-        } else {  // lines removed
-            if (stop < old.size()) {
-                cursor.setPosition(startOf(e->oldStart));
-                cursor.setPosition(startOf(stop), QTextCursor::KeepAnchor);
-            } else {
-                if (e->oldStart == 0) return false;
-                cursor.setPosition(endOf(e->oldStart - 1));
-                cursor.setPosition(endOf(old.size() - 1), QTextCursor::KeepAnchor);
-            }
-            cursor.removeSelectedText();
-        }
+bool CodeViewer::applyLines(const std::vector<const DesignLine*>& removed,
+                            const std::vector<ChangeRecord::Insertion>& inserted,
+                            const std::vector<const DesignLine*>& rewritten) {
+    // A step that opens, moves or closes the options block changes which
+    // lines are shown at all.
+    for (const DesignLine* line : removed)
+        if (line == m_optionsLine) return false;
+    for (const ChangeRecord::Insertion& in : inserted)
+        if (in.line->optionLine == 1 && (!in.after || m_shown.count(in.after))) return false;
+    for (const DesignLine* line : removed) {
+        const auto found = m_shown.find(line);
+        if (found == m_shown.end()) continue;
+        m_codeOnlyCount -= found->second.codeOnly;
+        removeBlock(found->second.block);
+        m_shown.erase(found);
+        --m_itemCount;
     }
-    return std::size_t(document()->blockCount()) == next.size();
+    for (const ChangeRecord::Insertion& in : inserted) {
+        const DesignLine& line = *in.line;
+        QTextBlock block;
+        {
+            const QSignalBlocker quiet(document());
+            if (in.after) {
+                const auto found = m_shown.find(in.after);
+                if (found == m_shown.end()) continue;  // after the options block
+                QTextCursor cursor(found->second.block);
+                cursor.movePosition(QTextCursor::EndOfBlock);
+                cursor.insertBlock();
+                block = cursor.block();
+            } else if (m_itemCount == 0) {
+                block = document()->begin();
+            } else {
+                QTextCursor cursor(document()->begin());
+                cursor.insertBlock();
+                // The split leaves the old first line in the second block.
+                block = document()->begin();
+                block.setUserData(nullptr);
+                QTextBlock second = block.next();
+                // The split moved the old first line's text into the new
+                // block: its record, the first shown line after the new one,
+                // now goes with that block.
+                for (auto it = std::next(in.line); m_list && it != m_list->end(); ++it)
+                    if (const auto found = m_shown.find(&*it); found != m_shown.end() && found->second.block == block) {
+                        found->second.block = second;
+                        writeBlock(second, *found->first);  // its whole text, when it is a long one
+                        break;
+                    }
+            }
+        }
+        writeBlock(block, line);
+        m_shown.emplace(&line, Shown{block, line.keptAsCode != 0});
+        m_codeOnlyCount += line.keptAsCode;
+        ++m_itemCount;
+    }
+    for (const DesignLine* line : rewritten) {
+        const auto found = m_shown.find(line);
+        if (found == m_shown.end()) continue;
+        m_codeOnlyCount += std::size_t(line->keptAsCode != 0) - std::size_t(found->second.codeOnly);
+        found->second.codeOnly = line->keptAsCode != 0;
+        writeBlock(found->second.block, *line);
+    }
+    return true;
+}
+
+void CodeViewer::applyRecord(const CurrentList<DesignLine>& lines, const ChangeRecord& record) {
+    if (record.projectReplaced) {
+        refreshViewer(lines);
+        return;
+    }
+    if (m_waiting) return;
+    if (!isVisible()) {
+        // Kept for when the viewer is shown: only the net effect of the
+        // steps, so a line that came and went while hidden costs nothing.
+        if (m_pendingFill) return;
+        for (const DesignLine* line : record.linesRemoved) {
+            if (m_pendingNew.erase(line)) continue;
+            if (line == m_optionsLine) m_pendingFill = true;
+            if (m_shown.count(line)) m_pendingGone.insert(line);
+            m_pendingText.erase(line);
+        }
+        for (const ChangeRecord::Insertion& in : record.linesInserted) {
+            if (in.line->optionLine == 1) m_pendingFill = true;
+            m_pendingNew[&*in.line] = in.line;
+        }
+        for (const DesignLine* line : record.linesRewritten)
+            if (!m_pendingNew.count(line) && m_shown.count(line)) m_pendingText.insert(line);
+        // Past a quarter of the lines, one fill is less work than the steps.
+        if (m_pendingGone.size() + m_pendingNew.size() + m_pendingText.size() > lines.size() / 4 + 64)
+            m_pendingFill = true;
+        return;
+    }
+    if (!applyLines(record.linesRemoved, record.linesInserted, record.linesRewritten)) {
+        fill(lines);
+        return;
+    }
+    if (record.linesCameOrWent() || !record.linesRewritten.empty()) viewport()->update();
+    selectCurrentLine(lines);
+}
+
+void CodeViewer::forgetSteps() {
+    m_pendingGone.clear(), m_pendingNew.clear(), m_pendingText.clear();
+    m_pendingFill = false;
+    m_shown.clear();
+    m_optionsLine = nullptr;
+    m_list = nullptr;
+}
+
+void CodeViewer::catchUp() {
+    if (const CurrentList<DesignLine>* lines = std::exchange(m_waiting, nullptr)) {
+        fill(*lines);
+        return;
+    }
+    if (!m_list) return;
+    const CurrentList<DesignLine>& lines = *m_list;
+    if (m_pendingFill) {
+        fill(lines);
+        return;
+    }
+    if (m_pendingGone.empty() && m_pendingNew.empty() && m_pendingText.empty()) return;
+    std::vector<const DesignLine*> gone(m_pendingGone.begin(), m_pendingGone.end());
+    std::vector<ChangeRecord::LineIter> came;
+    came.reserve(m_pendingNew.size());
+    for (const auto& [record, it] : m_pendingNew) came.push_back(it);
+    const std::vector<ChangeRecord::Insertion> inserted = orderInsertions(lines, came);
+    std::vector<const DesignLine*> rewritten(m_pendingText.begin(), m_pendingText.end());
+    m_pendingGone.clear(), m_pendingNew.clear(), m_pendingText.clear();
+    if (!applyLines(gone, inserted, rewritten)) {
+        fill(lines);
+        return;
+    }
+    selectCurrentLine(lines);
 }
 
 void CodeViewer::refreshViewerLine(const CurrentList<DesignLine>& lines, std::size_t lineIndex) {
     if (m_waiting) return;
-    if (lineIndex >= m_itemCount || lineIndex >= lines.size()) {
-        selectCurrentLine(lines);
-        return;
+    if (lineIndex < lines.size()) {
+        const auto line = lineIndex <= lines.size() / 2 ? std::next(lines.begin(), std::ptrdiff_t(lineIndex))
+                                                         : std::prev(lines.end(), std::ptrdiff_t(lines.size() - lineIndex));
+        if (const auto found = m_shown.find(&*line); found != m_shown.end()) writeBlock(found->second.block, *line);
     }
-    // The list is walked from the nearest place known: an end, or the line
-    // refreshed last while the list kept its shape (a change announced line
-    // by line comes in order). On a large project the walk is what this
-    // costs most.
-    const std::size_t size = lines.size();
-    const std::size_t fromEnd = std::min(lineIndex, size - lineIndex);
-    const bool walkOn = m_walkList == &lines && m_walkVersion == lines.structureVersion();
-    const std::size_t gap = lineIndex > m_walkIndex ? lineIndex - m_walkIndex : m_walkIndex - lineIndex;
-    CurrentList<DesignLine>::const_iterator line;
-    if (walkOn && gap < fromEnd)
-        line = lineIndex >= m_walkIndex ? std::next(m_walkLine, std::ptrdiff_t(gap)) : std::prev(m_walkLine, std::ptrdiff_t(gap));
-    else
-        line = lineIndex <= size / 2 ? std::next(lines.begin(), std::ptrdiff_t(lineIndex))
-                                     : std::prev(lines.end(), std::ptrdiff_t(size - lineIndex));
-    m_walkList = &lines;
-    m_walkVersion = lines.structureVersion();
-    m_walkIndex = lineIndex;
-    m_walkLine = line;
-    std::string item = viewerItemText(*line);
-    std::string shown = viewerShownText(item);
-    const QString text = blockText(shown);
-    if (lineIndex < m_itemLines.size()) m_itemLines[lineIndex] = shown == item ? std::string() : std::move(item);
-    if (lineIndex < m_shownLines.size()) m_shownLines[lineIndex] = std::move(shown);
-    QTextBlock block = document()->findBlockByNumber(int(lineIndex));
-    if (block.isValid() && block.text() != text) {
-        {
-            // The highlighter answers any removal of text by colouring the
-            // following line as well, laying it out again; the viewer
-            // colours the one line it replaces itself.
-            const QSignalBlocker quiet(document());
-            block.layout()->clearFormats();
-            QTextCursor cursor(block);
-            cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-            cursor.insertText(text);
-        }
-        m_highlighter->rehighlightBlock(block);
-    }
-    // Mostly the changed line is the current one, and then its index is known.
-    if (lines.hasCurrent() && lines.current() == line) {
-        rememberCurrent(lines, &*line, lineIndex);
-        selectItem(lineIndex);
-    } else {
-        selectCurrentLine(lines);
-    }
+    selectCurrentLine(lines);
 }
 
 void CodeViewer::selectCurrentLine(const CurrentList<DesignLine>& lines) {
-    if (m_waiting) return;
-    const std::size_t index = currentItemOf(lines);  // the size when there is none
-    if (index < m_itemCount) {
-        selectItem(index);
-        return;
-    }
+    if (m_waiting || (!isVisible() && hasPendingSteps())) return;
+    if (lines.hasCurrent())
+        if (const auto found = m_shown.find(&*lines.current()); found != m_shown.end()) {
+            selectBlock(found->second.block);
+            return;
+        }
     QTextCursor cursor = textCursor();
     cursor.clearSelection();
     setTextCursor(cursor);
@@ -439,43 +448,9 @@ void CodeViewer::showLine(std::size_t lineIndex) {
     if (lineIndex < m_itemCount) selectItem(lineIndex);
 }
 
-void CodeViewer::rememberCurrent(const CurrentList<DesignLine>& lines, const DesignLine* record, std::size_t index) {
-    if (lines.structureVersion() != m_knownVersion || &lines != m_knownList) {
-        m_itemOf.clear();
-        m_knownVersion = lines.structureVersion();
-        m_knownList = &lines;
-    }
-    m_knownRecord = record;
-    m_knownItem = index;
-}
+void CodeViewer::selectItem(std::size_t item) { selectBlock(document()->findBlockByNumber(int(item))); }
 
-std::size_t CodeViewer::currentItemOf(const CurrentList<DesignLine>& lines) {
-    if (!lines.hasCurrent()) return lines.size();
-    const DesignLine* record = &*lines.current();
-    // Counting from the top of the list is what finding a line costs on a
-    // large project; while no line comes or goes, an index found stays true.
-    if (lines.structureVersion() == m_knownVersion && &lines == m_knownList) {
-        if (record == m_knownRecord) return m_knownItem;
-        if (m_itemOf.empty()) {
-            // A second line asked for under the same list: index them all at once.
-            m_itemOf.reserve(lines.size());
-            std::size_t i = 0;
-            for (const DesignLine& l : lines) m_itemOf.emplace(&l, i++);
-        }
-        const auto found = m_itemOf.find(record);
-        if (found != m_itemOf.end()) {
-            m_knownRecord = record;
-            m_knownItem = found->second;
-            return found->second;
-        }
-    }
-    const std::size_t index = lines.currentIndex();
-    rememberCurrent(lines, record, index);
-    return index;
-}
-
-void CodeViewer::selectItem(std::size_t item) {
-    const QTextBlock block = document()->findBlockByNumber(int(item));
+void CodeViewer::selectBlock(const QTextBlock& block) {
     if (!block.isValid()) return;
     // Anchored at the line's end with the caret at its start, so bringing it
     // into view leaves the text scrolled to the left edge.
@@ -507,14 +482,14 @@ std::string CodeViewer::selectedBytes() const {
     const int start = cursor.selectionStart(), end = cursor.selectionEnd();
     if (start == end) return {};
     const QTextBlock first = document()->findBlock(start), last = document()->findBlock(end);
-    if (!first.isValid() || !last.isValid() || std::size_t(document()->blockCount()) != m_shownLines.size())
-        return bytesOf(cursor);
+    if (!first.isValid() || !last.isValid()) return bytesOf(cursor);
     // From the shown texts rather than the document, where a line too long
     // to lay out ends in a mark: selected up to the mark, it is handed out
     // whole.
     std::string bytes;
     for (QTextBlock block = first; block.isValid(); block = block.next()) {
-        const std::string& shown = m_shownLines[std::size_t(block.blockNumber())];
+        const auto* data = static_cast<const ViewerBlock*>(block.userData());
+        const std::string shown = data && !data->whole.empty() ? data->whole : fromQString(block.text());
         const std::size_t from = block == first ? std::size_t(start - block.position()) : 0;
         std::size_t to = block == last ? std::size_t(end - block.position()) : std::size_t(block.length() - 1);
         if (shown.size() > kLongestShownText && to >= kLongestShownText) to = shown.size();

@@ -13,14 +13,17 @@
 #pragma once
 
 #include <QPlainTextEdit>
+#include <QTextBlock>
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "core/codegen/viewer/viewer_colours.h"
+#include "core/design/change_record.h"
 #include "core/model/current_list.h"
 #include "core/model/design_line.h"
 
@@ -46,6 +49,11 @@ public:
     // file opens in half the time when the viewer is not in sight, and a
     // smaller one is not worth the wait.
     static constexpr std::size_t kFilledWhileHidden = 10000;
+    // Applies one step: takes out the blocks of the lines removed, puts in
+    // those of the lines inserted, rewrites those of the lines rewritten,
+    // and selects the current line. Hidden, it keeps what the steps did and
+    // applies it when shown (or fills once, when that is less work).
+    void applyRecord(const CurrentList<DesignLine>& lines, const ChangeRecord& record);
     // Shows the item of that line again, replacing its block alone and
     // leaving every other block as it is, then selects the current line.
     // A line the viewer does not show (in or after the options block) only
@@ -57,6 +65,15 @@ public:
     // Selects the item of the line with that index and scrolls it into
     // view; the current line is left as it is.
     void showLine(std::size_t lineIndex);
+    // Applies what the steps made while the viewer was hidden did, as
+    // showing it does.
+    void catchUp();
+    // Another list of lines is about to take the place of the one shown:
+    // the steps that waited for it are dropped (their lines are gone), and
+    // a refresh is to follow.
+    void forgetSteps();
+    // Whether steps wait to be applied until the viewer is shown.
+    bool hasPendingSteps() const { return m_waiting || m_pendingFill || !m_pendingGone.empty() || !m_pendingNew.empty() || !m_pendingText.empty(); }
 
     // Number of items shown.
     std::size_t itemCount() const { return m_itemCount; }
@@ -81,42 +98,41 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    // Replaces only the lines that differ from those shown; false when the
-    // change is too large for that (the whole text is then set again).
-    bool replaceChangedLines(const std::vector<std::string>& next);
-    // The current line's index in the list, found without counting when the
-    // list kept its shape since it was last found.
-    std::size_t currentItemOf(const CurrentList<DesignLine>& lines);
-    void rememberCurrent(const CurrentList<DesignLine>& lines, const DesignLine* record, std::size_t index);
     friend class SelectionBar;
     void selectItem(std::size_t item);
+    void selectBlock(const QTextBlock& block);
     // Selects the lines from the anchor's line to the line at y (viewport coordinates).
     void selectLinesTo(int anchorBlock, int y);
 
     void fill(const CurrentList<DesignLine>& lines);
+    // The parts of applying a step; false when the step reaches the
+    // options block, and the whole text is to be set again.
+    bool applyLines(const std::vector<const DesignLine*>& removed,
+                    const std::vector<ChangeRecord::Insertion>& inserted,
+                    const std::vector<const DesignLine*>& rewritten);
+    void writeBlock(QTextBlock block, const DesignLine& line);
+    void removeBlock(const QTextBlock& block);
 
     ViewerColours m_colours;
     const CurrentList<DesignLine>* m_waiting = nullptr;  // the list to show once shown
+    const CurrentList<DesignLine>* m_list = nullptr;     // the list last shown
     CodeHighlighter* m_highlighter = nullptr;
     SelectionBar* m_selectionBar = nullptr;
     std::size_t m_itemCount = 0;
     std::size_t m_codeOnlyCount = 0;
-    std::vector<std::string> m_shownLines;  // the shown text of every item, as last refreshed
-    // The item text each of them was made from, where it differs from the
-    // shown text; empty where it does not.
-    std::vector<std::string> m_itemLines;
-    std::string_view itemShownAs(std::size_t index) const;
-    // Where the current line was last found, and under which shape of which list.
-    const CurrentList<DesignLine>* m_knownList = nullptr;
-    unsigned long long m_knownVersion = 0;
-    const DesignLine* m_knownRecord = nullptr;
-    std::size_t m_knownItem = 0;
-    std::unordered_map<const DesignLine*, std::size_t> m_itemOf;  // filled when a second line is asked for
-    // The line refreshed last, to walk on from.
-    const CurrentList<DesignLine>* m_walkList = nullptr;
-    unsigned long long m_walkVersion = 0;
-    std::size_t m_walkIndex = 0;
-    CurrentList<DesignLine>::const_iterator m_walkLine{};
+    // The block of every line shown, by record.
+    struct Shown {
+        QTextBlock block;
+        bool codeOnly = false;
+    };
+    std::unordered_map<const DesignLine*, Shown> m_shown;
+    const DesignLine* m_optionsLine = nullptr;  // the first line not shown, when it opens the options block
+    // What the steps made while the viewer was hidden did: lines shown that
+    // went, lines that came, lines shown that were rewritten.
+    std::unordered_set<const DesignLine*> m_pendingGone;
+    std::unordered_map<const DesignLine*, ChangeRecord::LineIter> m_pendingNew;
+    std::unordered_set<const DesignLine*> m_pendingText;
+    bool m_pendingFill = false;
 };
 
 }  // namespace fw::gui

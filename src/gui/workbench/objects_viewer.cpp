@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "core/design/change_record.h"
 #include "core/design/project.h"
 #include "core/project/settings.h"
 #include "gui/shell/designer.h"
@@ -61,6 +62,7 @@ ObjectsViewer::ObjectsViewer(Designer& designer, PropertiesPanel& panel)
     // the states of all of them are read before every rebuild.
     connect(m_tree, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { m_expanded.insert(item); });
     connect(m_tree, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { m_expanded.erase(item); });
+    m_tree->installEventFilter(this);
     connect(m_tree, &QTreeWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QTreeWidgetItem* item = m_tree->itemAt(at);
         if (!item) return;
@@ -108,7 +110,51 @@ QTreeWidgetItem* ObjectsViewer::entry(int treeIndex) const {
     return treeIndex >= 0 && std::size_t(treeIndex) < m_items.size() ? m_items[std::size_t(treeIndex)] : nullptr;
 }
 
+bool ObjectsViewer::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_tree && event->type() == QEvent::Show && m_stale) rebuild();
+    return QObject::eventFilter(watched, event);
+}
+
+void ObjectsViewer::applyRecord(const ChangeRecord& record) {
+    const DesignModel& model = m_designer.project().model();
+    bool structure = !record.windowsAdded.empty();
+    for (const DesignLine* line : record.linesRemoved) structure = structure || m_objectLines.count(line);
+    for (const ChangeRecord::Insertion& in : record.linesInserted) structure = structure || in.line->isObject;
+    const bool names = record.objectNames || record.windowTitles || !record.linesRewritten.empty() ||
+                       !record.objectsRemade.empty();
+    if (!structure && !names) return;
+    if (structure) {
+        // Hidden, the tree follows the model once, when it is shown.
+        if (m_stale || !m_tree->isVisible())
+            m_stale = true;
+        else
+            rebuild();
+        return;
+    }
+    // Entries the tree will make anew need no texts now.
+    if (m_stale) return;
+    // The same entries in the same places: only texts can differ; renaming
+    // the few named costs less than remembering them.
+    bool renamed = false;
+    auto rename = [&](int treeIndex, const std::string& text) {
+        QTreeWidgetItem* item = entry(treeIndex);
+        if (!item || std::size_t(treeIndex) >= m_entries.size() || m_entries[std::size_t(treeIndex)].text == text) return;
+        m_entries[std::size_t(treeIndex)].text = text;
+        item->setText(0, toQString(text));
+        renamed = true;
+    };
+    for (const auto* lines : {&record.linesRewritten, &record.objectsRemade})
+        for (const DesignLine* line : *lines)
+            if (line->isObject && line->windowNumber != kWindowLeftOutOfTree && m_objectLines.count(line))
+                rename(line->treeIndex, treeEntryText(*line));
+    if (record.windowTitles)
+        for (const DesignWindow& w : model.windows)
+            if (w.number != kWindowLeftOutOfTree) rename(w.treeIndex, w.title);
+    if (renamed) followSelection();
+}
+
 void ObjectsViewer::rebuild(bool whole) {
+    m_stale = false;
     std::vector<TreeEntry> entries = m_designer.project().objectTree();
     // Windows seen for the first time open with their objects in view.
     const DesignModel& model = m_designer.project().model();
@@ -120,6 +166,9 @@ void ObjectsViewer::rebuild(bool whole) {
             entries[std::size_t(w.treeIndex)].expanded = true;
     }
     m_windowsShown = std::move(windows);
+    m_objectLines.clear();
+    for (const DesignLine& l : model.lines)
+        if (l.isObject) m_objectLines.insert(&l);
 
     if (whole || m_items.empty() || entries.empty() || !updateTree(entries)) buildTree(entries);
     m_entries = std::move(entries);

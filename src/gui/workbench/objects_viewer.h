@@ -25,6 +25,10 @@
 class QTreeWidget;
 class QTreeWidgetItem;
 
+namespace fw {
+struct ChangeRecord;
+}
+
 namespace fw::gui {
 
 class Designer;
@@ -59,6 +63,17 @@ public:
     // Brings the tree up to the model; `whole` makes every entry anew even
     // when only texts changed.
     void rebuild(bool whole = false);
+    // Applies one step: the entries of the objects it rewrote or made again
+    // take their new texts; objects or windows that came or went make the
+    // tree follow the model. Hidden, the tree does nothing until it is
+    // shown, and then follows the model once.
+    void applyRecord(const ChangeRecord& record);
+    // Whether the tree waits to be shown to follow the model.
+    bool isStale() const { return m_stale; }
+    // Follows the model now if it waits, as showing the tree does.
+    void catchUp() {
+        if (m_stale) rebuild();
+    }
     // The state the core keeps across a rebuild: 2 expanded, 1 selected.
     uint8_t itemState(int treeIndex) const;
     // The entry with that index, or nullptr.
@@ -87,6 +102,9 @@ signals:
     void popupRequested(const QPoint& globalPosition);
     void detachedChanged(bool detached);
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void buildTree(const std::vector<TreeEntry>& entries);
     // Brings the items shown for m_entries to `entries` by changing only the
@@ -108,6 +126,9 @@ private:
     std::map<int, QIcon> m_icons;
     std::unordered_set<const QTreeWidgetItem*> m_expanded;  // the open items, as the view reported them
     int m_quiet = 0;
+    // The object lines the tree shows, to tell whether a line that went was one.
+    std::unordered_set<const DesignLine*> m_objectLines;
+    bool m_stale = false;
 };
 
 }  // namespace fw::gui
