@@ -47,6 +47,12 @@ enum class Question {
     // A picture file was chosen whose path Korvex source cannot spell; the
     // detail is the whole message.
     PictureNameRefused,
+    // The open project's file was written by another program: Yes reads it
+    // again. The detail is the whole message.
+    FileChangedOnDisk,
+    // A save would write over a version another program wrote: Yes saves.
+    // The detail is the whole message.
+    OverwriteNewerFile,
 };
 
 enum class Answer { Yes, No, Cancel, Ok };

@@ -165,6 +165,11 @@ Answer QtToolkit::ask(Question question, const std::string& detail) {
             // Opening the whole copy is what the cut-off save was for.
             return answerOf(QMessageBox::question(parent, title, m_texts ? uiText(*m_texts, detail) : fromBytes(detail),
                                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes));
+        case Question::FileChangedOnDisk:
+        case Question::OverwriteNewerFile:
+            // Neither is what the user asked for: No leaves things as they are.
+            return answerOf(QMessageBox::question(parent, title, m_texts ? uiText(*m_texts, detail) : fromBytes(detail),
+                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No));
         case Question::SettingsSetAside:
             QMessageBox::information(parent, text(205), text(206));
             return Answer::Ok;

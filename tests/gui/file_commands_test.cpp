@@ -250,6 +250,40 @@ private slots:
         QVERIFY(s.designer->mainWindow().isVisible());
     }
 
+    // Another program writes the open file; coming back to Formwright asks
+    // once whether to read it again, and Yes does.
+    void aFileWrittenElsewhereIsReadAgainOnComingBack() {
+        DesignerSession s;
+        const std::string file = s.file("shared.kx");
+        const std::string ours = "Procedure Open_Window_0()\r\n  If OpenWindow(#Window_0, 5, 5, 300, 200, \"Ours\")\r\n"
+                                 "  EndIf\r\nEndProcedure\r\n";
+        test::writeBytes(file, ours);
+        QVERIFY(s.start(file));
+        gui::MainWindow& window = s.designer->mainWindow();
+        QWidget elsewhere;
+        elsewhere.resize(100, 100);
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        test::writeBytes(file, "Procedure Open_Window_0()\r\n  If OpenWindow(#Window_0, 5, 5, 300, 200, \"Theirs\")\r\n"
+                               "    ButtonGadget(#Theirs, 10, 10, 80, 24, \"Theirs\")\r\n  EndIf\r\nEndProcedure\r\n");
+        s.answers.push_back(Answer::Yes);
+        window.activateWindow();
+        QVERIFY(QTest::qWaitFor([&] { return !s.asked.empty(); }));
+        QCOMPARE(s.asked, std::vector<Question>{Question::FileChangedOnDisk});
+        const auto& lines = s.project().model().lines;
+        QVERIFY(std::any_of(lines.begin(), lines.end(), [](const DesignLine& l) { return l.constant == "#Theirs"; }));
+        QVERIFY(s.invariantHolds());
+        // Away and back again without another write: nothing to ask.
+        elsewhere.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QCoreApplication::processEvents();
+        QCOMPARE(s.asked.size(), std::size_t(1));
+        QVERIFY(!s.outOfAnswers);
+    }
+
     // A project file dropped on the window from a file manager opens as Open
     // would: unsaved changes are asked about first, No keeps them; anything
     // but one local .kx file is not taken.

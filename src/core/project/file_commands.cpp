@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <optional>
 
+#include <sys/stat.h>
+
 #include "core/design/project.h"
 #include "core/project/file_access.h"
 #include "core/project/file_text.h"
@@ -19,6 +21,13 @@ namespace {
 // Every write of the project file goes through here, and the project's door
 // writes through the crash-safe saveProjectFile.
 WriteResult writeProjectFile(Project& project, const std::string& path) { return project.save(path); }
+
+std::optional<FileCommands::FileStamp> stampOf(const std::string& path) {
+    struct stat info {};
+    if (path.empty() || ::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return FileCommands::FileStamp{int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
+                                   uint64_t(info.st_size), uint64_t(info.st_ino)};
+}
 
 }  // namespace
 
@@ -52,6 +61,8 @@ std::string FileCommands::requesterFolder() const {
 void FileCommands::setFileName(std::string path) {
     if (std::string folder = folderPart(path); !folder.empty()) m_lastFolder = std::move(folder);
     m_currentFileName = std::move(path);
+    m_stamp = stampOf(m_currentFileName);
+    m_keptOver.reset();
     if (m_listener) m_listener->titleChanged(title());
 }
 
@@ -110,8 +121,33 @@ bool FileCommands::openRecentFile(int itemId) {
     return path && openProjectCommand(*path);
 }
 
+bool FileCommands::writtenElsewhere() const {
+    const std::optional<FileStamp> now = stampOf(m_currentFileName);
+    return m_stamp && now && *now != *m_stamp;
+}
+
+bool FileCommands::checkFileOnDisk() {
+    if (!writtenElsewhere()) return false;
+    const std::optional<FileStamp> now = stampOf(m_currentFileName);
+    if (m_keptOver == now) return false;
+    // Noted before asking: the box's own coming and going brings the
+    // program to the front again.
+    m_keptOver = now;
+    const std::string path = m_currentFileName;
+    if (m_project.toolkit().ask(Question::FileChangedOnDisk,
+                                fileMessage(FileText::ChangedOnDisk, m_settings.currentLanguage, path)) != Answer::Yes)
+        return false;
+    if (m_project.isChanged() && m_project.toolkit().ask(Question::ConfirmDiscard, {}) != Answer::Yes) return false;
+    openProjectFile(path);
+    return true;
+}
+
 bool FileCommands::saveProject(const std::string& path) {
     if (!hasFilePart(path)) return saveProjectAs();
+    if (path == m_currentFileName && writtenElsewhere() &&
+        m_project.toolkit().ask(Question::OverwriteNewerFile,
+                                fileMessage(FileText::SaveOverNewer, m_settings.currentLanguage, path)) != Answer::Yes)
+        return false;
     if (const WriteResult written = writeProjectFile(m_project, path); !written) {
         if (written.status == WriteStatus::NoSafeCopy)
             m_project.toolkit().ask(Question::SaveRefused,

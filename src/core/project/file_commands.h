@@ -22,7 +22,9 @@
 // quitQuestion.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -102,6 +104,13 @@ public:
 
     bool noteRecentFile(const std::string& path);
 
+    // When the project's file was written by another program since it was
+    // opened or saved here: asks whether to read it again (after the
+    // question about unsaved changes) or keep this version, once for each
+    // version found on disk. Called when Formwright comes to the front.
+    // Returns whether the file was read again.
+    bool checkFileOnDisk();
+
     // A project brought back from a recovery copy takes the name of the file
     // it was a copy of ("" for one that had none), without reading it.
     void adoptRestoredName(const std::string& path) { setFileName(path); }
@@ -121,8 +130,19 @@ public:
     // changed... Save before Quit ?" with Yes, No and Cancel (the default).
     QuitDecision quitQuestion(const std::function<Answer()>& askSaveBeforeQuit);
 
+    // What tells one version of a file from another: its modification time,
+    // size and file.
+    struct FileStamp {
+        int64_t modified = 0;
+        uint64_t size = 0, inode = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+
 private:
     void setFileName(std::string path);
+    // Whether the file on disk is another than the one opened or saved
+    // here (a file that is gone is no other version).
+    bool writtenElsewhere() const;
 
     Project& m_project;
     Settings& m_settings;
@@ -131,6 +151,8 @@ private:
     std::string m_startFolder;
     std::string m_lastFolder;  // of the last file opened or saved
     std::string m_windowWord = "Window";
+    std::optional<FileStamp> m_stamp;      // of the file as opened or saved here
+    std::optional<FileStamp> m_keptOver;   // a version on disk the user chose not to read
 };
 
 }  // namespace fw

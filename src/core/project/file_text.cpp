@@ -35,7 +35,9 @@ const Translation kTranslations[] = {
       "path has characters that Korvex source (Windows-1252) cannot hold, so the program would look for a "
       "file that does not exist. Rename the file or the folder, or choose another picture.",
       "Formwright did not find \u201C{file}\u201D: there is no such file. A new project without a name was "
-      "started in its place; Save asks where to put it."}},
+      "started in its place; Save asks where to put it.",
+      "\u201C{file}\u201D was changed by another program since Formwright opened or saved it.\n\nReload it? The changes made here since then would be lost. Otherwise this version stays, and saving it asks before writing over the other.",
+      "\u201C{file}\u201D was changed by another program since Formwright opened or saved it. Save over it anyway? Its changes would be lost."}},
     {"Deutsch",
      {"Formwright hat \u201E{file}\u201C nicht ge\u00F6ffnet: Es ist keine gew\u00F6hnliche Datei, sondern eine "
       "Pipe, ein Ger\u00E4t oder ein Socket, und das Programm k\u00F6nnte endlos warten oder lesen.",
@@ -54,7 +56,9 @@ const Translation kTranslations[] = {
       "und das Programm w\u00FCrde eine Datei suchen, die es nicht gibt. Benennen Sie die Datei oder den "
       "Ordner um oder w\u00E4hlen Sie ein anderes Bild.",
       "Formwright hat \u201E{file}\u201C nicht gefunden: Diese Datei gibt es nicht. Stattdessen wurde ein "
-      "neues Projekt ohne Namen begonnen; beim Speichern werden Sie gefragt, wohin."}},
+      "neues Projekt ohne Namen begonnen; beim Speichern werden Sie gefragt, wohin.",
+      "\u201E{file}\u201C wurde von einem anderen Programm ge\u00E4ndert, seit Formwright die Datei ge\u00F6ffnet oder gespeichert hat.\n\nNeu laden? Die \u00C4nderungen, die Sie hier seitdem gemacht haben, gingen verloren. Sonst bleibt diese Fassung, und beim Speichern werden Sie gefragt, bevor die andere \u00FCberschrieben wird.",
+      "\u201E{file}\u201C wurde von einem anderen Programm ge\u00E4ndert, seit Formwright die Datei ge\u00F6ffnet oder gespeichert hat. Trotzdem \u00FCberschreiben? Deren \u00C4nderungen gingen verloren."}},
     {"Dutch",
      {"Formwright heeft \u201C{file}\u201D niet geopend: het is geen gewoon bestand maar een pipe, een apparaat "
       "of een socket, waardoor het programma eindeloos zou kunnen wachten of lezen.",
@@ -71,7 +75,9 @@ const Translation kTranslations[] = {
       "een bestand zou zoeken dat niet bestaat. Geef het bestand of de map een andere naam, of kies een "
       "andere afbeelding.",
       "Formwright heeft \u201C{file}\u201D niet gevonden: dat bestand bestaat niet. In plaats daarvan is een "
-      "nieuw project zonder naam begonnen; bij Opslaan wordt gevraagd waar het moet komen."}},
+      "nieuw project zonder naam begonnen; bij Opslaan wordt gevraagd waar het moet komen.",
+      "\u201C{file}\u201D is door een ander programma gewijzigd sinds Formwright het opende of opsloeg.\n\nOpnieuw laden? De wijzigingen die u hier sindsdien hebt gemaakt, gaan dan verloren. Anders blijft deze versie, en bij opslaan wordt eerst gevraagd of de andere mag worden overschreven.",
+      "\u201C{file}\u201D is door een ander programma gewijzigd sinds Formwright het opende of opsloeg. Toch overschrijven? De wijzigingen daarin gaan dan verloren."}},
     {"Francais",
      {"Formwright n'a pas ouvert \u00AB\u00A0{file}\u00A0\u00BB\u00A0: ce n'est pas un fichier ordinaire mais un "
       "tube, un p\u00E9riph\u00E9rique ou une socket, et le programme pourrait attendre ou lire sans fin.",
@@ -91,7 +97,9 @@ const Translation kTranslations[] = {
       "ou choisissez une autre image.",
       "Formwright n'a pas trouv\u00E9 \u00AB\u00A0{file}\u00A0\u00BB\u00A0: ce fichier n'existe pas. Un "
       "nouveau projet sans nom a \u00E9t\u00E9 commenc\u00E9 \u00E0 sa place\u00A0; Enregistrer demandera "
-      "o\u00F9 le mettre."}},
+      "o\u00F9 le mettre.",
+      "\u00AB\u00A0{file}\u00A0\u00BB a \u00E9t\u00E9 modifi\u00E9 par un autre programme depuis que Formwright l'a ouvert ou enregistr\u00E9.\n\nLe recharger\u00A0? Les modifications faites ici depuis seraient perdues. Sinon cette version reste, et l'enregistrement demandera avant d'\u00E9craser l'autre.",
+      "\u00AB\u00A0{file}\u00A0\u00BB a \u00E9t\u00E9 modifi\u00E9 par un autre programme depuis que Formwright l'a ouvert ou enregistr\u00E9. L'\u00E9craser quand m\u00EAme\u00A0? Ses modifications seraient perdues."}},
     {"Greek",
      {"\u03A4\u03BF Formwright \u03B4\u03B5\u03BD \u03AC\u03BD\u03BF\u03B9\u03BE\u03B5 \u03C4\u03BF "
       "\u00AB{file}\u00BB: \u03B4\u03B5\u03BD \u03B5\u03AF\u03BD\u03B1\u03B9 \u03BA\u03B1\u03BD\u03BF\u03BD\u03B9"
@@ -154,7 +162,9 @@ const Translation kTranslations[] = {
       "\u03AD\u03BD\u03B1 \u03BD\u03AD\u03BF \u03AD\u03C1\u03B3\u03BF \u03C7\u03C9\u03C1\u03AF\u03C2 "
       "\u03CC\u03BD\u03BF\u03BC\u03B1\u00B7 \u03B7 "
       "\u0391\u03C0\u03BF\u03B8\u03AE\u03BA\u03B5\u03C5\u03C3\u03B7 \u03B8\u03B1 "
-      "\u03C1\u03C9\u03C4\u03AE\u03C3\u03B5\u03B9 \u03C0\u03BF\u03CD \u03BD\u03B1 \u03BC\u03C0\u03B5\u03B9."}},
+      "\u03C1\u03C9\u03C4\u03AE\u03C3\u03B5\u03B9 \u03C0\u03BF\u03CD \u03BD\u03B1 \u03BC\u03C0\u03B5\u03B9.",
+      "\u03A4\u03BF \u00AB{file}\u00BB \u03AC\u03BB\u03BB\u03B1\u03BE\u03B5 \u03B1\u03C0\u03CC \u03AC\u03BB\u03BB\u03BF \u03C0\u03C1\u03CC\u03B3\u03C1\u03B1\u03BC\u03BC\u03B1 \u03B1\u03C6\u03CC\u03C4\u03BF\u03C5 \u03C4\u03BF Formwright \u03C4\u03BF \u03AC\u03BD\u03BF\u03B9\u03BE\u03B5 \u03AE \u03C4\u03BF \u03B1\u03C0\u03BF\u03B8\u03AE\u03BA\u03B5\u03C5\u03C3\u03B5.\n\n\u039D\u03B1 \u03C6\u03BF\u03C1\u03C4\u03C9\u03B8\u03B5\u03AF \u03BE\u03B1\u03BD\u03AC; \u039F\u03B9 \u03B1\u03BB\u03BB\u03B1\u03B3\u03AD\u03C2 \u03C0\u03BF\u03C5 \u03BA\u03AC\u03BD\u03B1\u03C4\u03B5 \u03B5\u03B4\u03CE \u03B1\u03C0\u03CC \u03C4\u03CC\u03C4\u03B5 \u03B8\u03B1 \u03C7\u03B1\u03B8\u03BF\u03CD\u03BD. \u0391\u03BB\u03BB\u03B9\u03CE\u03C2 \u03BC\u03AD\u03BD\u03B5\u03B9 \u03B1\u03C5\u03C4\u03AE \u03B7 \u03AD\u03BA\u03B4\u03BF\u03C3\u03B7, \u03BA\u03B1\u03B9 \u03B7 \u03B1\u03C0\u03BF\u03B8\u03AE\u03BA\u03B5\u03C5\u03C3\u03B7 \u03B8\u03B1 \u03C1\u03C9\u03C4\u03AE\u03C3\u03B5\u03B9 \u03C0\u03C1\u03B9\u03BD \u03B1\u03BD\u03C4\u03B9\u03BA\u03B1\u03C4\u03B1\u03C3\u03C4\u03AE\u03C3\u03B5\u03B9 \u03C4\u03B7\u03BD \u03AC\u03BB\u03BB\u03B7.",
+      "\u03A4\u03BF \u00AB{file}\u00BB \u03AC\u03BB\u03BB\u03B1\u03BE\u03B5 \u03B1\u03C0\u03CC \u03AC\u03BB\u03BB\u03BF \u03C0\u03C1\u03CC\u03B3\u03C1\u03B1\u03BC\u03BC\u03B1 \u03B1\u03C6\u03CC\u03C4\u03BF\u03C5 \u03C4\u03BF Formwright \u03C4\u03BF \u03AC\u03BD\u03BF\u03B9\u03BE\u03B5 \u03AE \u03C4\u03BF \u03B1\u03C0\u03BF\u03B8\u03AE\u03BA\u03B5\u03C5\u03C3\u03B5. \u039D\u03B1 \u03B1\u03BD\u03C4\u03B9\u03BA\u03B1\u03C4\u03B1\u03C3\u03C4\u03B1\u03B8\u03B5\u03AF \u03C0\u03B1\u03C1' \u03CC\u03BB\u03B1 \u03B1\u03C5\u03C4\u03AC; \u039F\u03B9 \u03B1\u03BB\u03BB\u03B1\u03B3\u03AD\u03C2 \u03C4\u03BF\u03C5 \u03B8\u03B1 \u03C7\u03B1\u03B8\u03BF\u03CD\u03BD."}},
     {"Italian",
      {"Formwright non ha aperto \u00AB{file}\u00BB: non \u00E8 un file normale ma una pipe, un dispositivo o un "
       "socket, e il programma potrebbe attendere o leggere all'infinito.",
@@ -171,7 +181,9 @@ const Translation kTranslations[] = {
       "programma cercherebbe un file che non esiste. Rinomini il file o la cartella, o scelga un'altra "
       "immagine.",
       "Formwright non ha trovato \u00AB{file}\u00BB: il file non esiste. Al suo posto \u00E8 stato iniziato "
-      "un nuovo progetto senza nome; Salva chieder\u00E0 dove metterlo."}},
+      "un nuovo progetto senza nome; Salva chieder\u00E0 dove metterlo.",
+      "\u00AB{file}\u00BB \u00E8 stato modificato da un altro programma da quando Formwright lo ha aperto o salvato.\n\nRicaricarlo? Le modifiche fatte qui da allora andrebbero perse. Altrimenti resta questa versione, e il salvataggio chieder\u00E0 prima di sovrascrivere l'altra.",
+      "\u00AB{file}\u00BB \u00E8 stato modificato da un altro programma da quando Formwright lo ha aperto o salvato. Sovrascriverlo comunque? Le sue modifiche andrebbero perse."}},
     {"Spanish",
      {"Formwright no ha abierto \u00AB{file}\u00BB: no es un archivo normal sino una tuber\u00EDa, un dispositivo "
       "o un socket, y el programa podr\u00EDa esperar o leer sin fin.",
@@ -188,7 +200,9 @@ const Translation kTranslations[] = {
       "buscar\u00EDa un archivo que no existe. Cambie el nombre del archivo o de la carpeta, o elija otra "
       "imagen.",
       "Formwright no ha encontrado \u00AB{file}\u00BB: ese archivo no existe. En su lugar se ha empezado un "
-      "proyecto nuevo sin nombre; Guardar preguntar\u00E1 d\u00F3nde ponerlo."}},
+      "proyecto nuevo sin nombre; Guardar preguntar\u00E1 d\u00F3nde ponerlo.",
+      "\u00AB{file}\u00BB ha sido modificado por otro programa desde que Formwright lo abri\u00F3 o lo guard\u00F3.\n\n\u00BFVolver a cargarlo? Los cambios hechos aqu\u00ED desde entonces se perder\u00EDan. Si no, se queda esta versi\u00F3n, y al guardar se preguntar\u00E1 antes de sobrescribir la otra.",
+      "\u00AB{file}\u00BB ha sido modificado por otro programa desde que Formwright lo abri\u00F3 o lo guard\u00F3. \u00BFSobrescribirlo de todos modos? Sus cambios se perder\u00EDan."}},
     {"Portuguese",
      {"O Formwright n\u00E3o abriu \u00AB{file}\u00BB: n\u00E3o \u00E9 um ficheiro normal mas um pipe, um "
       "dispositivo ou um socket, e o programa poderia esperar ou ler sem fim.",
@@ -206,7 +220,9 @@ const Translation kTranslations[] = {
       "programa procuraria um ficheiro que n\u00E3o existe. Mude o nome do ficheiro ou da pasta, ou escolha "
       "outra imagem.",
       "O Formwright n\u00E3o encontrou \u00AB{file}\u00BB: esse ficheiro n\u00E3o existe. Em vez dele foi "
-      "come\u00E7ado um projeto novo sem nome; Gravar perguntar\u00E1 onde o p\u00F4r."}},
+      "come\u00E7ado um projeto novo sem nome; Gravar perguntar\u00E1 onde o p\u00F4r.",
+      "\u00AB{file}\u00BB foi alterado por outro programa desde que o Formwright o abriu ou guardou.\n\nVoltar a carreg\u00E1-lo? As altera\u00E7\u00F5es feitas aqui desde ent\u00E3o perder-se-iam. Caso contr\u00E1rio, fica esta vers\u00E3o, e ao guardar ser\u00E1 perguntado antes de substituir a outra.",
+      "\u00AB{file}\u00BB foi alterado por outro programa desde que o Formwright o abriu ou guardou. Substitu\u00ED-lo mesmo assim? As altera\u00E7\u00F5es dele perder-se-iam."}},
 };
 
 const ProgramTexts<kTextCount>& table() {

@@ -31,11 +31,17 @@ enum class FileText {
     PictureNameNotInCodePage,
     // "{file}": the file the command line names is not there.
     OpenMissing,
+    // "{file}": the open project's file was written by another program;
+    // asked when Formwright comes to the front again (reload or keep).
+    ChangedOnDisk,
+    // "{file}": the same, asked before a save would write over it.
+    SaveOverNewer,
 };
 
 inline constexpr FileText kAllFileTexts[] = {FileText::OpenNotAFile, FileText::OpenTooLarge,
                                              FileText::InterruptedSave, FileText::SaveNoSafeCopy,
-                                             FileText::PictureNameNotInCodePage, FileText::OpenMissing};
+                                             FileText::PictureNameNotInCodePage, FileText::OpenMissing,
+                                             FileText::ChangedOnDisk, FileText::SaveOverNewer};
 
 // The text in the language named as the setting "CurrentLanguage" names it
 // (in any letter case); English for a language without a translation.

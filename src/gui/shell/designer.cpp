@@ -173,6 +173,11 @@ void Designer::endBeforeExit() { m_recovery.reset(); }
 
 void Designer::connectFurniture() {
     connect(m_mainWindow.get(), &MainWindow::toolCommand, this, &Designer::onToolCommand);
+    // Another program may have written the file meanwhile; asked once the
+    // activation is over, as the question's box activates windows too.
+    connect(
+        m_mainWindow.get(), &MainWindow::activated, this, [this] { m_files->checkFileOnDisk(); },
+        Qt::QueuedConnection);
     // Opened as Open would, with the question about unsaved changes first;
     // queued, so that the file manager's drag ends before any question.
     connect(

@@ -300,6 +300,11 @@ void MainWindow::dropEvent(QDropEvent* event) {
     emit projectFileDropped(path);
 }
 
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) emit activated();
+}
+
 void MainWindow::moveEvent(QMoveEvent* event) {
     QMainWindow::moveEvent(event);
     emit mainWindowMoved(pos());

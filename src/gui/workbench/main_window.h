@@ -102,6 +102,8 @@ signals:
     // A project file was dropped on the window: its path as the file system
     // spells it.
     void projectFileDropped(const QString& path);
+    // The window came to the front (it was not the active one before).
+    void activated();
 
 protected:
     void moveEvent(QMoveEvent* event) override;
@@ -109,6 +111,7 @@ protected:
     // A project file dragged from a file manager opens as Open would.
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void createToolbox(const LanguageText& texts, qreal ratio);

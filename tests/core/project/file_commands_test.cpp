@@ -639,3 +639,65 @@ TEST(FileCommands, QuitQuestionPaths) {
 
 }  // namespace
 }  // namespace fw
+
+namespace fw {
+namespace {
+
+// The open project's file written by another program: the question comes
+// once for each version found on disk; Yes reads it again (after the
+// unsaved-changes question when there are changes), No keeps this version,
+// and a save then asks before writing over the other's. Saving here is no
+// other program's writing.
+TEST(FileCommands, AFileWrittenByAnotherProgramIsToldOfOnceAndReadAgainOnYes) {
+    Session s;
+    const std::string path = s.dir.file("shared.kx");
+    s.toolkit.files.push_back(path);
+    ASSERT_TRUE(s.files.saveProjectAs());
+    s.clearTranscript();
+    EXPECT_FALSE(s.files.checkFileOnDisk());
+    EXPECT_TRUE(s.toolkit.transcript.empty());
+    s.clearTranscript();
+
+    const std::string theirs = "Procedure Open_Window_0()\r\n  If OpenWindow(#Window_0, 5, 5, 300, 200, \"Theirs\")\r\n"
+                               "    ButtonGadget(#Theirs, 10, 10, 80, 24, \"Theirs\")\r\n  EndIf\r\nEndProcedure\r\n";
+    s.dir.write("shared.kx", theirs);
+    s.toolkit.answers.push_back(Answer::No);
+    EXPECT_FALSE(s.files.checkFileOnDisk());
+    ASSERT_EQ(s.toolkit.transcript.size(), 1u);
+    EXPECT_EQ(s.toolkit.transcript[0],
+              asked(Question::FileChangedOnDisk, fileMessage(FileText::ChangedOnDisk, "English", path)));
+    // The same version again: nothing more to ask.
+    EXPECT_FALSE(s.files.checkFileOnDisk());
+    EXPECT_EQ(s.toolkit.transcript.size(), 1u);
+
+    // Kept, this version is saved only when the user agrees to write over theirs.
+    s.draw();
+    s.toolkit.answers.push_back(Answer::No);
+    EXPECT_FALSE(s.files.save());
+    EXPECT_EQ(s.toolkit.transcript.back(),
+              asked(Question::OverwriteNewerFile, fileMessage(FileText::SaveOverNewer, "English", path)));
+    EXPECT_EQ(s.dir.read("shared.kx"), theirs);
+    EXPECT_TRUE(s.changed());
+
+    // Another version of theirs, with changes here: reading it asks first.
+    s.dir.write("shared.kx", theirs + "; and more\r\n");
+    s.toolkit.answers.insert(s.toolkit.answers.end(), {Answer::Yes, Answer::No});
+    EXPECT_FALSE(s.files.checkFileOnDisk());
+    EXPECT_EQ(s.toolkit.transcript.back(), asked(Question::ConfirmDiscard));
+    EXPECT_TRUE(s.changed());
+    s.dir.write("shared.kx", theirs);
+    s.toolkit.answers.insert(s.toolkit.answers.end(), {Answer::Yes, Answer::Yes});
+    EXPECT_TRUE(s.files.checkFileOnDisk());
+    EXPECT_FALSE(s.changed());
+    EXPECT_EQ(s.builder.project.fileBytes().substr(0, theirs.size()), theirs);
+
+    // Read again, the file is this program's version: a save asks nothing.
+    s.draw();
+    s.clearTranscript();
+    EXPECT_TRUE(s.files.save());
+    EXPECT_FALSE(s.files.checkFileOnDisk());
+    for (const std::string& entry : s.toolkit.transcript) EXPECT_FALSE(entry.starts_with("ask ")) << entry;
+}
+
+}  // namespace
+}  // namespace fw
