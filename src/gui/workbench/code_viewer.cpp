@@ -298,6 +298,11 @@ bool CodeViewer::applyLines(const std::vector<const DesignLine*>& removed,
         if (line == m_optionsLine) return false;
     for (const ChangeRecord::Insertion& in : inserted)
         if (in.line->optionLine == 1 && (!in.after || m_shown.count(in.after))) return false;
+    // One edit for the whole step: the document is laid out once, at its
+    // end, not once for each block that goes or comes (a container of a
+    // hundred objects in a large file took seconds).
+    QTextCursor step(document());
+    step.beginEditBlock();
     for (const DesignLine* line : removed) {
         const auto found = m_shown.find(line);
         if (found == m_shown.end()) continue;
@@ -350,6 +355,7 @@ bool CodeViewer::applyLines(const std::vector<const DesignLine*>& removed,
         found->second.codeOnly = line->keptAsCode != 0;
         writeBlock(found->second.block, *line);
     }
+    step.endEditBlock();
     return true;
 }
 
