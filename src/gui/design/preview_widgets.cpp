@@ -23,32 +23,7 @@ PreviewHost::PreviewHost(QWidget* parent, const GridPicture* grid) : QWidget(par
 void PreviewHost::paintEvent(QPaintEvent* event) {
     if (!m_grid) return;
     QPainter painter(this);
-    const QColor face = palette().color(QPalette::Button);
-    const int step = m_grid->step;
-    if (!m_grid->visible || step <= 0) {
-        painter.fillRect(event->rect(), face);
-        return;
-    }
-    // The canvas's cell, tiled from the host's corner, where the objects
-    // inside count their places from.
-    const qreal ratio = devicePixelRatioF();
-    const QColor shadow = palette().color(QPalette::Dark);
-    if (m_tileStep != step || m_tileRatio != ratio || m_tileFace != face || m_tileShadow != shadow) {
-        const int cell = qRound(step * ratio);
-        const int dot = qMax(1, qRound(ratio));
-        QImage tile(cell, cell, QImage::Format_RGB32);
-        tile.fill(face);
-        for (int y = 0; y < dot; ++y)
-            for (int x = 0; x < dot; ++x) tile.setPixelColor(x, y, shadow);
-        m_tile = QPixmap::fromImage(tile);
-        m_tile.setDevicePixelRatio(ratio);
-        m_tileStep = step;
-        m_tileRatio = ratio;
-        m_tileFace = face;
-        m_tileShadow = shadow;
-    }
-    painter.setBrushOrigin(0, 0);
-    painter.fillRect(event->rect(), QBrush(m_tile));
+    m_tile.paint(painter, *this, event->rect(), *m_grid);
 }
 
 QSize PanelPreview::innerSize(QSize outer) const {

@@ -8,9 +8,9 @@
 #include <QTabWidget>
 #include <QWidget>
 
-namespace fw::gui {
+#include "gui/workbench/canvas.h"
 
-struct GridPicture;
+namespace fw::gui {
 
 // The container a Container, a ScrollArea or a panel page makes its
 // children's previews in. Given a grid, it paints it as the canvas does;
@@ -26,10 +26,7 @@ protected:
 
 private:
     const GridPicture* m_grid;
-    QPixmap m_tile;  // one grid cell, remade when the step or the look changes
-    int m_tileStep = 0;
-    qreal m_tileRatio = 0;
-    QColor m_tileFace, m_tileShadow;
+    GridTile m_tile;  // the canvas's cell, tiled from the host's corner
 };
 
 // A panel preview; knows the size of its pages before it is ever shown.

@@ -151,18 +151,19 @@ QSize Canvas::sizeHint() const { return size(); }
 
 void Canvas::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    const QColor face = palette().color(QPalette::Button);
-    const int step = m_grid.step;
-    if (!m_grid.visible || step <= 0) {
-        painter.fillRect(event->rect(), face);
+    m_tile.paint(painter, *this, event->rect(), m_grid);
+}
+
+void GridTile::paint(QPainter& painter, const QWidget& widget, const QRect& area, const GridPicture& grid) {
+    const QColor face = widget.palette().color(QPalette::Button);
+    const int step = grid.step;
+    if (!grid.visible || step <= 0) {
+        painter.fillRect(area, face);
         return;
     }
-    // One cell of the grid, tiled from the canvas origin: a repaint costs one
-    // fill whatever the step, and the cell is remade only when the step,
-    // the colours or the screen density change.
-    const qreal ratio = devicePixelRatioF();
-    const QColor shadow = palette().color(QPalette::Dark);
-    if (m_tileStep != step || m_tileRatio != ratio || m_tileFace != face || m_tileShadow != shadow) {
+    const qreal ratio = widget.devicePixelRatioF();
+    const QColor shadow = widget.palette().color(QPalette::Dark);
+    if (m_step != step || m_ratio != ratio || m_face != face || m_shadow != shadow) {
         const int cell = qRound(step * ratio);
         const int dot = qMax(1, qRound(ratio));
         QImage tile(cell, cell, QImage::Format_RGB32);
@@ -171,13 +172,13 @@ void Canvas::paintEvent(QPaintEvent* event) {
             for (int x = 0; x < dot; ++x) tile.setPixelColor(x, y, shadow);
         m_tile = QPixmap::fromImage(tile);
         m_tile.setDevicePixelRatio(ratio);
-        m_tileStep = step;
-        m_tileRatio = ratio;
-        m_tileFace = face;
-        m_tileShadow = shadow;
+        m_step = step;
+        m_ratio = ratio;
+        m_face = face;
+        m_shadow = shadow;
     }
     painter.setBrushOrigin(0, 0);
-    painter.fillRect(event->rect(), QBrush(m_tile));
+    painter.fillRect(area, QBrush(m_tile));
 }
 
 }  // namespace fw::gui

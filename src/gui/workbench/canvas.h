@@ -21,12 +21,30 @@
 
 #include <functional>
 
+class QPainter;
+
 namespace fw::gui {
 
 // The grid every canvas paints; one value shared by all of them.
 struct GridPicture {
     bool visible = true;
     int step = 10;
+};
+
+// Paints the grid: the face colour with a dot of the shadow colour every
+// `step` pixels from the widget's corner, or the face alone when the grid is
+// hidden. One cell is kept and tiled, so a repaint costs one fill whatever
+// the step; it is made again only when the step, the colours or the screen
+// density change.
+class GridTile {
+public:
+    void paint(QPainter& painter, const QWidget& widget, const QRect& area, const GridPicture& grid);
+
+private:
+    QPixmap m_tile;
+    int m_step = 0;
+    qreal m_ratio = 0;
+    QColor m_face, m_shadow;
 };
 
 class Canvas : public QWidget {
@@ -65,11 +83,7 @@ private:
     bool m_revealQueued = false;
     const int m_windowNumber;
     const GridPicture& m_grid;
-    QPixmap m_tile;  // one grid cell
-    int m_tileStep = 0;
-    qreal m_tileRatio = 0;
-    QColor m_tileFace;
-    QColor m_tileShadow;
+    GridTile m_tile;
 };
 
 }  // namespace fw::gui
