@@ -13,6 +13,7 @@
 #include "sample_lines.h"
 #include "gui/workbench/code_highlighter.h"
 #include "gui/workbench/code_viewer.h"
+#include "qt_bench_main.h"
 
 namespace {
 
@@ -99,12 +100,4 @@ BENCHMARK(BM_OneLineRefresh)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return fw::bench::runWidgetBenchmarks(argc, argv); }

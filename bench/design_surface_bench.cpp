@@ -24,6 +24,7 @@
 #include "gui/shell/designer.h"
 #include "gui/workbench/canvas.h"
 #include "gui/workbench/main_window.h"
+#include "qt_bench_main.h"
 
 namespace {
 
@@ -186,14 +187,5 @@ BENCHMARK(BM_DrawObject)->Apply(sizes);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The application lives here, not in a static: it must end before Qt's
-    // own statics do, and after every designer made here.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    madeBenches().clear();
-    return 0;
+    return fw::bench::runWidgetBenchmarks(argc, argv, {}, [] { madeBenches().clear(); });
 }

@@ -42,6 +42,7 @@
 #include "gui/workbench/mdi_design_area.h"
 #include "gui/workbench/panel_design_area.h"
 #include "gui/workbench/properties_panel.h"
+#include "qt_bench_main.h"
 
 namespace {
 
@@ -447,15 +448,5 @@ void registerAll() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The application lives here, not in a static: it must end before Qt's
-    // own statics do, and after every designer made here.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    registerAll();
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    currentSession().reset();
-    return 0;
+    return fw::bench::runWidgetBenchmarks(argc, argv, registerAll, [] { currentSession().reset(); });
 }

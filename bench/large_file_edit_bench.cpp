@@ -25,6 +25,7 @@
 #include "gui/workbench/code_viewer.h"
 #include "gui/workbench/main_window.h"
 #include "gui/workbench/properties_panel.h"
+#include "qt_bench_main.h"
 
 namespace {
 
@@ -167,13 +168,5 @@ BENCHMARK(BM_TypeCaptionCharacterInFile)->Apply(sizes);
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The application lives here: it must end after every designer made here.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    made().clear();
-    return 0;
+    return fw::bench::runWidgetBenchmarks(argc, argv, {}, [] { made().clear(); });
 }

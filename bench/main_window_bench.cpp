@@ -8,6 +8,7 @@
 
 #include "core/project/language_text.h"
 #include "gui/workbench/main_window.h"
+#include "qt_bench_main.h"
 
 namespace {
 
@@ -39,14 +40,4 @@ BENCHMARK(BM_MainWindowMdi)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    // The application lives here, not in a static: it must end before Qt's
-    // own statics do.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return fw::bench::runWidgetBenchmarks(argc, argv); }

@@ -18,6 +18,7 @@
 #include "gui/design/preview_factory.h"
 #include "gui/design/preview_registry.h"
 #include "gui/qt_toolkit.h"
+#include "qt_bench_main.h"
 
 namespace {
 
@@ -158,14 +159,4 @@ void BM_MakeAndShowPreviews(benchmark::State& state) { makePreviews(state, true)
 BENCHMARK(BM_MakePreviews)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_MakeAndShowPreviews)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-int main(int argc, char** argv) {
-    // The application lives here, not in a static: it must end before Qt's
-    // own statics do.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return fw::bench::runWidgetBenchmarks(argc, argv); }
