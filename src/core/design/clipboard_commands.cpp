@@ -54,6 +54,9 @@ std::string Project::paste(std::string_view data, bool withOffset, int grid) {
     }
 
     Change change(*this);
+    // What was selected anywhere is no longer; the pasted objects are
+    // selected at the end.
+    deselectAll();
     const std::size_t count = read.objects.size();
     std::vector<std::optional<DesignModel::LineIter>> made(count);
     std::vector<bool> usedFirstTab(count, false);
@@ -129,7 +132,7 @@ std::string Project::paste(std::string_view data, bool withOffset, int grid) {
             drawn.splitFirst = first->second;
             drawn.splitSecond = second->second;
         }
-        std::optional<Line> drawnLine = drawObject(drawn);
+        std::optional<Line> drawnLine = makeObject(drawn);
         if (!drawnLine) continue;
         DesignModel::LineIter line = mutableLine(*drawnLine);
         if (line->flagBits != o.flagBits || line->extraFlags != o.extraFlags) {

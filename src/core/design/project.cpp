@@ -224,6 +224,13 @@ WriteResult Project::save(const std::string& path) {
 std::optional<Project::Line> Project::drawObject(const DrawnObject& drawn) {
     Change change(*this);
     if (drawn.kind != GadgetKind::Splitter) deselectAll();
+    const std::optional<Line> line = makeObject(drawn);
+    if (line) select(*line, true);
+    return line;
+}
+
+std::optional<Project::Line> Project::makeObject(const DrawnObject& drawn) {
+    Change change(*this);
     DrawnObject entered = drawn;
     entered.caption = sourceText(drawn.caption, !captionIsCode(drawn.kind));
     std::optional<DesignModel::LineIter> line = createObject(m_model, entered, m_toolkit, m_batch, takenNames());
@@ -236,7 +243,6 @@ std::optional<Project::Line> Project::drawObject(const DrawnObject& drawn) {
         preparePreview(m_model, *line, m_toolkit, m_batch);
     }
     m_batch.previewNeeded(**line);
-    select(*line, true);
     return *line;
 }
 

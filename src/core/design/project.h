@@ -313,6 +313,9 @@ public:
     void recordCanvas(const DesignWindow& window, int32_t canvas, int32_t scroller);
 
 private:
+    // drawObject without touching the selection: a paste selects what it
+    // made once, at its end, instead of walking the lines for each object.
+    std::optional<Line> makeObject(const DrawnObject& drawn);
     // One user-level change: batches announcements, flushes at the end of
     // the outermost change.
     class Change {
