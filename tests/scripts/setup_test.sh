@@ -49,6 +49,8 @@ all_packages="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-de
 some_installed="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps netpbm"
 # Qt's own texts in the catalogs' languages: the program runs without them,
 # but speaks English in its message boxes and requesters.
+# What building and running need, without the test tools.
+run_only="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n libqscintilla2-qt6-dev"
 no_qt_translations="cmake g++ make pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev libqscintilla2-qt6-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth xdotool x11-apps netpbm"
 
 # name | uid | sudo (none, works, refuses) | installed | setup argument
@@ -60,6 +62,7 @@ cases=(
   "missing-sudo-refuses|1000|refuses|$some_installed|"
   "package-extras-as-root|0|none|$all_packages|--package"
   "qt-translations-missing-as-root|0|none|$no_qt_translations|"
+  "run-needs-no-test-tools|0|none|$run_only|--run"
 )
 
 for row in "${cases[@]}"; do
@@ -107,6 +110,10 @@ for row in "${cases[@]}"; do
       [ $status -eq 0 ] || fail "exit $status: $out"
       grep -qx 'apt-get install -y -q --no-install-recommends qt6-translations-l10n frontend=noninteractive uid=0' \
         <<< "$calls" || fail "wrong install: $calls"
+      ;;
+    run-needs-no-test-tools)
+      [ $status -eq 0 ] || fail "exit $status: $out"
+      [ -z "$calls" ] || fail "ran: $calls"
       ;;
     package-extras-as-root)
       [ $status -eq 0 ] || fail "exit $status: $out"
