@@ -15,9 +15,22 @@
 
 #include <vector>
 
+#include <QColor>
+#include <QPalette>
+
 #include "gui/workbench/canvas.h"
 
 namespace fw::gui {
+
+// What the design windows stand on: the fixed grey of a light desktop, or,
+// under a dark theme, the theme's own dark shade, so that the field does not
+// glare beside the rest of the furniture. The canvases keep the colours the
+// project gives them: they show what the program will look like.
+inline bool isDarkPalette(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
+inline QColor designFieldColour(const QPalette& palette, QColor light) {
+    return isDarkPalette(palette) ? palette.color(QPalette::Dark) : light;
+}
+
 
 enum class DesignLayout { Panel, Mdi };
 

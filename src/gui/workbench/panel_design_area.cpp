@@ -75,7 +75,7 @@ Canvas* PanelDesignArea::addWindow(int number, const QString& title, int x, int 
     auto* field = new QWidget;
     field->setMinimumSize(screenSize());
     QPalette grey = field->palette();
-    grey.setColor(QPalette::Window, QColor(kFieldColour));
+    grey.setColor(QPalette::Window, designFieldColour(grey, QColor(kFieldColour)));
     field->setPalette(grey);
     field->setAutoFillBackground(true);
     auto* border = new QFrame(field);
