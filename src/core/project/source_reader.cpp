@@ -145,6 +145,13 @@ std::optional<DesignWindow> windowCallOf(const FlagTable& flags, std::string_vie
     // window, and taking the text before it as the name would give a name
     // the line could not be written back with.
     const bool variableForm = assignsCall(code, "OpenWindow(");
+    // The arguments are the call's, whatever stands before it on the line
+    // ("If IsWindow(0) Or OpenWindow(#Window_0, ..."): the window takes its
+    // name and place from them, as the line is written back.
+    const std::size_t call = code.find("OpenWindow(");
+    if (call == npos) return std::nullopt;
+    const std::string_view head = code.substr(0, call);
+    code = code.substr(call);
     const std::vector<std::string_view> parts = splitArguments(code);
     std::vector<std::string> fields;
     for (std::string_view part : parts) {
@@ -156,11 +163,10 @@ std::optional<DesignWindow> windowCallOf(const FlagTable& flags, std::string_vie
 
     DesignWindow window;
     if (variableForm) {
-        window.constant = trimBlanks(code.substr(0, findAssignment(code)));
+        window.constant = trimBlanks(head.substr(0, findAssignment(head)));
         window.useAny = 1;
     } else {
-        std::size_t open = fields[0].find('(');
-        if (open != npos) window.constant = trimBlanks(stringField(fields[0].substr(open + 1), 1, '('));
+        window.constant = trimBlanks(stringField(fields[0].substr(fields[0].find('(') + 1), 1, '('));
     }
     window.x = int16_t(readNumber(fields[1]));
     window.y = int16_t(readNumber(fields[2]));
