@@ -255,7 +255,9 @@ bool ObjectDecoder::takesFieldsAsWritten(const Call& call, const std::vector<std
             argument = call.name;
         else if (n <= fields.size())
             argument = trimBlanks(fields[n - 1]);
-        if (argument.empty()) return true;
+        // A Splitter names both its children: a line that stops before them
+        // cannot be written back as it was read.
+        if (argument.empty()) return !(call.kind == GadgetKind::Splitter && n <= 7);
         const bool last = call.isLast(n);
         bool fits = true;
         switch (call.shape) {

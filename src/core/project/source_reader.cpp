@@ -147,17 +147,20 @@ std::optional<DesignWindow> windowCallOf(const FlagTable& flags, std::string_vie
     // window, and taking the text before it as the name would give a name
     // the line could not be written back with.
     const bool variableForm = assignsCall(code, "OpenWindow(");
-    // Whether the line opens a window is told by its comma fields, as it
-    // always was.
+    // The call may stand after other code on its line ("If IsWindow(0) Or
+    // OpenWindow(#Window_0, ..."): whether it opens a window is told by the
+    // comma fields from the call on, so commas of what stands before it
+    // count for nothing.
+    const std::size_t at = code.find("OpenWindow(");
+    if (at == npos) return std::nullopt;
     {
-        const std::vector<std::string_view> parts = splitArguments(code);
+        const std::vector<std::string_view> parts = splitArguments(code.substr(at));
         std::size_t filled = 0;
         while (filled < parts.size() && !blankTrimmed(parts[filled]).empty()) ++filled;
         if (filled < 7) return std::nullopt;
     }
     // The values come from the call as the language reads it: a comma in a
     // nested call, or in what follows the call, separates none of them.
-    const std::size_t at = code.find("OpenWindow(");
     const CallArguments call = splitCall(code, at + 10);
     auto argument = [&](std::size_t n) {
         if (n == 0 || n > call.spans.size()) return std::string();

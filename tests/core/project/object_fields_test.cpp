@@ -111,6 +111,7 @@ TEST(ObjectFields, SplitterLinesWhoseChildrenAreNoNamesStayPlainText) {
         {"zero-bytes-in-a-child", std::string("#Butto\0\0n_0, #Button_1)", 23), false},
         {"expression-as-a-child", "#Button_0, GetChild(1))", false},
         {"second-child-missing", "#Button_0 )", false},
+        {"children-left-empty", ", , #KX_Splitter_Separator)", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.situation);

@@ -271,5 +271,28 @@ TEST(SourceReader, PlaceALineDoesNotGiveIsTheCornerOfItsParent) {
     EXPECT_EQ(test::designDifference(m, reopened.model()), "");
 }
 
+TEST(SourceReader, WindowCallAfterOtherCodeOnItsLine) {
+    // The window's name and box are the arguments of its call, whatever
+    // calls stand before it on the line.
+    const std::string file =
+        "Procedure Open_Window_0()\r\n"
+        "  If IsWindow(0) Or OpenWindow(#Window_0, 5, 5, 400, 200, \"Main\", 0)\r\n"
+        "  Endif\r\n"
+        "EndProcedure\r\n";
+    test::RecordingToolkit tk;
+    Project project(tk, tk);
+    project.openBytes(file);
+    const DesignModel& m = project.model();
+    ASSERT_EQ(m.windows.size(), 1u);
+    EXPECT_EQ(m.windows.front().constant, "#Window_0");
+    EXPECT_EQ(m.windows.front().width, 400);
+    EXPECT_EQ(m.windows.front().title, "Main");
+    ASSERT_TRUE(project.setWindowGeometry(m.windows.front().number, 20, 20, 400, 200));
+    test::RecordingToolkit again;
+    Project reopened(again, again);
+    reopened.openBytes(project.fileBytes());
+    EXPECT_EQ(test::designDifference(m, reopened.model()), "");
+}
+
 }  // namespace
 }  // namespace fw
