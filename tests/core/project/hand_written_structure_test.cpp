@@ -120,6 +120,11 @@ TEST(HandWrittenStructure, ObjectsStandOnThePageAndInTheListTheProgramPutsThemIn
           {"#Inner", "#Outer", false},
           {"#After", "window", false}}},
         {"window-opened-into-a-global-variable.kx", "win", {{"Button_0", "window", false}}},
+        // A statement after a child's call that closes no list leaves the
+        // list open for the next child.
+        {"statements-after-calls-inside-a-list.kx",
+         "#Window_0",
+         {{"#Hidden", "#Box", false}, {"#Second", "#Box", false}, {"#After", "window", false}}},
     };
     for (const StructureCase& c : cases) {
         SCOPED_TRACE(c.fixture);
