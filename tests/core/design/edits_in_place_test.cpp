@@ -291,5 +291,56 @@ TEST(EditsInPlace, TheDoorTellsWhichFieldsAreWrittenAsCode) {
     EXPECT_EQ(p.windowFieldsWrittenAsCode(2), F::Flags);
 }
 
+// A ListIcon's first column has its title and width in the ListIcon's own
+// call: its width can change only where that call holds it, or can take it
+// after the title. Elsewhere the edit is refused and the file stays as it is.
+TEST(EditsInPlace, AFirstColumnsWidthChangesOnlyWhereItsListIconsCallCanHoldIt) {
+    struct Case {
+        const char* situation;
+        std::string line;
+        const char* saved;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {"title-and-width", R"(ListIconGadget(#L, 10, 10, 200, 100, "Name", 100))",
+         R"(ListIconGadget(#L, 10, 10, 200, 100, "Name", 120))"},
+        {"title-written-as-code", R"(ListIconGadget(#L, 10, 10, 200, 100, title$, 100))",
+         R"(ListIconGadget(#L, 10, 10, 200, 100, title$, 120))"},
+        {"title-without-width", R"(ListIconGadget(#L, 10, 10, 200, 100, "Name"))",
+         R"(ListIconGadget(#L, 10, 10, 200, 100, "Name", 20))"},
+        {"stops-before-the-title", "ListIconGadget(#L, 10, 10, 200, 100)", nullptr},
+        {"empty-title-argument", "ListIconGadget(#L, 10, 10, 200, 100, , 100)", nullptr},
+        {"call-going-on-past-the-line", R"(ListIconGadget(#L, 10, 10, 200, 100, "Name", 100)", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        const std::string head = "Procedure Open_Window_0()\r\n  If OpenWindow(#Window_0, 5, 5, 400, 300, \"W\", 0)\r\n    ";
+        const std::string tail =
+            "\r\n  EndIf\r\nEndProcedure\r\n; IDE Options = Korvex Formwright v4.30 Alpha 17 build 1621\r\n"
+            "; FW_UseKX_Any = 0\r\n; FW_IncludeBinaryBitmaps = 1\r\n; FW_IncludeXPskins = 0";
+        const std::string bytes = head + c.line + tail;
+        test::RecordingToolkit toolkit;
+        Project p(toolkit, toolkit);
+        p.openBytes(bytes);
+        const Line column = firstColumnOf(p, "#L");
+        ASSERT_NE(column, p.model().lines.end());
+        const int16_t width = int16_t(column->width + 20);
+        const bool changed = p.setGeometry(column, column->x, column->y, width, column->height);
+        EXPECT_EQ(changed, c.saved != nullptr);
+        EXPECT_EQ((p.fieldsWrittenAsCode(column) & F::Width) != 0, c.saved == nullptr);
+        if (!c.saved) {
+            EXPECT_EQ(p.refusal().fields & F::Width, F::Width);
+            EXPECT_TRUE(test::sameBytes("refused", bytes, p.fileBytes()));
+            EXPECT_FALSE(p.canUndo());
+            continue;
+        }
+        const std::string expected = head + c.saved + tail;
+        EXPECT_TRUE(test::sameBytes("saved", expected, p.fileBytes()));
+        test::RecordingToolkit again;
+        Project reread(again, again);
+        reread.openBytes(expected);
+        EXPECT_EQ(firstColumnOf(reread, "#L")->width, width);
+    }
+}
+
 }  // namespace
 }  // namespace fw
