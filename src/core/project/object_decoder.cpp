@@ -549,7 +549,18 @@ void ObjectDecoder::closeListsOnTheLine(DesignLine& line, std::string_view rest)
         const std::size_t next = statementEnd(rest);
         const std::string_view statement = blankTrimmed(rest.substr(0, next));
         if (startsWith(statement, sourceCommand(K::CloseGadgetList))) {
-            if (line.containerId != 0 && m_currentParent == line.containerId) line.listClosedOnItsLine = 1;
+            if (line.containerId != 0 && m_currentParent == line.containerId) {
+                line.listClosedOnItsLine = 1;
+            } else if (const DesignLine* closed = m_containers.find(m_currentParent)) {
+                // A child's line closes its parent's list (for a page, the
+                // whole panel): a line added to that list could only go
+                // below the close, outside it, so the list takes no more.
+                // The index holds the lines of the model being read.
+                const_cast<DesignLine*>(closed)->listClosedOnItsLine = 1;
+                if (closed->kind == K::PanelTab)
+                    if (const DesignLine* panel = m_containers.find(closed->parentId))
+                        const_cast<DesignLine*>(panel)->listClosedOnItsLine = 1;
+            }
             closeCurrentList();
         }
         if (next == std::string_view::npos) break;

@@ -15,6 +15,7 @@
 #include "core/design/project.h"
 #include "core/design/surface.h"
 #include "support/golden_check.h"
+#include "support/model_compare.h"
 #include "support/project_builder.h"
 #include "support/quiet_toolkit.h"
 #include "support/sample_projects.h"
@@ -239,7 +240,8 @@ TEST(HandWrittenStructure, AListClosedOnItsOwnLineTakesNothingAndMovesNothing) {
     }
 
     // A drawing that ends inside such a list goes onto the window: a line
-    // written below the container would stand outside its list.
+    // written below the container would stand outside its list. So does one
+    // over #Outer, whose list #Inner's line closes.
     struct Point {
         std::string over;
         int x, y;
@@ -248,7 +250,7 @@ TEST(HandWrittenStructure, AListClosedOnItsOwnLineTakesNothingAndMovesNothing) {
     const Point points[] = {
         {"#Box", box->x + 20, box->y + 20, ""},
         {"#Scroll", 30, 110, ""},
-        {"#Outer", 200, 240, "#Outer"},
+        {"#Outer", 200, 240, ""},
     };
     for (const Point& p : points) {
         SCOPED_TRACE(p.over);
@@ -304,6 +306,33 @@ TEST(HandWrittenStructure, LinesCreatingGadgetsTheDesignCannotShowAreKeptAsCode)
         Project reopened(toolkit, listener);
         reopened.openBytes(bytes);
         for (const DesignLine& l : reopened.model().lines) EXPECT_EQ(l.keptAsCode, 0) << l.text;
+    }
+}
+
+// A list closed by a statement on a child's line ends there: an object drawn
+// or pasted over such a container or page could only go below that close,
+// outside the list, so it goes onto the window, and the file reads back
+// with every object where the designer shows it.
+TEST(HandWrittenStructure, AListClosedOnAChildsLineTakesNoNewObjects) {
+    const struct {
+        std::string over;
+        int x, y;
+    } points[] = {{"#Box", 100, 120}, {"#Tabs", 350, 150}};
+    for (const auto& p : points) {
+        SCOPED_TRACE(p.over);
+        Opened opened("lists-closed-on-a-childs-line.kx");
+        const std::optional<DropTarget> drop = dropTargetAt(opened.model(), p.x, p.y, opened.toolkit);
+        EXPECT_FALSE(drop) << "dropped into " << drop->line->constant;
+        const auto drawn = opened.project.drawObject({.kind = K::Button, .x = int16_t(p.x), .y = int16_t(p.y),
+                                                      .width = 40, .height = 20, .parent = drop ? drop->containerId : 0});
+        ASSERT_TRUE(drawn);
+        test::QuietToolkit toolkit;
+        SilentListener listener;
+        Project reopened(toolkit, listener);
+        reopened.openBytes(opened.project.fileBytes());
+        EXPECT_EQ(test::designDifference(opened.model(), reopened.model()), "");
+        EXPECT_EQ(opened.placeOf("#Inside"), "#Box");
+        EXPECT_EQ(opened.placeOf("#OnPage"), "#Tabs page 1");
     }
 }
 
