@@ -227,7 +227,24 @@ void RemovalIndex::removeObjectLines(LineIter object) {
         m_reindex = true;
     }
     removeGadgetEvent(name);
-    removeFontLine(name);
+    if (sharesFontName(*object)) {
+        // Of two objects of one name, the font line reading gives to this
+        // one goes; the other keeps its own.
+        const LineIter fontLine = fontLineOf(m_model, object, true);
+        if (fontLine != m_model.lines.end()) erase(fontLine);
+    } else {
+        removeFontLine(name);
+    }
+}
+
+bool RemovalIndex::sharesFontName(const DesignLine& object) {
+    if (blankTrimmed(object.constant).empty()) return false;
+    objectsNamed(object.windowNumber, object.constant);  // gathers the names once
+    auto named = m_objects.find(object.constant);
+    if (named == m_objects.end()) return false;
+    for (std::size_t position : named->second)
+        if (!erasedAt(position) && &*at(position) != &object && takesFont(at(position)->kind)) return true;
+    return false;
 }
 
 void RemovalIndex::removeEnumerationEntry(const std::string& name) {

@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/codegen/fonts_images.h"
 #include "core/codegen/source_file.h"
 #include "core/codegen/written_call.h"
 #include "core/model/design_model.h"
@@ -205,7 +206,10 @@ void addWindowOf(DesignModel& model, DesignLine& line, DesignWindow window) {
 }
 
 // "SetGadgetFont(#Button_0, FontID1)": the object named, when it stands among
-// the four lines above, takes the font the variable was loaded with.
+// the four lines above, takes the font the variable was loaded with. Of two
+// objects of that name there, the nearer one does: the later call makes
+// the gadget the font goes to, and each font line then has one object,
+// the one the designer writes it for.
 void readFontAssignment(DesignModel& model, DesignModel::LineIter at, std::string_view working,
                         const std::unordered_map<std::string, const FontEntry*>& fontByVariable) {
     std::size_t open = working.find('(');
@@ -217,12 +221,13 @@ void readFontAssignment(DesignModel& model, DesignModel::LineIter at, std::strin
     auto font = fontByVariable.find(variable);
     if (font == fontByVariable.end()) return;
     auto it = at;
-    for (int back = 0; back < 4 && it != model.lines.begin(); ++back) {
+    for (int back = 0; back < kFontLineReach && it != model.lines.begin(); ++back) {
         --it;
-        if (it->constant != name) continue;
+        if (it->constant != name || !it->isObject || !takesFont(it->kind)) continue;
         it->fontStyle = font->second->style;
         it->fontSize = font->second->size;
         it->fontName = font->second->name;
+        return;
     }
 }
 
