@@ -255,8 +255,11 @@ bool renderInPlace(DesignModel& model, DesignLine& line, ToolkitServices& toolki
         const std::string_view w = call->argument(text, n);
         if (!differs(w, role, now)) continue;
         if (now.empty()) {
-            // Flags no longer set: the argument goes when it is the last.
-            if (n == spans.size())
+            // Flags no longer set: the argument goes when it is the last,
+            // unless what stands before it is written as code: as the last
+            // argument a caption expression would take the call's closing
+            // parenthesis, and the line would read as no object.
+            if (n == spans.size() && !(n > 1 && (line.writtenAsCode & fieldOfRole(argumentRole(line.kind, n - 1)))))
                 dropped[n - 1] = true;
             else
                 out[n - 1] = respaced(out[n - 1], "0");

@@ -342,5 +342,44 @@ TEST(EditsInPlace, AFirstColumnsWidthChangesOnlyWhereItsListIconsCallCanHoldIt) 
     }
 }
 
+// Clearing the flags takes the flag argument off the end of the call, unless
+// the argument before it is written as code: as the last argument a caption
+// expression would take the call's closing parenthesis, and the line would
+// read as no object. Then the flags are written as 0.
+TEST(EditsInPlace, FlagsClearedLeaveACallThatStillReadsAsTheObject) {
+    struct Case {
+        const char* situation;
+        const char* line;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"after-a-quoted-caption", R"(ButtonGadget(#Go, 10, 10, 60, 24, "Go", #KX_Button_Default))",
+         R"(ButtonGadget(#Go, 10, 10, 60, 24, "Go"))"},
+        {"after-a-caption-variable", "ButtonGadget(#Go, 10, 10, 60, 24, caption$, #KX_Button_Default)",
+         "ButtonGadget(#Go, 10, 10, 60, 24, caption$, 0)"},
+    };
+    const std::string head = "Procedure Open_Window_0()\r\n  If OpenWindow(#Window_0, 5, 5, 400, 300, \"W\", 0)\r\n    ";
+    const std::string tail =
+        "\r\n  EndIf\r\nEndProcedure\r\n; IDE Options = Korvex Formwright v4.30 Alpha 17 build 1621\r\n"
+        "; FW_UseKX_Any = 0\r\n; FW_IncludeBinaryBitmaps = 1\r\n; FW_IncludeXPskins = 0";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        test::RecordingToolkit toolkit;
+        Project p(toolkit, toolkit);
+        p.openBytes(head + c.line + tail);
+        ASSERT_NE(named(p, "#Go"), p.model().lines.end());
+        ASSERT_TRUE(p.setFlags(named(p, "#Go"), 0));
+        const std::string expected = head + c.saved + tail;
+        EXPECT_TRUE(test::sameBytes("saved", expected, p.fileBytes()));
+        test::RecordingToolkit again;
+        Project reread(again, again);
+        reread.openBytes(expected);
+        const Line go = named(reread, "#Go");
+        ASSERT_NE(go, reread.model().lines.end());
+        EXPECT_EQ(go->kind, GadgetKind::Button);
+        EXPECT_EQ(go->flagBits, 0u);
+    }
+}
+
 }  // namespace
 }  // namespace fw
