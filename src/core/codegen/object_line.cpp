@@ -261,8 +261,12 @@ bool renderInPlace(DesignModel& model, DesignLine& line, ToolkitServices& toolki
             // parenthesis, and the line would read as no object.
             if (n == spans.size() && !(n > 1 && (line.writtenAsCode & fieldOfRole(argumentRole(line.kind, n - 1)))))
                 dropped[n - 1] = true;
-            else
+            else {
                 out[n - 1] = respaced(out[n - 1], "0");
+                // Read back, a written 0 is a flag term of its own, which
+                // the next flag set replaces.
+                if (role.of == Of::Meaning && role.meaning == Argument::Flags) line.extraFlags = "0";
+            }
         } else {
             out[n - 1] = respaced(out[n - 1], now);
         }

@@ -14,6 +14,7 @@
 #include "core/design/project.h"
 #include "core/model/property_field.h"
 #include "support/golden_check.h"
+#include "support/model_compare.h"
 #include "support/recording_toolkit.h"
 
 namespace fw {
@@ -378,6 +379,7 @@ TEST(EditsInPlace, FlagsClearedLeaveACallThatStillReadsAsTheObject) {
         ASSERT_NE(go, reread.model().lines.end());
         EXPECT_EQ(go->kind, GadgetKind::Button);
         EXPECT_EQ(go->flagBits, 0u);
+        EXPECT_EQ(test::designDifference(p.model(), reread.model()), "");
     }
 }
 
