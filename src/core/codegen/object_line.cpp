@@ -252,6 +252,16 @@ bool renderInPlace(DesignModel& model, DesignLine& line, ToolkitServices& toolki
         if (gadget && role.of == Of::Name) continue;
         if (line.writtenAsCode & fieldOfRole(role)) continue;
         const std::string now = wanted(role);
+        if (role.of == Of::Meaning && role.meaning == Argument::Callback) {
+            // A callback is the rest of the call, commas and all, as the
+            // reader takes it: the new one stands in place of all of it.
+            const std::string_view rest = blankTrimmed(
+                std::string_view(text).substr(spans[n - 1].begin, call->arguments.close - spans[n - 1].begin));
+            if (sameCode(rest, now)) continue;
+            out[n - 1] = respaced(out[n - 1], now);
+            for (std::size_t later = n; later < spans.size(); ++later) dropped[later] = true;
+            continue;
+        }
         const std::string_view w = call->argument(text, n);
         if (!differs(w, role, now)) continue;
         if (now.empty()) {

@@ -383,5 +383,27 @@ TEST(EditsInPlace, FlagsClearedLeaveACallThatStillReadsAsTheObject) {
     }
 }
 
+// A Scintilla's callback is the rest of its call, commas and all: a new one
+// takes the place of all of it.
+TEST(EditsInPlace, ANewCallbackReplacesTheWholeRestOfTheCall) {
+    const std::string head = "Procedure Open_Window_0()\r\n  If OpenWindow(#Window_0, 5, 5, 400, 300, \"W\", 0)\r\n    ";
+    const std::string tail =
+        "\r\n  EndIf\r\nEndProcedure\r\n; IDE Options = Korvex Formwright v4.30 Alpha 17 build 1621\r\n"
+        "; FW_UseKX_Any = 0\r\n; FW_IncludeBinaryBitmaps = 1\r\n; FW_IncludeXPskins = 0";
+    test::RecordingToolkit toolkit;
+    Project p(toolkit, toolkit);
+    p.openBytes(head + "ScintillaGadget(#Ed, 20, 150, 200, 100, @Callback(), 24, W)" + tail);
+    const Line ed = named(p, "#Ed");
+    ASSERT_NE(ed, p.model().lines.end());
+    EXPECT_EQ(ed->caption, "@Callback(), 24, W");
+    ASSERT_TRUE(p.setCaption(ed, "@Other()"));
+    const std::string expected = head + "ScintillaGadget(#Ed, 20, 150, 200, 100, @Other())" + tail;
+    EXPECT_TRUE(test::sameBytes("saved", expected, p.fileBytes()));
+    test::RecordingToolkit again;
+    Project reread(again, again);
+    reread.openBytes(expected);
+    EXPECT_EQ(test::designDifference(p.model(), reread.model()), "");
+}
+
 }  // namespace
 }  // namespace fw
