@@ -477,7 +477,13 @@ bool setImageFile(DesignModel& model, std::string_view file, ToolkitServices& to
     bool fileShown = false;
     bool numberShared = false;
     bool pictureShared = false;
+    const std::string label = "Image" + decimal(object.maximum) + ":";
     for (const DesignLine& other : lines) {
+        // A file may hold two labels of one picture number; reading takes
+        // the last one, so one left after the old picture's went would
+        // give the object that picture again.
+        if (object.includeBinary && !other.isObject && startsWith(blankTrimmed(other.text), label))
+            numberShared = true;
         if (&other == &object || !isImageObject(other)) continue;
         if (!oldFile.empty() && other.caption == oldFile) fileShown = true;
         if (other.maximum == object.maximum) numberShared = true;
