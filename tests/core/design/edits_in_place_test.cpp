@@ -403,6 +403,15 @@ TEST(EditsInPlace, ANewCallbackReplacesTheWholeRestOfTheCall) {
     Project reread(again, again);
     reread.openBytes(expected);
     EXPECT_EQ(test::designDifference(p.model(), reread.model()), "");
+    // Code is read back without the blanks around it, so it holds none.
+    for (const char* typed : {"  @Third()  ", " "}) {
+        SCOPED_TRACE(typed);
+        p.setCaption(ed, typed);
+        test::RecordingToolkit third;
+        Project reopened(third, third);
+        reopened.openBytes(p.fileBytes());
+        EXPECT_EQ(test::designDifference(p.model(), reopened.model()), "");
+    }
 }
 
 }  // namespace
