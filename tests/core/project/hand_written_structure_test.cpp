@@ -336,5 +336,34 @@ TEST(HandWrittenStructure, AListClosedOnAChildsLineTakesNoNewObjects) {
     }
 }
 
+// Deleting a child whose line closes its parent's list keeps the close, on
+// a line of its own where the child's line stood: the gadget goes, the
+// program's structure stays, and the objects below stay where they are.
+TEST(HandWrittenStructure, DeletingAChildKeepsTheCloseOnItsLine) {
+    for (const char* child : {"#Inside", "#OnPage"}) {
+        SCOPED_TRACE(child);
+        Opened opened("lists-closed-on-a-childs-line.kx");
+        ASSERT_TRUE(opened.project.select(opened.object(child), true));
+        ASSERT_TRUE(opened.project.deleteSelection());
+        const std::string saved = opened.project.fileBytes();
+        const std::string line = std::string("    ButtonGadget(") + child;
+        const std::size_t at = opened.input.find(line);
+        ASSERT_NE(at, std::string::npos);
+        std::string expected = opened.input;
+        expected.replace(at, expected.find("\r\n", at) - at, "    CloseGadgetList()");
+        const std::string declaration = std::string("  ") + child + "\r\n";
+        expected.erase(expected.find(declaration), declaration.size());
+        EXPECT_TRUE(test::sameBytes("saved", expected, saved));
+        test::QuietToolkit toolkit;
+        SilentListener listener;
+        Project reopened(toolkit, listener);
+        reopened.openBytes(saved);
+        EXPECT_EQ(test::designDifference(opened.model(), reopened.model()), "");
+        EXPECT_EQ(opened.placeOf("#After"), "window");
+        while (opened.project.canUndo()) opened.project.undo();
+        EXPECT_TRUE(test::sameBytes("undone", opened.input, opened.project.fileBytes()));
+    }
+}
+
 }  // namespace
 }  // namespace fw
