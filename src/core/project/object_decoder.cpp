@@ -283,6 +283,10 @@ bool ObjectDecoder::takesFieldsAsWritten(const Call& call, const std::vector<std
                 case Argument::Caption:
                     fits = closesItsStrings(argument) && !(last && keepsCallEnd(argument, texts));
                     break;
+                // An expression or a callback is code: a string it opens
+                // and never closes runs over the rest of the line too.
+                case Argument::Expression:
+                case Argument::Callback: fits = closesItsStrings(argument); break;
                 case Argument::SplitFirst:
                 case Argument::SplitSecond:
                     // A Splitter's children by name, both of them (a
