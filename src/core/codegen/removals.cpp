@@ -317,10 +317,16 @@ void RemovalIndex::removeGadgetEvent(const std::string& name) {
     for (std::size_t position : keyed(Headers, header, true)) {
         LineIter it = at(position);
         auto end = std::next(it);
-        while (end != lines.end() && !startsWith(codeView(end->text), "EndProcedure")) ++end;
-        // A head without its EndProcedure would take the rest of the
-        // file with it: leave such a procedure alone.
-        if (end != lines.end()) {
+        // A head without its EndProcedure would take the rest of the file
+        // with it, and one whose end a file left out runs on into the next
+        // procedure, a window's and its objects: leave such a procedure
+        // alone. An event procedure holds plain lines only.
+        bool plain = true;
+        while (end != lines.end() && !startsWith(codeView(end->text), "EndProcedure")) {
+            if (end->isObject || end->kind != GadgetKind::Plain) plain = false;
+            ++end;
+        }
+        if (end != lines.end() && plain && end->kind == GadgetKind::Plain) {
             ++end;
             while (it != end) it = erase(it);
         }

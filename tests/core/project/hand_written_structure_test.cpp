@@ -7,6 +7,7 @@
 // opens and saves each through every door.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -363,6 +364,39 @@ TEST(HandWrittenStructure, DeletingAChildKeepsTheCloseOnItsLine) {
         while (opened.project.canUndo()) opened.project.undo();
         EXPECT_TRUE(test::sameBytes("undone", opened.input, opened.project.fileBytes()));
     }
+}
+
+// An event procedure whose end a hand-written file left out runs on, as the
+// text goes, into the next procedure: deleting its gadget leaves such a
+// procedure alone rather than take a window and its objects with it.
+TEST(HandWrittenStructure, DeletingAGadgetLeavesAnEventProcedureRunningIntoAWindowAlone) {
+    const std::string file =
+        "Procedure Button_0_Event(Window, Event, Gadget, Type)\r\n"
+        "  Debug \"#Button_0\"\r\n"
+        "\r\n"
+        "Procedure Open_Window_0()\r\n"
+        "  If OpenWindow(#Window_0, 5, 5, 400, 300, \"W\", 0)\r\n"
+        "    ButtonGadget(#Button_0, 10, 10, 100, 25, \"Go\")\r\n"
+        "    ButtonGadget(#Button_1, 10, 40, 100, 25, \"Stay\")\r\n"
+        "  EndIf\r\n"
+        "EndProcedure\r\n";
+    test::QuietToolkit toolkit;
+    SilentListener listener;
+    Project project(toolkit, listener);
+    project.openBytes(file);
+    const auto go = std::find_if(project.model().lines.begin(), project.model().lines.end(),
+                                 [](const DesignLine& l) { return l.isObject && l.constant == "#Button_0"; });
+    ASSERT_NE(go, project.model().lines.end());
+    ASSERT_TRUE(project.select(go, true));
+    ASSERT_TRUE(project.deleteSelection());
+    const std::string saved = project.fileBytes();
+    EXPECT_NE(saved.find("Procedure Button_0_Event("), std::string::npos);
+    EXPECT_NE(saved.find("OpenWindow(#Window_0"), std::string::npos);
+    test::QuietToolkit again;
+    SilentListener heard;
+    Project reopened(again, heard);
+    reopened.openBytes(saved);
+    EXPECT_EQ(test::designDifference(project.model(), reopened.model()), "");
 }
 
 }  // namespace
