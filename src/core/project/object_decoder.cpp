@@ -182,11 +182,13 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
         } else if (meaning && meaning->argument == Argument::Callback) {
             // A callback is the rest of the call as the designer writes it,
             // commas and parentheses and all (a user may be typing one):
-            // only the call's own closing parenthesis is taken off.
+            // only the call's own closing parenthesis is taken off, with
+            // whatever bytes stand after it (no statement: that would
+            // follow a ":").
             const std::vector<std::string_view> fields = splitArguments(text);
             if (n <= fields.size()) {
                 argument = trimBlanks(std::string_view(text).substr(std::size_t(fields[n - 1].data() - text.data())));
-                if (!argument.empty() && argument.back() == ')') argument.pop_back();
+                if (const std::size_t close = argument.rfind(')'); close != std::string::npos) argument.resize(close);
                 argument = trimBlanks(argument);
             }
         } else if (n <= arguments.spans.size()) {

@@ -146,6 +146,16 @@ TEST(SourceReader, ScintillaCallbackReadsBackAsWritten) {
         again.openBytes(p.save());
         EXPECT_EQ(lineWith(again.model(), "ScintillaGadget").caption, callback);
     }
+    // Bytes after the call's closing parenthesis are no part of the callback.
+    DesignModel m;
+    test::RecordingToolkit tk;
+    readProjectSource(m,
+                      std::string("Procedure Open_Window_0()\r\n  If OpenWindow(#Window_0, 5, 5, 400, 200, \"W\", 0)\r\n"
+                                  "    ScintillaGadget(#Editor, 10, 10, 200, 100, @Notify())\0\0 \r\n",
+                                  141) +
+                          "  EndIf\r\nEndProcedure\r\n",
+                      tk);
+    EXPECT_EQ(lineWith(m, "ScintillaGadget").caption, "@Notify()");
 }
 
 TEST(SourceReader, AContainerLeftOpenEndsWithItsWindow) {
