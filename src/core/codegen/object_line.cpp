@@ -181,7 +181,9 @@ bool renderInPlace(DesignModel& model, DesignLine& line, ToolkitServices& toolki
     // and columns, and a renamed object on its own line.
     const bool open = !call->arguments.closed;
 
-    if (info->minimumHeight != 0 && line.height < info->minimumHeight) line.height = info->minimumHeight;
+    // A height the line writes as code stays what reading gives for it.
+    if (info->minimumHeight != 0 && line.height < info->minimumHeight && !(line.writtenAsCode & PropertyField::Height))
+        line.height = info->minimumHeight;
     if (info->thirdInsteadOfZero != 0 && line.third == 0) line.third = info->thirdInsteadOfZero;
     // A flag argument written as "0" goes once a flag is set.
     if (line.extraFlags == "0" && line.flagBits != 0 && !(line.writtenAsCode & PropertyField::Flags))

@@ -609,5 +609,28 @@ TEST(ObjectsSharingAName, ATabGoesOnlyWhereItReadsBackAsItsPanels) {
     }
 }
 
+// A line whose call the reader could not take apart takes a new name and
+// nothing else: a height it writes as code stays the height reading gives,
+// however small for the kind.
+TEST(RenamesInPlace, ARenameOfALineWrittenAsCodeChangesOnlyTheName) {
+    const std::string file =
+        "Procedure Open_Window_0()\r\n  If OpenWindow(#Window_0, 5, 5, 400, 300, \"W\", 0)\r\n"
+        "    Combo_0 = ComboBoxGadget((#KX_Any, 140, 70, 110, 60)\r\n  EndIf\r\nEndProcedure\r\n";
+    test::RecordingToolkit toolkit;
+    Project p(toolkit, toolkit);
+    p.openBytes(file);
+    const Line combo = std::find_if(p.model().lines.begin(), p.model().lines.end(),
+                                    [](const DesignLine& l) { return l.isObject && l.kind == K::ComboBox; });
+    ASSERT_NE(combo, p.model().lines.end());
+    const int16_t height = combo->height;
+    Project::ObjectFields f{true, "Combo_1", combo->caption, "", "", combo->x, combo->y, combo->width, combo->height};
+    ASSERT_TRUE(p.applyObjectProperties(combo, f).changed);
+    EXPECT_EQ(combo->height, height);
+    test::RecordingToolkit again;
+    Project reopened(again, again);
+    reopened.openBytes(p.fileBytes());
+    EXPECT_EQ(test::designDifference(p.model(), reopened.model()), "");
+}
+
 }  // namespace
 }  // namespace fw
