@@ -36,6 +36,9 @@ bool keepCloseOnTheLine(DesignModel& model, LineIter it) {
     if (const DesignLine* list = findContainer(model.lines, closed); list && list->kind == GadgetKind::PanelTab)
         closed = list->parentId;
     const DesignLine* owner = findContainer(model.lines, closed);
+    // A list that goes too takes its close with it.
+    for (const DesignLine* up = owner; up; up = up->parentId ? findContainer(model.lines, up->parentId) : nullptr)
+        if (up->selected) return false;
     DesignLine line;
     line.kind = GadgetKind::CloseGadgetList;
     line.windowNumber = it->windowNumber;

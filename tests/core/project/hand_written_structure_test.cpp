@@ -364,6 +364,16 @@ TEST(HandWrittenStructure, DeletingAChildKeepsTheCloseOnItsLine) {
         while (opened.project.canUndo()) opened.project.undo();
         EXPECT_TRUE(test::sameBytes("undone", opened.input, opened.project.fileBytes()));
     }
+    // With the list itself the close goes too.
+    Opened opened("lists-closed-on-a-childs-line.kx");
+    ASSERT_TRUE(opened.project.select(opened.object("#Box"), true));
+    ASSERT_TRUE(opened.project.deleteSelection());
+    const std::string saved = opened.project.fileBytes();
+    std::size_t closes = 0;
+    for (std::size_t at = saved.find("CloseGadgetList()"); at != std::string::npos;
+         at = saved.find("CloseGadgetList()", at + 1))
+        ++closes;
+    EXPECT_EQ(closes, 1u) << saved;
 }
 
 // An event procedure whose end a hand-written file left out runs on, as the
