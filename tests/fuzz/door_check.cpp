@@ -146,7 +146,7 @@ std::string asTextField(std::string text) {
 
 Project::ObjectFields fieldsOf(const DesignLine& l) {
     return {bool(l.useAny), l.constant, l.caption, l.toolTip, l.balloonTitle, l.x, l.y, l.width, l.height,
-            l.minimum, l.maximum, l.balloonIcon};
+            l.minimum, l.maximum, l.balloonIcon, std::nullopt, std::nullopt};
 }
 
 // Plays the operations on the project, as the GUI would call the door.

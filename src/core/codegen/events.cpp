@@ -81,9 +81,13 @@ void insertBefore(CurrentList<DesignLine>& lines, LineIter before, const std::st
     for (std::string_view text : texts) lines.insert(before, plainLine(std::string(text)));
 }
 
+// Where procedures the designer adds go: before the first procedure, or
+// before the first window when a hand-written file opens one above every
+// procedure (its objects may go on below a procedure line, and an
+// "EndProcedure" among them would end them for reading).
 LineIter firstProcedureLine(CurrentList<DesignLine>& lines) {
     for (auto it = lines.begin(); it != lines.end(); ++it)
-        if (linetext::isProcedureCode(it->text)) return it;
+        if (it->kind == GadgetKind::Window || linetext::isProcedureCode(it->text)) return it;
     return lines.end();
 }
 

@@ -196,6 +196,28 @@ std::string fontDeclarationLine(int number, std::string_view name, int32_t size,
     return line;
 }
 
+bool sharesFontName(const DesignModel& model, const DesignLine& object) {
+    if (object.constant.empty()) return false;
+    for (const DesignLine& l : model.lines)
+        if (&l != &object && l.isObject && takesFont(l.kind) && l.constant == object.constant) return true;
+    return false;
+}
+
+DesignModel::LineIter fontLineOf(DesignModel& model, DesignModel::LineIter object, bool shared) {
+    if (!shared) return findFontLine(model, object->constant);
+    // Reading gives a font line to the nearest object of its name among the
+    // lines above it; the end of a gadget list is no line of the file.
+    const std::string probe = fontLineProbe(object->constant);
+    int counted = 0;
+    for (auto it = std::next(object); it != model.lines.end() && counted < kFontLineReach; ++it) {
+        if (it->kind == GadgetKind::GadgetListEnd) continue;
+        ++counted;
+        if (it->isObject && takesFont(it->kind) && it->constant == object->constant) break;
+        if (startsWith(trimmedText(*it), probe)) return it;
+    }
+    return model.lines.end();
+}
+
 int findFont(const DesignModel& model, std::string_view name, int32_t size, uint32_t style) {
     if (name.empty()) return 0;
     for (std::size_t i = 0; i < model.fonts.size(); ++i) {
@@ -228,7 +250,8 @@ bool applyFont(DesignModel& model, std::string_view name, int32_t size, uint32_t
         // A font line must name its gadget; a record without a name has none.
         if (!takesFont(l.kind) || trimBlanks(l.constant).empty()) continue;
 
-        if (const LineIter old = findFontLine(model, l.constant); old != lines.end() && old != it) lines.erase(old);
+        if (const LineIter old = fontLineOf(model, it, sharesFontName(model, l)); old != lines.end() && old != it)
+            lines.erase(old);
 
         l.fontStyle = style;
         l.fontSize = size;
@@ -454,7 +477,13 @@ bool setImageFile(DesignModel& model, std::string_view file, ToolkitServices& to
     bool fileShown = false;
     bool numberShared = false;
     bool pictureShared = false;
+    const std::string label = "Image" + decimal(object.maximum) + ":";
     for (const DesignLine& other : lines) {
+        // A file may hold two labels of one picture number; reading takes
+        // the last one, so one left after the old picture's went would
+        // give the object that picture again.
+        if (object.includeBinary && !other.isObject && startsWith(blankTrimmed(other.text), label))
+            numberShared = true;
         if (&other == &object || !isImageObject(other)) continue;
         if (!oldFile.empty() && other.caption == oldFile) fileShown = true;
         if (other.maximum == object.maximum) numberShared = true;

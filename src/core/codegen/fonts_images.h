@@ -14,10 +14,10 @@
 #include <string>
 #include <string_view>
 
+#include "core/model/design_model.h"
+
 namespace fw {
 
-struct DesignModel;
-struct DesignLine;
 class ToolkitServices;
 class ModelListener;
 
@@ -50,6 +50,18 @@ int addFont(DesignModel& model, std::string_view name, int32_t size, uint32_t st
 // full refresh of the Code Viewer. Returns whether any object took the font.
 bool applyFont(DesignModel& model, std::string_view name, int32_t size, uint32_t style, uint32_t color,
                ModelListener* listener = nullptr);
+
+// How many lines above a SetGadgetFont line reading looks for its object.
+inline constexpr int kFontLineReach = 4;
+
+// Whether another object that can carry a font has the object's name (a
+// hand-written file may give two gadgets one name).
+bool sharesFontName(const DesignModel& model, const DesignLine& object);
+
+// The SetGadgetFont line of the object: the first line that names it, or,
+// when `shared` (another object has its name), the line that reading gives
+// to this one: within reach below it, with no object of that name between.
+DesignModel::LineIter fontLineOf(DesignModel& model, DesignModel::LineIter object, bool shared);
 
 // Removes the SetGadgetFont line of a gadget that is being deleted, so the
 // program never sets the font of a gadget it no longer makes. Returns

@@ -181,7 +181,9 @@ bool renderInPlace(DesignModel& model, DesignLine& line, ToolkitServices& toolki
     // and columns, and a renamed object on its own line.
     const bool open = !call->arguments.closed;
 
-    if (info->minimumHeight != 0 && line.height < info->minimumHeight) line.height = info->minimumHeight;
+    // A height the line writes as code stays what reading gives for it.
+    if (info->minimumHeight != 0 && line.height < info->minimumHeight && !(line.writtenAsCode & PropertyField::Height))
+        line.height = info->minimumHeight;
     if (info->thirdInsteadOfZero != 0 && line.third == 0) line.third = info->thirdInsteadOfZero;
     // A flag argument written as "0" goes once a flag is set.
     if (line.extraFlags == "0" && line.flagBits != 0 && !(line.writtenAsCode & PropertyField::Flags))
@@ -252,14 +254,31 @@ bool renderInPlace(DesignModel& model, DesignLine& line, ToolkitServices& toolki
         if (gadget && role.of == Of::Name) continue;
         if (line.writtenAsCode & fieldOfRole(role)) continue;
         const std::string now = wanted(role);
+        if (role.of == Of::Meaning && role.meaning == Argument::Callback) {
+            // A callback is the rest of the call, commas and all, as the
+            // reader takes it: the new one stands in place of all of it.
+            const std::string_view rest = blankTrimmed(
+                std::string_view(text).substr(spans[n - 1].begin, call->arguments.close - spans[n - 1].begin));
+            if (sameCode(rest, now)) continue;
+            out[n - 1] = respaced(out[n - 1], now);
+            for (std::size_t later = n; later < spans.size(); ++later) dropped[later] = true;
+            continue;
+        }
         const std::string_view w = call->argument(text, n);
         if (!differs(w, role, now)) continue;
         if (now.empty()) {
-            // Flags no longer set: the argument goes when it is the last.
-            if (n == spans.size())
+            // Flags no longer set: the argument goes when it is the last,
+            // unless what stands before it is written as code: as the last
+            // argument a caption expression would take the call's closing
+            // parenthesis, and the line would read as no object.
+            if (n == spans.size() && !(n > 1 && (line.writtenAsCode & fieldOfRole(argumentRole(line.kind, n - 1)))))
                 dropped[n - 1] = true;
-            else
+            else {
                 out[n - 1] = respaced(out[n - 1], "0");
+                // Read back, a written 0 is a flag term of its own, which
+                // the next flag set replaces.
+                if (role.of == Of::Meaning && role.meaning == Argument::Flags) line.extraFlags = "0";
+            }
         } else {
             out[n - 1] = respaced(out[n - 1], now);
         }

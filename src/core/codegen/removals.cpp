@@ -227,7 +227,24 @@ void RemovalIndex::removeObjectLines(LineIter object) {
         m_reindex = true;
     }
     removeGadgetEvent(name);
-    removeFontLine(name);
+    if (sharesFontName(*object)) {
+        // Of two objects of one name, the font line reading gives to this
+        // one goes; the other keeps its own.
+        const LineIter fontLine = fontLineOf(m_model, object, true);
+        if (fontLine != m_model.lines.end()) erase(fontLine);
+    } else {
+        removeFontLine(name);
+    }
+}
+
+bool RemovalIndex::sharesFontName(const DesignLine& object) {
+    if (blankTrimmed(object.constant).empty()) return false;
+    objectsNamed(object.windowNumber, object.constant);  // gathers the names once
+    auto named = m_objects.find(object.constant);
+    if (named == m_objects.end()) return false;
+    for (std::size_t position : named->second)
+        if (!erasedAt(position) && &*at(position) != &object && takesFont(at(position)->kind)) return true;
+    return false;
 }
 
 void RemovalIndex::removeEnumerationEntry(const std::string& name) {
@@ -300,10 +317,16 @@ void RemovalIndex::removeGadgetEvent(const std::string& name) {
     for (std::size_t position : keyed(Headers, header, true)) {
         LineIter it = at(position);
         auto end = std::next(it);
-        while (end != lines.end() && !startsWith(codeView(end->text), "EndProcedure")) ++end;
-        // A head without its EndProcedure would take the rest of the
-        // file with it: leave such a procedure alone.
-        if (end != lines.end()) {
+        // A head without its EndProcedure would take the rest of the file
+        // with it, and one whose end a file left out runs on into the next
+        // procedure, a window's and its objects: leave such a procedure
+        // alone. An event procedure holds plain lines only.
+        bool plain = true;
+        while (end != lines.end() && !startsWith(codeView(end->text), "EndProcedure")) {
+            if (end->isObject || end->kind != GadgetKind::Plain) plain = false;
+            ++end;
+        }
+        if (end != lines.end() && plain && end->kind == GadgetKind::Plain) {
             ++end;
             while (it != end) it = erase(it);
         }

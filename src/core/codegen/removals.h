@@ -68,6 +68,9 @@ public:
     void finish();
 
 private:
+    // Whether another object left that can carry a font has the object's name.
+    bool sharesFontName(const DesignLine& object);
+
     using Positions = std::vector<std::size_t>;
     struct Cursor {
         Positions positions;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/codegen/fonts_images.h"
 #include "core/codegen/line_text.h"
 #include "core/codegen/object_line.h"
 #include "core/codegen/source_file.h"
@@ -165,23 +166,25 @@ void renameReferences(DesignModel& model, LineIter object, std::string_view oldN
                       ToolkitServices& toolkit, Rewritten& out) {
     const int32_t container = object->containerId;
     const std::string fontProbe = "SetGadgetFont(" + std::string(oldName) + ",";
-    bool fontLineDone = false;
-    for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
-        DesignLine& line = *it;
-        if (container != 0 && line.kind == GadgetKind::CloseGadgetList && line.parentId == container) {
-            // The viewer shows the note after the line.
-            line.viewerNote = std::string(kCloseGadgetListNotePrefix) + std::string(newName);
-            out.add(it);
-        }
-        if (!fontLineDone && startsWith(blankTrimmed(line.text), fontProbe)) {
-            // Without this the font assignment would name a gadget that no
-            // longer exists, and the font would be lost on the next open.
-            const std::size_t at = line.text.find(fontProbe);
-            line.text.replace(at, fontProbe.size(), "SetGadgetFont(" + std::string(newName) + ",");
-            fontLineDone = true;
-            out.add(it);
+    // Without this the font assignment would name a gadget that no longer
+    // exists, and the font would be lost on the next open. Of two objects
+    // of one name, only the line reading gives to this one follows it.
+    const LineIter fontLine = fontLineOf(model, object, sharesFontName(model, *object));
+    if (fontLine != model.lines.end()) {
+        if (const std::size_t at = fontLine->text.find(fontProbe); at != std::string::npos) {
+            fontLine->text.replace(at, fontProbe.size(), "SetGadgetFont(" + std::string(newName) + ",");
+            out.add(fontLine);
         }
     }
+    if (container != 0)
+        for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
+            DesignLine& line = *it;
+            if (line.kind == GadgetKind::CloseGadgetList && line.parentId == container) {
+                // The viewer shows the note after the line.
+                line.viewerNote = std::string(kCloseGadgetListNotePrefix) + std::string(newName);
+                out.add(it);
+            }
+        }
     renameEventLines(model, oldName, newName, out);
     object->constant = std::string(newName);
 

@@ -160,6 +160,11 @@ void addWindowBlock(DesignModel& model, const DesignWindow& window) {
         auto before = lines.begin();
         while (before != lines.end() && !before->optionLine) ++before;
         lines.setCurrent(before == lines.begin() ? lines.end() : std::prev(before));
+        // A hand-edited file may go on with a window's objects below the
+        // options heading: the block then goes after the last window's
+        // objects, or it would take them over.
+        for (auto it = before; it != lines.end(); ++it)
+            if (it->kind == GadgetKind::GadgetListEnd) lines.setCurrent(it);
     }
     const std::string ordinal = decimal(windowOrdinal(model, window.number));
     lines.insertAfterCurrent(plainLine(""));

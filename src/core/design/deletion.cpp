@@ -7,6 +7,10 @@
 
 #include "core/codegen/object_line.h"
 #include "core/codegen/removals.h"
+#include "core/model/kind_table.h"
+#include "core/model/kind_traits.h"
+#include "core/project/argument_text.h"
+#include "core/text.h"
 #include "core/design/project.h"
 #include "core/toolkit.h"
 
@@ -15,6 +19,40 @@ namespace fw {
 namespace {
 
 using LineIter = DesignModel::LineIter;
+
+// A child's line may close its parent's list after the call
+// ("ButtonGadget(...) : CloseGadgetList()"). The gadget goes, the close
+// stays: the line becomes the close, as reading takes a line of its own
+// (for a page, the close of its panel). True when the line stays so.
+bool keepCloseOnTheLine(DesignModel& model, LineIter it) {
+    if (!it->isObject || it->listClosedOnItsLine || it->parentId == 0) return false;
+    const std::string_view code = codeText(it->text);
+    const std::size_t end = statementEnd(code);
+    if (end == std::string_view::npos) return false;
+    const std::string_view rest = blankTrimmed(std::string_view(it->text).substr(end + 1));
+    const std::string_view close = sourceCommand(GadgetKind::CloseGadgetList);
+    if (!startsWith(rest, close) || statementEnd(codeText(rest)) != std::string_view::npos) return false;
+    int32_t closed = it->parentId;
+    if (const DesignLine* list = findContainer(model.lines, closed); list && list->kind == GadgetKind::PanelTab)
+        closed = list->parentId;
+    const DesignLine* owner = findContainer(model.lines, closed);
+    // A list that goes too takes its close with it.
+    for (const DesignLine* up = owner; up; up = up->parentId ? findContainer(model.lines, up->parentId) : nullptr)
+        if (up->selected) return false;
+    DesignLine line;
+    line.kind = GadgetKind::CloseGadgetList;
+    line.windowNumber = it->windowNumber;
+    line.parentId = closed;
+    line.traits = traitsOf(GadgetKind::CloseGadgetList);
+    line.viewerNote = std::string(kCloseGadgetListNotePrefix) + (owner ? owner->constant : std::string());
+    line.indent = it->indent;
+    line.text = it->indent + std::string(rest);
+    line.keepsText = 1;
+    line.optionLine = it->optionLine;
+    *it = std::move(line);
+    model.lines.touch(it);
+    return true;
+}
 
 }  // namespace
 
@@ -46,7 +84,7 @@ bool Project::deleteSelection() {
             pictures.push_back(it->pictureId());
         index.removeObjectLines(it);
         m_batch.previewRemoved(it->widget);
-        index.erase(it);
+        if (!keepCloseOnTheLine(m_model, it)) index.erase(it);
     };
     // An object and everything it holds, the innermost first.
     auto removeTree = [&](LineIter it) {

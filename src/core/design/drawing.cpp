@@ -231,10 +231,36 @@ bool closesPanel(const DesignLine& l, const DesignLine& panel) {
 
 }  // namespace
 
+namespace {
+
+// Where a new tab of the panel goes: before the panel's last close, or, for
+// a panel never closed, which holds every line of its window below it (a
+// tab put right below it would take them onto its page), at the end of
+// the window's gadget list.
+template <class Iter>
+Iter tabPlace(Iter panel, Iter end) {
+    Iter close = end;
+    for (Iter it = std::next(panel); it != end; ++it)
+        if (closesPanel(*it, *panel)) close = it;
+    if (close != end) return close;
+    for (Iter it = std::next(panel); it != end; ++it)
+        if (it->kind == GadgetKind::GadgetListEnd && it->windowNumber == panel->windowNumber) return it;
+    return std::next(panel);
+}
+
+}  // namespace
+
+bool itemsReadBackAsItsOwn(const DesignModel& model, DesignModel::ConstLineIter owner) {
+    if (owner->kind != GadgetKind::Panel) return true;
+    const auto place = tabPlace(owner, model.lines.end());
+    for (auto it = std::next(owner); it != place; ++it)
+        if (it->isObject && it->kind == owner->kind && it->constant == owner->constant) return false;
+    return true;
+}
+
 DesignModel::LineIter addPanelTab(DesignModel& model, DesignModel::LineIter panel, const std::string& caption,
                                   ToolkitServices& toolkit, ModelListener& listener) {
     int16_t tabs = 0;
-    auto close = model.lines.end();
     std::vector<std::string> captions;
     const DesignLine* lastTab = nullptr;
     for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
@@ -243,19 +269,8 @@ DesignModel::LineIter addPanelTab(DesignModel& model, DesignModel::LineIter pane
             captions.push_back(it->caption);
             lastTab = &*it;
         }
-        if (closesPanel(*it, *panel)) close = it;
     }
-    if (close == model.lines.end()) {
-        // A panel never closed holds every line of its window below it, so
-        // a tab put right below it would take them onto its page: the tab
-        // goes after them, at the end of the window's gadget list.
-        close = std::next(panel);
-        for (auto it = close; it != model.lines.end(); ++it)
-            if (it->kind == GadgetKind::GadgetListEnd && it->windowNumber == panel->windowNumber) {
-                close = it;
-                break;
-            }
-    }
+    const auto close = tabPlace(panel, model.lines.end());
     return insertPanelTab(model, panel, close, tabs, captions, lastTab, newContainerNumber(model), caption, toolkit,
                           listener);
 }

@@ -55,6 +55,13 @@ std::optional<DesignModel::LineIter> createObject(DesignModel& model, const Draw
                                                   ToolkitServices& toolkit, ModelListener& listener,
                                                   const NameTaken& taken);
 
+// Whether a tab or column added to the Panel or ListIcon reads back as its
+// own: reading gives an item line to the last object of that kind and name
+// above it, so none may stand between the owner and where the line goes (a
+// hand-written file may give two panels one name, one inside the other). A
+// ListIcon's new column goes right below its last one, before any other.
+bool itemsReadBackAsItsOwn(const DesignModel& model, DesignModel::ConstLineIter owner);
+
 // A further tab of a panel, before the panel's CloseGadgetList line, with
 // the next index. `caption` empty gives "Tab " and the lowest number from
 // the index up that no tab of the panel shows yet.

@@ -158,6 +158,9 @@ std::optional<Project::Line> Project::addItem() {
         if (owner == m_model.lines.end()) return std::nullopt;
         current = owner;
     }
+    if ((current->kind == GadgetKind::ListIcon || current->kind == GadgetKind::Panel) &&
+        !itemsReadBackAsItsOwn(m_model, current))
+        return std::nullopt;
     Change change(*this);
     if (current->kind == GadgetKind::ListIcon) {
         LineIter column = addListIconColumn(m_model, current, {}, 100, m_toolkit, m_batch);

@@ -248,6 +248,7 @@ std::optional<Project::Line> Project::makeObject(const DrawnObject& drawn) {
 
 std::optional<Project::Line> Project::addTab(Line panel, const std::string& caption) {
     if (panel == m_model.lines.end() || panel->kind != GadgetKind::Panel) return std::nullopt;
+    if (!itemsReadBackAsItsOwn(m_model, panel)) return std::nullopt;
     Change change(*this);
     auto line = addPanelTab(m_model, mutableLine(panel), sourceText(caption), m_toolkit, m_batch);
     nameStep({StepText::AddingTab, 1, panel->constant});
@@ -258,6 +259,7 @@ std::optional<Project::Line> Project::addTab(Line panel, const std::string& capt
 
 std::optional<Project::Line> Project::addColumn(Line listIcon, const std::string& title, int16_t width) {
     if (listIcon == m_model.lines.end() || listIcon->kind != GadgetKind::ListIcon) return std::nullopt;
+    if (!itemsReadBackAsItsOwn(m_model, listIcon)) return std::nullopt;
     Change change(*this);
     auto line = addListIconColumn(m_model, mutableLine(listIcon), sourceText(title), width, m_toolkit, m_batch);
     nameStep({StepText::AddingColumn, 1, listIcon->constant});

@@ -54,6 +54,9 @@ std::string sourceText(std::string_view text, bool quoted) {
     out.reserve(text.size());
     for (char c : text)
         if (!isDroppedFromSource(char32_t(static_cast<unsigned char>(c)), quoted)) out += c;
+    // Code is read back without the blanks around it: a caption written as
+    // code holds none.
+    if (!quoted) out = trimBlanks(out);
     return out;
 }
 

@@ -365,7 +365,9 @@ const KindInfo* findKindRow(GadgetKind kind) {
 }
 
 std::string_view sourceCommand(GadgetKind kind) {
-    const KindInfo* info = findKind(kind);
+    // The marks' rows count too: the close of a gadget list has a command
+    // of its own, and an empty one would match the start of every text.
+    const KindInfo* info = findKindRow(kind);
     return info ? info->command : std::string_view{};
 }
 

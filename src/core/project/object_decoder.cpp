@@ -182,11 +182,13 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
         } else if (meaning && meaning->argument == Argument::Callback) {
             // A callback is the rest of the call as the designer writes it,
             // commas and parentheses and all (a user may be typing one):
-            // only the call's own closing parenthesis is taken off.
+            // only the call's own closing parenthesis is taken off, with
+            // whatever bytes stand after it (no statement: that would
+            // follow a ":").
             const std::vector<std::string_view> fields = splitArguments(text);
             if (n <= fields.size()) {
                 argument = trimBlanks(std::string_view(text).substr(std::size_t(fields[n - 1].data() - text.data())));
-                if (!argument.empty() && argument.back() == ')') argument.pop_back();
+                if (const std::size_t close = argument.rfind(')'); close != std::string::npos) argument.resize(close);
                 argument = trimBlanks(argument);
             }
         } else if (n <= arguments.spans.size()) {
@@ -255,7 +257,9 @@ bool ObjectDecoder::takesFieldsAsWritten(const Call& call, const std::vector<std
             argument = call.name;
         else if (n <= fields.size())
             argument = trimBlanks(fields[n - 1]);
-        if (argument.empty()) return true;
+        // A Splitter names both its children: a line that stops before them
+        // cannot be written back as it was read.
+        if (argument.empty()) return !(call.kind == GadgetKind::Splitter && n <= 7);
         const bool last = call.isLast(n);
         bool fits = true;
         switch (call.shape) {
@@ -281,6 +285,10 @@ bool ObjectDecoder::takesFieldsAsWritten(const Call& call, const std::vector<std
                 case Argument::Caption:
                     fits = closesItsStrings(argument) && !(last && keepsCallEnd(argument, texts));
                     break;
+                // An expression or a callback is code: a string it opens
+                // and never closes runs over the rest of the line too.
+                case Argument::Expression:
+                case Argument::Callback: fits = closesItsStrings(argument); break;
                 case Argument::SplitFirst:
                 case Argument::SplitSecond:
                     // A Splitter's children by name, both of them (a
@@ -547,7 +555,18 @@ void ObjectDecoder::closeListsOnTheLine(DesignLine& line, std::string_view rest)
         const std::size_t next = statementEnd(rest);
         const std::string_view statement = blankTrimmed(rest.substr(0, next));
         if (startsWith(statement, sourceCommand(K::CloseGadgetList))) {
-            if (line.containerId != 0 && m_currentParent == line.containerId) line.listClosedOnItsLine = 1;
+            if (line.containerId != 0 && m_currentParent == line.containerId) {
+                line.listClosedOnItsLine = 1;
+            } else if (const DesignLine* closed = m_containers.find(m_currentParent)) {
+                // A child's line closes its parent's list (for a page, the
+                // whole panel): a line added to that list could only go
+                // below the close, outside it, so the list takes no more.
+                // The index holds the lines of the model being read.
+                const_cast<DesignLine*>(closed)->listClosedOnItsLine = 1;
+                if (closed->kind == K::PanelTab)
+                    if (const DesignLine* panel = m_containers.find(closed->parentId))
+                        const_cast<DesignLine*>(panel)->listClosedOnItsLine = 1;
+            }
             closeCurrentList();
         }
         if (next == std::string_view::npos) break;

@@ -37,11 +37,12 @@ int fontVariableNumber(std::string_view variable) {
 // use for it ("FontID2"), so each font the file loads into a variable of
 // that form keeps that number, whether or not an object uses it, and no
 // font the designer adds later takes a number whose variable the file
-// already loads (opening the file again would give its gadgets the font of
-// that line). Numbers the file leaves free below the ones it declares stay
-// free, as entries without a font that no lookup finds. Fonts declared
-// under other names, then fonts of objects that no declaration gives,
-// follow in line order.
+// already loads or uses (opening the file again would give the gadgets of
+// that variable the new font, or the new font's gadget the old one).
+// Numbers the file leaves free below the ones it takes stay free, as
+// entries without a font that no lookup finds. Fonts declared under other
+// names, then fonts of objects that no declaration gives, follow in line
+// order.
 void rebuildFontTable(DesignModel& model, ModelListener& listener) {
     std::vector<FontEntry> declared = std::move(model.fonts);
     std::stable_sort(declared.begin(), declared.end(), [](const FontEntry& a, const FontEntry& b) {
@@ -66,6 +67,18 @@ void rebuildFontTable(DesignModel& model, ModelListener& listener) {
         } else {
             others.push_back(&font);
         }
+    }
+    // A variable a font line uses keeps its number taken too, declared or
+    // not: a font declared under it later would reach that line's gadget
+    // when the file is read again.
+    for (const DesignLine& line : model.lines) {
+        const std::string_view t = blankTrimmed(line.text);
+        if (!startsWith(t, "SetGadgetFont(")) continue;
+        std::string_view variable = t.substr(std::min(t.size(), t.find(',') + 1));
+        variable = blankTrimmed(variable.substr(0, variable.find(')')));
+        const int number = fontVariableNumber(variable);
+        if (number > 0 && std::size_t(number) <= reachable && byPlace.size() < std::size_t(number))
+            byPlace.resize(std::size_t(number), nullptr);
     }
     for (std::size_t i = 0; i < byPlace.size(); ++i) {
         if (const FontEntry* font = byPlace[i]; font && !font->name.empty()) {

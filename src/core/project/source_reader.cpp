@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/codegen/fonts_images.h"
 #include "core/codegen/source_file.h"
 #include "core/codegen/written_call.h"
 #include "core/model/design_model.h"
@@ -147,18 +148,21 @@ std::optional<DesignWindow> windowCallOf(const FlagTable& flags, std::string_vie
     // window, and taking the text before it as the name would give a name
     // the line could not be written back with.
     const bool variableForm = assignsCall(code, "OpenWindow(");
-    // Whether the line opens a window is told by its comma fields: the
-    // name, the box and the title. The flags may be left out, as the
-    // language allows; the window then has none.
+    // The call may stand after other code on its line ("If IsWindow(0) Or
+    // OpenWindow(#Window_0, ..."): whether it opens a window is told by the
+    // comma fields from the call on, so commas of what stands before it
+    // count for nothing. They are the name, the box and the title; the flags
+    // may be left out, as the language allows, and the window then has none.
+    const std::size_t at = code.find("OpenWindow(");
+    if (at == npos) return std::nullopt;
     {
-        const std::vector<std::string_view> parts = splitArguments(code);
+        const std::vector<std::string_view> parts = splitArguments(code.substr(at));
         std::size_t filled = 0;
         while (filled < parts.size() && !blankTrimmed(parts[filled]).empty()) ++filled;
         if (filled < 6) return std::nullopt;
     }
     // The values come from the call as the language reads it: a comma in a
     // nested call, or in what follows the call, separates none of them.
-    const std::size_t at = code.find("OpenWindow(");
     const CallArguments call = splitCall(code, at + 10);
     auto argument = [&](std::size_t n) {
         if (n == 0 || n > call.spans.size()) return std::string();
@@ -203,7 +207,10 @@ void addWindowOf(DesignModel& model, DesignLine& line, DesignWindow window) {
 }
 
 // "SetGadgetFont(#Button_0, FontID1)": the object named, when it stands among
-// the four lines above, takes the font the variable was loaded with.
+// the four lines above, takes the font the variable was loaded with. Of two
+// objects of that name there, the nearer one does: the later call makes
+// the gadget the font goes to, and each font line then has one object,
+// the one the designer writes it for.
 void readFontAssignment(DesignModel& model, DesignModel::LineIter at, std::string_view working,
                         const std::unordered_map<std::string, const FontEntry*>& fontByVariable) {
     std::size_t open = working.find('(');
@@ -215,12 +222,13 @@ void readFontAssignment(DesignModel& model, DesignModel::LineIter at, std::strin
     auto font = fontByVariable.find(variable);
     if (font == fontByVariable.end()) return;
     auto it = at;
-    for (int back = 0; back < 4 && it != model.lines.begin(); ++back) {
+    for (int back = 0; back < kFontLineReach && it != model.lines.begin(); ++back) {
         --it;
-        if (it->constant != name) continue;
+        if (it->constant != name || !it->isObject || !takesFont(it->kind)) continue;
         it->fontStyle = font->second->style;
         it->fontSize = font->second->size;
         it->fontName = font->second->name;
+        return;
     }
 }
 

@@ -5,7 +5,9 @@
 #include <algorithm>
 
 #include "core/codegen/templates.h"
+#include "core/design/project.h"
 #include "support/line_texts.h"
+#include "support/model_compare.h"
 #include "support/recording_toolkit.h"
 
 namespace fw {
@@ -142,6 +144,31 @@ TEST(ScintillaSupport, WrittenOnceBeforeTheFirstProcedure) {
     EXPECT_EQ(Texts(texts.begin() + 3, texts.begin() + 13), expected);
     EXPECT_FALSE(addScintillaSupport(m)) << "a second Scintilla gadget adds nothing";
     EXPECT_EQ(lineTexts(m), texts);
+}
+
+TEST(EventSupport, NeverGoesIntoAWindowThatStandsBeforeEveryProcedure) {
+    // A hand-written file may open its window before any procedure line, and
+    // go on with its objects below one: the support block and the event
+    // procedures go above that window, since an "EndProcedure" among its
+    // objects ends them for reading.
+    const std::string file =
+        "If OpenWindow(#Window_0, 5, 5, 400, 200, \"W\", 0)\r\n"
+        "  ButtonGadget(#Button_0, 10, 10, 80, 24, \"A\")\r\n"
+        "Procedure Helper()\r\n"
+        "  TextGadget(#Text_0, 10, 40, 80, 24, \"B\")\r\n"
+        "EndIf\r\n"
+        "EndProcedure\r\n";
+    test::RecordingToolkit tk;
+    Project project(tk, tk);
+    project.openBytes(file);
+    ProjectOptions options = project.model().options;
+    options.eventProcedures = 1;
+    ASSERT_TRUE(project.setOptions(options));
+    ASSERT_TRUE(project.drawObject({.kind = GadgetKind::Button, .x = 10, .y = 70, .width = 80, .height = 24}));
+    test::RecordingToolkit again;
+    Project reopened(again, again);
+    reopened.openBytes(project.fileBytes());
+    EXPECT_EQ(test::designDifference(project.model(), reopened.model()), "");
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/codegen/fonts_images.h"
 #include "core/design/project.h"
@@ -275,6 +279,80 @@ TEST(FontDeclaration, NeverGoesAmongAWindowsObjects) {
     Project reopened(again, again);
     reopened.openBytes(project.fileBytes());
     EXPECT_EQ(test::designDifference(project.model(), reopened.model()), "");
+}
+
+// A hand-written file may give two gadgets one name. Each font line then
+// belongs to the nearer of them above it, as the later call makes the
+// gadget the font goes to; setting, renaming and deleting one of them
+// leaves the other's font as it was, and the file reads back as the
+// designer shows it.
+TEST(FontsOfObjectsSharingAName, EachKeepsItsOwnFontLine) {
+    using Line = Project::Line;
+    const std::string file =
+        "Global FontID1 = LoadFont(1, \"Arial\", 10)\r\n"
+        "\r\n"
+        "Procedure Open_Window_0()\r\n"
+        "  If OpenWindow(#Window_0, 5, 5, 400, 300, \"W\", 0)\r\n"
+        "    ButtonGadget(#B, 10, 10, 100, 25, \"One\")\r\n"
+        "    SetGadgetFont(#B, FontID1)\r\n"
+        "    ButtonGadget(#B, 10, 40, 100, 25, \"Two\")\r\n"
+        "  EndIf\r\n"
+        "EndProcedure\r\n";
+    const FontChoice tahoma{"Tahoma", 12, 0, 0};
+    struct Case {
+        const char* situation;
+        std::function<bool(Project&, Line first, Line second)> edit;
+        const char* firstFont;  // as the designer shows it afterwards
+        const char* secondFont;
+    };
+    const Case cases[] = {
+        {"as-read", [](Project&, Line, Line) { return true; }, "Arial", ""},
+        {"font-set-on-the-second", [&](Project& p, Line, Line second) { return p.setFont(second, tahoma); },
+         "Arial", "Tahoma"},
+        {"font-set-on-the-first", [&](Project& p, Line first, Line) { return p.setFont(first, tahoma); }, "Tahoma",
+         ""},
+        {"second-renamed-with-a-font",
+         [&](Project& p, Line, Line second) {
+             if (!p.setFont(second, tahoma)) return false;
+             Project::ObjectFields f{false, "#C", "Two", "", "", second->x, second->y, second->width, second->height,
+                                     0, 0, 0, std::nullopt, std::nullopt};
+             return p.applyObjectProperties(second, f).changed;
+         },
+         "Arial", "Tahoma"},
+        {"first-renamed", [](Project& p, Line first, Line) {
+             Project::ObjectFields f{false, "#A", "One", "", "", first->x, first->y, first->width, first->height,
+                                     0, 0, 0, std::nullopt, std::nullopt};
+             return p.applyObjectProperties(first, f).changed;
+         },
+         "Arial", ""},
+        {"second-deleted-with-a-font",
+         [&](Project& p, Line, Line second) {
+             return p.setFont(second, tahoma) && p.select(second, true) && p.deleteSelection();
+         },
+         "Arial", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        test::RecordingToolkit tk;
+        Project p(tk, tk);
+        p.openBytes(file);
+        const std::string opened = p.fileBytes();
+        std::vector<Line> buttons;
+        for (auto it = p.model().lines.begin(); it != p.model().lines.end(); ++it)
+            if (it->isObject && it->kind == GadgetKind::Button) buttons.push_back(it);
+        ASSERT_EQ(buttons.size(), 2u);
+        ASSERT_TRUE(c.edit(p, buttons[0], buttons[1]));
+        EXPECT_EQ(buttons[0]->fontName, c.firstFont);
+        if (c.secondFont) {
+            EXPECT_EQ(buttons[1]->fontName, c.secondFont);
+        }
+        test::RecordingToolkit again;
+        Project reopened(again, again);
+        reopened.openBytes(p.fileBytes());
+        EXPECT_EQ(test::designDifference(p.model(), reopened.model()), "");
+        while (p.canUndo()) p.undo();
+        EXPECT_EQ(p.fileBytes(), opened);
+    }
 }
 
 }  // namespace

@@ -373,5 +373,45 @@ TEST(ImageNumbers, NewPictureTakesANumberNoLabelOfTheFileHolds) {
     EXPECT_EQ(test::designDifference(project.model(), reopened.model()), "");
 }
 
+// A hand-written file may label two embedded pictures with one number;
+// reading gives the object the last of them. A new picture for the object
+// takes a number of its own, or the label left over would give it the old
+// picture again when the file is read.
+TEST(EmbeddedPictures, ANewPictureForANumberLabelledTwiceTakesAFreeNumber) {
+    const std::string file =
+        "Global Image0\r\n"
+        "Image0 = CatchImage(#KX_Any, ?Image0)\r\n"
+        "\r\n"
+        "DataSection\r\n"
+        "Image0:\r\n"
+        "  IncludeBinary \"first.bmp\"\r\n"
+        "EndDataSection\r\n"
+        "\r\n"
+        "Procedure Open_Window_0()\r\n"
+        "  If OpenWindow(#Window_0, 5, 5, 400, 300, \"W\", 0)\r\n"
+        "    ImageGadget(#Logo, 10, 10, 32, 32, ImageID(Image0))\r\n"
+        "  EndIf\r\n"
+        "EndProcedure\r\n"
+        "\r\n"
+        "DataSection\r\n"
+        "Image0:\r\n"
+        "  IncludeBinary \"second.bmp\"\r\n"
+        "EndDataSection\r\n";
+    test::RecordingToolkit tk;
+    tk.pictures["new.bmp"] = Picture{7, 32, 32};
+    Project p(tk, tk);
+    p.openBytes(file);
+    const auto logo = std::find_if(p.model().lines.begin(), p.model().lines.end(),
+                                   [](const DesignLine& l) { return l.isObject && l.constant == "#Logo"; });
+    ASSERT_NE(logo, p.model().lines.end());
+    EXPECT_EQ(logo->caption, "second.bmp");
+    ASSERT_TRUE(p.setImage(logo, "new.bmp"));
+    test::RecordingToolkit again;
+    again.pictures["new.bmp"] = Picture{7, 32, 32};
+    Project reopened(again, again);
+    reopened.openBytes(p.fileBytes());
+    EXPECT_EQ(test::designDifference(p.model(), reopened.model()), "");
+}
+
 }  // namespace
 }  // namespace fw

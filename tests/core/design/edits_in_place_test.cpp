@@ -14,6 +14,7 @@
 #include "core/design/project.h"
 #include "core/model/property_field.h"
 #include "support/golden_check.h"
+#include "support/model_compare.h"
 #include "support/recording_toolkit.h"
 
 namespace fw {
@@ -312,6 +313,128 @@ TEST(EditsInPlace, TheDoorTellsWhichFieldsAreWrittenAsCode) {
     EXPECT_EQ(p.windowFieldsWrittenAsCode(1), F::Width | F::Text);
     EXPECT_EQ(p.windowWrittenAsCode(1, F::Width), "300 + 20");
     EXPECT_EQ(p.windowFieldsWrittenAsCode(2), F::Flags);
+}
+
+// A ListIcon's first column has its title and width in the ListIcon's own
+// call: its width can change only where that call holds it, or can take it
+// after the title. Elsewhere the edit is refused and the file stays as it is.
+TEST(EditsInPlace, AFirstColumnsWidthChangesOnlyWhereItsListIconsCallCanHoldIt) {
+    struct Case {
+        const char* situation;
+        std::string line;
+        const char* saved;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {"title-and-width", R"(ListIconGadget(#L, 10, 10, 200, 100, "Name", 100))",
+         R"(ListIconGadget(#L, 10, 10, 200, 100, "Name", 120))"},
+        {"title-written-as-code", R"(ListIconGadget(#L, 10, 10, 200, 100, title$, 100))",
+         R"(ListIconGadget(#L, 10, 10, 200, 100, title$, 120))"},
+        {"title-without-width", R"(ListIconGadget(#L, 10, 10, 200, 100, "Name"))",
+         R"(ListIconGadget(#L, 10, 10, 200, 100, "Name", 20))"},
+        {"stops-before-the-title", "ListIconGadget(#L, 10, 10, 200, 100)", nullptr},
+        {"empty-title-argument", "ListIconGadget(#L, 10, 10, 200, 100, , 100)", nullptr},
+        {"call-going-on-past-the-line", R"(ListIconGadget(#L, 10, 10, 200, 100, "Name", 100)", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        const std::string head = "Procedure Open_Window_0()\r\n  If OpenWindow(#Window_0, 5, 5, 400, 300, \"W\", 0)\r\n    ";
+        const std::string tail =
+            "\r\n  EndIf\r\nEndProcedure\r\n; IDE Options = Korvex Formwright v4.30 Alpha 17 build 1621\r\n"
+            "; FW_UseKX_Any = 0\r\n; FW_IncludeBinaryBitmaps = 1\r\n; FW_IncludeXPskins = 0";
+        const std::string bytes = head + c.line + tail;
+        test::RecordingToolkit toolkit;
+        Project p(toolkit, toolkit);
+        p.openBytes(bytes);
+        const Line column = firstColumnOf(p, "#L");
+        ASSERT_NE(column, p.model().lines.end());
+        const int16_t width = int16_t(column->width + 20);
+        const bool changed = p.setGeometry(column, column->x, column->y, width, column->height);
+        EXPECT_EQ(changed, c.saved != nullptr);
+        EXPECT_EQ((p.fieldsWrittenAsCode(column) & F::Width) != 0, c.saved == nullptr);
+        if (!c.saved) {
+            EXPECT_EQ(p.refusal().fields & F::Width, F::Width);
+            EXPECT_TRUE(test::sameBytes("refused", bytes, p.fileBytes()));
+            EXPECT_FALSE(p.canUndo());
+            continue;
+        }
+        const std::string expected = head + c.saved + tail;
+        EXPECT_TRUE(test::sameBytes("saved", expected, p.fileBytes()));
+        test::RecordingToolkit again;
+        Project reread(again, again);
+        reread.openBytes(expected);
+        EXPECT_EQ(firstColumnOf(reread, "#L")->width, width);
+    }
+}
+
+// Clearing the flags takes the flag argument off the end of the call, unless
+// the argument before it is written as code: as the last argument a caption
+// expression would take the call's closing parenthesis, and the line would
+// read as no object. Then the flags are written as 0.
+TEST(EditsInPlace, FlagsClearedLeaveACallThatStillReadsAsTheObject) {
+    struct Case {
+        const char* situation;
+        const char* line;
+        const char* saved;
+    };
+    const Case cases[] = {
+        {"after-a-quoted-caption", R"(ButtonGadget(#Go, 10, 10, 60, 24, "Go", #KX_Button_Default))",
+         R"(ButtonGadget(#Go, 10, 10, 60, 24, "Go"))"},
+        {"after-a-caption-variable", "ButtonGadget(#Go, 10, 10, 60, 24, caption$, #KX_Button_Default)",
+         "ButtonGadget(#Go, 10, 10, 60, 24, caption$, 0)"},
+    };
+    const std::string head = "Procedure Open_Window_0()\r\n  If OpenWindow(#Window_0, 5, 5, 400, 300, \"W\", 0)\r\n    ";
+    const std::string tail =
+        "\r\n  EndIf\r\nEndProcedure\r\n; IDE Options = Korvex Formwright v4.30 Alpha 17 build 1621\r\n"
+        "; FW_UseKX_Any = 0\r\n; FW_IncludeBinaryBitmaps = 1\r\n; FW_IncludeXPskins = 0";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        test::RecordingToolkit toolkit;
+        Project p(toolkit, toolkit);
+        p.openBytes(head + c.line + tail);
+        ASSERT_NE(named(p, "#Go"), p.model().lines.end());
+        ASSERT_TRUE(p.setFlags(named(p, "#Go"), 0));
+        const std::string expected = head + c.saved + tail;
+        EXPECT_TRUE(test::sameBytes("saved", expected, p.fileBytes()));
+        test::RecordingToolkit again;
+        Project reread(again, again);
+        reread.openBytes(expected);
+        const Line go = named(reread, "#Go");
+        ASSERT_NE(go, reread.model().lines.end());
+        EXPECT_EQ(go->kind, GadgetKind::Button);
+        EXPECT_EQ(go->flagBits, 0u);
+        EXPECT_EQ(test::designDifference(p.model(), reread.model()), "");
+    }
+}
+
+// A Scintilla's callback is the rest of its call, commas and all: a new one
+// takes the place of all of it.
+TEST(EditsInPlace, ANewCallbackReplacesTheWholeRestOfTheCall) {
+    const std::string head = "Procedure Open_Window_0()\r\n  If OpenWindow(#Window_0, 5, 5, 400, 300, \"W\", 0)\r\n    ";
+    const std::string tail =
+        "\r\n  EndIf\r\nEndProcedure\r\n; IDE Options = Korvex Formwright v4.30 Alpha 17 build 1621\r\n"
+        "; FW_UseKX_Any = 0\r\n; FW_IncludeBinaryBitmaps = 1\r\n; FW_IncludeXPskins = 0";
+    test::RecordingToolkit toolkit;
+    Project p(toolkit, toolkit);
+    p.openBytes(head + "ScintillaGadget(#Ed, 20, 150, 200, 100, @Callback(), 24, W)" + tail);
+    const Line ed = named(p, "#Ed");
+    ASSERT_NE(ed, p.model().lines.end());
+    EXPECT_EQ(ed->caption, "@Callback(), 24, W");
+    ASSERT_TRUE(p.setCaption(ed, "@Other()"));
+    const std::string expected = head + "ScintillaGadget(#Ed, 20, 150, 200, 100, @Other())" + tail;
+    EXPECT_TRUE(test::sameBytes("saved", expected, p.fileBytes()));
+    test::RecordingToolkit again;
+    Project reread(again, again);
+    reread.openBytes(expected);
+    EXPECT_EQ(test::designDifference(p.model(), reread.model()), "");
+    // Code is read back without the blanks around it, so it holds none.
+    for (const char* typed : {"  @Third()  ", " "}) {
+        SCOPED_TRACE(typed);
+        p.setCaption(ed, typed);
+        test::RecordingToolkit third;
+        Project reopened(third, third);
+        reopened.openBytes(p.fileBytes());
+        EXPECT_EQ(test::designDifference(p.model(), reopened.model()), "");
+    }
 }
 
 }  // namespace

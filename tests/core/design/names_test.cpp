@@ -17,6 +17,7 @@
 #include "core/design/project.h"
 #include "core/model/used_names.h"
 #include "support/golden_check.h"
+#include "support/model_compare.h"
 #include "support/project_builder.h"
 #include "support/random_changes.h"
 #include "support/recording_toolkit.h"
@@ -565,6 +566,70 @@ TEST(UsedNamesIndex, FollowsChangesUndoAndRedo) {
     while (p.project.undo()) {
     }
     EXPECT_TRUE(p.project.usedNames() == fresh());
+}
+
+// Reading gives a tab line to the last panel of its name above it: a tab
+// added to a panel goes in only where it reads back as that panel's, and
+// is refused, the file untouched, where another panel of the name stands
+// between the panel and the tab's place.
+TEST(ObjectsSharingAName, ATabGoesOnlyWhereItReadsBackAsItsPanels) {
+    const std::string window = "Procedure Open_Window_0()\r\n  If OpenWindow(#Window_0, 5, 5, 600, 400, \"W\", 0)\r\n";
+    const std::string end = "  EndIf\r\nEndProcedure\r\n";
+    struct Case {
+        const char* situation;
+        std::string lines;
+        bool added;
+    };
+    const Case cases[] = {
+        {"first-closed-before-the-second",
+         "    PanelGadget(#P, 10, 10, 200, 150)\r\n    CloseGadgetList()\r\n"
+         "    PanelGadget(#P, 220, 10, 200, 150)\r\n    CloseGadgetList()\r\n",
+         true},
+        {"second-inside-the-first",
+         "    PanelGadget(#P, 10, 10, 300, 200)\r\n    PanelGadget(#P, 10, 10, 200, 100)\r\n"
+         "    CloseGadgetList()\r\n    CloseGadgetList()\r\n",
+         false},
+        {"neither-closed", "    PanelGadget(#P, 10, 10, 200, 150)\r\n    PanelGadget(#P, 220, 10, 200, 150)\r\n", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        test::RecordingToolkit toolkit;
+        Project p(toolkit, toolkit);
+        p.openBytes(window + c.lines + end);
+        const std::string opened = p.fileBytes();
+        const Line first = std::find_if(p.model().lines.begin(), p.model().lines.end(),
+                                        [](const DesignLine& l) { return l.kind == K::Panel; });
+        ASSERT_NE(first, p.model().lines.end());
+        EXPECT_EQ(p.addTab(first, "New").has_value(), c.added);
+        if (!c.added) EXPECT_EQ(p.fileBytes(), opened);
+        test::RecordingToolkit again;
+        Project reopened(again, again);
+        reopened.openBytes(p.fileBytes());
+        EXPECT_EQ(test::designDifference(p.model(), reopened.model()), "");
+    }
+}
+
+// A line whose call the reader could not take apart takes a new name and
+// nothing else: a height it writes as code stays the height reading gives,
+// however small for the kind.
+TEST(RenamesInPlace, ARenameOfALineWrittenAsCodeChangesOnlyTheName) {
+    const std::string file =
+        "Procedure Open_Window_0()\r\n  If OpenWindow(#Window_0, 5, 5, 400, 300, \"W\", 0)\r\n"
+        "    Combo_0 = ComboBoxGadget((#KX_Any, 140, 70, 110, 60)\r\n  EndIf\r\nEndProcedure\r\n";
+    test::RecordingToolkit toolkit;
+    Project p(toolkit, toolkit);
+    p.openBytes(file);
+    const Line combo = std::find_if(p.model().lines.begin(), p.model().lines.end(),
+                                    [](const DesignLine& l) { return l.isObject && l.kind == K::ComboBox; });
+    ASSERT_NE(combo, p.model().lines.end());
+    const int16_t height = combo->height;
+    Project::ObjectFields f{true, "Combo_1", combo->caption, "", "", combo->x, combo->y, combo->width, combo->height};
+    ASSERT_TRUE(p.applyObjectProperties(combo, f).changed);
+    EXPECT_EQ(combo->height, height);
+    test::RecordingToolkit again;
+    Project reopened(again, again);
+    reopened.openBytes(p.fileBytes());
+    EXPECT_EQ(test::designDifference(p.model(), reopened.model()), "");
 }
 
 }  // namespace

@@ -344,6 +344,20 @@ TEST(ProjectDoor, NewWindowOfAFileWithoutAProcedureEndLeavesTheOtherWindowWhole)
     expectDesignReadsBack(project);
 }
 
+TEST(ProjectDoor, NewWindowOfAFileWhoseWindowGoesOnBelowTheOptionsHeading) {
+    const std::string file =
+        "Procedure Open_Window_0()\r\n"
+        "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"Window 0\",  #KX_Window_SystemMenu )\r\n"
+        "    ButtonGadget(#Button_0, 10, 10, 80, 24, \"First\")\r\n"
+        "; IDE Options = Korvex Formwright v4.30 Alpha 17 build 1621\r\n"
+        "ButtonGadget(#Button_1, 10, 40, 80, 24, \"Second\")\r\n";
+    test::RecordingToolkit toolkit;
+    Project project(toolkit, toolkit);
+    project.openBytes(file);
+    project.addWindow("Second", 200, 100, 0xCC0000);
+    expectDesignReadsBack(project);
+}
+
 TEST(ProjectDoor, ObjectDrawnOnAWindowWithAPageLeftOpenStaysOnTheWindow) {
     // A tab line opens its page's list until the next tab or the panel's
     // close; a tab of a panel of another window, or one standing after its

@@ -7,6 +7,7 @@
 // opens and saves each through every door.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <iterator>
 #include <string>
@@ -15,6 +16,7 @@
 #include "core/design/project.h"
 #include "core/design/surface.h"
 #include "support/golden_check.h"
+#include "support/model_compare.h"
 #include "support/project_builder.h"
 #include "support/quiet_toolkit.h"
 #include "support/sample_projects.h"
@@ -120,6 +122,11 @@ TEST(HandWrittenStructure, ObjectsStandOnThePageAndInTheListTheProgramPutsThemIn
           {"#Inner", "#Outer", false},
           {"#After", "window", false}}},
         {"window-opened-into-a-global-variable.kx", "win", {{"Button_0", "window", false}}},
+        // A statement after a child's call that closes no list leaves the
+        // list open for the next child.
+        {"statements-after-calls-inside-a-list.kx",
+         "#Window_0",
+         {{"#Hidden", "#Box", false}, {"#Second", "#Box", false}, {"#After", "window", false}}},
     };
     for (const StructureCase& c : cases) {
         SCOPED_TRACE(c.fixture);
@@ -236,7 +243,8 @@ TEST(HandWrittenStructure, AListClosedOnItsOwnLineTakesNothingAndMovesNothing) {
     }
 
     // A drawing that ends inside such a list goes onto the window: a line
-    // written below the container would stand outside its list.
+    // written below the container would stand outside its list. So does one
+    // over #Outer, whose list #Inner's line closes.
     struct Point {
         std::string over;
         int x, y;
@@ -245,7 +253,7 @@ TEST(HandWrittenStructure, AListClosedOnItsOwnLineTakesNothingAndMovesNothing) {
     const Point points[] = {
         {"#Box", box->x + 20, box->y + 20, ""},
         {"#Scroll", 30, 110, ""},
-        {"#Outer", 200, 240, "#Outer"},
+        {"#Outer", 200, 240, ""},
     };
     for (const Point& p : points) {
         SCOPED_TRACE(p.over);
@@ -302,6 +310,105 @@ TEST(HandWrittenStructure, LinesCreatingGadgetsTheDesignCannotShowAreKeptAsCode)
         reopened.openBytes(bytes);
         for (const DesignLine& l : reopened.model().lines) EXPECT_EQ(l.keptAsCode, 0) << l.text;
     }
+}
+
+// A list closed by a statement on a child's line ends there: an object drawn
+// or pasted over such a container or page could only go below that close,
+// outside the list, so it goes onto the window, and the file reads back
+// with every object where the designer shows it.
+TEST(HandWrittenStructure, AListClosedOnAChildsLineTakesNoNewObjects) {
+    const struct {
+        std::string over;
+        int x, y;
+    } points[] = {{"#Box", 100, 120}, {"#Tabs", 350, 150}};
+    for (const auto& p : points) {
+        SCOPED_TRACE(p.over);
+        Opened opened("lists-closed-on-a-childs-line.kx");
+        const std::optional<DropTarget> drop = dropTargetAt(opened.model(), p.x, p.y, opened.toolkit);
+        EXPECT_FALSE(drop) << "dropped into " << drop->line->constant;
+        const auto drawn = opened.project.drawObject({.kind = K::Button, .x = int16_t(p.x), .y = int16_t(p.y),
+                                                      .width = 40, .height = 20, .parent = drop ? drop->containerId : 0});
+        ASSERT_TRUE(drawn);
+        test::QuietToolkit toolkit;
+        SilentListener listener;
+        Project reopened(toolkit, listener);
+        reopened.openBytes(opened.project.fileBytes());
+        EXPECT_EQ(test::designDifference(opened.model(), reopened.model()), "");
+        EXPECT_EQ(opened.placeOf("#Inside"), "#Box");
+        EXPECT_EQ(opened.placeOf("#OnPage"), "#Tabs page 1");
+    }
+}
+
+// Deleting a child whose line closes its parent's list keeps the close, on
+// a line of its own where the child's line stood: the gadget goes, the
+// program's structure stays, and the objects below stay where they are.
+TEST(HandWrittenStructure, DeletingAChildKeepsTheCloseOnItsLine) {
+    for (const char* child : {"#Inside", "#OnPage"}) {
+        SCOPED_TRACE(child);
+        Opened opened("lists-closed-on-a-childs-line.kx");
+        ASSERT_TRUE(opened.project.select(opened.object(child), true));
+        ASSERT_TRUE(opened.project.deleteSelection());
+        const std::string saved = opened.project.fileBytes();
+        const std::string line = std::string("    ButtonGadget(") + child;
+        const std::size_t at = opened.input.find(line);
+        ASSERT_NE(at, std::string::npos);
+        std::string expected = opened.input;
+        expected.replace(at, expected.find("\r\n", at) - at, "    CloseGadgetList()");
+        const std::string declaration = std::string("  ") + child + "\r\n";
+        expected.erase(expected.find(declaration), declaration.size());
+        EXPECT_TRUE(test::sameBytes("saved", expected, saved));
+        test::QuietToolkit toolkit;
+        SilentListener listener;
+        Project reopened(toolkit, listener);
+        reopened.openBytes(saved);
+        EXPECT_EQ(test::designDifference(opened.model(), reopened.model()), "");
+        EXPECT_EQ(opened.placeOf("#After"), "window");
+        while (opened.project.canUndo()) opened.project.undo();
+        EXPECT_TRUE(test::sameBytes("undone", opened.input, opened.project.fileBytes()));
+    }
+    // With the list itself the close goes too.
+    Opened opened("lists-closed-on-a-childs-line.kx");
+    ASSERT_TRUE(opened.project.select(opened.object("#Box"), true));
+    ASSERT_TRUE(opened.project.deleteSelection());
+    const std::string saved = opened.project.fileBytes();
+    std::size_t closes = 0;
+    for (std::size_t at = saved.find("CloseGadgetList()"); at != std::string::npos;
+         at = saved.find("CloseGadgetList()", at + 1))
+        ++closes;
+    EXPECT_EQ(closes, 1u) << saved;
+}
+
+// An event procedure whose end a hand-written file left out runs on, as the
+// text goes, into the next procedure: deleting its gadget leaves such a
+// procedure alone rather than take a window and its objects with it.
+TEST(HandWrittenStructure, DeletingAGadgetLeavesAnEventProcedureRunningIntoAWindowAlone) {
+    const std::string file =
+        "Procedure Button_0_Event(Window, Event, Gadget, Type)\r\n"
+        "  Debug \"#Button_0\"\r\n"
+        "\r\n"
+        "Procedure Open_Window_0()\r\n"
+        "  If OpenWindow(#Window_0, 5, 5, 400, 300, \"W\", 0)\r\n"
+        "    ButtonGadget(#Button_0, 10, 10, 100, 25, \"Go\")\r\n"
+        "    ButtonGadget(#Button_1, 10, 40, 100, 25, \"Stay\")\r\n"
+        "  EndIf\r\n"
+        "EndProcedure\r\n";
+    test::QuietToolkit toolkit;
+    SilentListener listener;
+    Project project(toolkit, listener);
+    project.openBytes(file);
+    const auto go = std::find_if(project.model().lines.begin(), project.model().lines.end(),
+                                 [](const DesignLine& l) { return l.isObject && l.constant == "#Button_0"; });
+    ASSERT_NE(go, project.model().lines.end());
+    ASSERT_TRUE(project.select(go, true));
+    ASSERT_TRUE(project.deleteSelection());
+    const std::string saved = project.fileBytes();
+    EXPECT_NE(saved.find("Procedure Button_0_Event("), std::string::npos);
+    EXPECT_NE(saved.find("OpenWindow(#Window_0"), std::string::npos);
+    test::QuietToolkit again;
+    SilentListener heard;
+    Project reopened(again, heard);
+    reopened.openBytes(saved);
+    EXPECT_EQ(test::designDifference(project.model(), reopened.model()), "");
 }
 
 }  // namespace

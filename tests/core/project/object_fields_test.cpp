@@ -115,6 +115,7 @@ TEST(ObjectFields, SplitterLinesWhoseChildrenAreNoNamesStayPlainText) {
         {"zero-bytes-in-a-child", std::string("#Butto\0\0n_0, #Button_1)", 23), false},
         {"expression-as-a-child", "#Button_0, GetChild(1))", false},
         {"second-child-missing", "#Button_0 )", false},
+        {"children-left-empty", ", , #KX_Splitter_Separator)", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.situation);
@@ -138,20 +139,23 @@ TEST(ObjectFields, SplitterLinesWhoseChildrenAreNoNamesStayPlainText) {
 TEST(ObjectFields, CaptionWithoutItsClosingQuoteStaysPlainText) {
     // Everything after an unclosed quote is inside the string, a comment and
     // the lock marker too: such a line cannot be written back as it was read.
-    for (const char* caption : {"\"Unclosed", "\"Unclosed ;=FW_Locked", "\"Closed\" + \"Again"}) {
-        SCOPED_TRACE(caption);
-        const std::string file = std::string("Procedure Open_Window_0()\r\n"
-                                             "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"W\", 0)\r\n"
-                                             "    StringGadget(#String_0, 5, 5, 90, 20, ") +
-                                 caption + "\r\n  Endif\r\nEndProcedure\r\n";
-        DesignModel m;
-        test::RecordingToolkit tk;
-        readProjectSource(m, file, tk);
-        for (const DesignLine& l : m.lines) {
-            if (l.text.find("StringGadget") == std::string::npos) continue;
-            EXPECT_FALSE(l.isObject);
+    // A caption written as an expression or a callback alike.
+    for (const char* call : {"StringGadget(#String_0", "CalendarGadget(#Calendar_0", "ScintillaGadget(#Editor_0"})
+        for (const char* caption : {"\"Unclosed", "\"Unclosed ;=FW_Locked", "\"Closed\" + \"Again",
+                                    "\"D, Date(), #KX_Calendar_Borderless)"}) {
+            SCOPED_TRACE(std::string(call) + " " + caption);
+            const std::string file = std::string("Procedure Open_Window_0()\r\n"
+                                                 "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"W\", 0)\r\n"
+                                                 "    ") +
+                                     call + ", 5, 5, 90, 20, " + caption + "\r\n  Endif\r\nEndProcedure\r\n";
+            DesignModel m;
+            test::RecordingToolkit tk;
+            readProjectSource(m, file, tk);
+            for (const DesignLine& l : m.lines) {
+                if (l.text.find(call) == std::string::npos) continue;
+                EXPECT_FALSE(l.isObject);
+            }
         }
-    }
 }
 
 }  // namespace

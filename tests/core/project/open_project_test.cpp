@@ -12,6 +12,7 @@
 #include "core/model/design_model.h"
 #include "core/project/source_reader.h"
 #include "support/line_texts.h"
+#include "support/model_compare.h"
 #include "support/reader_fixtures.h"
 #include "support/recording_toolkit.h"
 #include "support/scratch_folder.h"
@@ -141,6 +142,29 @@ TEST(OpenProject, FontAddedAfterOpeningTakesANumberNoLineOfTheFileLoads) {
             EXPECT_EQ(lineWith(reopened.model(), "#Button_0").fontName, font.name) << bytes;
         }
     }
+}
+
+TEST(OpenProject, FontAddedAfterOpeningTakesNoNumberAFontLineUses) {
+    // A font line may use a variable the file never declares: a font the
+    // designer declares later under that name would reach its gadget.
+    const std::string file =
+        "Procedure Open_Window_0()\r\n"
+        "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"W\", 0)\r\n"
+        "    ButtonGadget(#Button_0, 10, 10, 80, 24, \"A\")\r\n"
+        "    SetGadgetFont(#Button_0, FontID1)\r\n"
+        "    ButtonGadget(#Button_1, 10, 40, 80, 24, \"B\")\r\n"
+        "  Endif\r\n"
+        "EndProcedure\r\n";
+    test::RecordingToolkit tk;
+    Project project(tk, tk);
+    project.openBytes(file);
+    const auto second = std::find_if(project.model().lines.begin(), project.model().lines.end(),
+                                     [](const DesignLine& l) { return l.constant == "#Button_1"; });
+    ASSERT_TRUE(project.setFont(second, {"Verdana", 11, 0, 0}));
+    test::RecordingToolkit again;
+    Project reopened(again, again);
+    reopened.openBytes(project.fileBytes());
+    EXPECT_EQ(test::designDifference(project.model(), reopened.model()), "");
 }
 
 }  // namespace

@@ -146,6 +146,16 @@ TEST(SourceReader, ScintillaCallbackReadsBackAsWritten) {
         again.openBytes(p.save());
         EXPECT_EQ(lineWith(again.model(), "ScintillaGadget").caption, callback);
     }
+    // Bytes after the call's closing parenthesis are no part of the callback.
+    DesignModel m;
+    test::RecordingToolkit tk;
+    readProjectSource(m,
+                      std::string("Procedure Open_Window_0()\r\n  If OpenWindow(#Window_0, 5, 5, 400, 200, \"W\", 0)\r\n"
+                                  "    ScintillaGadget(#Editor, 10, 10, 200, 100, @Notify())\0\0 \r\n",
+                                  141) +
+                          "  EndIf\r\nEndProcedure\r\n",
+                      tk);
+    EXPECT_EQ(lineWith(m, "ScintillaGadget").caption, "@Notify()");
 }
 
 TEST(SourceReader, AContainerLeftOpenEndsWithItsWindow) {
@@ -267,6 +277,29 @@ TEST(SourceReader, PlaceALineDoesNotGiveIsTheCornerOfItsParent) {
     const auto box = std::find_if(m.lines.begin(), m.lines.end(), [](const DesignLine& l) { return l.constant == "#Box"; });
     project.select(box, true);
     ASSERT_TRUE(project.applyGeometry({70, 60, 200, 100}));
+    test::RecordingToolkit again;
+    Project reopened(again, again);
+    reopened.openBytes(project.fileBytes());
+    EXPECT_EQ(test::designDifference(m, reopened.model()), "");
+}
+
+TEST(SourceReader, WindowCallAfterOtherCodeOnItsLine) {
+    // The window's name and box are the arguments of its call, whatever
+    // calls stand before it on the line.
+    const std::string file =
+        "Procedure Open_Window_0()\r\n"
+        "  If IsWindow(0) Or OpenWindow(#Window_0, 5, 5, 400, 200, \"Main\", 0)\r\n"
+        "  Endif\r\n"
+        "EndProcedure\r\n";
+    test::RecordingToolkit tk;
+    Project project(tk, tk);
+    project.openBytes(file);
+    const DesignModel& m = project.model();
+    ASSERT_EQ(m.windows.size(), 1u);
+    EXPECT_EQ(m.windows.front().constant, "#Window_0");
+    EXPECT_EQ(m.windows.front().width, 400);
+    EXPECT_EQ(m.windows.front().title, "Main");
+    ASSERT_TRUE(project.setWindowGeometry(m.windows.front().number, 20, 20, 400, 200));
     test::RecordingToolkit again;
     Project reopened(again, again);
     reopened.openBytes(project.fileBytes());
