@@ -48,7 +48,9 @@ public:
             above = above || isShownNot(owner);
             m_marks[*it] = above;
         }
-        return m_marks.at(containerId);
+        // A parent no line owns (its container is gone) hides nothing.
+        const auto marked = m_marks.find(containerId);
+        return marked == m_marks.end() ? above : marked->second;
     }
 
     // A tab item that is not its Panel's shown tab.
