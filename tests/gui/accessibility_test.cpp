@@ -15,6 +15,7 @@
 #include "gui/workbench/properties_panel.h"
 #include "gui/workbench/tool_button.h"
 #include "support/designer_fixture.h"
+#include "support/layouts.h"
 
 using namespace fw;
 using namespace fw::gui;
@@ -23,13 +24,7 @@ class AccessibilityTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void layouts_data() {
-        QTest::addColumn<bool>("mdi");
-        QTest::newRow("panel") << false;
-        QTest::newRow("mdi") << true;
-    }
-
-    void toolButtonsAreNamedButtonsThatPress_data() { layouts_data(); }
+    void toolButtonsAreNamedButtonsThatPress_data() { test::bothLayouts(); }
     void toolButtonsAreNamedButtonsThatPress() {
         QFETCH(bool, mdi);
         test::DesignerFixture f;
@@ -87,7 +82,7 @@ private slots:
         }
     }
 
-    void menusOpenWithAltAndALetterOrF10_data() { layouts_data(); }
+    void menusOpenWithAltAndALetterOrF10_data() { test::bothLayouts(); }
     void menusOpenWithAltAndALetterOrF10() {
         QFETCH(bool, mdi);
         test::DesignerFixture f;

@@ -25,6 +25,7 @@
 #include "gui/workbench/panel_design_area.h"
 #include "support/designer_fixture.h"
 #include "support/designer_session.h"
+#include "support/layouts.h"
 
 using namespace fw;
 using namespace fw::gui;
@@ -143,11 +144,7 @@ private slots:
         qInstallMessageHandler(previousHandler);
     }
 
-    void showingTheWindowAgain_data() {
-        QTest::addColumn<bool>("mdi");
-        QTest::newRow("panel") << false;
-        QTest::newRow("mdi") << true;
-    }
+    void showingTheWindowAgain_data() { test::bothLayouts(); }
     void showingTheWindowAgain() {
         QFETCH(bool, mdi);
         ShownWindow w;

@@ -20,6 +20,7 @@
 #include "gui/workbench/objects_viewer.h"
 #include "gui/workbench/properties_panel.h"
 #include "support/designer_fixture.h"
+#include "support/layouts.h"
 
 using namespace fw;
 using namespace fw::gui;
@@ -129,11 +130,7 @@ void randomStep(Designer& d, std::mt19937& rng) {
 class ChangeRecordsTest : public QObject {
     Q_OBJECT
 private slots:
-    void viewsFollowARandomRunAsAFreshOpenShowsIt_data() {
-        QTest::addColumn<bool>("mdi");
-        QTest::newRow("panel") << false;
-        QTest::newRow("mdi") << true;
-    }
+    void viewsFollowARandomRunAsAFreshOpenShowsIt_data() { test::bothLayouts(); }
     void viewsFollowARandomRunAsAFreshOpenShowsIt() {
         QFETCH(bool, mdi);
         test::DesignerFixture f;

@@ -27,6 +27,7 @@
 #include "gui/workbench/code_viewer.h"
 #include "gui/workbench/design_area.h"
 #include "gui/workbench/main_window.h"
+#include "support/layouts.h"
 
 using namespace fw;
 using namespace fw::gui;
@@ -168,11 +169,7 @@ private slots:
     // Gadgets the design cannot show are not left out without a word: the
     // status bar says how many lines are kept as code only, and its menu
     // names them and shows the one chosen in the Code Viewer.
-    void linesKeptAsCodeOnlyAreCountedAndShown_data() {
-        QTest::addColumn<bool>("mdi");
-        QTest::newRow("panel") << false;
-        QTest::newRow("mdi") << true;
-    }
+    void linesKeptAsCodeOnlyAreCountedAndShown_data() { fw::test::bothLayouts(); }
     void linesKeptAsCodeOnlyAreCountedAndShown() {
         QFETCH(bool, mdi);
         const QString file = m_folder->path() + "/code-only.kx";
@@ -255,11 +252,7 @@ private slots:
     // The dear widgets of a window's previews are built when the window is
     // first shown, filling their previews; until then a window out of sight
     // holds none of them.
-    void previewsAreBuiltWhenTheirWindowFirstShows_data() {
-        QTest::addColumn<bool>("mdi");
-        QTest::newRow("panel") << false;
-        QTest::newRow("mdi") << true;
-    }
+    void previewsAreBuiltWhenTheirWindowFirstShows_data() { fw::test::bothLayouts(); }
     void previewsAreBuiltWhenTheirWindowFirstShows() {
         QFETCH(bool, mdi);
         QtToolkit toolkit;

@@ -18,6 +18,7 @@
 #include "gui/workbench/main_window.h"
 #include "gui/workbench/panel_design_area.h"
 #include "support/designer_session.h"
+#include "support/layouts.h"
 
 using namespace fw;
 using namespace fw::gui;
@@ -41,11 +42,7 @@ class HiddenViewerTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void theViewerFillsWhenInSight_data() {
-        QTest::addColumn<bool>("mdi");
-        QTest::newRow("panel") << false;
-        QTest::newRow("mdi") << true;
-    }
+    void theViewerFillsWhenInSight_data() { test::bothLayouts(); }
     void theViewerFillsWhenInSight() {
         QFETCH(bool, mdi);
         test::DesignerSession s;

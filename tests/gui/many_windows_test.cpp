@@ -23,6 +23,7 @@
 #include "gui/workbench/mdi_design_area.h"
 #include "gui/workbench/panel_design_area.h"
 #include "support/designer_session.h"
+#include "support/layouts.h"
 
 using namespace fw;
 using namespace fw::gui;
@@ -74,11 +75,7 @@ class ManyWindowsTest : public QObject {
 private slots:
     void cleanup() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
 
-    void eachWindowIsMadeOnce_data() {
-        QTest::addColumn<bool>("mdi");
-        QTest::newRow("panel") << false;
-        QTest::newRow("mdi") << true;
-    }
+    void eachWindowIsMadeOnce_data() { test::bothLayouts(); }
     void eachWindowIsMadeOnce() {
         QFETCH(bool, mdi);
         test::DesignerSession s;

@@ -30,6 +30,7 @@
 #include "support/designer_fixture.h"
 #include "support/designer_session.h"
 #include "support/mdi_title_bar.h"
+#include "support/layouts.h"
 
 using namespace fw;
 using namespace fw::gui;
@@ -224,11 +225,7 @@ private slots:
         QVERIFY(f.readsBackAsItself());
     }
 
-    void editsChangeOnlyTheirEntriesAndLeaveWhatARebuildMakes_data() {
-        QTest::addColumn<bool>("mdi");
-        QTest::newRow("panel") << false;
-        QTest::newRow("mdi") << true;
-    }
+    void editsChangeOnlyTheirEntriesAndLeaveWhatARebuildMakes_data() { test::bothLayouts(); }
     void editsChangeOnlyTheirEntriesAndLeaveWhatARebuildMakes() {
         QFETCH(bool, mdi);
         test::DesignerFixture f;
@@ -325,11 +322,7 @@ private slots:
     // A program written by hand numbers its second column 1, like the
     // first: picked in the tree and deleted by its key, that column's line
     // goes and every other byte stays, and undo brings the line back.
-    void aColumnPickedInTheTreeGoesByTheDeleteKey_data() {
-        QTest::addColumn<bool>("mdi");
-        QTest::newRow("panel") << false;
-        QTest::newRow("mdi") << true;
-    }
+    void aColumnPickedInTheTreeGoesByTheDeleteKey_data() { test::bothLayouts(); }
     void aColumnPickedInTheTreeGoesByTheDeleteKey() {
         QFETCH(bool, mdi);
         test::DesignerFixture f;
@@ -474,11 +467,7 @@ private slots:
 
     // Opened branches stay open whatever entry is clicked, the clicked
     // window's own entry too.
-    void aClickLeavesTheOpenBranchesOpen_data() {
-        QTest::addColumn<bool>("mdi");
-        QTest::newRow("panel") << false;
-        QTest::newRow("mdi") << true;
-    }
+    void aClickLeavesTheOpenBranchesOpen_data() { test::bothLayouts(); }
     void aClickLeavesTheOpenBranchesOpen() {
         QFETCH(bool, mdi);
         test::DesignerFixture f;

@@ -36,6 +36,7 @@
 #include "gui/workbench/properties_panel.h"
 #include "gui/workbench/tool_button.h"
 #include "support/designer_fixture.h"
+#include "support/layouts.h"
 
 using namespace fw;
 using namespace fw::gui;
@@ -116,11 +117,7 @@ private slots:
         QVERIFY(f.readsBackAsItself());
     }
 
-    void aRefusedNameIsToldAndLeavingTheFieldShowsTheNameKept_data() {
-        QTest::addColumn<bool>("mdi");
-        QTest::newRow("tabbed") << false;
-        QTest::newRow("mdi") << true;
-    }
+    void aRefusedNameIsToldAndLeavingTheFieldShowsTheNameKept_data() { test::bothLayouts(); }
 
     // Typing "Button_01" over a second button passes through "Button_0", the
     // first button's name: the field holds it, marked and told of in the
@@ -424,11 +421,7 @@ private slots:
         QVERIFY(f.readsBackAsItself());
     }
 
-    void aPictureChosenOrTypedShowsOnThePreviewAtOnce_data() {
-        QTest::addColumn<bool>("mdi");
-        QTest::newRow("panel") << false;
-        QTest::newRow("mdi") << true;
-    }
+    void aPictureChosenOrTypedShowsOnThePreviewAtOnce_data() { test::bothLayouts(); }
     void aPictureChosenOrTypedShowsOnThePreviewAtOnce() {
         QFETCH(bool, mdi);
         test::DesignerFixture f;

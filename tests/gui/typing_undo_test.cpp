@@ -18,6 +18,7 @@
 #include "gui/workbench/command_table.h"
 #include "gui/workbench/properties_panel.h"
 #include "support/designer_fixture.h"
+#include "support/layouts.h"
 
 using namespace fw;
 using namespace fw::gui;
@@ -187,11 +188,7 @@ private slots:
 
     // Two objects dragged with the mouse, then one sized by a handle: each
     // drag is one step however far the pointer went, and Undo names it.
-    void aDragOfObjectsIsOneStep_data() {
-        QTest::addColumn<bool>("mdi");
-        QTest::newRow("panel") << false;
-        QTest::newRow("mdi") << true;
-    }
+    void aDragOfObjectsIsOneStep_data() { test::bothLayouts(); }
     void aDragOfObjectsIsOneStep() {
         QFETCH(bool, mdi);
         test::DesignerFixture f;
