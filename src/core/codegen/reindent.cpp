@@ -9,6 +9,7 @@
 // the anchor for the designer's lines below it: a new line takes the
 // anchor's indentation, deeper or shallower by the levels between them, so
 // a gadget drawn next to hand-indented ones stands in line with them.
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <iterator>
@@ -220,12 +221,6 @@ bool joinsOptionsBlock(DesignLine& line, bool belowOptions) {
     return line.optionLine != 0;
 }
 
-std::string_view trimLeftBlanksView(std::string_view text) {
-    std::size_t n = 0;
-    while (n < text.size() && text[n] == ' ') ++n;
-    return text.substr(n);
-}
-
 // The blanks and tabs a line starts with.
 std::string_view leadingWhitespace(std::string_view text) {
     std::size_t n = 0;
@@ -325,7 +320,7 @@ public:
             // `indent` holds the blanks, as on the designer's lines; the
             // anchor is all the whitespace the author put before the code.
             const std::string_view text = line.text;
-            const std::string_view blanks = text.substr(0, text.size() - trimLeftBlanksView(text).size());
+            const std::string_view blanks = text.substr(0, std::min(text.find_first_not_of(' '), text.size()));
             if (apply && line.indent != blanks) line.indent.assign(blanks);
             if (anchors(line, t)) {
                 m_state.anchored = true;

@@ -127,9 +127,8 @@ bool FileCommands::writtenElsewhere() const {
 }
 
 bool FileCommands::checkFileOnDisk() {
-    if (!writtenElsewhere()) return false;
     const std::optional<FileStamp> now = stampOf(m_currentFileName);
-    if (m_keptOver == now) return false;
+    if (!m_stamp || !now || *now == *m_stamp || m_keptOver == now) return false;
     // Noted before asking: the box's own coming and going brings the
     // program to the front again.
     m_keptOver = now;
