@@ -20,6 +20,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/design/arrange.h"
 #include "core/design/change_batch.h"
 #include "core/design/drawing.h"
 #include "core/design/properties.h"
@@ -160,6 +161,18 @@ public:
     // Returns how many were selected.
     int selectInRect(const Rect& rect, int32_t dropTarget);
     int selectAll();
+
+    // ------------------------------------------------------------ arranging
+    // The selected object of the current window the others are aligned to
+    // and sized after (see core/design/arrange.h for the rule); none when
+    // nothing is selected.
+    std::optional<Line> primarySelection() const;
+    // Whether arrange(op) would act on the selection: enough objects, all
+    // with one parent, and one that can move.
+    bool canArrange(Arrange op) const;
+    // Aligns, sizes, spaces or centres the selection as one undo step;
+    // false when nothing moved.
+    bool arrange(Arrange op);
 
     // ------------------------------------------------------------ edit commands
     // Deletes every selected, unlocked object with what it holds: a tab with
