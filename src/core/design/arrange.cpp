@@ -177,19 +177,34 @@ std::optional<Project::Line> Project::primarySelection() const {
     return s.lines[s.primary];
 }
 
-bool Project::canArrange(Arrange op) const {
-    const Selection s = selectionOf(m_model);
+namespace {
+
+bool arrangeableIn(const Selection& s, Arrange op, const std::vector<uint32_t>& writtenAsCode) {
     if (!s.oneParent || s.lines.size() < objectsNeeded(op)) return false;
     const uint32_t fields = fieldsChanged(op);
     std::size_t movable = 0;
     for (std::size_t i = 0; i < s.lines.size(); ++i) {
         const DesignLine& l = *s.lines[i];
         if (usesPrimary(op) && i == s.primary) continue;
-        if (!l.locked && !(l.traits & KindTraits::FixedGeometry) && !(fieldsWrittenAsCode(s.lines[i]) & fields))
-            ++movable;
+        if (!l.locked && !(l.traits & KindTraits::FixedGeometry) && !(writtenAsCode[i] & fields)) ++movable;
     }
     return usesPrimary(op) ? movable >= 1 : movable >= objectsNeeded(op);
 }
+
+}  // namespace
+
+uint32_t Project::arrangeable() const {
+    const Selection s = selectionOf(m_model);
+    std::vector<uint32_t> written;
+    written.reserve(s.lines.size());
+    for (Line line : s.lines) written.push_back(fieldsWrittenAsCode(line));
+    uint32_t mask = 0;
+    for (Arrange op : kArrangements)
+        if (arrangeableIn(s, op, written)) mask |= 1u << unsigned(op);
+    return mask;
+}
+
+bool Project::canArrange(Arrange op) const { return (arrangeable() >> unsigned(op)) & 1u; }
 
 bool Project::arrange(Arrange op) {
     m_refusal = {};

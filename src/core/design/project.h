@@ -170,6 +170,8 @@ public:
     // Whether arrange(op) would act on the selection: enough objects, all
     // with one parent, and one that can move.
     bool canArrange(Arrange op) const;
+    // canArrange of every arrangement at once, bit 1 << op for each.
+    uint32_t arrangeable() const;
     // Aligns, sizes, spaces or centres the selection as one undo step;
     // false when nothing moved.
     bool arrange(Arrange op);
