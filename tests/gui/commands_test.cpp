@@ -81,8 +81,15 @@ private slots:
         QCOMPARE(itemTexts(topMenu(d, 0)),
                  (QStringList{"New window\tCtrl+N", "|", "Open project...\tCtrl+O", "Save project\tCtrl+S",
                               "Save as...", "New project", "|", "Preferences...", "|", "Quit"}));
-        QCOMPARE(itemTexts(topMenu(d, 2)), (QStringList{"Run", "Korvex Editor", "|", "Project options..."}));
-        QCOMPARE(itemTexts(topMenu(d, 3)), (QStringList{"Help...\tF1", "|", "About..."}));
+        QCOMPARE(itemTexts(topMenu(d, 2)),
+                 (QStringList{"Align left edges\tCtrl+Shift+L", "Align right edges\tCtrl+Shift+R",
+                              "Align top edges\tCtrl+Shift+T", "Align bottom edges\tCtrl+Shift+B", "Align centres",
+                              "Align middles", "|", "Make same width\tCtrl+Shift+W",
+                              "Make same height\tCtrl+Shift+H", "Make same size", "|", "Space evenly across",
+                              "Space evenly down", "|", "Centre across in parent", "Centre down in parent", "|",
+                              "Arrange toolbar"}));
+        QCOMPARE(itemTexts(topMenu(d, 3)), (QStringList{"Run", "Korvex Editor", "|", "Project options..."}));
+        QCOMPARE(itemTexts(topMenu(d, 4)), (QStringList{"Help...\tF1", "|", "About..."}));
         for (int id : {command::Undo, command::Cut, command::Copy, command::Paste, command::ObjectsViewer})
             QVERIFY2(!d.commands().mainMenuAction(id)->isEnabled(), qPrintable(QString::number(id)));
         QVERIFY(d.commands().mainMenuAction(command::SelectAll)->isEnabled());

@@ -138,18 +138,18 @@ private slots:
         QTest::addColumn<QStringList>("titles");
         // Typed as a reader of the language writes them, so that a catalog
         // decoded in the wrong code page shows here.
-        const char* rows[][5] = {
-            {"Deutsch", "Datei", "Bearbeiten", "Projekt", "Hilfe"},
-            {"Dutch", "Bestand", "Bewerken", "Project", "Help"},
-            {"Francais", "Fichier", "Édition", "Projet", "Aide"},
-            {"Greek", "Αρχείο", "Επεξεργασία", "Έργο", "Βοήθεια"},
-            {"Italian", "File", "Modifica", "Progetto", "Aiuto"},
-            {"Portuguese", "Arquivo", "Editar", "Projeto", "Ajuda"},
-            {"Spanish", "Archivo", "Edición", "Proyecto", "Ayuda"},
+        const char* rows[][6] = {
+            {"Deutsch", "Datei", "Bearbeiten", "Anordnen", "Projekt", "Hilfe"},
+            {"Dutch", "Bestand", "Bewerken", "Schikken", "Project", "Help"},
+            {"Francais", "Fichier", "Édition", "Disposition", "Projet", "Aide"},
+            {"Greek", "Αρχείο", "Επεξεργασία", "Διάταξη", "Έργο", "Βοήθεια"},
+            {"Italian", "File", "Modifica", "Disponi", "Progetto", "Aiuto"},
+            {"Portuguese", "Arquivo", "Editar", "Organizar", "Projeto", "Ajuda"},
+            {"Spanish", "Archivo", "Edición", "Organizar", "Proyecto", "Ayuda"},
         };
         for (const auto& row : rows) {
             QStringList titles;
-            for (int i = 1; i < 5; ++i) titles << QString::fromUtf8(row[i]);
+            for (int i = 1; i < 6; ++i) titles << QString::fromUtf8(row[i]);
             QTest::newRow(row[0]) << QString::fromUtf8(row[0]) << titles;
         }
     }
@@ -164,7 +164,7 @@ private slots:
         const std::string name = language.toStdString();
         DesignerSession s;
         QVERIFY(s.start());
-        QCOMPARE(menuTitles(*s.designer), (QStringList{"File", "Edit", "Project", "Help"}));
+        QCOMPARE(menuTitles(*s.designer), (QStringList{"File", "Edit", "Arrange", "Project", "Help"}));
         gui::PreferencesDialog* dialog = openPreferences(*s.designer);
         QVERIFY(dialog);
         dialog->languageList()->setCurrentText(language);

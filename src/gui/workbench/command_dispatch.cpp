@@ -37,6 +37,7 @@
 #include "gui/workbench/command_table.h"
 #include "gui/workbench/design_shortcuts.h"
 #include "gui/workbench/edit_commands.h"
+#include "gui/workbench/arrange_commands.h"
 #include "gui/workbench/gadget_toolbox.h"
 #include "gui/workbench/help_location.h"
 #include "gui/workbench/main_window.h"
@@ -104,6 +105,7 @@ CommandDispatch::CommandDispatch(Designer& designer) : m_designer(designer) {
     m_shortcuts = std::make_unique<DesignShortcuts>(window, [this](int id) { dispatchCommand(id); });
     m_edit = std::make_unique<EditCommands>(designer);
     connect(m_edit.get(), &EditCommands::enablementMayHaveChanged, this, &CommandDispatch::refreshEditItems);
+    m_arrange = std::make_unique<ArrangeCommands>(designer);
     window.installEventFilter(this);
     // A right click on the main window's own parts shows the popup menu.
     window.setContextMenuPolicy(Qt::CustomContextMenu);
@@ -246,6 +248,8 @@ void CommandDispatch::buildMainMenu() {
     fill(title(kFileTitle), kFileMenu);
     QMenu* edit = title(kEditTitle);
     fill(edit, kEditMenu);
+    m_arrange->retranslate();
+    m_arrange->addMenu(bar, takenInBar);
     fill(title(kProjectTitle), kProjectMenu);
     fill(title(kHelpTitle), kHelpMenu);
     m_mainActions[command::ObjectsViewer]->setCheckable(true);
@@ -316,6 +320,8 @@ QMenu* CommandDispatch::buildPopupMenu() {
     setGridMarks(m_popupActions);
     m_popupActions[PasteOffset]->setCheckable(true);
     m_popupActions[PasteOffset]->setChecked(settings.pasteOffset != 0);
+    m_popup->addSeparator();
+    m_arrange->addSubmenu(m_popup.get());
 
     const DesignModel& model = m_designer.project().model();
     if (model.lines.empty()) {

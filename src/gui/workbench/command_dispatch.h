@@ -21,6 +21,8 @@ enum class LaunchText;
 
 namespace fw::gui {
 
+class ArrangeCommands;
+
 class Designer;
 class DesignShortcuts;
 class EditCommands;
@@ -59,6 +61,7 @@ public:
 
     DesignShortcuts& shortcuts() { return *m_shortcuts; }
     EditCommands& edit() { return *m_edit; }
+    ArrangeCommands& arrangeCommands() { return *m_arrange; }
     // The Undo, Redo, Cut, Copy and Paste items and buttons follow what can act now.
     void refreshEditItems();
     // The dialog open now (About, Project options or Preferences), or nullptr.
@@ -111,6 +114,7 @@ private:
     Designer& m_designer;
     std::unique_ptr<DesignShortcuts> m_shortcuts;
     std::unique_ptr<EditCommands> m_edit;
+    std::unique_ptr<ArrangeCommands> m_arrange;
     std::map<int, QAction*> m_mainActions;
     std::map<int, QAction*> m_popupActions;
     std::unique_ptr<QMenu> m_popup;

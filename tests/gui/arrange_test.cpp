@@ -1,0 +1,119 @@
+// Arranging from the Arrange menu, its keys and the popup menu, with real
+// mouse and key events, in both layouts.
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QtTest>
+
+#include "gui/design/design_surface.h"
+#include "gui/workbench/arrange_commands.h"
+#include "gui/workbench/canvas.h"
+#include "gui/workbench/command_dispatch.h"
+#include "support/designer_fixture.h"
+#include "support/layouts.h"
+
+using namespace fw;
+using namespace fw::gui;
+
+namespace {
+
+const QString kFixture = QStringLiteral(FW_FIXTURES_DIR "/arrange/objects.kx");
+
+struct Session : test::DesignerFixture {
+    DesignSurface* surface = nullptr;
+
+    bool open(bool mdi) {
+        const QString copy = folder.filePath(QStringLiteral("objects.kx"));
+        if (!QFile::copy(kFixture, copy) || !start(mdi, false, false, copy.toStdString())) return false;
+        Canvas* canvas = designer->mainWindow().designArea()->canvas(model().currentWindowNumber);
+        surface = canvas ? canvas->findChild<DesignSurface*>() : nullptr;
+        return surface && QTest::qWaitFor([&] { return surface->isVisible(); });
+    }
+    void click(QPoint at, Qt::KeyboardModifiers mods = {}) { QTest::mouseClick(surface, Qt::LeftButton, mods, at); }
+    int x(const char* name) { return named(name)->x; }
+    int y(const char* name) { return named(name)->y; }
+
+    // Opens the menu bar's Arrange menu with the mouse and clicks the item.
+    bool clickArrangeItem(const QString& text) {
+        QMenuBar* bar = designer->mainWindow().menuBar();
+        QAction* top = nullptr;
+        for (QAction* a : bar->actions())
+            if (a->menu() && a->menu()->objectName() == QLatin1String("arrange-menu")) top = a;
+        if (!top) return false;
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
+        QMenu* menu = top->menu();
+        if (!QTest::qWaitFor([menu] { return menu->isVisible(); })) return false;
+        for (QAction* item : menu->actions()) {
+            if (item->text().split('\t').front().remove('&') != text) continue;
+            if (!item->isEnabled()) return false;
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(item).center());
+            return QTest::qWaitFor([menu] { return !menu->isVisible(); });
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+class ArrangeTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void alignFromTheMenuAndByKeys_data() { test::bothLayouts(); }
+    void alignFromTheMenuAndByKeys() {
+        QFETCH(bool, mdi);
+        Session s;
+        QVERIFY(s.open(mdi));
+        const std::string opened = s.project().fileBytes();
+        // A, then C and B with Ctrl: B, clicked last, leads.
+        s.click({15, 15});
+        s.click({160, 130}, Qt::ControlModifier);
+        s.click({50, 60}, Qt::ControlModifier);
+        QCOMPARE((*s.project().primarySelection())->constant, std::string("#Button_B"));
+
+        QVERIFY(s.clickArrangeItem(QStringLiteral("Align left edges")));
+        QCOMPARE(s.x("#Button_A"), 40);
+        QCOMPARE(s.x("#Button_C"), 40);
+        QCOMPARE(s.x("#Button_B"), 40);
+        QVERIFY(s.readsBackAsItself());
+        // The hand-written comment between the gadgets stays where it was.
+        QVERIFY(s.project().fileBytes().find("    ; a note between two gadgets\r\n    ButtonGadget(#Button_C, 40,") !=
+                std::string::npos);
+
+        QTest::keyClick(s.surface, Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(s.y("#Button_A"), 50);
+        QCOMPARE(s.y("#Button_C"), 50);
+        QVERIFY(s.readsBackAsItself());
+
+        // Each was one step.
+        QTest::keyClick(s.surface, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(s.y("#Button_A"), 10);
+        QCOMPARE(s.x("#Button_A"), 40);
+        QTest::keyClick(s.surface, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(s.project().fileBytes(), opened);
+    }
+
+    void theItemsFollowTheSelection() {
+        Session s;
+        QVERIFY(s.open(false));
+        s.click({15, 15});  // A alone: only centring can act
+        QVERIFY(!s.clickArrangeItem(QStringLiteral("Align left edges")));
+        QTest::keyClick(s.surface, Qt::Key_Escape);
+        // The toolbar, once shown, follows the selection as it changes.
+        QToolBar* bar = s.designer->commands().arrangeCommands().toolBar();
+        bar->show();
+        QVERIFY(QTest::qWaitFor([bar] { return bar->isVisible(); }));
+        QAction* alignLeft = bar->actions().front();
+        QVERIFY(!alignLeft->isEnabled());
+        s.click({160, 130}, Qt::ControlModifier);
+        QVERIFY(QTest::qWaitFor([alignLeft] { return alignLeft->isEnabled(); }));
+        QTest::mouseClick(bar->widgetForAction(alignLeft), Qt::LeftButton);
+        QCOMPARE(s.x("#Button_A"), 150);
+        QVERIFY(s.readsBackAsItself());
+    }
+};
+
+QTEST_MAIN(ArrangeTest)
+#include "arrange_test.moc"
