@@ -72,6 +72,12 @@ private slots:
         s.click({160, 130}, Qt::ControlModifier);
         s.click({50, 60}, Qt::ControlModifier);
         QCOMPARE((*s.project().primarySelection())->constant, std::string("#Button_B"));
+        // Its squares, and only its, look different.
+        std::vector<Rect> leading;
+        for (const DesignSurface::Handle& h : s.surface->handles())
+            if (h.primary) leading.push_back(h.rect);
+        QCOMPARE(leading.size(), std::size_t(8));
+        for (const Rect& r : leading) QVERIFY(r.x >= 40 - 8 && r.x <= 40 + 50 && r.y >= 50 - 8 && r.y <= 50 + 30);
 
         QVERIFY(s.clickArrangeItem(QStringLiteral("Align left edges")));
         QCOMPARE(s.x("#Button_A"), 40);

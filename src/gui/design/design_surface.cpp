@@ -378,21 +378,37 @@ void DesignSurface::refreshHandles() {
 
 void DesignSurface::refreshHandles(const std::vector<const DesignLine*>& selected) {
     std::vector<Handle> next;
+    auto shown = [&](const DesignLine& l) {
+        return l.selected && l.isObject && l.windowNumber == m_windowNumber && !l.hidden && !isItem(l);
+    };
+    // The last object clicked leads, or else the first in the file (as the
+    // door's arrangements take it).
+    const auto& lines = m_project.model().lines;
+    const DesignLine* primary = lines.hasCurrent() && shown(*lines.current()) ? &*lines.current() : nullptr;
+    std::size_t shownCount = 0;
+    for (const DesignLine* line : selected)
+        if (shown(*line)) {
+            if (!primary) primary = line;
+            ++shownCount;
+        }
+    if (shownCount < 2) primary = nullptr;
     for (const DesignLine* line : selected) {
         const DesignLine& l = *line;
-        if (!l.selected || !l.isObject || l.windowNumber != m_windowNumber || l.hidden || isItem(l)) continue;
+        if (!shown(l)) continue;
         // The squares are placed by the object's position in its parent;
         // the surface spans the whole canvas.
         const int shiftX = l.x - l.relX, shiftY = l.y - l.relY;
         for (Rect r : handleRects(l)) {
             r.x += shiftX;
             r.y += shiftY;
-            next.push_back({r, l.locked != 0});
+            next.push_back({r, l.locked != 0, line == primary});
         }
     }
     if (next.size() == m_handles.size() &&
         std::equal(next.begin(), next.end(), m_handles.begin(),
-                   [](const Handle& a, const Handle& b) { return a.rect == b.rect && a.locked == b.locked; }))
+                   [](const Handle& a, const Handle& b) {
+                       return a.rect == b.rect && a.locked == b.locked && a.primary == b.primary;
+                   }))
         return;
     if (next.size() + m_handles.size() > std::size_t(kRegionLimit)) {
         update();
@@ -472,6 +488,7 @@ void DesignSurface::paintEvent(QPaintEvent* event) {
         } else {
             painter.fillRect(r, Qt::black);
         }
+        if (h.primary) painter.fillRect(r.adjusted(2, 2, -2, -2), h.locked ? Qt::darkGray : Qt::white);
     }
     const std::vector<Rect> frames = outlines();
     if (frames.empty()) return;

@@ -56,6 +56,9 @@ public:
     struct Handle {
         Rect rect;
         bool locked = false;
+        // The object the others are aligned to, when more than one is
+        // selected: its squares show a light core.
+        bool primary = false;
     };
     const std::vector<Handle>& handles() const { return m_handles; }
     // The rectangles the running drag outlines (canvas coordinates): each
