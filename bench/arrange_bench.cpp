@@ -31,7 +31,7 @@ struct Selected {
         for (int i = 0; i < 5000; ++i) {
             const int16_t x = int16_t(5 + (i % 50) * 14 + i % 3), y = int16_t(5 + (i / 50) * 8);
             lines.push_back(*project.drawObject(
-                {.kind = GadgetKind::Button, .x = x, .y = y, .width = int16_t(10 + i % 4), .height = int16_t(5 + i % 2), .caption = "B"}));
+                {.kind = GadgetKind::Button, .x = x, .y = y, .width = int16_t(10 + i % 4), .height = int16_t(5 + i % 3), .caption = "B"}));
         }
         for (std::size_t i = 0; i < lines.size(); i += 10) chosen.push_back(lines[i]);
         reselect();
