@@ -1,12 +1,12 @@
 #include "core/design/arrange.h"
 
 #include <algorithm>
-#include <charconv>
 #include <limits>
 #include <numeric>
 #include <string>
 
 #include "core/codegen/object_line.h"
+#include "core/design/guides.h"
 #include "core/design/project.h"
 #include "core/model/kind_traits.h"
 #include "core/model/property_field.h"
@@ -162,13 +162,6 @@ Selection selectionOf(const DesignModel& model) {
     return s;
 }
 
-int numberOr(const std::string& text, int fallback) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [at, error] = std::from_chars(text.data(), end, value);
-    return error == std::errc() && at == end && value > 0 ? value : fallback;
-}
-
 }  // namespace
 
 std::optional<Project::Line> Project::primarySelection() const {
@@ -220,35 +213,7 @@ bool Project::arrange(Arrange op) {
         objects.push_back({rectOf(l), movable});
     }
 
-    // The parent's inside, in window coordinates.
-    Rect inside;
-    const int32_t parentId = s.lines.front()->parentId;
-    if (parentId == 0) {
-        for (const DesignWindow& w : m_model.windows)
-            if (w.number == m_model.currentWindowNumber) inside = {0, 0, w.width, w.height};
-    } else if (const DesignLine* parent = findContainer(m_model.lines, parentId)) {
-        const Offset at = containerOffset(m_model, parentId, m_toolkit);
-        const DesignLine* box = parent;
-        int width = 0, height = 0;
-        if (parent->kind == GadgetKind::PanelTab) {
-            box = findContainer(m_model.lines, parent->parentId);
-            if (box) {
-                const int border = borderWidth(*box);
-                width = box->width - 2 * border - 4;
-                height = box->height - 2 * border - m_toolkit.panelTabStripHeight() - 2;
-            }
-        } else {
-            const int border = borderWidth(*parent);
-            width = parent->width - 2 * border;
-            height = parent->height - 2 * border;
-            if (parent->kind == GadgetKind::ScrollArea) {
-                width = numberOr(parent->splitFirst, width);
-                height = numberOr(parent->splitSecond, height);
-            }
-        }
-        inside = {at.x, at.y, std::max(width, 0), std::max(height, 0)};
-    }
-
+    const Rect inside = parentInside(m_model, m_model.currentWindowNumber, s.lines.front()->parentId, m_toolkit);
     const std::vector<Rect> after = arranged(op, objects, s.primary, inside);
     Change change(*this);
     CurrentGuard<DesignLine> guard(m_model.lines);

@@ -29,7 +29,7 @@ struct GlobalKey {
 };
 
 // clang-format off
-const std::array<GlobalKey, 34> kGlobalKeys{{
+const std::array<GlobalKey, 35> kGlobalKeys{{
     {"AutoReload", 7, [](Settings& s) -> int32_t& { return s.autoReload; }, nullptr},
     {"MemorizeWindow", 3, [](Settings& s) -> int32_t& { return s.memorizeWindow; }, nullptr},
     {"FWToolTipBalloon", 1, [](Settings& s) -> int32_t& { return s.toolTipBalloon; }, nullptr},
@@ -64,6 +64,7 @@ const std::array<GlobalKey, 34> kGlobalKeys{{
     {"ObjectViewerWindowY", 0, [](Settings& s) -> int32_t& { return s.objectViewerWindow.y; }, nullptr, true, true},
     {"ObjectViewerWindowWidth", 0, [](Settings& s) -> int32_t& { return s.objectViewerWindow.width; }, nullptr, true, true},
     {"ObjectViewerWindowHeight", 0, [](Settings& s) -> int32_t& { return s.objectViewerWindow.height; }, nullptr, true, true},
+    {"SmartGuides", 0, [](Settings& s) -> int32_t& { return s.smartGuides; }, nullptr},
 }};
 // clang-format on
 

@@ -50,6 +50,9 @@ struct Settings {
     int32_t snapToGrid = 1;
     int32_t showGrid = 1;
     int32_t pasteOffset = 1;
+    // "SmartGuides": lines to the edges and centres of neighbours while
+    // dragging, and snapping to them. Files written before it lack the key.
+    int32_t smartGuides = 1;
     int32_t useKXAny = 1;            // "UseKX_Any": #KX_Any mode for new projects
     int32_t useEventProcNew = 0;     // event loop and procedures in new projects
     std::array<int32_t, 4> gridSizes{5, 10, 15, 20};  // "GridSize1" to "GridSize4"
