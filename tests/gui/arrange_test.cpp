@@ -1,6 +1,8 @@
 // Arranging from the Arrange menu, its keys and the popup menu, with real
 // mouse and key events, in both layouts.
 #include <QAction>
+#include <QApplication>
+#include <QMouseEvent>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
@@ -99,6 +101,40 @@ private slots:
         QCOMPARE(s.x("#Button_A"), 40);
         QTest::keyClick(s.surface, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(s.project().fileBytes(), opened);
+    }
+
+    void aDragSnapsToAGuideNearerThanTheGrid_data() { test::bothLayouts(); }
+    void aDragSnapsToAGuideNearerThanTheGrid() {
+        QFETCH(bool, mdi);
+        Session s;
+        QVERIFY(s.open(mdi));
+        auto drag = [&](QPoint to, Qt::KeyboardModifiers mods) {
+            // B (40, 50, 50 x 30) by its inside, 10 right of its corner.
+            QTest::mousePress(s.surface, Qt::LeftButton, {}, {50, 60});
+            QTest::mouseMove(s.surface, {33, 60});
+            QMouseEvent move(QEvent::MouseMove, QPointF(to), s.surface->mapToGlobal(QPointF(to)), Qt::NoButton,
+                             Qt::LeftButton, mods);
+            QApplication::sendEvent(s.surface, &move);
+        };
+        // Left at 7 by the hand: the grid would say 10, but B's centre is
+        // 2 from A's (30), so the guide wins and shows.
+        drag({17, 60}, {});
+        bool shown = false;
+        for (const GuideLine& g : s.surface->guides()) shown |= g.vertical && g.at == 30;
+        QVERIFY(shown);
+        QTest::mouseRelease(s.surface, Qt::LeftButton, {}, {17, 60});
+        QCOMPARE(s.x("#Button_B"), 5);
+        QVERIFY(s.surface->guides().empty());
+        QVERIFY(s.readsBackAsItself());
+
+        // Shift held: the grid alone.
+        QTest::keyClick(s.surface, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(s.x("#Button_B"), 40);
+        drag({17, 60}, Qt::ShiftModifier);
+        QVERIFY(s.surface->guides().empty());
+        QTest::mouseRelease(s.surface, Qt::LeftButton, Qt::ShiftModifier, {17, 60});
+        QCOMPARE(s.x("#Button_B"), 10);
+        QVERIFY(s.readsBackAsItself());
     }
 
     void theItemsFollowTheSelection() {

@@ -14,6 +14,7 @@ namespace fw {
 enum class ArrangeText {
     Menu,       // the menu's title
     ToolBar,    // the toolbar's title, and the menu item that shows it
+    SmartGuides,  // the menu item that turns the guides of a drag on and off
     // Then one text per arrangement, in the order of Arrange.
     First,
 };

@@ -176,6 +176,9 @@ void DesignSurface::startDrag(QPoint start) {
         if (l.isObject && l.windowNumber == m_windowNumber && l.selected && !l.hidden && !isItem(l) &&
             !(l.traits & KindTraits::NoHandles))
             m_moving.push_back(rectOf(l));
+    m_targets = m_state.settings().smartGuides != 0
+                    ? guideTargets(model, m_windowNumber, current.parentId, m_project.toolkit())
+                    : GuideTargets{};
     m_mode = m_handle > 0 ? Mode::Resizing : Mode::Pressing;
     keepOnTop();
 }
@@ -198,7 +201,12 @@ void DesignSurface::mouseMoveEvent(QMouseEvent* event) {
     case Mode::Idle: updatePointer(point); break;
     case Mode::Pressing:
     case Mode::Moving:
-    case Mode::Resizing: dragTo(point); break;
+    case Mode::Resizing:
+        // Shift places the object freely, without guides, for as long as
+        // it is held.
+        m_freePlacement = event->modifiers() & Qt::ShiftModifier;
+        dragTo(point);
+        break;
     case Mode::Drawing:
     case Mode::RubberBand: drawTo(point); break;
     case Mode::WindowGrip: {
@@ -219,20 +227,43 @@ void DesignSurface::mouseMoveEvent(QMouseEvent* event) {
 void DesignSurface::dragTo(QPoint point) {
     const QPoint at = snapped(point);
     const int v = at.x() - m_offset.x(), u = at.y() - m_offset.y();
+    Rect next = draggedRect(m_object, m_handle, v, u);
+    const bool changed = m_changed || at != m_start;
+    std::vector<GuideLine> lines;
+    if (!m_targets.empty() && !m_freePlacement && changed) {
+        // The guides work from where the hand is, and beat the grid only
+        // where they are nearer.
+        const Rect free = draggedRect(m_object, m_handle, point.x() - m_offset.x(), point.y() - m_offset.y());
+        Guided g = guided(free, next, m_state.surface.snap, m_handle, m_targets);
+        next = g.rect;
+        lines = std::move(g.lines);
+    }
     // A resize follows the pointer anywhere on the canvas; a move only as
     // long as the whole rectangle stays on it.
     const bool accepted = m_mode == Mode::Resizing ? onCanvasPoint(point)
-                                                   : onCanvasPoint(QPoint(v, u)) &&
-                                                         onCanvasPoint(QPoint(v + m_object.width, u + m_object.height));
+                                                   : onCanvasPoint(QPoint(next.x, next.y)) &&
+                                                         onCanvasPoint(QPoint(next.x + m_object.width,
+                                                                              next.y + m_object.height));
     if (!accepted) return;
-    const Rect next = draggedRect(m_object, m_handle, v, u);
-    const bool changed = m_changed || at != m_start;
-    if (next == m_dragged && changed == m_changed) return;
+    if (next == m_dragged && changed == m_changed && lines == m_guides) return;
     const std::vector<Rect> before = outlines();
     m_dragged = next;
     m_changed = changed;
     if (changed && m_mode == Mode::Pressing) m_mode = Mode::Moving;
     repaintOutlines(before);
+    showGuides(std::move(lines));
+}
+
+void DesignSurface::showGuides(std::vector<GuideLine> lines) {
+    if (lines == m_guides) return;
+    QRegion region;
+    auto add = [&](const GuideLine& g) {
+        region += g.vertical ? QRect(g.at, g.from, 1, g.to - g.from + 1) : QRect(g.from, g.at, g.to - g.from + 1, 1);
+    };
+    for (const GuideLine& g : m_guides) add(g);
+    for (const GuideLine& g : lines) add(g);
+    m_guides = std::move(lines);
+    update(region);
 }
 
 void DesignSurface::drawTo(QPoint point) {
@@ -268,6 +299,8 @@ void DesignSurface::mouseReleaseEvent(QMouseEvent* event) {
     }
     m_mode = Mode::Idle;
     m_moving.clear();
+    m_targets = {};
+    showGuides({});
     repaintOutlines(before);
     updatePointer(point);
 }
@@ -490,6 +523,10 @@ void DesignSurface::paintEvent(QPaintEvent* event) {
         }
         if (h.primary) painter.fillRect(r.adjusted(2, 2, -2, -2), h.locked ? Qt::darkGray : Qt::white);
     }
+    // Guides in a colour that no preview is likely to have.
+    painter.setPen(QPen(QColor(0xE0, 0x20, 0x90), 1));
+    for (const GuideLine& g : m_guides)
+        g.vertical ? painter.drawLine(g.at, g.from, g.at, g.to) : painter.drawLine(g.from, g.at, g.to, g.at);
     const std::vector<Rect> frames = outlines();
     if (frames.empty()) return;
     // Inverting what lies under it keeps the outline visible on any colour.

@@ -20,6 +20,7 @@
 
 #include <vector>
 
+#include "core/design/guides.h"
 #include "core/design/project.h"
 #include "core/design/surface.h"
 
@@ -61,6 +62,8 @@ public:
         bool primary = false;
     };
     const std::vector<Handle>& handles() const { return m_handles; }
+    // The smart guides the running drag meets (canvas coordinates).
+    const std::vector<GuideLine>& guides() const { return m_guides; }
     // The rectangles the running drag outlines (canvas coordinates): each
     // moved or sized object, or the rubber band; empty when idle.
     std::vector<Rect> outlines() const;
@@ -101,6 +104,7 @@ private:
     void setPointer(Qt::CursorShape shape);
     // Repaints where the outlines were and are.
     void repaintOutlines(const std::vector<Rect>& before);
+    void showGuides(std::vector<GuideLine> lines);
 
     Canvas* m_canvas;
     Project& m_project;
@@ -124,6 +128,9 @@ private:
     QSize m_windowSize;          // WindowGrip: the designed window's size so far
 
     std::vector<Handle> m_handles;
+    bool m_freePlacement = false;    // Shift held: no guides
+    GuideTargets m_targets;          // what the running drag can line up with
+    std::vector<GuideLine> m_guides;  // the lines it meets now
     Qt::CursorShape m_pointer = Qt::ArrowCursor;
 };
 

@@ -116,6 +116,11 @@ ArrangeCommands::ArrangeCommands(Designer& designer) : m_designer(designer) {
         if (shown) refreshToolBar();
     });
     connect(m_toolBar, &QToolBar::visibilityChanged, m_showToolBar, &QAction::setChecked);
+    m_smartGuides = new QAction(this);
+    m_smartGuides->setCheckable(true);
+    m_smartGuides->setChecked(designer.state().settings().smartGuides != 0);
+    connect(m_smartGuides, &QAction::toggled, this,
+            [this](bool on) { m_designer.state().settings().smartGuides = on ? 1 : 0; });
     connect(&designer, &Designer::selectionNeedsShowing, this, [this] {
         // Once for a run of changes, and only while it shows.
         if (!m_toolBar->isVisible() || m_refreshPending) return;
@@ -147,6 +152,7 @@ void ArrangeCommands::retranslate() {
     const LanguageText& texts = m_designer.state().texts();
     m_toolBar->setWindowTitle(uiText(texts, arrangeText(ArrangeText::ToolBar, language)));
     m_showToolBar->setText(m_toolBar->windowTitle());
+    m_smartGuides->setText(uiText(texts, arrangeText(ArrangeText::SmartGuides, language)));
     for (std::size_t i = 0; i < m_toolActions.size(); ++i) {
         const Arrange op = kArrangements[i];
         const QString keys = keysOf(op);
@@ -191,6 +197,7 @@ QMenu* ArrangeCommands::addMenu(QMenuBar* bar, QString& takenInBar) {
     menu->setObjectName(QStringLiteral("arrange-menu"));
     fill(menu);
     menu->addSeparator();
+    menu->addAction(m_smartGuides);
     menu->addAction(m_showToolBar);
     return menu;
 }

@@ -54,6 +54,7 @@ private:
     Designer& m_designer;
     QToolBar* m_toolBar = nullptr;
     QAction* m_showToolBar = nullptr;
+    QAction* m_smartGuides = nullptr;
     std::vector<QAction*> m_toolActions;
     bool m_refreshPending = false;
 };
