@@ -176,6 +176,26 @@ public:
     // false when nothing moved.
     bool arrange(Arrange op);
 
+    // ------------------------------------------------------------ tab order
+    // A Korvex program gives the focus in the order its gadgets are made:
+    // the order of their lines among the objects of one parent. Moving an
+    // object in that order moves its lines (a container's with all it holds,
+    // a ListIcon's columns, and the lines right below it that call on it,
+    // such as its font) and no others.
+    enum class TabMove {
+        Moved,
+        AlreadyThere,
+        // A line that is not one of the parent's objects (hand-written code)
+        // stands between the two places: the order is left as it is.
+        AcrossCode,
+        // Not two objects of one parent, or a Splitter or one of its two
+        // objects, which must be made before it.
+        NotMovable,
+    };
+    // Puts the object right after `after` in the order of its parent, or
+    // first when there is none.
+    TabMove placeInTabOrder(Line object, std::optional<Line> after);
+
     // ------------------------------------------------------------ edit commands
     // Deletes every selected, unlocked object with what it holds: a tab with
     // its page, a Splitter releasing its children, a ListIcon column (the

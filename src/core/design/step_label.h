@@ -35,6 +35,7 @@ enum class StepText : uint8_t {
     Properties,
     TypingName, TypingCaption, TypingTitle, TypingPicture,
     TypingX, TypingY, TypingWidth, TypingHeight, TypingMinimum, TypingMaximum,
+    TabOrder,
     // Undo's or Redo's menu text: "{command}" is the command's own word,
     // "{step}" the step's label.
     MenuItem,
