@@ -47,9 +47,7 @@ struct SampleItems {
 };
 
 SampleItems samples(const PreviewRequest& r) {
-    static const int first = catalogIndex("Gadgets", "TestItem1").value_or(-1);
-    static const int second = catalogIndex("Gadgets", "TestItem2").value_or(-1);
-    return {uiText(r.factory.texts(), first), uiText(r.factory.texts(), second)};
+    return {uiText(r.factory.texts(), TextId::TestItem1), uiText(r.factory.texts(), TextId::TestItem2)};
 }
 
 QIcon folderIcon() {

@@ -43,10 +43,6 @@ namespace fw::gui {
 
 namespace {
 
-// The texts that name a new window and a new column in the language.
-constexpr int kWindowWordText = 240;
-constexpr int kColumnWordText = 100;
-
 QSize desktopSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry().size() : QSize(1280, 1024);
@@ -98,9 +94,9 @@ bool Designer::start(const std::string& projectFile) {
 
     m_project = std::make_unique<Project>(m_toolkit, *this);
     m_project->applyStartUp(m_state.start, m_state.layout == DesignLayout::Mdi);
-    m_project->setColumnWord(m_state.texts()[kColumnWordText]);
+    m_project->setColumnWord(m_state.texts()[TextId::ColumnWord]);
     m_files = std::make_unique<FileCommands>(*m_project, settings, this);
-    m_files->setWindowWord(m_state.texts()[kWindowWordText]);
+    m_files->setWindowWord(m_state.texts()[TextId::WindowWord]);
     m_surfaceCommands = std::make_unique<SurfaceCommands>(*m_project, m_state);
 
     // The main window at its stored place, or maximized on a first start.

@@ -64,9 +64,6 @@ constexpr int kPopupMenu[] = {Undo,         Redo,       kSeparator, Cut,        
                               SelectAll,    kSeparator, LockGadget, UnlockGadget, kSeparator, kGridMenu,
                               kSeparator,   Delete,     PasteOffset, kSeparator, command::ObjectsViewer};
 
-// The menu titles' texts.
-constexpr int kFileTitle = 0, kEditTitle = 9, kProjectTitle = 30, kHelpTitle = 40;
-constexpr int kWindowWordText = 240;
 constexpr uint32_t kNewWindowFlags = 0xCC0000;  // system menu, size gadget, title bar
 
 // The pictures of the office-style menu: the toolbar's art where it has
@@ -169,7 +166,7 @@ QString CommandDispatch::historyItemText(int id) const {
     const UndoHistory& history = m_designer.project().history();
     if (id == Undo) {
         const CommandEntry* entry = findCommand(Undo);
-        const std::string command = entry && entry->text >= 0 ? texts[entry->text] : std::string();
+        const std::string command = entry && entry->text ? texts[*entry->text] : std::string();
         return uiText(texts, fw::historyItemText(command, history.undoLabel(), language));
     }
     const std::string command = editText(EditText::Redo, language) + "\tCtrl+Y";
@@ -179,7 +176,7 @@ QString CommandDispatch::historyItemText(int id) const {
 QAction* CommandDispatch::addItem(QMenu* menu, int id, std::map<int, QAction*>& actions, bool withPicture) {
     const CommandEntry* entry = findCommand(id);
     const LanguageText& texts = m_designer.state().texts();
-    QString text = entry && entry->text >= 0 ? uiText(texts, entry->text) : QString();
+    QString text = entry && entry->text ? uiText(texts, *entry->text) : QString();
     if (id == Undo || id == Redo) text = historyItemText(id);
     if (id >= Grid1 && id <= Grid4)
         text = uiText(texts, gridItemTexts(texts, m_designer.state().settings())[std::size_t(id - Grid1)]);
@@ -195,7 +192,7 @@ QAction* CommandDispatch::addItem(QMenu* menu, int id, std::map<int, QAction*>& 
 void CommandDispatch::addGridMenu(QMenu* parent, std::map<int, QAction*>& actions) {
     const LanguageText& texts = m_designer.state().texts();
     const Settings& settings = m_designer.state().settings();
-    QMenu* grid = parent->addMenu(uiText(texts, 15));
+    QMenu* grid = parent->addMenu(uiText(texts, TextId::GridMenu));
     addItem(grid, ShowGrid, actions, false)->setCheckable(true);
     actions[ShowGrid]->setChecked(settings.showGrid != 0);
     addItem(grid, SnapToGrid, actions, false)->setCheckable(true);
@@ -227,7 +224,7 @@ void CommandDispatch::buildMainMenu() {
                 addGridMenu(menu, m_mainActions);
             } else if (id == kRecentFilesMenu) {
                 if (settings.recentFiles.empty()) continue;
-                QMenu* recent = menu->addMenu(uiText(texts, 7));
+                QMenu* recent = menu->addMenu(uiText(texts, TextId::RecentFilesMenu));
                 for (std::size_t i = 0; i < settings.recentFiles.size() && i < kMaxRecentFiles; ++i) {
                     const int item = FirstRecentFile + int(i);
                     QAction* action = recent->addAction(
@@ -242,12 +239,12 @@ void CommandDispatch::buildMainMenu() {
         }
     };
     QString takenInBar;
-    auto title = [&](int text) { return bar->addMenu(withMnemonic(uiText(texts, text), takenInBar)); };
-    fill(title(kFileTitle), kFileMenu);
-    QMenu* edit = title(kEditTitle);
+    auto title = [&](TextId text) { return bar->addMenu(withMnemonic(uiText(texts, text), takenInBar)); };
+    fill(title(TextId::FileMenu), kFileMenu);
+    QMenu* edit = title(TextId::EditMenu);
     fill(edit, kEditMenu);
-    fill(title(kProjectTitle), kProjectMenu);
-    fill(title(kHelpTitle), kHelpMenu);
+    fill(title(TextId::ProjectMenu), kProjectMenu);
+    fill(title(TextId::HelpMenu), kHelpMenu);
     m_mainActions[command::ObjectsViewer]->setCheckable(true);
     m_mainActions[command::ObjectsViewer]->setChecked(isObjectsViewerDetached());
     setGridMarks(m_mainActions);
@@ -348,16 +345,16 @@ void CommandDispatch::applyTexts() {
     AppState& state = m_designer.state();
     const LanguageText& texts = state.texts();
     MainWindow& window = m_designer.mainWindow();
-    window.designArea()->setCodeViewerTitle(uiText(texts, 300));
+    window.designArea()->setCodeViewerTitle(uiText(texts, TextId::CodeViewerTitle));
     for (const CommandEntry& entry : commandTable())
-        if ((entry.places & OnToolbar) && entry.text >= 0)
-            window.toolButtons().setToolTip(entry.id, uiText(texts, entry.text));
+        if ((entry.places & OnToolbar) && entry.text)
+            window.toolButtons().setToolTip(entry.id, uiText(texts, *entry.text));
     const auto labels = kindLabels(texts);
     for (const ToolboxEntry& entry : toolboxEntries())
         if (const KindInfo* info = findKind(entry.kind))
             window.toolButtons().setToolTip(code(entry.kind), uiText(texts, labels(info->label)));
-    m_designer.files().setWindowWord(texts[kWindowWordText]);
-    m_designer.project().setColumnWord(texts[100]);
+    m_designer.files().setWindowWord(texts[TextId::WindowWord]);
+    m_designer.project().setColumnWord(texts[TextId::ColumnWord]);
     buildMainMenu();
 }
 
@@ -483,7 +480,7 @@ void CommandDispatch::newWindow() {
     for (const DesignWindow& w : project.model().windows) number = std::max(number, w.number);
     ++number;
     const int n = mdi ? number - 20 : number - 1;
-    const std::string title = m_designer.state().texts()[kWindowWordText] + " " + decimal(n);
+    const std::string title = m_designer.state().texts()[TextId::WindowWord] + " " + decimal(n);
     project.addWindow(title, int16_t(m_nextWindowPosition.x()), int16_t(m_nextWindowPosition.y()), 600, 400,
                       kNewWindowFlags);
     m_nextWindowPosition += QPoint(20, 20);

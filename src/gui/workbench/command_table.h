@@ -4,7 +4,10 @@
 // in a menu under one id and on a key under another.
 #pragma once
 
+#include <optional>
 #include <span>
+
+#include "core/project/language_text.h"
 
 namespace fw::gui {
 
@@ -32,7 +35,7 @@ enum CommandPlace : unsigned {
 
 struct CommandEntry {
     int id;
-    int text;             // LanguageText index of the menu text; -1 for none
+    std::optional<TextId> text;  // the menu text, if it has one
     const char* keys[2];  // key sequences in portable text; nullptr for none
     unsigned places;
     // Typing in a text field needs these keys for itself (MDI layout).

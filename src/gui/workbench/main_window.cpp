@@ -43,17 +43,17 @@ constexpr int kToolbarGap = 5;
 
 struct ToolbarEntry {
     int id;
-    int tooltip;  // LanguageText index
+    TextId tooltip;
     const char* art;
     bool gapBefore;
     bool momentary;
 };
 constexpr ToolbarEntry kToolbar[] = {
-    {170, 1, "new-window", false, true},    {171, 2, "open-project", false, true},
-    {172, 3, "save-project", false, true},  {176, 22, "delete", true, true},
-    {173, 11, "cut", true, true},           {174, 12, "copy", false, true},
-    {175, 13, "paste", false, true},        {177, 31, "run", true, true},
-    {109, 26, "selection-tool", true, false}, {66, 27, "add-item", false, true},
+    {170, TextId::NewWindowItem, "new-window", false, true},    {171, TextId::OpenProjectItem, "open-project", false, true},
+    {172, TextId::SaveProjectItem, "save-project", false, true},  {176, TextId::DeleteItem, "delete", true, true},
+    {173, TextId::CutItem, "cut", true, true},           {174, TextId::CopyItem, "copy", false, true},
+    {175, TextId::PasteItem, "paste", false, true},        {177, TextId::RunItem, "run", true, true},
+    {109, TextId::SelectionToolItem, "selection-tool", true, false}, {66, TextId::AddItemItem, "add-item", false, true},
 };
 
 // The client area: it reports its size and the mouse moves over its empty
@@ -129,7 +129,7 @@ MainWindow::MainWindow(const MainWindowSetup& setup, const LanguageText& texts, 
     createToolbox(texts, ratio);
     m_propertiesHost = new QWidget(m_furniture);
     m_designArea = DesignArea::create(setup.layout, m_furniture);
-    m_designArea->setCodeViewerTitle(uiText(texts, 300));
+    m_designArea->setCodeViewerTitle(uiText(texts, TextId::CodeViewerTitle));
     m_designArea->refreshGrid(setup.grid.visible, setup.grid.step);
     m_designAreaGrip = new Grip(kGripPictureWidth, m_furniture);
     connect(m_designAreaGrip, &Grip::dragStarted, this, [this] { m_dragStart = m_leftColumnWidth + 5; });
