@@ -131,7 +131,7 @@ bool Designer::start(const std::string& projectFile) {
     m_mainWindow->statusBar()->addPermanentWidget(m_codeOnly);
     connect(m_codeOnly, &CodeOnlyButton::lineChosen, this, &Designer::showCodeLine);
     connect(this, &Designer::selectionNeedsShowing, this, &Designer::refreshHandles);
-    armTool(74);
+    armTool(code(GadgetKind::Button));
     m_commands = std::make_unique<CommandDispatch>(*this);
     // The Objects viewer's own window, from the menu, and its popup.
     connect(m_commands.get(), &CommandDispatch::objectsViewerDetachRequested, m_objects, [this](bool detached) {
@@ -243,8 +243,8 @@ void Designer::armTool(int tool) {
 
 void Designer::onToolCommand(int id) {
     if (m_commands)
-        m_commands->dispatchCommand(id);
-    else if ((id >= 74 && id <= 104) || id == kSelectionTool)
+        m_commands->toolClicked(id);
+    else if (const KindInfo* kind = findKind(kindFromCode(id)); (kind && kind->onToolbox) || id == kSelectionTool)
         armTool(id);
 }
 

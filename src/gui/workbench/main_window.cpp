@@ -18,6 +18,7 @@
 #include "core/project/settings.h"
 #include "gui/text_convert.h"
 #include "gui/ui_text.h"
+#include "gui/workbench/command_table.h"
 #include "gui/workbench/gadget_toolbox.h"
 #include "gui/workbench/grip.h"
 
@@ -40,21 +41,6 @@ constexpr int kToolbarY = 5;
 constexpr int kToolbarButtonSize = 22;
 constexpr int kToolbarStep = 23;
 constexpr int kToolbarGap = 5;
-
-struct ToolbarEntry {
-    int id;
-    TextId tooltip;
-    const char* art;
-    bool gapBefore;
-    bool momentary;
-};
-constexpr ToolbarEntry kToolbar[] = {
-    {170, TextId::NewWindowItem, "new-window", false, true},    {171, TextId::OpenProjectItem, "open-project", false, true},
-    {172, TextId::SaveProjectItem, "save-project", false, true},  {176, TextId::DeleteItem, "delete", true, true},
-    {173, TextId::CutItem, "cut", true, true},           {174, TextId::CopyItem, "copy", false, true},
-    {175, TextId::PasteItem, "paste", false, true},        {177, TextId::RunItem, "run", true, true},
-    {109, TextId::SelectionToolItem, "selection-tool", true, false}, {66, TextId::AddItemItem, "add-item", false, true},
-};
 
 // The client area: it reports its size and the mouse moves over its empty
 // parts, which end any button's hover.
@@ -168,12 +154,15 @@ void MainWindow::createToolbox(const LanguageText& texts, qreal ratio) {
 
 void MainWindow::createToolbar(const LanguageText& texts, qreal ratio) {
     int x = kToolbarGap;
-    for (const ToolbarEntry& entry : kToolbar) {
-        if (entry.gapBefore) x += kToolbarGap;
-        m_buttons.addToolButton(entry.id, kMainWindowNumber, kToolbarGroup,
+    for (const CommandEntry& entry : commandTable()) {
+        if (!(entry.places & OnToolbar)) continue;
+        const ToolbarLook& look = entry.toolbar;
+        if (look.gapBefore) x += kToolbarGap;
+        const std::optional<TextId> tooltip = toolbarText(entry);
+        m_buttons.addToolButton(int(entry.id), kMainWindowNumber, kToolbarGroup,
                                 QRect(x, kToolbarY, kToolbarButtonSize, kToolbarButtonSize),
-                                toolButtonPictures(QStringLiteral("toolbar"), QString::fromLatin1(entry.art), ratio),
-                                entry.momentary, uiText(texts, entry.tooltip));
+                                toolButtonPictures(QStringLiteral("toolbar"), QString::fromLatin1(look.art), ratio),
+                                look.momentary, tooltip ? uiText(texts, *tooltip) : QString());
         x += kToolbarStep;
     }
 }

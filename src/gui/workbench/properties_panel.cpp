@@ -76,14 +76,14 @@ void setNumberIfDifferent(QLineEdit* field, int value) {
     if (numberIn(field->text()) != value) field->setText(QString::number(value));
 }
 
-// Undo or Redo when the key is one of theirs, else 0.
-int historyCommandOf(const QKeyEvent& event) {
+// Undo or Redo when the key is one of theirs.
+std::optional<Command> historyCommandOf(const QKeyEvent& event) {
     const QKeySequence typed(event.keyCombination());
-    for (int id : {command::Undo, command::Redo})
+    for (Command id : {Command::Undo, Command::Redo})
         if (const CommandEntry* entry = findCommand(id))
             for (const char* keys : entry->keys)
                 if (keys && QKeySequence(QString::fromLatin1(keys)) == typed) return id;
-    return 0;
+    return std::nullopt;
 }
 
 // Takes out of a text field what cannot stand in the source, the caret
@@ -762,13 +762,13 @@ bool PropertiesPanel::eventFilter(QObject* watched, QEvent* event) {
         }
         // The field's own undo would give back its text while the model
         // keeps the change: the keys act on the project's history instead.
-        const int command = historyCommandOf(*key);
-        if (command == 0) break;
+        const std::optional<Command> command = historyCommandOf(*key);
+        if (!command) break;
         if (event->type() == QEvent::ShortcutOverride) {
             // Taken as a key press of the field, which is handled below.
             event->accept();
         } else {
-            m_designer.commands().dispatchCommand(command);
+            m_designer.commands().dispatchCommand(*command);
         }
         return true;
     }
