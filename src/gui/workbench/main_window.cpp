@@ -141,7 +141,7 @@ void MainWindow::createToolbox(const LanguageText& texts, qreal ratio) {
         const QRect rect(kToolboxLeft + (index % 5) * kToolboxColumnStep, kToolboxTop + (index / 5) * kToolboxRowStep,
                          kToolboxButtonWidth, kToolboxButtonHeight);
         m_buttons.addToolButton(code(entry.kind), kMainWindowNumber, kToolboxGroup, rect,
-                                toolButtonPictures(QStringLiteral("toolbox"), QString::fromLatin1(entry.art), ratio),
+                                toolButtonPictures(QStringLiteral("toolbox"), entry.art, ratio),
                                 false, tooltip);
         ++index;
     }

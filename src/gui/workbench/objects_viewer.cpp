@@ -91,7 +91,7 @@ QIcon ObjectsViewer::iconOf(GadgetKind kind) {
         art = QStringLiteral("listicon");
     } else {
         for (const ToolboxEntry& e : toolboxEntries())
-            if (e.kind == kind) art = QString::fromLatin1(e.art);
+            if (e.kind == kind) art = e.art;
     }
     QIcon icon;
     if (!art.isEmpty()) icon = QIcon(artPixmap(QStringLiteral(":/art/%1/%2-normal").arg(set, art), m_tree->devicePixelRatioF()));
