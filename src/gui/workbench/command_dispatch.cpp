@@ -18,6 +18,7 @@
 
 #include "core/design/project.h"
 #include "core/design/step_label.h"
+#include "core/model/built_in_flags.h"
 #include "core/model/kind_table.h"
 #include "core/project/edit_text.h"
 #include "core/project/file_access.h"
@@ -93,7 +94,9 @@ const Nudge* nudgeOf(Command id) {
     return nullptr;
 }
 
-constexpr uint32_t kNewWindowFlags = 0xCC0000;  // system menu, size gadget, title bar
+constexpr uint32_t kNewWindowFlags = builtInFlag(GadgetKind::Window, "#KX_Window_SystemMenu") |
+                                   builtInFlag(GadgetKind::Window, "#KX_Window_SizeGadget") |
+                                   builtInFlag(GadgetKind::Window, "#KX_Window_TitleBar");
 
 // The pictures of the office-style menu: the toolbar's art where it has
 // some, the style's own symbols for the rest.
