@@ -191,7 +191,8 @@ std::string QtToolkit::requestFile(Question question, const std::string& suggest
         case Question::ChooseProjectToSave: {
             // Asking before replacing is the Save-as command's own question.
             chosen = QFileDialog::getSaveFileName(parent, QString(), start,
-                                                  dialogFilters(text(TextId::SourceFileType) + QStringLiteral(" (*.kx)|*.kx|All (*.*)|*")),
+                                                  dialogFilters(text(TextId::SourceFileType) +
+                                                                QStringLiteral(" (*.kx)|*.kx|All (*.*)|*")),
                                                   nullptr, QFileDialog::DontConfirmOverwrite);
             break;
         }

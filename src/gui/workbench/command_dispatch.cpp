@@ -66,8 +66,9 @@ constexpr MenuSlot kGridMenu{MenuSlot::GridMenu};
 
 constexpr MenuSlot kFileMenu[] = {NewWindow,   kSeparator,       OpenProject, SaveProject, SaveAs, NewProject,
                                   kSeparator,  Preferences,      kRecentFilesMenu,          kSeparator, Quit};
-constexpr MenuSlot kEditMenu[] = {Undo,       Redo,       kSeparator, Cut,        Copy,   Paste,      kSeparator,
-                                  SelectAll,  kSeparator, kGridMenu,  kSeparator, Delete, kSeparator, Command::ObjectsViewer};
+constexpr MenuSlot kEditMenu[] = {Undo,      Redo,       kSeparator, Cut,        Copy,   Paste,      kSeparator,
+                                  SelectAll, kSeparator, kGridMenu,  kSeparator, Delete, kSeparator,
+                                  Command::ObjectsViewer};
 constexpr MenuSlot kProjectMenu[] = {Run, KorvexEditor, kSeparator, ProjectOptions};
 constexpr MenuSlot kHelpMenu[] = {Help, kSeparator, About};
 constexpr MenuSlot kPopupMenu[] = {Undo,         Redo,       kSeparator, Cut,        Copy,   Paste,       kSeparator,

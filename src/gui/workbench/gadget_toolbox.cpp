@@ -24,7 +24,8 @@ std::span<const ToolboxEntry> toolboxEntries() {
     static const std::vector<ToolboxEntry> entries = [] {
         std::vector<ToolboxEntry> out;
         for (GadgetKind kind : kindEntryOrder())
-            if (const KindInfo* info = findKind(kind); info && info->onToolbox) out.push_back({kind, artOf(info->label)});
+            if (const KindInfo* info = findKind(kind); info && info->onToolbox)
+                out.push_back({kind, artOf(info->label)});
         return out;
     }();
     return entries;

@@ -112,7 +112,8 @@ PreferencesDialog::PreferencesDialog(Designer& designer, CommandDispatch& comman
     m_masks->setShowGrid(true);
     m_masks->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_masks->setColumnCount(2);
-    m_masks->setHorizontalHeaderLabels({uiText(texts, TextId::ConstantMaskTitle), uiText(texts, TextId::MaskKindTitle)});
+    m_masks->setHorizontalHeaderLabels(
+        {uiText(texts, TextId::ConstantMaskTitle), uiText(texts, TextId::MaskKindTitle)});
     m_masks->verticalHeader()->hide();
     const auto& entries = designer.project().model().catalog.entries;
     m_masks->setRowCount(int(entries.size()));

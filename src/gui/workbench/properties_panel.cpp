@@ -545,7 +545,9 @@ int PropertiesPanel::neededWidth() const {
         fields = std::max(fields, hint(w) + kFieldMargins);
     fields = std::max(fields, widestText(f.nameLabel, {TextId::VariableLabel, TextId::ConstantLabel}) + kFieldMargins);
     fields = std::max(fields,
-                      widestText(f.textLabel, {TextId::CaptionLabel, TextId::UrlLabel, TextId::ImageLabel, TextId::TextLabel}) + kFieldMargins);
+                      widestText(f.textLabel, {TextId::CaptionLabel, TextId::UrlLabel, TextId::ImageLabel,
+                                               TextId::TextLabel}) +
+                          kFieldMargins);
     const int column = numberColumnWidth();
     fields = std::max(fields, 2 * (column + kNumberColumnGap) + column + kFieldMargins);
     fields = std::max(fields, fontListWidthFor(uiText(texts, TextId::DefaultFont)) + fontBrowseWidth() + 4 + kFieldMargins);
