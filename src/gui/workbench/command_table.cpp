@@ -3,6 +3,8 @@
 #include <array>
 #include <optional>
 
+#include "core/project/settings.h"
+
 namespace fw::gui {
 
 namespace {
@@ -104,6 +106,9 @@ constexpr bool eachIdOnce() {
 static_assert(eachIdOnce(), "a command has one row");
 
 constexpr Command kGridItems[] = {Grid1, Grid2, Grid3, Grid4};
+
+static_assert(int(LastRecentFile) - int(FirstRecentFile) + 1 == int(kMaxRecentFiles),
+              "one Recent Files item for each place of the list");
 
 }  // namespace
 
