@@ -97,9 +97,9 @@ int64_t QtToolkit::fileSize(const std::string& path) {
     // A folder is no picture file: typing a path passes through folders.
     return info.isFile() ? int64_t(info.size()) : -1;
 }
-QString QtToolkit::text(int index) const {
-    if (m_texts) return uiText(*m_texts, index);
-    return QString::fromUtf8(cp1252ToUtf8(englishText(index)));
+QString QtToolkit::text(TextId id) const {
+    if (m_texts) return uiText(*m_texts, id);
+    return QString::fromUtf8(cp1252ToUtf8(englishText(id)));
 }
 
 namespace {
@@ -140,18 +140,18 @@ Answer QtToolkit::ask(Question question, const std::string& detail) {
     QWidget* parent = QApplication::activeWindow();
     switch (question) {
         case Question::SaveBeforeQuit:
-            return answerOf(QMessageBox::question(parent, title, text(200),
+            return answerOf(QMessageBox::question(parent, title, text(TextId::ProjectChangedMessage),
                                                   QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
                                                   QMessageBox::Cancel));
         case Question::ConfirmDiscard:
-            return answerOf(QMessageBox::question(parent, title, text(201),
+            return answerOf(QMessageBox::question(parent, title, text(TextId::NewProjectMessage),
                                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No));
         case Question::ConfirmReplace:
-            return answerOf(QMessageBox::warning(parent, title, text(204),
+            return answerOf(QMessageBox::warning(parent, title, text(TextId::FileExistsMessage),
                                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No));
         case Question::SaveFailed:
             // The message runs straight on into the file's name.
-            QMessageBox::critical(parent, title, text(202) + shownPath(detail));
+            QMessageBox::critical(parent, title, text(TextId::CantSaveFileMessage) + shownPath(detail));
             return Answer::Ok;
         case Question::PasteRefused:
         case Question::OpenRefused:
@@ -171,7 +171,7 @@ Answer QtToolkit::ask(Question question, const std::string& detail) {
             return answerOf(QMessageBox::question(parent, title, m_texts ? uiText(*m_texts, detail) : fromBytes(detail),
                                                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No));
         case Question::SettingsSetAside:
-            QMessageBox::information(parent, text(205), text(206));
+            QMessageBox::information(parent, text(TextId::PrefsWrongMessage), text(TextId::PrefsReplacedMessage));
             return Answer::Ok;
         default:
             return Answer::Cancel;
@@ -191,7 +191,8 @@ std::string QtToolkit::requestFile(Question question, const std::string& suggest
         case Question::ChooseProjectToSave: {
             // Asking before replacing is the Save-as command's own question.
             chosen = QFileDialog::getSaveFileName(parent, QString(), start,
-                                                  dialogFilters(text(203) + QStringLiteral(" (*.kx)|*.kx|All (*.*)|*")),
+                                                  dialogFilters(text(TextId::SourceFileType) +
+                                                                QStringLiteral(" (*.kx)|*.kx|All (*.*)|*")),
                                                   nullptr, QFileDialog::DontConfirmOverwrite);
             break;
         }

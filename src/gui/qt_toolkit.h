@@ -12,6 +12,7 @@
 
 namespace fw {
 class LanguageText;
+enum class TextId : int;
 }
 
 namespace fw::gui {
@@ -63,7 +64,7 @@ public:
 
 private:
     // A message's text as the loaded catalog's code page spells it.
-    QString text(int index) const;
+    QString text(TextId id) const;
 
     const PreviewRegistry* m_previews = nullptr;
     const LanguageText* m_texts = nullptr;

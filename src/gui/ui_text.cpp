@@ -5,7 +5,7 @@
 
 namespace fw::gui {
 
-QString uiText(const LanguageText& texts, int index) { return uiText(texts, std::string_view(texts[index])); }
+QString uiText(const LanguageText& texts, TextId id) { return uiText(texts, std::string_view(texts[id])); }
 
 QString uiText(const LanguageText& texts, std::string_view catalogBytes) {
     return uiText(texts.codePage(), catalogBytes);

@@ -13,9 +13,8 @@
 
 namespace fw::gui {
 
-// The catalog text at `index`, decoded in the code page of the catalog it
-// was read from.
-QString uiText(const LanguageText& texts, int index);
+// A catalog text, decoded in the code page of the catalog it was read from.
+QString uiText(const LanguageText& texts, TextId id);
 
 // Bytes taken from the same catalog another way (a kind's label through
 // kindLabels, a text put together from several of its texts).

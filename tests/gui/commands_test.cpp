@@ -24,7 +24,7 @@
 
 using namespace fw;
 using fw::test::DesignerSession;
-namespace command = fw::gui::command;
+using fw::gui::Command;
 
 Q_DECLARE_METATYPE(fw::gui::DesignLayout)
 
@@ -90,17 +90,17 @@ private slots:
                               "Smart guides", "Arrange toolbar"}));
         QCOMPARE(itemTexts(topMenu(d, 3)), (QStringList{"Run", "Korvex Editor", "|", "Project options..."}));
         QCOMPARE(itemTexts(topMenu(d, 4)), (QStringList{"Help...\tF1", "|", "About..."}));
-        for (int id : {command::Undo, command::Cut, command::Copy, command::Paste, command::ObjectsViewer})
-            QVERIFY2(!d.commands().mainMenuAction(id)->isEnabled(), qPrintable(QString::number(id)));
-        QVERIFY(d.commands().mainMenuAction(command::SelectAll)->isEnabled());
+        for (Command id : {Command::Undo, Command::Cut, Command::Copy, Command::Paste, Command::ObjectsViewer})
+            QVERIFY2(!d.commands().mainMenuAction(id)->isEnabled(), qPrintable(QString::number(int(id))));
+        QVERIFY(d.commands().mainMenuAction(Command::SelectAll)->isEnabled());
         // Pictures by the setting, which is on by default.
-        QVERIFY(!d.commands().mainMenuAction(command::OpenProject)->icon().isNull());
-        QVERIFY(d.commands().mainMenuAction(command::SaveAs)->icon().isNull());
+        QVERIFY(!d.commands().mainMenuAction(Command::OpenProject)->icon().isNull());
+        QVERIFY(d.commands().mainMenuAction(Command::SaveAs)->icon().isNull());
         d.state().settings().useOfficeMenu = 0;
         d.commands().buildMainMenu();
-        QVERIFY(d.commands().mainMenuAction(command::OpenProject)->icon().isNull());
-        QCOMPARE(d.commands().mainMenuAction(31)->text(), QStringLiteral("Grid 5"));
-        QVERIFY(d.commands().mainMenuAction(32)->isChecked());
+        QVERIFY(d.commands().mainMenuAction(Command::OpenProject)->icon().isNull());
+        QCOMPARE(d.commands().mainMenuAction(Command::Grid1)->text(), QStringLiteral("Grid 5"));
+        QVERIFY(d.commands().mainMenuAction(Command::Grid2)->isChecked());
     }
 
     void everyKeyOnce() {
@@ -184,7 +184,7 @@ private slots:
         QVERIFY(help.opened[0].toLocalFile().endsWith(QStringLiteral("index.html")));
         // A compiled help file in the working folder wins.
         test::writeBytes(s.file("Formwright.chm"), "help");
-        d.commands().mainMenuAction(command::Help)->trigger();
+        d.commands().mainMenuAction(Command::Help)->trigger();
         QCOMPARE(help.opened.size(), 2);
         QCOMPARE(help.opened[1].toLocalFile(), QString::fromStdString(s.file("Formwright.chm")));
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
@@ -196,28 +196,29 @@ private slots:
         gui::Designer& d = *s.designer;
         gui::CommandDispatch& c = d.commands();
         Settings& settings = d.state().settings();
-        auto trigger = [&](int id) { c.mainMenuAction(id)->trigger(); };
+        auto trigger = [&](Command id) { c.mainMenuAction(id)->trigger(); };
 
         const int show = settings.showGrid, snap = settings.snapToGrid;
-        trigger(command::ShowGrid);
+        trigger(Command::ShowGrid);
         QCOMPARE(settings.showGrid, show ? 0 : 1);
         QCOMPARE(d.mainWindow().designArea()->grid().visible, settings.showGrid != 0);
-        QCOMPARE(c.mainMenuAction(command::ShowGrid)->isChecked(), settings.showGrid != 0);
-        trigger(command::SnapToGrid);
+        QCOMPARE(c.mainMenuAction(Command::ShowGrid)->isChecked(), settings.showGrid != 0);
+        trigger(Command::SnapToGrid);
         QCOMPARE(settings.snapToGrid, snap ? 0 : 1);
         QCOMPARE(d.state().surface.snap, settings.snapToGrid != 0);
-        for (int id = 31; id <= 34; ++id) {
-            trigger(id);
-            QCOMPARE(settings.defaultGridSize, settings.gridSizes[std::size_t(id - 31)]);
+        const std::span<const Command> sizes = gui::gridItems();
+        for (std::size_t i = 0; i < sizes.size(); ++i) {
+            trigger(sizes[i]);
+            QCOMPARE(settings.defaultGridSize, settings.gridSizes[i]);
             QCOMPARE(d.state().surface.grid, settings.defaultGridSize);
-            for (int other = 31; other <= 34; ++other) QCOMPARE(c.mainMenuAction(other)->isChecked(), other == id);
+            for (Command other : sizes) QCOMPARE(c.mainMenuAction(other)->isChecked(), other == sizes[i]);
         }
         // A step none of the sizes offer marks no item.
         settings.defaultGridSize = 7;
         c.refreshGridItems();
-        for (int id = 31; id <= 34; ++id) QVERIFY(!c.mainMenuAction(id)->isChecked());
+        for (Command id : sizes) QVERIFY(!c.mainMenuAction(id)->isChecked());
 
-        for (int id : {command::About, command::ProjectOptions, command::Preferences}) {
+        for (Command id : {Command::About, Command::ProjectOptions, Command::Preferences}) {
             trigger(id);
             QVERIFY(c.openDialog());
             QVERIFY(!d.mainWindow().isEnabled());
@@ -228,32 +229,32 @@ private slots:
             QCOMPARE(d.state().armedTool, 74);
         }
 
-        trigger(command::KorvexEditor);
+        trigger(Command::KorvexEditor);
         QVERIFY(std::filesystem::exists(s.file("FormwrightTestFile.kx")));
 
         QVERIFY(test::drawGadget(s.project(), GadgetKind::Button, 10, 10));
         s.answers.push_back(Answer::No);  // "destroy all gadgets?"
-        trigger(command::NewProject);
+        trigger(Command::NewProject);
         QVERIFY(s.project().isChanged());
         s.answers.push_back(Answer::Yes);
-        trigger(command::NewProject);
+        trigger(Command::NewProject);
         QVERIFY(!s.project().isChanged());
         QCOMPARE(s.asked, (std::vector<Question>{Question::ConfirmDiscard, Question::ConfirmDiscard}));
 
         s.files.push_back("");
-        trigger(command::OpenProject);
+        trigger(Command::OpenProject);
         s.files.push_back("");
-        trigger(command::SaveProject);
+        trigger(Command::SaveProject);
         s.files.push_back("");
-        trigger(command::SaveAs);
+        trigger(Command::SaveAs);
         QCOMPARE(s.asked.size(), std::size_t(5));
         const std::size_t windows = s.project().model().windows.size();
-        trigger(command::NewWindow);
+        trigger(Command::NewWindow);
         QCOMPARE(s.project().model().windows.size(), windows + 1);
-        trigger(command::SelectAll);
-        trigger(command::Delete);
+        trigger(Command::SelectAll);
+        trigger(Command::Delete);
         s.answers.push_back(Answer::No);  // "Save before Quit?"
-        trigger(command::Quit);
+        trigger(Command::Quit);
         QVERIFY(c.hasEnded());
         QVERIFY(!s.outOfAnswers);
     }
@@ -289,7 +290,7 @@ private slots:
                                  [](const DesignLine& l) { return l.selected; }));
             QVERIFY(s.invariantHolds());
         }
-        QCOMPARE(s.designer->commands().mainMenuAction(command::ObjectsViewer)->isEnabled(),
+        QCOMPARE(s.designer->commands().mainMenuAction(Command::ObjectsViewer)->isEnabled(),
                  layout == gui::DesignLayout::Mdi);
     }
 
@@ -315,22 +316,22 @@ private slots:
         QCOMPARE(itemTexts(popup).mid(0, 11),
                  (QStringList{"Undo: Drawing Button_0\tCtrl+Z", "Redo\tCtrl+Y", "|", "Cut\tCtrl+X", "Copy\tCtrl+C", "Paste\tCtrl+V", "|",
                               "Select all\tCtrl+A", "|", "Lock Gadgets", "Unlock Gadgets"}));
-        QVERIFY(c.popupMenuAction(command::LockGadget)->isEnabled());
-        QVERIFY(!c.popupMenuAction(command::UnlockGadget)->isEnabled());
-        QVERIFY(!c.popupMenuAction(command::Paste)->isEnabled());
-        QCOMPARE(c.popupMenuAction(command::PasteOffset)->isChecked(), s.designer->state().settings().pasteOffset != 0);
-        c.popupMenuAction(command::LockGadget)->trigger();
+        QVERIFY(c.popupMenuAction(Command::LockGadget)->isEnabled());
+        QVERIFY(!c.popupMenuAction(Command::UnlockGadget)->isEnabled());
+        QVERIFY(!c.popupMenuAction(Command::Paste)->isEnabled());
+        QCOMPARE(c.popupMenuAction(Command::PasteOffset)->isChecked(), s.designer->state().settings().pasteOffset != 0);
+        c.popupMenuAction(Command::LockGadget)->trigger();
         QVERIFY(currentObject(s.project())->locked);
         c.buildPopupMenu();
-        QVERIFY(!c.popupMenuAction(command::LockGadget)->isEnabled());
-        QVERIFY(c.popupMenuAction(command::UnlockGadget)->isEnabled());
-        c.popupMenuAction(command::UnlockGadget)->trigger();
+        QVERIFY(!c.popupMenuAction(Command::LockGadget)->isEnabled());
+        QVERIFY(c.popupMenuAction(Command::UnlockGadget)->isEnabled());
+        c.popupMenuAction(Command::UnlockGadget)->trigger();
         QVERIFY(!currentObject(s.project())->locked);
         const int offset = s.designer->state().settings().pasteOffset;
-        c.popupMenuAction(command::PasteOffset)->trigger();
+        c.popupMenuAction(Command::PasteOffset)->trigger();
         QCOMPARE(s.designer->state().settings().pasteOffset, offset ? 0 : 1);
         c.buildPopupMenu();
-        QCOMPARE(c.popupMenuAction(command::PasteOffset)->isChecked(), offset == 0);
+        QCOMPARE(c.popupMenuAction(Command::PasteOffset)->isChecked(), offset == 0);
     }
 
     void editingKeysStepAsideWhileTyping() {
@@ -339,16 +340,17 @@ private slots:
         gui::DesignShortcuts& keys = s.designer->commands().shortcuts();
         auto* field = new QLineEdit(s.designer->mainWindow().propertiesPanelHost());
         field->show();
-        QVERIFY(keys.isKeyActive(command::Delete));
+        QVERIFY(keys.isKeyActive(Command::Delete));
         s.designer->mainWindow().activateWindow();
         field->setFocus();
-        QVERIFY(QTest::qWaitFor([&] { return !keys.isKeyActive(command::Delete); }));
-        for (int id : {39, 40, 15, 16, 17}) QVERIFY(!keys.isKeyActive(id));
-        QVERIFY(keys.isKeyActive(37));  // Up stays
+        QVERIFY(QTest::qWaitFor([&] { return !keys.isKeyActive(Command::Delete); }));
+        for (Command id : {Command::MoveLeft, Command::MoveRight, Command::Cut, Command::Copy, Command::Paste})
+            QVERIFY(!keys.isKeyActive(id));
+        QVERIFY(keys.isKeyActive(Command::MoveUp));  // Up stays
         field->clearFocus();
         s.designer->mainWindow().setFocus();
-        QVERIFY(QTest::qWaitFor([&] { return keys.isKeyActive(command::Delete); }));
-        QVERIFY(keys.isKeyActive(17));
+        QVERIFY(QTest::qWaitFor([&] { return keys.isKeyActive(Command::Delete); }));
+        QVERIFY(keys.isKeyActive(Command::Paste));
     }
 
     // Run, Korvex Editor and Help on a system that lacks what they start
@@ -357,23 +359,24 @@ private slots:
     // what is missing, in the language in use.
     void whatIsMissingIsSaid_data() {
         QTest::addColumn<QString>("language");
-        QTest::addColumn<int>("command");
+        QTest::addColumn<int>("commandId");
         QTest::addColumn<QString>("file");  // the path the message names
         QTest::addColumn<QString>("words");
-        QTest::newRow("run") << "English" << int(command::Run) << "compilers/KXcompiler.exe"
+        QTest::newRow("run") << "English" << int(Command::Run) << "compilers/KXcompiler.exe"
                              << "Run needs the Korvex compiler";
-        QTest::newRow("run-deutsch") << "Deutsch" << int(command::Run) << "compilers/KXcompiler.exe"
+        QTest::newRow("run-deutsch") << "Deutsch" << int(Command::Run) << "compilers/KXcompiler.exe"
                                      << "Ausführen braucht den Korvex-Compiler";
-        QTest::newRow("editor") << "English" << int(command::KorvexEditor) << "FormwrightTestFile.kx"
+        QTest::newRow("editor") << "English" << int(Command::KorvexEditor) << "FormwrightTestFile.kx"
                                 << "The Korvex editor (Korvex.exe) is not on the search path";
-        QTest::newRow("help") << "English" << int(command::Help) << "index.html"
+        QTest::newRow("help") << "English" << int(Command::Help) << "index.html"
                               << "No program was found to show the help pages";
-        QTest::newRow("help-greek") << "Greek" << int(command::Help) << "index.html"
+        QTest::newRow("help-greek") << "Greek" << int(Command::Help) << "index.html"
                                     << "Δεν βρέθηκε πρόγραμμα";
     }
     void whatIsMissingIsSaid() {
         QFETCH(QString, language);
-        QFETCH(int, command);
+        QFETCH(int, commandId);
+        const Command command = Command(commandId);
         QFETCH(QString, file);
         QFETCH(QString, words);
         DesignerSession s;
@@ -384,9 +387,9 @@ private slots:
         qputenv("PATH", QFile::encodeName(QString::fromStdString(s.folder())));
         gui::MainWindow& window = s.designer->mainWindow();
         window.statusBar()->clearMessage();
-        if (command == command::Run)
+        if (command == Command::Run)
             QTest::keyClick(&window, Qt::Key_F5);
-        else if (command == command::Help)
+        else if (command == Command::Help)
             QTest::keyClick(&window, Qt::Key_F1);
         else
             s.designer->commands().mainMenuAction(command)->trigger();
@@ -394,7 +397,7 @@ private slots:
         const QString said = window.statusBar()->currentMessage();
         QVERIFY2(said.startsWith(words), qPrintable(said));
         QVERIFY2(said.contains(file), qPrintable(said));
-        if (command != command::Help) {
+        if (command != Command::Help) {
             QVERIFY(said.contains(QString::fromStdString(s.folder())));
             QCOMPARE(test::readBytes(s.file("FormwrightTestFile.kx")), s.project().fileBytes());
         }

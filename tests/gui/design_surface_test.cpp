@@ -516,7 +516,7 @@ private slots:
         // A dot at every grid crossing of the corner: nine in two cells.
         QCOMPARE(dotsAt(area), 9);
         QCOMPARE(dotsAt(page), 9);
-        s.designer->commands().dispatchCommand(command::ShowGrid);
+        s.designer->commands().dispatchCommand(Command::ShowGrid);
         QVERIFY(!s.designer->mainWindow().designArea()->grid().visible);
         QCOMPARE(dotsAt(area), 0);
         QCOMPARE(dotsAt(page), 0);

@@ -28,7 +28,7 @@ using Box = fw::gui::PreferencesDialog::Box;
 namespace {
 
 gui::PreferencesDialog* openPreferences(gui::Designer& d) {
-    d.commands().dispatchCommand(gui::command::Preferences);
+    d.commands().dispatchCommand(gui::Command::Preferences);
     return qobject_cast<gui::PreferencesDialog*>(d.commands().openDialog());
 }
 
@@ -91,9 +91,9 @@ private slots:
         QVERIFY(!dialog->applyButton()->isEnabled());
         QCOMPARE(s.designer->state().settings().defaultGridSize, stepAfter);
         QCOMPARE(s.designer->state().surface.grid, stepAfter);
-        QCOMPARE(s.designer->commands().mainMenuAction(32)->text(), QStringLiteral("Grid 12"));
-        for (int id = 31; id <= 34; ++id)
-            QCOMPARE(s.designer->commands().mainMenuAction(id)->isChecked(), id == markedItem);
+        QCOMPARE(s.designer->commands().mainMenuAction(gui::Command::Grid2)->text(), QStringLiteral("Grid 12"));
+        for (gui::Command id : gui::gridItems())
+            QCOMPARE(s.designer->commands().mainMenuAction(id)->isChecked(), int(id) == markedItem);
         click(dialog->cancelButton());
         QVERIFY(QTest::qWaitFor([&] { return !s.designer->commands().openDialog(); }));
         // What Apply did stays.
@@ -209,17 +209,17 @@ private slots:
     void officeMenuRebuildsTheMenu() {
         DesignerSession s;
         QVERIFY(s.start());
-        QVERIFY(!s.designer->commands().mainMenuAction(gui::command::NewWindow)->icon().isNull());
+        QVERIFY(!s.designer->commands().mainMenuAction(gui::Command::NewWindow)->icon().isNull());
         gui::PreferencesDialog* dialog = openPreferences(*s.designer);
         click(dialog->box(Box::UseOfficeMenu));
         click(dialog->applyButton());
-        QVERIFY(s.designer->commands().mainMenuAction(gui::command::NewWindow)->icon().isNull());
+        QVERIFY(s.designer->commands().mainMenuAction(gui::Command::NewWindow)->icon().isNull());
     }
 
     void projectOptionsThroughTheDoor() {
         DesignerSession s;
         QVERIFY(s.start());
-        s.designer->commands().dispatchCommand(gui::command::ProjectOptions);
+        s.designer->commands().dispatchCommand(gui::Command::ProjectOptions);
         auto* dialog = qobject_cast<gui::ProjectOptionsDialog*>(s.designer->commands().openDialog());
         QVERIFY(dialog);
         QVERIFY(!dialog->box(0)->isEnabled());
@@ -237,7 +237,7 @@ private slots:
     void aboutShowsTheVersion() {
         DesignerSession s;
         QVERIFY(s.start());
-        s.designer->commands().dispatchCommand(gui::command::About);
+        s.designer->commands().dispatchCommand(gui::Command::About);
         auto* about = qobject_cast<gui::AboutDialog*>(s.designer->commands().openDialog());
         QVERIFY(about);
         QVERIFY(about->shownText().startsWith(QString::fromLatin1(kVersionText.data(), int(kVersionText.size()))));

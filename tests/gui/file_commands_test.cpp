@@ -38,8 +38,8 @@ namespace {
 
 QStringList recentMenuTexts(gui::Designer& d) {
     QStringList texts;
-    for (int id = 56; id <= 65; ++id)
-        if (QAction* a = d.commands().mainMenuAction(id)) texts << a->text();
+    for (int place = 0; place < 10; ++place)
+        if (QAction* a = d.commands().mainMenuAction(gui::recentFileCommand(place))) texts << a->text();
     return texts;
 }
 
@@ -143,7 +143,7 @@ private slots:
         QVERIFY(s.start());
         QVERIFY(test::drawGadget(s.project(), GadgetKind::Button, 10, 10));
         s.files.push_back(s.file(typed.toStdString()));
-        s.designer->commands().mainMenuAction(gui::command::SaveAs)->trigger();
+        s.designer->commands().mainMenuAction(gui::Command::SaveAs)->trigger();
         const std::string path = s.file(stored.toStdString());
         QCOMPARE(s.designer->files().currentFileName(), path);
         QCOMPARE(test::readBytes(path), s.project().fileBytes());
@@ -163,7 +163,7 @@ private slots:
         QVERIFY(test::drawGadget(s.project(), GadgetKind::CheckBox, 10, 40));
         s.files.push_back(other);
         s.answers.push_back(Answer::No);
-        s.designer->commands().dispatchCommand(gui::command::SaveAs);
+        s.designer->commands().dispatchCommand(gui::Command::SaveAs);
         QCOMPARE(s.asked.back(), Question::ConfirmReplace);
         QCOMPARE(s.designer->files().currentFileName(), first);
         // The next Save writes the old name; the other file is untouched.
@@ -198,7 +198,7 @@ private slots:
         QCOMPARE(recentMenuTexts(*s.designer).size(), 10);
         QCOMPARE(recentMenuTexts(*s.designer).front(), QStringLiteral("1  f10.kx"));
         // Opening a recent file keeps the list's order.
-        s.designer->commands().mainMenuAction(57)->trigger();
+        s.designer->commands().mainMenuAction(gui::recentFileCommand(1))->trigger();
         QCOMPARE(s.designer->files().currentFileName(), s.file("f9.kx"));
         QCOMPARE(recent.front(), s.file("f10.kx"));
     }
@@ -245,7 +245,7 @@ private slots:
         QVERIFY(s.project().isChanged());
         // Quitting still asks; Cancel stays.
         s.answers.push_back(Answer::Cancel);
-        QCOMPARE(s.designer->commands().dispatchCommand(gui::command::Quit), gui::DispatchResult::QuitCancelled);
+        QCOMPARE(s.designer->commands().dispatchCommand(gui::Command::Quit), gui::DispatchResult::QuitCancelled);
         QCOMPARE(s.asked.back(), Question::SaveBeforeQuit);
         QVERIFY(s.designer->mainWindow().isVisible());
     }
@@ -379,7 +379,7 @@ private slots:
             QVERIFY(s.start());
             QVERIFY(test::drawGadget(s.project(), GadgetKind::Button, 10, 10));
             s.answers.push_back(Answer::No);
-            QCOMPARE(s.designer->commands().dispatchCommand(10), gui::DispatchResult::EndProgram);
+            QCOMPARE(s.designer->commands().dispatchCommand(gui::Command::Quit), gui::DispatchResult::EndProgram);
             QVERIFY(!s.designer->mainWindow().isVisible());
         }
         {   // Yes on a project without a name: Save as, cancelled, asks again; then Yes with a name.
@@ -398,7 +398,7 @@ private slots:
         {   // Nothing changed: no question.
             DesignerSession s;
             QVERIFY(s.start());
-            QCOMPARE(s.designer->commands().dispatchCommand(10), gui::DispatchResult::EndProgram);
+            QCOMPARE(s.designer->commands().dispatchCommand(gui::Command::Quit), gui::DispatchResult::EndProgram);
             QVERIFY(s.asked.empty());
         }
     }
@@ -444,8 +444,8 @@ private slots:
         DesignerSession s;
         QVERIFY(s.start());
         gui::Designer& d = *s.designer;
-        clickToolButton(d, gui::command::SelectionTool);
-        QCOMPARE(d.state().armedTool, int(gui::command::SelectionTool));
+        clickToolButton(d, gui::kSelectionTool);
+        QCOMPARE(d.state().armedTool, gui::kSelectionTool);
         clickToolButton(d, int(GadgetKind::Button));
         QCOMPARE(d.state().armedTool, int(GadgetKind::Button));
         gui::DesignSurface* surface = currentSurface(d);
@@ -460,7 +460,7 @@ private slots:
                                            {"Button_2", GadgetKind::Button, {20, 100, 100, 20}}};
         QVERIFY(drawn == expected);
 
-        clickToolButton(d, gui::command::SelectionTool);
+        clickToolButton(d, gui::kSelectionTool);
         QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(70, 70));
         gui::PropertiesPanel& panel = d.propertiesPanel();
         QCOMPARE(panel.subject(), gui::PropertiesPanel::Subject::Object);
@@ -484,7 +484,7 @@ private slots:
         const std::string saved = test::readBytes(path);
         QCOMPARE(saved, s.project().fileBytes());
         QVERIFY(saved.find("Surname = ButtonGadget(#KX_Any, 20, 60, 100, 20, \"\")") != std::string::npos);
-        QCOMPARE(d.commands().dispatchCommand(gui::command::Quit), gui::DispatchResult::EndProgram);
+        QCOMPARE(d.commands().dispatchCommand(gui::Command::Quit), gui::DispatchResult::EndProgram);
         QCOMPARE(s.asked.size(), std::size_t(1));  // nothing unsaved: no quit question
         // Memorized settings were written at quit.
         QVERIFY(std::filesystem::exists(s.file("Formwright.prefs")));

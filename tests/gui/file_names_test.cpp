@@ -109,7 +109,7 @@ private slots:
             const QString typed = QString::fromStdString(folder) + QLatin1Char('/') + name;
             {
                 RequesterTypist typist(typed);
-                s.designer->commands().mainMenuAction(gui::command::SaveAs)->trigger();
+                s.designer->commands().mainMenuAction(gui::Command::SaveAs)->trigger();
                 QVERIFY(typist.typed());
             }
             onDisk.push_back(bytes);
@@ -124,7 +124,7 @@ private slots:
             // the Open requester with the name typed again.
             s.designer->files().discardProject(false);
             QVERIFY(s.project().fileBytes() != saved);
-            QAction* recent = s.designer->commands().mainMenuAction(56);
+            QAction* recent = s.designer->commands().mainMenuAction(gui::Command::FirstRecentFile);
             QVERIFY(recent);
             QCOMPARE(recent->text(), QStringLiteral("1  ") + name);
             recent->trigger();
@@ -134,7 +134,7 @@ private slots:
             s.designer->files().discardProject(false);
             {
                 RequesterTypist typist(typed);
-                s.designer->commands().mainMenuAction(gui::command::OpenProject)->trigger();
+                s.designer->commands().mainMenuAction(gui::Command::OpenProject)->trigger();
                 QVERIFY(typist.typed());
             }
             QCOMPARE(s.designer->files().currentFileName(), path);

@@ -58,7 +58,7 @@ bool clickEntry(ObjectsViewer& viewer, int treeIndex) {
 }
 
 // Opens a menu of the menu bar with the mouse and clicks one of its items.
-void clickMenuItem(gui::Designer& d, int menuIndex, int id) {
+void clickMenuItem(gui::Designer& d, int menuIndex, gui::Command id) {
     QMenuBar* bar = d.mainWindow().menuBar();
     QAction* top = bar->actions().at(menuIndex);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(top).center());
@@ -361,9 +361,9 @@ private slots:
         QVERIFY(f.start(true));
         gui::Designer& d = *f.designer;
         ObjectsViewer& viewer = d.objectsViewer();
-        QAction* item = d.commands().mainMenuAction(gui::command::ObjectsViewer);
+        QAction* item = d.commands().mainMenuAction(gui::Command::ObjectsViewer);
         QVERIFY(!item->isChecked());
-        clickMenuItem(d, 1, gui::command::ObjectsViewer);
+        clickMenuItem(d, 1, gui::Command::ObjectsViewer);
         QVERIFY(viewer.isDetached());
         QVERIFY(item->isChecked());
         QVERIFY(QTest::qWaitForWindowExposed(viewer.window()));
@@ -371,7 +371,7 @@ private slots:
         test::clickCloseBox(viewer.window());
         QVERIFY(QTest::qWaitFor([&] { return !viewer.isDetached(); }));
         QVERIFY(!item->isChecked());
-        clickMenuItem(d, 1, gui::command::ObjectsViewer);
+        clickMenuItem(d, 1, gui::Command::ObjectsViewer);
         QVERIFY(viewer.isDetached());
         QVERIFY(item->isChecked());
         QVERIFY(f.readsBackAsItself());
@@ -399,7 +399,7 @@ private slots:
         gui::Designer& d = *s.designer;
         ObjectsViewer& viewer = d.objectsViewer();
         QVERIFY(viewer.isDetached());
-        QVERIFY(d.commands().mainMenuAction(gui::command::ObjectsViewer)->isChecked());
+        QVERIFY(d.commands().mainMenuAction(gui::Command::ObjectsViewer)->isChecked());
         QMdiSubWindow* window = viewer.window();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QPoint before = window->pos();
@@ -407,12 +407,12 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return window->pos() != before; }));
         const QRect placed = window->geometry();
         if (dockedFirst) {
-            clickMenuItem(d, 1, gui::command::ObjectsViewer);
+            clickMenuItem(d, 1, gui::Command::ObjectsViewer);
             QVERIFY(!viewer.isDetached());
         }
         QVERIFY(s.invariantHolds());
 
-        clickMenuItem(d, 0, gui::command::Quit);
+        clickMenuItem(d, 0, gui::Command::Quit);
         QVERIFY(d.commands().hasEnded());
         QVERIFY(s.asked.empty());
         QCOMPARE(settingsValue(s.folder(), QStringLiteral("ObjectViewerWindowX")), QString::number(placed.x()));
@@ -457,7 +457,7 @@ private slots:
         QMenu* popup = d.commands().popupMenu();
         QVERIFY(popup);
         QVERIFY(QTest::qWaitFor([popup] { return popup->isVisible(); }));
-        QAction* remove = d.commands().popupMenuAction(gui::command::Delete);
+        QAction* remove = d.commands().popupMenuAction(gui::Command::Delete);
         QVERIFY(remove && remove->isEnabled());
         QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(remove).center());
         QVERIFY(f.named(gone) == f.model().lines.end());

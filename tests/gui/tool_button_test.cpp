@@ -6,7 +6,9 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "core/model/gadget_kind.h"
 #include "core/project/language_text.h"
+#include "gui/workbench/command_table.h"
 #include "gui/workbench/main_window.h"
 #include "gui/workbench/tool_button.h"
 #include "gui/workbench/tooltip.h"
@@ -15,11 +17,12 @@ using namespace fw::gui;
 
 namespace {
 
-constexpr int kButton = 74;
-constexpr int kString = 75;
-constexpr int kOpen = 171;
-constexpr int kSave = 172;
-constexpr int kSelectionTool = 109;
+// Toolbox buttons carry their kind's code, toolbar buttons their command.
+constexpr int kButton = fw::code(fw::GadgetKind::Button);
+constexpr int kString = fw::code(fw::GadgetKind::String);
+constexpr int kOpen = int(Command::ToolbarOpen);
+constexpr int kSave = int(Command::ToolbarSave);
+constexpr int kSelectionTool = int(Command::SelectionTool);
 
 const ToolButton& button(MainWindow& window, int id) {
     const ToolButton* b = window.toolButtons().find(id);
@@ -167,7 +170,7 @@ private slots:
     }
 
     void tooltipsInBothStyles() {
-        const ToolButton& newWindow = button(*m_window, 170);
+        const ToolButton& newWindow = button(*m_window, int(Command::ToolbarNewWindow));
         QCOMPARE(newWindow.tooltip, QStringLiteral("New window\tCtrl+N"));
         m_window->setToolTipStyle(ToolTipStyle::Plain);
         QCOMPARE(newWindow.widget->toolTip(), QStringLiteral("New window Ctrl+N"));

@@ -132,7 +132,7 @@ void narrowestLeftColumn(gui::MainWindow& window) {
 }
 
 gui::PreferencesDialog* openPreferences(gui::Designer& d) {
-    d.commands().dispatchCommand(gui::command::Preferences);
+    d.commands().dispatchCommand(gui::Command::Preferences);
     auto* dialog = qobject_cast<gui::PreferencesDialog*>(d.commands().openDialog());
     return dialog && QTest::qWaitForWindowExposed(dialog) ? dialog : nullptr;
 }
@@ -209,7 +209,7 @@ private slots:
         preferences->cancelButton()->click();
         QVERIFY(QTest::qWaitFor([&] { return !d.commands().openDialog(); }));
 
-        d.commands().dispatchCommand(gui::command::ProjectOptions);
+        d.commands().dispatchCommand(gui::Command::ProjectOptions);
         auto* options = qobject_cast<gui::ProjectOptionsDialog*>(d.commands().openDialog());
         QVERIFY(options);
         QVERIFY(QTest::qWaitForWindowExposed(options));

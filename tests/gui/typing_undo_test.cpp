@@ -56,7 +56,7 @@ void typeInto(QLineEdit* edit, const QString& keys) {
 }
 
 // The texts Undo and Redo show in the Edit menu, which the mouse opens.
-QString editMenuText(Designer& d, int id) {
+QString editMenuText(Designer& d, Command id) {
     QMenuBar* bar = d.mainWindow().menuBar();
     QAction* edit = bar->actions().at(1);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit).center());
@@ -150,14 +150,14 @@ private slots:
         QVERIFY(p.fileBytes() != before);
         QVERIFY(f.readsBackAsItself());
         QCOMPARE(p.history().position(), steps + 1);
-        QCOMPARE(editMenuText(d, command::Undo), QStringLiteral("Undo: %1\tCtrl+Z").arg(step));
+        QCOMPARE(editMenuText(d, Command::Undo), QStringLiteral("Undo: %1\tCtrl+Z").arg(step));
 
         QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
         QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(edit->text(), old);
         QCOMPARE(p.fileBytes(), before);
         QVERIFY(f.readsBackAsItself());
-        QCOMPARE(editMenuText(d, command::Redo), QStringLiteral("Redo: %1\tCtrl+Y").arg(step));
+        QCOMPARE(editMenuText(d, Command::Redo), QStringLiteral("Redo: %1\tCtrl+Y").arg(step));
     }
 
     // The step's name follows the program's language, decoded as its
@@ -182,7 +182,7 @@ private slots:
         QLineEdit* edit = f.designer->propertiesPanel().fields().text;
         QTest::mouseClick(edit, Qt::LeftButton, {}, edit->rect().center());
         QTest::keyClicks(edit, QStringLiteral("Hello"));
-        QCOMPARE(editMenuText(*f.designer, command::Undo), undo);
+        QCOMPARE(editMenuText(*f.designer, Command::Undo), undo);
         QVERIFY(f.readsBackAsItself());
     }
 
@@ -213,7 +213,7 @@ private slots:
         QVERIFY(first->x != 100 && second->x != 20);
         QCOMPARE(p.history().position(), steps + 1);
         QVERIFY(f.readsBackAsItself());
-        QCOMPARE(editMenuText(d, command::Undo), QStringLiteral("Undo: Moving 2 gadgets\tCtrl+Z"));
+        QCOMPARE(editMenuText(d, Command::Undo), QStringLiteral("Undo: Moving 2 gadgets\tCtrl+Z"));
         const std::string moved = p.fileBytes();
 
         QTest::mouseClick(surface, Qt::LeftButton, {}, {400, 300});
@@ -227,14 +227,14 @@ private slots:
         QTest::mouseRelease(surface, Qt::LeftButton, {}, corner + QPoint(30, 15));
         QVERIFY(second->width != 60);
         QCOMPARE(p.history().position(), steps + 2);
-        QCOMPARE(editMenuText(d, command::Undo), QStringLiteral("Undo: Resizing #Button_1\tCtrl+Z"));
+        QCOMPARE(editMenuText(d, Command::Undo), QStringLiteral("Undo: Resizing #Button_1\tCtrl+Z"));
         QVERIFY(f.readsBackAsItself());
 
         QVERIFY(p.undo());
         QCOMPARE(p.fileBytes(), moved);
         QVERIFY(p.undo());
         QCOMPARE(p.fileBytes(), drawn);
-        QCOMPARE(editMenuText(d, command::Redo), QStringLiteral("Redo: Moving 2 gadgets\tCtrl+Y"));
+        QCOMPARE(editMenuText(d, Command::Redo), QStringLiteral("Redo: Moving 2 gadgets\tCtrl+Y"));
     }
 
     // An MDI window dragged by its title bar reports every place it passes
@@ -258,7 +258,7 @@ private slots:
         QVERIFY(window.x != x);
         QCOMPARE(p.history().position(), steps + 1);
         QVERIFY(f.readsBackAsItself());
-        QCOMPARE(editMenuText(*f.designer, command::Undo), QStringLiteral("Undo: Moving #Window_0\tCtrl+Z"));
+        QCOMPARE(editMenuText(*f.designer, Command::Undo), QStringLiteral("Undo: Moving #Window_0\tCtrl+Z"));
         QVERIFY(p.undo());
         QCOMPARE(window.x, x);
         QCOMPARE(window.y, y);

@@ -32,7 +32,7 @@
 
 using namespace fw;
 using fw::test::DesignerSession;
-namespace command = fw::gui::command;
+using fw::gui::Command;
 
 Q_DECLARE_METATYPE(fw::gui::DesignLayout)
 
@@ -140,19 +140,19 @@ std::vector<const DesignLine*> objectsOf(Project& p, int32_t window) {
 }
 
 // A real click on a toolbar button.
-void clickTool(gui::Designer& d, int id) {
-    const gui::ToolButton* button = d.mainWindow().toolButtons().find(id);
+void clickTool(gui::Designer& d, Command id) {
+    const gui::ToolButton* button = d.mainWindow().toolButtons().find(int(id));
     QVERIFY(button && button->widget);
     QTest::mouseClick(button->widget, Qt::LeftButton, {}, QPoint(5, 5));
 }
 
-bool toolEnabled(gui::Designer& d, int id) {
-    const gui::ToolButton* button = d.mainWindow().toolButtons().find(id);
+bool toolEnabled(gui::Designer& d, Command id) {
+    const gui::ToolButton* button = d.mainWindow().toolButtons().find(int(id));
     return button && button->widget && button->widget->isEnabled();
 }
 
 // Opens the Edit menu with the mouse and clicks one of its items.
-void clickEditMenuItem(gui::Designer& d, int id) {
+void clickEditMenuItem(gui::Designer& d, Command id) {
     QMenuBar* bar = d.mainWindow().menuBar();
     QAction* edit = bar->actions().at(1);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(edit).center());
@@ -235,11 +235,11 @@ private slots:
         QCOMPARE(p.fileBytes(), drawn);
         VERIFY_AGREES(s);
         QVERIFY(p.isChanged());
-        clickEditMenuItem(d, command::Redo);
+        clickEditMenuItem(d, Command::Redo);
         QCOMPARE(p.fileBytes(), dragged);
         VERIFY_AGREES(s);
         QVERIFY(!p.canRedo());
-        clickEditMenuItem(d, command::Undo);
+        clickEditMenuItem(d, Command::Undo);
         QCOMPARE(p.fileBytes(), drawn);
         VERIFY_AGREES(s);
         QVERIFY(s.asked.empty());
@@ -315,24 +315,24 @@ private slots:
         gui::Designer& d = *s.designer;
         gui::CommandDispatch& c = d.commands();
         Project& p = s.project();
-        auto enabled = [&](int id) {
+        auto enabled = [&](Command id) {
             const bool menu = c.mainMenuAction(id)->isEnabled();
             if (menu != c.isCommandEnabled(id)) return -1;  // the menu lags behind
             return menu ? 1 : 0;
         };
         auto expect = [&](int undo, int redo, int cutCopy, int paste) {
-            QCOMPARE(enabled(command::Undo), undo);
-            QCOMPARE(enabled(command::Redo), redo);
-            QCOMPARE(enabled(command::Cut), cutCopy);
-            QCOMPARE(enabled(command::Copy), cutCopy);
-            QCOMPARE(enabled(command::Paste), paste);
-            QCOMPARE(toolEnabled(d, command::ToolbarCut), cutCopy == 1);
-            QCOMPARE(toolEnabled(d, command::ToolbarCopy), cutCopy == 1);
-            QCOMPARE(toolEnabled(d, command::ToolbarPaste), paste == 1);
+            QCOMPARE(enabled(Command::Undo), undo);
+            QCOMPARE(enabled(Command::Redo), redo);
+            QCOMPARE(enabled(Command::Cut), cutCopy);
+            QCOMPARE(enabled(Command::Copy), cutCopy);
+            QCOMPARE(enabled(Command::Paste), paste);
+            QCOMPARE(toolEnabled(d, Command::ToolbarCut), cutCopy == 1);
+            QCOMPARE(toolEnabled(d, Command::ToolbarCopy), cutCopy == 1);
+            QCOMPARE(toolEnabled(d, Command::ToolbarPaste), paste == 1);
             QMenu* popup = c.buildPopupMenu();
             QVERIFY(popup);
-            for (auto [id, on] : {std::pair{command::Undo, undo}, {command::Redo, redo}, {command::Cut, cutCopy},
-                                  {command::Paste, paste}})
+            for (auto [id, on] : {std::pair{Command::Undo, undo}, {Command::Redo, redo}, {Command::Cut, cutCopy},
+                                  {Command::Paste, paste}})
                 QCOMPARE(c.popupMenuAction(id)->isEnabled(), on == 1);
         };
         expect(0, 0, 0, 0);
@@ -344,7 +344,7 @@ private slots:
         const std::string bytes = p.fileBytes();
         key(d, Qt::Key_C);
         key(d, Qt::Key_X);
-        clickTool(d, command::ToolbarPaste);
+        clickTool(d, Command::ToolbarPaste);
         QCOMPARE(p.fileBytes(), bytes);
         const QMimeData* nothing = QGuiApplication::clipboard()->mimeData();
         QVERIFY(!nothing || !nothing->hasFormat(QString::fromLatin1(gui::kObjectsMimeType)));
@@ -352,7 +352,7 @@ private slots:
         expect(0, 1, 0, 0);
         key(d, Qt::Key_Y);
         expect(1, 0, 1, 0);  // the redone drawing is selected again
-        clickTool(d, command::ToolbarCopy);
+        clickTool(d, Command::ToolbarCopy);
         expect(1, 0, 1, 1);
         QGuiApplication::clipboard()->clear();
         expect(1, 0, 1, 0);
@@ -413,7 +413,7 @@ private slots:
         QVERIFY(mime->text().contains(QStringLiteral("StringGadget(")));
         VERIFY_AGREES(s);
 
-        clickTool(d, command::ToolbarNewWindow);
+        clickTool(d, Command::ToolbarNewWindow);
         const int32_t second = p.model().currentWindowNumber;
         QVERIFY(second != first);
         const std::string beforePaste = p.fileBytes();
@@ -493,9 +493,9 @@ private slots:
         setClipboardText(
             QStringLiteral("    ButtonGadget(#Button_0, 20, 150, 100, 24, \"Caf\u00E9\") ; from elsewhere\n"
                            "    CheckBoxGadget(#Agree, 20, 180, 120, 20, \"Agree\")\n"));
-        QVERIFY(d.commands().isCommandEnabled(command::Paste));
+        QVERIFY(d.commands().isCommandEnabled(Command::Paste));
         const std::string before = p.fileBytes();
-        clickTool(d, command::ToolbarPaste);
+        clickTool(d, Command::ToolbarPaste);
         QVERIFY(s.asked.empty());
         VERIFY_AGREES(s);
         const std::vector<const DesignLine*> objects = objectsOf(p, p.model().currentWindowNumber);
@@ -629,8 +629,8 @@ private slots:
         QVERIFY(startIn(s, gui::DesignLayout::Panel, language.toStdString()));
         gui::CommandDispatch& c = s.designer->commands();
         QMenu* edit = s.designer->mainWindow().menuBar()->actions().at(1)->menu();
-        QCOMPARE(edit->actions().at(1), c.mainMenuAction(command::Redo));
-        QCOMPARE(c.mainMenuAction(command::Redo)->text(), redo);
+        QCOMPARE(edit->actions().at(1), c.mainMenuAction(Command::Redo));
+        QCOMPARE(c.mainMenuAction(Command::Redo)->text(), redo);
         c.buildPopupMenu();
         QCOMPARE(c.popupMenu()->actions().at(1)->text(), redo);
     }

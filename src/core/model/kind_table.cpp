@@ -1,5 +1,6 @@
 #include "core/model/kind_table.h"
 
+#include "core/model/built_in_flags.h"
 #include "core/model/kind_traits.h"
 
 namespace fw {
@@ -192,7 +193,8 @@ constexpr KindInfo columnRow() {
 }
 
 constexpr KindInfo scrollBarRow() {
-    KindInfo row = range(gadget(K::ScrollBar, "ScrollBarGadget(", "ScrollBarGadget", "#ScrollBar_*", kScrollBar, 19, 20), 1);
+    KindInfo row = range(gadget(K::ScrollBar, "ScrollBarGadget(", "ScrollBarGadget", "#ScrollBar_*", kScrollBar, 19, 20),
+                              builtInFlag(K::ScrollBar, "#KX_ScrollBar_Vertical"));
     row.lockedFields = kNoTextFont;
     row.thirdInsteadOfZero = 1;  // a page length of 0 would make the bar unusable
     return row;
@@ -236,8 +238,11 @@ constexpr KindInfo kKinds[] = {
     exclusive(fields(comboRow(K::ComboBox, "ComboBoxGadget(", "ComboBoxGadget", "#Combo_*", kFlags, 13, 14), kListFields),
               kComboExclusive),
     fields(range(gadget(K::Spin, "SpinGadget(", "SpinGadget", "#Spin_*", kRange, 14, 15), 0), F::Text | F::Flags),
-    fields(noFont(range(gadget(K::TrackBar, "TrackBarGadget(", "TrackBarGadget", "#TrackBar_*", kRange, 15, 16), 2)), kNoTextFont),
-    fields(noFont(range(gadget(K::ProgressBar, "ProgressBarGadget(", "ProgressBarGadget", "#ProgressBar_*", kRange, 16, 17), 4)),
+    fields(noFont(range(gadget(K::TrackBar, "TrackBarGadget(", "TrackBarGadget", "#TrackBar_*", kRange, 15, 16),
+                        builtInFlag(K::TrackBar, "#KX_TrackBar_Vertical"))),
+           kNoTextFont),
+    fields(noFont(range(gadget(K::ProgressBar, "ProgressBarGadget(", "ProgressBarGadget", "#ProgressBar_*", kRange, 16, 17),
+                        builtInFlag(K::ProgressBar, "#KX_ProgressBar_Vertical"))),
            kNoTextFont),
     imageRow(),
     fields(gadget(K::IPAddress, "IPAddressGadget(", "IPAddressGadget", "#IPAddress_*", kFlags, 18, 19), F::Text | F::Flags | F::Range),

@@ -7,7 +7,8 @@ namespace fw {
 
 namespace {
 
-constexpr int kFirstGridItemText = 18;  // "Grid " of items 31 to 34
+// The words before the sizes of the four grid items.
+constexpr TextId kGridItemTexts[] = {TextId::Grid1Item, TextId::Grid2Item, TextId::Grid3Item, TextId::Grid4Item};
 
 int32_t flag(bool on) { return on ? 1 : 0; }
 
@@ -91,7 +92,7 @@ PreferencesOutcome pressPreferencesButton(PreferencesState& state, PreferencesBu
 std::array<std::string, 4> gridItemTexts(const LanguageText& texts, const Settings& settings) {
     std::array<std::string, 4> items;
     for (std::size_t i = 0; i < items.size(); ++i)
-        items[i] = texts[kFirstGridItemText + int(i)] + decimal(settings.gridSizes[i]);
+        items[i] = texts[kGridItemTexts[i]] + decimal(settings.gridSizes[i]);
     return items;
 }
 

@@ -13,16 +13,16 @@ namespace fw::gui {
 namespace {
 
 // Flag values of these kinds, as the flag table lists them.
-constexpr uint32_t kButtonDefault = 0x1;
-constexpr uint32_t kButtonToggle = 0x1003;
-constexpr uint32_t kStringPassword = 0x20;
-constexpr uint32_t kStringReadOnly = 0x800;
-constexpr uint32_t kStringBorderLess = 0x20000;
-constexpr uint32_t kCheckBoxRight = 0x200;
-constexpr uint32_t kCheckBoxCenter = 0x300;
-constexpr uint32_t kTextCenter = 0x1;
-constexpr uint32_t kTextRight = 0x2;
-constexpr uint32_t kTextBorder = 0x20000;
+constexpr uint32_t kButtonDefault = builtInFlag(GadgetKind::Button, "#KX_Button_Default");
+constexpr uint32_t kButtonToggle = builtInFlag(GadgetKind::Button, "#KX_Button_Toggle");
+constexpr uint32_t kStringPassword = builtInFlag(GadgetKind::String, "#KX_String_Password");
+constexpr uint32_t kStringReadOnly = builtInFlag(GadgetKind::String, "#KX_String_ReadOnly");
+constexpr uint32_t kStringBorderLess = builtInFlag(GadgetKind::String, "#KX_String_BorderLess");
+constexpr uint32_t kCheckBoxRight = builtInFlag(GadgetKind::CheckBox, "#KX_CheckBox_Right");
+constexpr uint32_t kCheckBoxCenter = builtInFlag(GadgetKind::CheckBox, "#KX_CheckBox_Center");
+constexpr uint32_t kTextCenter = builtInFlag(GadgetKind::Text, "#KX_Text_Center");
+constexpr uint32_t kTextRight = builtInFlag(GadgetKind::Text, "#KX_Text_Right");
+constexpr uint32_t kTextBorder = builtInFlag(GadgetKind::Text, "#KX_Text_Border");
 
 bool has(uint32_t flags, uint32_t flag) { return (flags & flag) == flag; }
 

@@ -21,11 +21,11 @@ namespace {
 
 using K = GadgetKind;
 
-constexpr uint32_t kFrame3DDouble = 0x1;
-constexpr uint32_t kFrame3DSingle = 0x2;
-constexpr uint32_t kSplitterVertical = 0x1;
-constexpr uint32_t kSplitterFirstFixed = 0x4;
-constexpr uint32_t kSplitterSecondFixed = 0x8;
+constexpr uint32_t kFrame3DDouble = builtInFlag(GadgetKind::Frame3D, "#KX_Frame3D_Double");
+constexpr uint32_t kFrame3DSingle = builtInFlag(GadgetKind::Frame3D, "#KX_Frame3D_Single");
+constexpr uint32_t kSplitterVertical = builtInFlag(GadgetKind::Splitter, "#KX_Splitter_Vertical");
+constexpr uint32_t kSplitterFirstFixed = builtInFlag(GadgetKind::Splitter, "#KX_Splitter_FirstFixed");
+constexpr uint32_t kSplitterSecondFixed = builtInFlag(GadgetKind::Splitter, "#KX_Splitter_SecondFixed");
 constexpr int kScrollAreaStep = 10;
 
 // The frame of a Container or ScrollArea. Its width is the border width the

@@ -17,8 +17,8 @@ namespace fw::gui {
 
 namespace {
 
-constexpr uint32_t kEditorReadOnly = 0x800;
-constexpr uint32_t kDateUpDown = 0x1;
+constexpr uint32_t kEditorReadOnly = builtInFlag(GadgetKind::Editor, "#KX_Editor_ReadOnly");
+constexpr uint32_t kDateUpDown = builtInFlag(GadgetKind::Date, "#KX_Date_UpDown");
 
 struct DateToken {
     std::string_view mask;

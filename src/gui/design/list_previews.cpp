@@ -25,14 +25,14 @@ namespace {
 
 using K = GadgetKind;
 
-constexpr uint32_t kTreeNoButtons = 0x1;
-constexpr uint32_t kTreeCheckBoxes = 0x100;
-constexpr uint32_t kListViewMultiSelect = 0x800;
-constexpr uint32_t kListIconCheckBoxes = 0x1;
-constexpr uint32_t kListIconMultiSelect = 0x4;
-constexpr uint32_t kListIconHeaderDragDrop = 0x10000000;
-constexpr uint32_t kComboEditable = 0x42;
-constexpr uint32_t kExplorerComboEditable = 0x100;
+constexpr uint32_t kTreeNoButtons = builtInFlag(GadgetKind::Tree, "#KX_Tree_NoButtons");
+constexpr uint32_t kTreeCheckBoxes = builtInFlag(GadgetKind::Tree, "#KX_Tree_CheckBoxes");
+constexpr uint32_t kListViewMultiSelect = builtInFlag(GadgetKind::ListView, "#KX_ListView_Multiselect");
+constexpr uint32_t kListIconCheckBoxes = builtInFlag(GadgetKind::ListIcon, "#KX_ListIcon_CheckBoxes");
+constexpr uint32_t kListIconMultiSelect = builtInFlag(GadgetKind::ListIcon, "#KX_ListIcon_MultiSelect");
+constexpr uint32_t kListIconHeaderDragDrop = builtInFlag(GadgetKind::ListIcon, "#KX_ListIcon_HeaderDragDrop");
+constexpr uint32_t kComboEditable = builtInFlag(GadgetKind::ComboBox, "#KX_ComboBox_Editable");
+constexpr uint32_t kExplorerComboEditable = builtInFlag(GadgetKind::ExplorerCombo, "#KX_Explorer_Editable");
 
 // An item's state values: 1 selected, 2 expanded.
 constexpr int kStateSelected = 1;
@@ -47,9 +47,7 @@ struct SampleItems {
 };
 
 SampleItems samples(const PreviewRequest& r) {
-    static const int first = catalogIndex("Gadgets", "TestItem1").value_or(-1);
-    static const int second = catalogIndex("Gadgets", "TestItem2").value_or(-1);
-    return {uiText(r.factory.texts(), first), uiText(r.factory.texts(), second)};
+    return {uiText(r.factory.texts(), TextId::TestItem1), uiText(r.factory.texts(), TextId::TestItem2)};
 }
 
 QIcon folderIcon() {

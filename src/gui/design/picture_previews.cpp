@@ -8,7 +8,7 @@ namespace fw::gui {
 
 namespace {
 
-constexpr uint32_t kImageBorder = 0x200;
+constexpr uint32_t kImageBorder = builtInFlag(GadgetKind::Image, "#KX_Image_Border");
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "core/model/built_in_flags.h"
 #include "core/model/design_model.h"
 #include "gui/design/preview_factory.h"
 

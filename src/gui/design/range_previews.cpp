@@ -13,10 +13,10 @@ namespace fw::gui {
 
 namespace {
 
-constexpr uint32_t kTrackBarTicks = 0x1;
-constexpr uint32_t kTrackBarVertical = 0x2;
-constexpr uint32_t kProgressBarVertical = 0x4;
-constexpr uint32_t kScrollBarVertical = 0x1;
+constexpr uint32_t kTrackBarTicks = builtInFlag(GadgetKind::TrackBar, "#KX_TrackBar_Ticks");
+constexpr uint32_t kTrackBarVertical = builtInFlag(GadgetKind::TrackBar, "#KX_TrackBar_Vertical");
+constexpr uint32_t kProgressBarVertical = builtInFlag(GadgetKind::ProgressBar, "#KX_ProgressBar_Vertical");
+constexpr uint32_t kScrollBarVertical = builtInFlag(GadgetKind::ScrollBar, "#KX_ScrollBar_Vertical");
 
 }  // namespace
 

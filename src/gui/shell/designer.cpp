@@ -43,10 +43,6 @@ namespace fw::gui {
 
 namespace {
 
-// The texts that name a new window and a new column in the language.
-constexpr int kWindowWordText = 240;
-constexpr int kColumnWordText = 100;
-
 QSize desktopSize() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry().size() : QSize(1280, 1024);
@@ -98,9 +94,9 @@ bool Designer::start(const std::string& projectFile) {
 
     m_project = std::make_unique<Project>(m_toolkit, *this);
     m_project->applyStartUp(m_state.start, m_state.layout == DesignLayout::Mdi);
-    m_project->setColumnWord(m_state.texts()[kColumnWordText]);
+    m_project->setColumnWord(m_state.texts()[TextId::ColumnWord]);
     m_files = std::make_unique<FileCommands>(*m_project, settings, this);
-    m_files->setWindowWord(m_state.texts()[kWindowWordText]);
+    m_files->setWindowWord(m_state.texts()[TextId::WindowWord]);
     m_surfaceCommands = std::make_unique<SurfaceCommands>(*m_project, m_state);
 
     // The main window at its stored place, or maximized on a first start.
@@ -135,7 +131,7 @@ bool Designer::start(const std::string& projectFile) {
     m_mainWindow->statusBar()->addPermanentWidget(m_codeOnly);
     connect(m_codeOnly, &CodeOnlyButton::lineChosen, this, &Designer::showCodeLine);
     connect(this, &Designer::selectionNeedsShowing, this, &Designer::refreshHandles);
-    armTool(74);
+    armTool(code(GadgetKind::Button));
     m_commands = std::make_unique<CommandDispatch>(*this);
     // The Objects viewer's own window, from the menu, and its popup.
     connect(m_commands.get(), &CommandDispatch::objectsViewerDetachRequested, m_objects, [this](bool detached) {
@@ -247,8 +243,8 @@ void Designer::armTool(int tool) {
 
 void Designer::onToolCommand(int id) {
     if (m_commands)
-        m_commands->dispatchCommand(id);
-    else if ((id >= 74 && id <= 104) || id == kSelectionTool)
+        m_commands->toolClicked(id);
+    else if (const KindInfo* kind = findKind(kindFromCode(id)); (kind && kind->onToolbox) || id == kSelectionTool)
         armTool(id);
 }
 

@@ -42,6 +42,9 @@ class SurfaceCommands;
 class ObjectsViewer;
 class PropertiesPanel;
 
+// The armed tool is a kind's code or this, the selection tool's button.
+constexpr int kSelectionTool = int(Command::SelectionTool);
+
 // The program's state beside the model.
 struct AppState {
     std::string folder;          // the working folder ("" is the current one)
@@ -50,7 +53,7 @@ struct AppState {
     std::string shippedCatalogsFolder;
     StartUp start;               // what start-up read; start.settings are the settings in memory
     DesignLayout layout = DesignLayout::Panel;
-    int armedTool = 74;          // a kind code, or 109 for the selection tool
+    int armedTool = code(GadgetKind::Button);  // a kind code, or kSelectionTool
     SurfaceSettings surface;
     bool handlesShown = false;
     int32_t dropTarget = 0;
@@ -59,7 +62,6 @@ struct AppState {
     const LanguageText& texts() const { return start.texts; }
 };
 
-constexpr int kSelectionTool = 109;
 
 class RecoveryKeeper;
 enum class RecoveryChoice;
@@ -113,7 +115,7 @@ public:
     // it waits out of sight is made now.
     QWidget* previewOf(const DesignLine& line);
 
-    // Arms a kind (its code) or the selection tool (109) and shows its
+    // Arms a kind (its code) or the selection tool (kSelectionTool) and shows its
     // toolbox button pressed.
     void armTool(int tool);
 

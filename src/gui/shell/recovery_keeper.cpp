@@ -124,7 +124,7 @@ void RecoveryKeeper::offerCopies() {
         case RecoveryChoice::Restore: {
             const std::optional<std::string> bytes = readRecoveryBody(copy);
             if (!bytes) continue;
-            m_designer.project().openRestored(*bytes, m_designer.state().texts()[240]);
+            m_designer.project().openRestored(*bytes, m_designer.state().texts()[TextId::WindowWord]);
             m_designer.files().adoptRestoredName(copy.projectPath);
             // The copy is this instance's now; the old one may go once it is.
             m_writer->write(*bytes, copy.projectPath, WallClock::now());

@@ -54,7 +54,7 @@ constexpr const char* kCredits =
 }  // namespace
 
 AboutDialog::AboutDialog(const LanguageText& texts, QWidget* parent) : QDialog(parent) {
-    setWindowTitle(uiText(texts, 250));
+    setWindowTitle(uiText(texts, TextId::AboutTitle));
     setFixedSize(405, 335);
 
     auto* picture = new QLabel(this);
@@ -76,7 +76,7 @@ AboutDialog::AboutDialog(const LanguageText& texts, QWidget* parent) : QDialog(p
     centred.setAlignment(Qt::AlignHCenter);
     cursor.mergeBlockFormat(centred);
 
-    auto* ok = new QPushButton(uiText(texts, 251), this);
+    auto* ok = new QPushButton(uiText(texts, TextId::AboutOk), this);
     ok->setGeometry(140, 302, 120, 25);
     ok->setDefault(true);
     ok->setObjectName(QStringLiteral("ok"));

@@ -18,6 +18,7 @@
 
 #include "core/design/project.h"
 #include "core/design/step_label.h"
+#include "core/model/built_in_flags.h"
 #include "core/model/kind_table.h"
 #include "core/project/edit_text.h"
 #include "core/project/file_access.h"
@@ -49,30 +50,59 @@ namespace fw::gui {
 
 namespace {
 
-using namespace command;
+using enum Command;
 
-constexpr int kSeparator = 0;
-constexpr int kRecentFilesMenu = -1;
-constexpr int kGridMenu = -2;
+// What stands at a place of a menu: a command's item, a line, or one of
+// the two submenus.
+struct MenuSlot {
+    enum Kind : uint8_t { Item, Separator, RecentFilesMenu, GridMenu };
+    constexpr MenuSlot(Command command) : kind(Item), command(command) {}
+    constexpr MenuSlot(Kind kind) : kind(kind) {}
+    Kind kind;
+    Command command{};
+};
+constexpr MenuSlot kSeparator{MenuSlot::Separator};
+constexpr MenuSlot kRecentFilesMenu{MenuSlot::RecentFilesMenu};
+constexpr MenuSlot kGridMenu{MenuSlot::GridMenu};
 
-constexpr int kFileMenu[] = {NewWindow,   kSeparator,       OpenProject, SaveProject, SaveAs, NewProject,
-                             kSeparator,  Preferences,      kRecentFilesMenu,          kSeparator, Quit};
-constexpr int kEditMenu[] = {Undo,       Redo,       kSeparator, Cut,        Copy,   Paste,      kSeparator,
-                             SelectAll,  kSeparator, kGridMenu,  kSeparator, Delete, kSeparator, command::ObjectsViewer};
-constexpr int kProjectMenu[] = {Run, KorvexEditor, kSeparator, ProjectOptions};
-constexpr int kHelpMenu[] = {Help, kSeparator, About};
-constexpr int kPopupMenu[] = {Undo,         Redo,       kSeparator, Cut,        Copy,   Paste,       kSeparator,
-                              SelectAll,    kSeparator, LockGadget, UnlockGadget, kSeparator, kGridMenu,
-                              kSeparator,   Delete,     PasteOffset, kSeparator, command::ObjectsViewer};
+constexpr MenuSlot kFileMenu[] = {NewWindow,   kSeparator,       OpenProject, SaveProject, SaveAs, NewProject,
+                                  kSeparator,  Preferences,      kRecentFilesMenu,          kSeparator, Quit};
+constexpr MenuSlot kEditMenu[] = {Undo,      Redo,       kSeparator, Cut,        Copy,   Paste,      kSeparator,
+                                  SelectAll, kSeparator, kGridMenu,  kSeparator, Delete, kSeparator,
+                                  Command::ObjectsViewer};
+constexpr MenuSlot kProjectMenu[] = {Run, KorvexEditor, kSeparator, ProjectOptions};
+constexpr MenuSlot kHelpMenu[] = {Help, kSeparator, About};
+constexpr MenuSlot kPopupMenu[] = {Undo,         Redo,       kSeparator, Cut,        Copy,   Paste,       kSeparator,
+                                   SelectAll,    kSeparator, LockGadget, UnlockGadget, kSeparator, kGridMenu,
+                                   kSeparator,   Delete,     PasteOffset, kSeparator, Command::ObjectsViewer};
 
-// The menu titles' texts.
-constexpr int kFileTitle = 0, kEditTitle = 9, kProjectTitle = 30, kHelpTitle = 40;
-constexpr int kWindowWordText = 240;
-constexpr uint32_t kNewWindowFlags = 0xCC0000;  // system menu, size gadget, title bar
+// The arrow keys' commands: how far each moves or sizes the selection, in
+// grid steps or in points.
+struct Nudge {
+    Command id;
+    int dx, dy, dw, dh;
+    bool byGrid;
+};
+constexpr Nudge kNudges[] = {
+    {MoveUp, 0, -1, 0, 0, true},        {MoveDown, 0, 1, 0, 0, true},     {MoveLeft, -1, 0, 0, 0, true},
+    {MoveRight, 1, 0, 0, 0, true},      {NudgeUp, 0, -1, 0, 0, false},    {NudgeDown, 0, 1, 0, 0, false},
+    {NudgeLeft, -1, 0, 0, 0, false},    {NudgeRight, 1, 0, 0, 0, false},  {ShrinkHeight, 0, 0, 0, -1, false},
+    {GrowHeight, 0, 0, 0, 1, false},    {ShrinkWidth, 0, 0, -1, 0, false}, {GrowWidth, 0, 0, 1, 0, false},
+};
+
+const Nudge* nudgeOf(Command id) {
+    for (const Nudge& n : kNudges)
+        if (n.id == id) return &n;
+    return nullptr;
+}
+
+constexpr uint32_t kNewWindowFlags = builtInFlag(GadgetKind::Window, "#KX_Window_SystemMenu") |
+                                   builtInFlag(GadgetKind::Window, "#KX_Window_SizeGadget") |
+                                   builtInFlag(GadgetKind::Window, "#KX_Window_TitleBar");
 
 // The pictures of the office-style menu: the toolbar's art where it has
 // some, the style's own symbols for the rest.
-QIcon menuPicture(int id) {
+QIcon menuPicture(Command id) {
     const char* art = nullptr;
     switch (id) {
         case NewWindow: art = "new-window"; break;
@@ -89,7 +119,7 @@ QIcon menuPicture(int id) {
     return QIcon(toolButtonPictures(QStringLiteral("toolbar"), QString::fromLatin1(art), 1.0).normal);
 }
 
-bool hasPicture(int id) {
+bool hasPicture(Command id) {
     return id == NewWindow || id == OpenProject || id == SaveProject || id == Preferences || id == Undo ||
            id == Redo || id == Cut || id == Copy || id == Paste;
 }
@@ -102,7 +132,7 @@ QString folderPath(const std::string& folder) {
 
 CommandDispatch::CommandDispatch(Designer& designer) : m_designer(designer) {
     MainWindow& window = designer.mainWindow();
-    m_shortcuts = std::make_unique<DesignShortcuts>(window, [this](int id) { dispatchCommand(id); });
+    m_shortcuts = std::make_unique<DesignShortcuts>(window, [this](Command id) { dispatchCommand(id); });
     m_edit = std::make_unique<EditCommands>(designer);
     connect(m_edit.get(), &EditCommands::enablementMayHaveChanged, this, &CommandDispatch::refreshEditItems);
     m_arrange = std::make_unique<ArrangeCommands>(designer);
@@ -121,7 +151,7 @@ CommandDispatch::~CommandDispatch() {
 
 // ---------------------------------------------------------------- enablement
 
-bool CommandDispatch::isCommandEnabled(int id) const {
+bool CommandDispatch::isCommandEnabled(Command id) const {
     switch (commandOfToolbarButton(id)) {
         case Undo:
             return m_edit->canUndo();
@@ -132,7 +162,7 @@ bool CommandDispatch::isCommandEnabled(int id) const {
             return m_edit->canCopy();
         case Paste:
             return m_edit->canPaste();
-        case command::ObjectsViewer:
+        case Command::ObjectsViewer:
             return m_designer.state().layout == DesignLayout::Mdi;
         default:
             return true;
@@ -141,7 +171,7 @@ bool CommandDispatch::isCommandEnabled(int id) const {
 
 void CommandDispatch::refreshEditItems() {
     ToolButtonList& buttons = m_designer.mainWindow().toolButtons();
-    for (int id : {Undo, Redo, Cut, Copy, Paste}) {
+    for (Command id : {Undo, Redo, Cut, Copy, Paste}) {
         const bool enabled = isCommandEnabled(id);
         for (QAction* action : {mainMenuAction(id), popupMenuAction(id)}) {
             if (!action) continue;
@@ -151,8 +181,8 @@ void CommandDispatch::refreshEditItems() {
                 if (action->text() != text) action->setText(text);
             }
         }
-        for (int button : {ToolbarCut, ToolbarCopy, ToolbarPaste})
-            if (commandOfToolbarButton(button) == id) buttons.setToolButtonEnabled(button, enabled);
+        for (Command button : {ToolbarCut, ToolbarCopy, ToolbarPaste})
+            if (commandOfToolbarButton(button) == id) buttons.setToolButtonEnabled(int(button), enabled);
     }
 }
 
@@ -165,28 +195,28 @@ bool CommandDispatch::hasSelection() const {
 
 // ---------------------------------------------------------------- menus
 
-QString CommandDispatch::historyItemText(int id) const {
+QString CommandDispatch::historyItemText(Command id) const {
     const LanguageText& texts = m_designer.state().texts();
     const std::string& language = m_designer.state().settings().currentLanguage;
     const UndoHistory& history = m_designer.project().history();
     if (id == Undo) {
         const CommandEntry* entry = findCommand(Undo);
-        const std::string command = entry && entry->text >= 0 ? texts[entry->text] : std::string();
+        const std::string command = entry && entry->text ? texts[*entry->text] : std::string();
         return uiText(texts, fw::historyItemText(command, history.undoLabel(), language));
     }
     const std::string command = editText(EditText::Redo, language) + "\tCtrl+Y";
     return uiText(texts, fw::historyItemText(command, history.redoLabel(), language));
 }
 
-QAction* CommandDispatch::addItem(QMenu* menu, int id, std::map<int, QAction*>& actions, bool withPicture) {
+QAction* CommandDispatch::addItem(QMenu* menu, Command id, std::map<Command, QAction*>& actions, bool withPicture) {
     const CommandEntry* entry = findCommand(id);
     const LanguageText& texts = m_designer.state().texts();
-    QString text = entry && entry->text >= 0 ? uiText(texts, entry->text) : QString();
+    QString text = entry && entry->text ? uiText(texts, *entry->text) : QString();
     if (id == Undo || id == Redo) text = historyItemText(id);
-    if (id >= Grid1 && id <= Grid4)
-        text = uiText(texts, gridItemTexts(texts, m_designer.state().settings())[std::size_t(id - Grid1)]);
+    if (const std::optional<int> place = gridItemPlace(id))
+        text = uiText(texts, gridItemTexts(texts, m_designer.state().settings())[std::size_t(*place)]);
     QAction* action = menu->addAction(text);
-    action->setData(id);
+    action->setData(int(id));
     if (withPicture && hasPicture(id)) action->setIcon(menuPicture(id));
     action->setEnabled(isCommandEnabled(id));
     connect(action, &QAction::triggered, this, [this, id] { dispatchCommand(id); });
@@ -194,23 +224,23 @@ QAction* CommandDispatch::addItem(QMenu* menu, int id, std::map<int, QAction*>& 
     return action;
 }
 
-void CommandDispatch::addGridMenu(QMenu* parent, std::map<int, QAction*>& actions) {
+void CommandDispatch::addGridMenu(QMenu* parent, std::map<Command, QAction*>& actions) {
     const LanguageText& texts = m_designer.state().texts();
     const Settings& settings = m_designer.state().settings();
-    QMenu* grid = parent->addMenu(uiText(texts, 15));
+    QMenu* grid = parent->addMenu(uiText(texts, TextId::GridMenu));
     addItem(grid, ShowGrid, actions, false)->setCheckable(true);
     actions[ShowGrid]->setChecked(settings.showGrid != 0);
     addItem(grid, SnapToGrid, actions, false)->setCheckable(true);
     actions[SnapToGrid]->setChecked(settings.snapToGrid != 0);
     grid->addSeparator();
-    for (int id = Grid1; id <= Grid4; ++id) addItem(grid, id, actions, false)->setCheckable(true);
+    for (Command id : gridItems()) addItem(grid, id, actions, false)->setCheckable(true);
 }
 
-void CommandDispatch::setGridMarks(const std::map<int, QAction*>& actions) {
+void CommandDispatch::setGridMarks(const std::map<Command, QAction*>& actions) {
     const std::optional<int> marked = markedGridItem(m_designer.state().settings());
-    for (int id = Grid1; id <= Grid4; ++id) {
+    for (Command id : gridItems()) {
         auto it = actions.find(id);
-        if (it != actions.end()) it->second->setChecked(marked && *marked == id - Grid1);
+        if (it != actions.end()) it->second->setChecked(marked && marked == gridItemPlace(id));
     }
 }
 
@@ -221,39 +251,39 @@ void CommandDispatch::buildMainMenu() {
     const LanguageText& texts = m_designer.state().texts();
     const Settings& settings = m_designer.state().settings();
     const bool pictures = settings.useOfficeMenu != 0;
-    auto fill = [&](QMenu* menu, std::span<const int> items) {
-        for (int id : items) {
-            if (id == kSeparator) {
+    auto fill = [&](QMenu* menu, std::span<const MenuSlot> items) {
+        for (const MenuSlot& slot : items) {
+            if (slot.kind == MenuSlot::Separator) {
                 menu->addSeparator();
-            } else if (id == kGridMenu) {
+            } else if (slot.kind == MenuSlot::GridMenu) {
                 addGridMenu(menu, m_mainActions);
-            } else if (id == kRecentFilesMenu) {
+            } else if (slot.kind == MenuSlot::RecentFilesMenu) {
                 if (settings.recentFiles.empty()) continue;
-                QMenu* recent = menu->addMenu(uiText(texts, 7));
+                QMenu* recent = menu->addMenu(uiText(texts, TextId::RecentFilesMenu));
                 for (std::size_t i = 0; i < settings.recentFiles.size() && i < kMaxRecentFiles; ++i) {
-                    const int item = FirstRecentFile + int(i);
+                    const Command item = recentFileCommand(int(i));
                     QAction* action = recent->addAction(
                         shownPath(recentFileMenuText(i, settings.recentFiles[i])));
-                    action->setData(item);
+                    action->setData(int(item));
                     connect(action, &QAction::triggered, this, [this, item] { dispatchCommand(item); });
                     m_mainActions[item] = action;
                 }
             } else {
-                addItem(menu, id, m_mainActions, pictures);
+                addItem(menu, slot.command, m_mainActions, pictures);
             }
         }
     };
     QString takenInBar;
-    auto title = [&](int text) { return bar->addMenu(withMnemonic(uiText(texts, text), takenInBar)); };
-    fill(title(kFileTitle), kFileMenu);
-    QMenu* edit = title(kEditTitle);
+    auto title = [&](TextId text) { return bar->addMenu(withMnemonic(uiText(texts, text), takenInBar)); };
+    fill(title(TextId::FileMenu), kFileMenu);
+    QMenu* edit = title(TextId::EditMenu);
     fill(edit, kEditMenu);
     m_arrange->retranslate();
     m_arrange->addMenu(bar, takenInBar);
-    fill(title(kProjectTitle), kProjectMenu);
-    fill(title(kHelpTitle), kHelpMenu);
-    m_mainActions[command::ObjectsViewer]->setCheckable(true);
-    m_mainActions[command::ObjectsViewer]->setChecked(isObjectsViewerDetached());
+    fill(title(TextId::ProjectMenu), kProjectMenu);
+    fill(title(TextId::HelpMenu), kHelpMenu);
+    m_mainActions[Command::ObjectsViewer]->setCheckable(true);
+    m_mainActions[Command::ObjectsViewer]->setChecked(isObjectsViewerDetached());
     setGridMarks(m_mainActions);
 
     // The MDI layout lists its design windows at the end of the Edit menu.
@@ -307,16 +337,17 @@ QMenu* CommandDispatch::buildPopupMenu() {
     m_popupActions.clear();
     const Settings& settings = m_designer.state().settings();
     const bool pictures = settings.useOfficeMenu != 0;
-    for (int id : kPopupMenu) {
-        if (id == kSeparator)
+    for (const MenuSlot& slot : kPopupMenu) {
+        const Command id = slot.command;
+        if (slot.kind == MenuSlot::Separator)
             m_popup->addSeparator();
-        else if (id == kGridMenu)
+        else if (slot.kind == MenuSlot::GridMenu)
             addGridMenu(m_popup.get(), m_popupActions);
         else
             addItem(m_popup.get(), id, m_popupActions, pictures && (id == Cut || id == Copy || id == Paste));
     }
-    m_popupActions[command::ObjectsViewer]->setCheckable(true);
-    m_popupActions[command::ObjectsViewer]->setChecked(isObjectsViewerDetached());
+    m_popupActions[Command::ObjectsViewer]->setCheckable(true);
+    m_popupActions[Command::ObjectsViewer]->setChecked(isObjectsViewerDetached());
     setGridMarks(m_popupActions);
     m_popupActions[PasteOffset]->setCheckable(true);
     m_popupActions[PasteOffset]->setChecked(settings.pasteOffset != 0);
@@ -340,12 +371,12 @@ void CommandDispatch::showPopupMenu(const QPoint& globalPosition) {
     buildPopupMenu()->popup(globalPosition);
 }
 
-QAction* CommandDispatch::mainMenuAction(int id) const {
+QAction* CommandDispatch::mainMenuAction(Command id) const {
     auto it = m_mainActions.find(id);
     return it == m_mainActions.end() ? nullptr : it->second;
 }
 
-QAction* CommandDispatch::popupMenuAction(int id) const {
+QAction* CommandDispatch::popupMenuAction(Command id) const {
     auto it = m_popupActions.find(id);
     return it == m_popupActions.end() ? nullptr : it->second;
 }
@@ -354,16 +385,16 @@ void CommandDispatch::applyTexts() {
     AppState& state = m_designer.state();
     const LanguageText& texts = state.texts();
     MainWindow& window = m_designer.mainWindow();
-    window.designArea()->setCodeViewerTitle(uiText(texts, 300));
+    window.designArea()->setCodeViewerTitle(uiText(texts, TextId::CodeViewerTitle));
     for (const CommandEntry& entry : commandTable())
-        if ((entry.places & OnToolbar) && entry.text >= 0)
-            window.toolButtons().setToolTip(entry.id, uiText(texts, entry.text));
+        if (const std::optional<TextId> tooltip = toolbarText(entry); tooltip && (entry.places & OnToolbar))
+            window.toolButtons().setToolTip(int(entry.id), uiText(texts, *tooltip));
     const auto labels = kindLabels(texts);
     for (const ToolboxEntry& entry : toolboxEntries())
         if (const KindInfo* info = findKind(entry.kind))
             window.toolButtons().setToolTip(code(entry.kind), uiText(texts, labels(info->label)));
-    m_designer.files().setWindowWord(texts[kWindowWordText]);
-    m_designer.project().setColumnWord(texts[100]);
+    m_designer.files().setWindowWord(texts[TextId::WindowWord]);
+    m_designer.project().setColumnWord(texts[TextId::ColumnWord]);
     buildMainMenu();
 }
 
@@ -372,34 +403,39 @@ void CommandDispatch::refreshGridItems() {
     const Settings& settings = state.settings();
     state.surface.grid = settings.defaultGridSize > 0 ? settings.defaultGridSize : 10;
     const auto texts = gridItemTexts(state.texts(), settings);
-    for (int id = Grid1; id <= Grid4; ++id)
+    for (Command id : gridItems())
         if (QAction* action = mainMenuAction(id))
-            action->setText(uiText(state.texts(), texts[std::size_t(id - Grid1)]));
+            action->setText(uiText(state.texts(), texts[std::size_t(*gridItemPlace(id))]));
     m_designer.mainWindow().refreshGrid(settings.showGrid != 0, state.surface.grid);
     setGridMarks(m_mainActions);
 }
 
 // ---------------------------------------------------------------- dispatch
 
-DispatchResult CommandDispatch::dispatchCommand(int id) {
+DispatchResult CommandDispatch::toolClicked(int id) {
+    if (const KindInfo* kind = findKind(kindFromCode(id)); kind && kind->onToolbox) {
+        if (!m_ended) armKind(kind->kind);
+        return DispatchResult::Done;
+    }
+    return dispatchCommand(Command(id));
+}
+
+DispatchResult CommandDispatch::dispatchCommand(Command id) {
     if (m_ended || !isCommandEnabled(id)) return DispatchResult::Done;
     AppState& state = m_designer.state();
     Settings& settings = state.settings();
     Project& project = m_designer.project();
     FileCommands& files = m_designer.files();
-    if (id >= FirstKind && id <= LastKind) {
-        armKind(id);
-        return DispatchResult::Done;
-    }
-    if (id >= MoveUp && id <= GrowWidth) {
+    if (nudgeOf(id)) {
         nudge(id);
         return DispatchResult::Done;
     }
-    if (id >= FirstRecentFile && id <= LastRecentFile) {
-        files.openRecentFile(id);
+    if (recentFilePlace(id)) {
+        files.openRecentFile(int(id));
         return DispatchResult::Done;
     }
-    if (id >= ToolbarNewWindow && id <= ToolbarRun) m_shortcuts->restoreEditingShortcuts();
+    // A toolbar button takes the keyboard from the field being typed in.
+    if (const CommandEntry* entry = findCommand(id); entry && entry->standsFor) m_shortcuts->restoreEditingShortcuts();
     switch (commandOfToolbarButton(id)) {
         case Quit: return quit();
         case NewWindow: newWindow(); break;
@@ -428,46 +464,40 @@ DispatchResult CommandDispatch::dispatchCommand(int id) {
             state.surface.snap = settings.snapToGrid != 0;
             if (QAction* a = mainMenuAction(SnapToGrid)) a->setChecked(settings.snapToGrid != 0);
             break;
-        case 31:
-        case 32:
-        case 33:
-        case 34: setGridStep(id - Grid1); break;
+        case Grid1:
+        case Grid2:
+        case Grid3:
+        case Grid4: setGridStep(*gridItemPlace(id)); break;
         case NewProject: files.newProjectCommand(state.folder); break;
         case PasteOffset: settings.pasteOffset = settings.pasteOffset ? 0 : 1; break;
         case Help: openHelp(); break;
         case LockGadget: project.lockSelection(true); break;
         case UnlockGadget: project.lockSelection(false); break;
-        case command::ObjectsViewer:
+        case Command::ObjectsViewer:
             // The mark is set when the viewer has moved (objectsViewerMoved).
             emit objectsViewerDetachRequested(!isObjectsViewerDetached());
             break;
         case AddItem: project.addItem(); break;
         case SelectionTool:
-            m_designer.armTool(SelectionTool);
+            m_designer.armTool(kSelectionTool);
             break;
         default: break;
     }
     return DispatchResult::Done;
 }
 
-void CommandDispatch::armKind(int kind) {
+void CommandDispatch::armKind(GadgetKind kind) {
     // A Splitter is made of the two objects selected: arming it keeps them.
-    if (kind != int(GadgetKind::Splitter)) m_designer.project().deselectAll();
-    m_designer.armTool(kind);
+    if (kind != GadgetKind::Splitter) m_designer.project().deselectAll();
+    m_designer.armTool(code(kind));
 }
 
-void CommandDispatch::nudge(int id) {
+void CommandDispatch::nudge(Command id) {
     if (!hasSelection()) return;
+    const Nudge& s = *nudgeOf(id);
     const int g = m_designer.state().surface.grid;
-    struct Step {
-        int dx, dy, dw, dh;
-    };
-    static constexpr Step kSteps[] = {{0, -1, 0, 0}, {0, 1, 0, 0}, {-1, 0, 0, 0}, {1, 0, 0, 0},
-                                      {0, -1, 0, 0}, {0, 1, 0, 0}, {-1, 0, 0, 0}, {1, 0, 0, 0},
-                                      {0, 0, 0, -1}, {0, 0, 0, 1}, {0, 0, -1, 0}, {0, 0, 1, 0}};
-    const Step s = kSteps[id - MoveUp];
     // The plain arrows move a whole grid step; with Ctrl or Alt one point.
-    const int scale = id <= 40 ? g : 1;
+    const int scale = s.byGrid ? g : 1;
     m_designer.project().nudge(s.dx * scale, s.dy * scale, s.dw, s.dh, m_designer.state().surface);
 }
 
@@ -489,7 +519,7 @@ void CommandDispatch::newWindow() {
     for (const DesignWindow& w : project.model().windows) number = std::max(number, w.number);
     ++number;
     const int n = mdi ? number - 20 : number - 1;
-    const std::string title = m_designer.state().texts()[kWindowWordText] + " " + decimal(n);
+    const std::string title = m_designer.state().texts()[TextId::WindowWord] + " " + decimal(n);
     project.addWindow(title, int16_t(m_nextWindowPosition.x()), int16_t(m_nextWindowPosition.y()), 600, 400,
                       kNewWindowFlags);
     m_nextWindowPosition += QPoint(20, 20);
@@ -595,7 +625,7 @@ LiveWindow liveWindowOf(const QMdiSubWindow& frame) {
 bool CommandDispatch::isObjectsViewerDetached() const { return m_designer.objectsViewer().isDetached(); }
 
 void CommandDispatch::objectsViewerMoved(bool detached) {
-    for (QAction* a : {mainMenuAction(command::ObjectsViewer), popupMenuAction(command::ObjectsViewer)})
+    for (QAction* a : {mainMenuAction(Command::ObjectsViewer), popupMenuAction(Command::ObjectsViewer)})
         if (a) a->setChecked(detached);
 }
 

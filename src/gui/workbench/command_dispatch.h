@@ -12,6 +12,9 @@
 #include <map>
 #include <memory>
 
+#include "core/model/gadget_kind.h"
+#include "gui/workbench/command_table.h"
+
 class QAction;
 class QMenu;
 
@@ -37,13 +40,16 @@ public:
     explicit CommandDispatch(Designer& designer);
     ~CommandDispatch() override;
 
-    DispatchResult dispatchCommand(int id);
+    DispatchResult dispatchCommand(Command id);
+    // A toolbar or toolbox button was clicked: a toolbox button (its kind's
+    // code) arms its kind, any other gives its command.
+    DispatchResult toolClicked(int id);
 
     // The one place that decides whether a command can be given now.
     // Undo and Redo need a step to play, Cut and Copy a selection, Paste
     // something on the clipboard; the Objects viewer's own window exists
     // only in the MDI layout.
-    bool isCommandEnabled(int id) const;
+    bool isCommandEnabled(Command id) const;
 
     // The main menu, plain or with pictures ("UseOfficeMenu"); built again
     // whenever what it shows changes (recent files, language, grid sizes).
@@ -55,8 +61,8 @@ public:
 
     // The action of a command in the main menu or in the last popup menu;
     // nullptr when it has none there.
-    QAction* mainMenuAction(int id) const;
-    QAction* popupMenuAction(int id) const;
+    QAction* mainMenuAction(Command id) const;
+    QAction* popupMenuAction(Command id) const;
     QMenu* popupMenu() const { return m_popup.get(); }
 
     DesignShortcuts& shortcuts() { return *m_shortcuts; }
@@ -91,8 +97,8 @@ protected:
 
 private:
     void newWindow();
-    void armKind(int kind);
-    void nudge(int id);
+    void armKind(GadgetKind kind);
+    void nudge(Command id);
     void run(bool inEditor);
     void openHelp();
     // Says in the status bar why Run, Korvex Editor or Help showed nothing.
@@ -104,19 +110,19 @@ private:
     void showDialog(QDialog* dialog);
     void dialogClosed();
     DispatchResult quit();
-    void setGridMarks(const std::map<int, QAction*>& actions);
-    QAction* addItem(QMenu* menu, int id, std::map<int, QAction*>& actions, bool withPicture);
+    void setGridMarks(const std::map<Command, QAction*>& actions);
+    QAction* addItem(QMenu* menu, Command id, std::map<Command, QAction*>& actions, bool withPicture);
     // Undo's and Redo's texts name the step they would play.
-    QString historyItemText(int id) const;
-    void addGridMenu(QMenu* parent, std::map<int, QAction*>& actions);
+    QString historyItemText(Command id) const;
+    void addGridMenu(QMenu* parent, std::map<Command, QAction*>& actions);
     bool hasSelection() const;
 
     Designer& m_designer;
     std::unique_ptr<DesignShortcuts> m_shortcuts;
     std::unique_ptr<EditCommands> m_edit;
     std::unique_ptr<ArrangeCommands> m_arrange;
-    std::map<int, QAction*> m_mainActions;
-    std::map<int, QAction*> m_popupActions;
+    std::map<Command, QAction*> m_mainActions;
+    std::map<Command, QAction*> m_popupActions;
     std::unique_ptr<QMenu> m_popup;
     QPointer<QDialog> m_dialog;
     QPoint m_nextWindowPosition{5, 5};

@@ -1,95 +1,144 @@
 #include "gui/workbench/command_table.h"
 
 #include <array>
+#include <optional>
+
+#include "core/project/settings.h"
 
 namespace fw::gui {
 
 namespace {
 
-using namespace command;
+using enum Command;
+using T = TextId;
 
 constexpr unsigned kGrid = InEditMenu | InGridMenu | InPopup;
 
-// Menu order lives with the menus; this is the set of commands.
+// Menu order lives with the menus; this is the set of commands. The toolbar
+// takes its buttons in this order.
 constexpr std::array<CommandEntry, 52> kCommands{{
-    {Quit, 8, {}, InFileMenu},
-    {NewWindow, 1, {"Ctrl+N"}, InFileMenu},
-    {OpenProject, 2, {"Ctrl+O"}, InFileMenu},
-    {SaveProject, 3, {"Ctrl+S"}, InFileMenu},
-    {Cut, 11, {"Ctrl+X"}, InEditMenu | InPopup, true},
-    {Copy, 12, {"Ctrl+C"}, InEditMenu | InPopup, true},
-    {Paste, 13, {"Ctrl+V"}, InEditMenu | InPopup, true},
-    {Delete, 22, {"Del"}, InEditMenu | InPopup, true},
-    {About, 42, {}, InHelpMenu},
-    {Run, 31, {"F5"}, InProjectMenu},
-    {KorvexEditor, 32, {}, InProjectMenu},
-    {ProjectOptions, 33, {}, InProjectMenu},
-    {SelectAll, 14, {"Ctrl+A"}, InEditMenu | InPopup},
-    {SaveAs, 4, {}, InFileMenu},
-    {Preferences, 6, {}, InFileMenu},
-    {ShowGrid, 16, {}, kGrid},
-    {SnapToGrid, 17, {}, kGrid},
-    {31, 18, {}, kGrid},
-    {32, 19, {}, kGrid},
-    {33, 20, {}, kGrid},
-    {34, 21, {}, kGrid},
-    {NewProject, 5, {}, InFileMenu},
-    {PasteOffset, 25, {}, InPopup},
-    {37, -1, {"Up"}, 0},
-    {38, -1, {"Down"}, 0},
-    {39, -1, {"Left"}, 0, true},
-    {40, -1, {"Right"}, 0, true},
-    {41, -1, {"Ctrl+Up", "Alt+Up"}, 0},
-    {42, -1, {"Ctrl+Down", "Alt+Down"}, 0},
-    {43, -1, {"Ctrl+Left", "Alt+Left"}, 0},
-    {44, -1, {"Ctrl+Right", "Alt+Right"}, 0},
-    {45, -1, {"Shift+Up"}, 0},
-    {46, -1, {"Shift+Down"}, 0},
-    {47, -1, {"Shift+Left"}, 0},
-    {48, -1, {"Shift+Right"}, 0},
-    {Undo, 10, {"Ctrl+Z"}, InEditMenu | InPopup},
+    {Quit, T::QuitItem, {}, InFileMenu},
+    {NewWindow, T::NewWindowItem, {"Ctrl+N"}, InFileMenu},
+    {OpenProject, T::OpenProjectItem, {"Ctrl+O"}, InFileMenu},
+    {SaveProject, T::SaveProjectItem, {"Ctrl+S"}, InFileMenu},
+    {Cut, T::CutItem, {"Ctrl+X"}, InEditMenu | InPopup, true},
+    {Copy, T::CopyItem, {"Ctrl+C"}, InEditMenu | InPopup, true},
+    {Paste, T::PasteItem, {"Ctrl+V"}, InEditMenu | InPopup, true},
+    {Delete, T::DeleteItem, {"Del"}, InEditMenu | InPopup, true},
+    {About, T::AboutItem, {}, InHelpMenu},
+    {Run, T::RunItem, {"F5"}, InProjectMenu},
+    {KorvexEditor, T::KorvexEditorItem, {}, InProjectMenu},
+    {ProjectOptions, T::ProjectOptionsItem, {}, InProjectMenu},
+    {SelectAll, T::SelectAllItem, {"Ctrl+A"}, InEditMenu | InPopup},
+    {SaveAs, T::SaveAsItem, {}, InFileMenu},
+    {Preferences, T::PreferencesItem, {}, InFileMenu},
+    {ShowGrid, T::ShowGridItem, {}, kGrid},
+    {SnapToGrid, T::SnapToGridItem, {}, kGrid},
+    {Grid1, T::Grid1Item, {}, kGrid},
+    {Grid2, T::Grid2Item, {}, kGrid},
+    {Grid3, T::Grid3Item, {}, kGrid},
+    {Grid4, T::Grid4Item, {}, kGrid},
+    {NewProject, T::NewProjectItem, {}, InFileMenu},
+    {PasteOffset, T::PasteOffsetItem, {}, InPopup},
+    {MoveUp, std::nullopt, {"Up"}, 0},
+    {MoveDown, std::nullopt, {"Down"}, 0},
+    {MoveLeft, std::nullopt, {"Left"}, 0, true},
+    {MoveRight, std::nullopt, {"Right"}, 0, true},
+    {NudgeUp, std::nullopt, {"Ctrl+Up", "Alt+Up"}, 0},
+    {NudgeDown, std::nullopt, {"Ctrl+Down", "Alt+Down"}, 0},
+    {NudgeLeft, std::nullopt, {"Ctrl+Left", "Alt+Left"}, 0},
+    {NudgeRight, std::nullopt, {"Ctrl+Right", "Alt+Right"}, 0},
+    {ShrinkHeight, std::nullopt, {"Shift+Up"}, 0},
+    {GrowHeight, std::nullopt, {"Shift+Down"}, 0},
+    {ShrinkWidth, std::nullopt, {"Shift+Left"}, 0},
+    {GrowWidth, std::nullopt, {"Shift+Right"}, 0},
+    {Undo, T::UndoItem, {"Ctrl+Z"}, InEditMenu | InPopup},
     // The catalogs have no text for Redo: the menus take it from the
     // program's own table.
-    {Redo, -1, {"Ctrl+Y", "Ctrl+Shift+Z"}, InEditMenu | InPopup},
-    {Help, 41, {"F1"}, InHelpMenu},
-    {LockGadget, 23, {}, InPopup},
-    {UnlockGadget, 24, {}, InPopup},
-    {ObjectsViewer, 45, {}, InEditMenu | InPopup},
-    {AddItem, 27, {}, OnToolbar},
-    {SelectionTool, 26, {}, OnToolbar},
-    {ToolbarNewWindow, 1, {}, OnToolbar},
-    {ToolbarOpen, 2, {}, OnToolbar},
-    {ToolbarSave, 3, {}, OnToolbar},
-    {ToolbarCut, 11, {}, OnToolbar},
-    {ToolbarCopy, 12, {}, OnToolbar},
-    {ToolbarPaste, 13, {}, OnToolbar},
-    {ToolbarDelete, 22, {}, OnToolbar},
-    {ToolbarRun, 31, {}, OnToolbar},
-    {FirstRecentFile, 7, {}, InFileMenu},  // the submenu's title; its items follow the list
+    {Redo, std::nullopt, {"Ctrl+Y", "Ctrl+Shift+Z"}, InEditMenu | InPopup},
+    {Help, T::HelpItem, {"F1"}, InHelpMenu},
+    {LockGadget, T::LockGadgetItem, {}, InPopup},
+    {UnlockGadget, T::UnlockGadgetItem, {}, InPopup},
+    {ObjectsViewer, T::ObjectsViewerItem, {}, InEditMenu | InPopup},
+    {FirstRecentFile, T::RecentFilesMenu, {}, InFileMenu},  // the submenu's title; its items follow the list
+    // The toolbar, left to right.
+    {.id = ToolbarNewWindow, .places = OnToolbar, .standsFor = NewWindow, .toolbar = {"new-window"}},
+    {.id = ToolbarOpen, .places = OnToolbar, .standsFor = OpenProject, .toolbar = {"open-project"}},
+    {.id = ToolbarSave, .places = OnToolbar, .standsFor = SaveProject, .toolbar = {"save-project"}},
+    {.id = ToolbarDelete, .places = OnToolbar, .standsFor = Delete, .toolbar = {"delete", true}},
+    {.id = ToolbarCut, .places = OnToolbar, .standsFor = Cut, .toolbar = {"cut", true}},
+    {.id = ToolbarCopy, .places = OnToolbar, .standsFor = Copy, .toolbar = {"copy"}},
+    {.id = ToolbarPaste, .places = OnToolbar, .standsFor = Paste, .toolbar = {"paste"}},
+    {.id = ToolbarRun, .places = OnToolbar, .standsFor = Run, .toolbar = {"run", true}},
+    {SelectionTool, T::SelectionToolItem, {}, OnToolbar, false, std::nullopt, {"selection-tool", true, false}},
+    {AddItem, T::AddItemItem, {}, OnToolbar, false, std::nullopt, {"add-item"}},
 }};
 
-}  // namespace
-
-std::span<const CommandEntry> commandTable() { return kCommands; }
-
-const CommandEntry* findCommand(int id) {
+constexpr const CommandEntry* entryOf(Command id) {
     for (const CommandEntry& entry : kCommands)
         if (entry.id == id) return &entry;
     return nullptr;
 }
 
-int commandOfToolbarButton(int id) {
-    switch (id) {
-        case ToolbarNewWindow: return NewWindow;
-        case ToolbarOpen: return OpenProject;
-        case ToolbarSave: return SaveProject;
-        case ToolbarCut: return Cut;
-        case ToolbarCopy: return Copy;
-        case ToolbarPaste: return Paste;
-        case ToolbarDelete: return Delete;
-        case ToolbarRun: return Run;
-        default: return id;
+// A button that stands for a command shows that command's text, so the two
+// cannot drift apart; every toolbar button has pictures and a tooltip.
+constexpr bool toolbarRowsComplete() {
+    for (const CommandEntry& entry : kCommands) {
+        if (!(entry.places & OnToolbar)) continue;
+        if (!entry.toolbar.art) return false;
+        if (entry.standsFor) {
+            const CommandEntry* target = entryOf(*entry.standsFor);
+            if (entry.text || !target || !target->text || (target->places & OnToolbar)) return false;
+        } else if (!entry.text) {
+            return false;
+        }
     }
+    return true;
+}
+static_assert(toolbarRowsComplete(), "each toolbar button has pictures and one text");
+
+constexpr bool eachIdOnce() {
+    for (std::size_t i = 0; i < kCommands.size(); ++i)
+        for (std::size_t j = 0; j < i; ++j)
+            if (kCommands[i].id == kCommands[j].id) return false;
+    return true;
+}
+static_assert(eachIdOnce(), "a command has one row");
+
+constexpr Command kGridItems[] = {Grid1, Grid2, Grid3, Grid4};
+
+static_assert(int(LastRecentFile) - int(FirstRecentFile) + 1 == int(kMaxRecentFiles),
+              "one Recent Files item for each place of the list");
+
+}  // namespace
+
+std::span<const CommandEntry> commandTable() { return kCommands; }
+
+const CommandEntry* findCommand(Command id) { return entryOf(id); }
+
+Command commandOfToolbarButton(Command id) {
+    const CommandEntry* entry = entryOf(id);
+    return entry && entry->standsFor ? *entry->standsFor : id;
+}
+
+std::optional<TextId> toolbarText(const CommandEntry& entry) {
+    if (!entry.standsFor) return entry.text;
+    const CommandEntry* target = entryOf(*entry.standsFor);
+    return target ? target->text : std::nullopt;
+}
+
+std::span<const Command> gridItems() { return kGridItems; }
+
+std::optional<int> gridItemPlace(Command id) {
+    for (std::size_t i = 0; i < std::size(kGridItems); ++i)
+        if (kGridItems[i] == id) return int(i);
+    return std::nullopt;
+}
+
+std::optional<int> recentFilePlace(Command id) {
+    const int place = int(id) - int(FirstRecentFile);
+    if (place < 0 || id > LastRecentFile) return std::nullopt;
+    return place;
 }
 
 }  // namespace fw::gui

@@ -12,7 +12,7 @@
 
 namespace fw::gui {
 
-DesignShortcuts::DesignShortcuts(MainWindow& window, std::function<void(int)> dispatch) : m_window(window) {
+DesignShortcuts::DesignShortcuts(MainWindow& window, std::function<void(Command)> dispatch) : m_window(window) {
     for (const CommandEntry& entry : commandTable())
         for (const char* keys : entry.keys) {
             if (!keys) continue;
@@ -21,7 +21,7 @@ DesignShortcuts::DesignShortcuts(MainWindow& window, std::function<void(int)> di
             // of keys serves them all.
             shortcut->setContext(Qt::WindowShortcut);
             shortcut->setAutoRepeat(true);
-            const int id = entry.id;
+            const Command id = entry.id;
             connect(shortcut, &QShortcut::activated, this, [dispatch, id] { dispatch(id); });
             m_keys.push_back({shortcut, entry.id, entry.yieldsToTyping});
         }
@@ -58,10 +58,11 @@ void DesignShortcuts::suspendWhileTyping() {
 
 void DesignShortcuts::restoreEditingShortcuts() {
     for (Key& key : m_keys)
-        if (key.id == command::Delete || key.id == 39 || key.id == 40) key.shortcut->setEnabled(true);
+        if (key.id == Command::Delete || key.id == Command::MoveLeft || key.id == Command::MoveRight)
+            key.shortcut->setEnabled(true);
 }
 
-bool DesignShortcuts::isKeyActive(int id) const {
+bool DesignShortcuts::isKeyActive(Command id) const {
     for (const Key& key : m_keys)
         if (key.id == id) return key.shortcut->isEnabled();
     return false;

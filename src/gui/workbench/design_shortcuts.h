@@ -9,6 +9,8 @@
 #include <functional>
 #include <vector>
 
+#include "gui/workbench/command_table.h"
+
 class QShortcut;
 class QWidget;
 
@@ -19,7 +21,7 @@ class MainWindow;
 class DesignShortcuts : public QObject {
     Q_OBJECT
 public:
-    DesignShortcuts(MainWindow& window, std::function<void(int)> dispatch);
+    DesignShortcuts(MainWindow& window, std::function<void(Command)> dispatch);
 
     // Whether the keys that yield to typing are active now.
     bool areEditingKeysActive() const { return m_editingActive; }
@@ -29,7 +31,7 @@ public:
     // Del, Left and Right are active again.
     void restoreEditingShortcuts();
     // True when the key sequence gives a command now.
-    bool isKeyActive(int id) const;
+    bool isKeyActive(Command id) const;
 
 private:
     bool isTyping() const;
@@ -37,7 +39,7 @@ private:
     MainWindow& m_window;
     struct Key {
         QShortcut* shortcut;
-        int id;
+        Command id;
         bool yields;
     };
     std::vector<Key> m_keys;

@@ -2,33 +2,34 @@
 
 #include <QPainter>
 
+#include <string_view>
+#include <vector>
+
+#include "core/model/kind_table.h"
 #include "gui/workbench/tool_button.h"
 
 namespace fw::gui {
 
 namespace {
 
-constexpr ToolboxEntry kEntries[] = {
-    {GadgetKind::Button, "button"},           {GadgetKind::String, "string"},
-    {GadgetKind::CheckBox, "checkbox"},       {GadgetKind::Panel, "panel"},
-    {GadgetKind::Frame3D, "frame3d"},         {GadgetKind::Text, "text"},
-    {GadgetKind::Option, "option"},           {GadgetKind::Web, "web"},
-    {GadgetKind::ButtonImage, "buttonimage"}, {GadgetKind::Tree, "tree"},
-    {GadgetKind::ListView, "listview"},       {GadgetKind::ListIcon, "listicon"},
-    {GadgetKind::ComboBox, "combobox"},       {GadgetKind::Spin, "spin"},
-    {GadgetKind::TrackBar, "trackbar"},       {GadgetKind::ProgressBar, "progressbar"},
-    {GadgetKind::Image, "image"},             {GadgetKind::IPAddress, "ipaddress"},
-    {GadgetKind::ScrollBar, "scrollbar"},     {GadgetKind::HyperLink, "hyperlink"},
-    {GadgetKind::Editor, "editor"},           {GadgetKind::Container, "container"},
-    {GadgetKind::ExplorerTree, "explorertree"}, {GadgetKind::ExplorerList, "explorerlist"},
-    {GadgetKind::Splitter, "splitter"},       {GadgetKind::ScrollArea, "scrollarea"},
-    {GadgetKind::ExplorerCombo, "explorercombo"}, {GadgetKind::Date, "date"},
-    {GadgetKind::Calendar, "calendar"},       {GadgetKind::Scintilla, "scintilla"},
-};
+QString artOf(std::string_view label) {
+    QString art = QString::fromLatin1(label.data(), qsizetype(label.size())).toLower();
+    if (art.endsWith(QLatin1String("gadget"))) art.chop(6);
+    return art;
+}
 
 }  // namespace
 
-std::span<const ToolboxEntry> toolboxEntries() { return kEntries; }
+std::span<const ToolboxEntry> toolboxEntries() {
+    static const std::vector<ToolboxEntry> entries = [] {
+        std::vector<ToolboxEntry> out;
+        for (GadgetKind kind : kindEntryOrder())
+            if (const KindInfo* info = findKind(kind); info && info->onToolbox)
+                out.push_back({kind, artOf(info->label)});
+        return out;
+    }();
+    return entries;
+}
 
 int flowToolbox(ToolButtonList& buttons, int width) {
     int x = kToolboxLeft;

@@ -15,10 +15,12 @@ class ToolButtonList;
 
 struct ToolboxEntry {
     GadgetKind kind;
-    const char* art;  // file stem of its pictures
+    QString art;  // file stem of its pictures
 };
 
-// The 30 kinds in toolbox order.
+// The kinds the kind table puts on the toolbox, in the order of the kind
+// entries. A kind's pictures are named after its label: "ButtonGadget" is
+// "button".
 std::span<const ToolboxEntry> toolboxEntries();
 
 // Where the buttons go: the first at (5, 45), each next 35 to the right,

@@ -18,6 +18,7 @@
 #include "core/project/settings.h"
 #include "gui/text_convert.h"
 #include "gui/ui_text.h"
+#include "gui/workbench/command_table.h"
 #include "gui/workbench/gadget_toolbox.h"
 #include "gui/workbench/grip.h"
 
@@ -40,21 +41,6 @@ constexpr int kToolbarY = 5;
 constexpr int kToolbarButtonSize = 22;
 constexpr int kToolbarStep = 23;
 constexpr int kToolbarGap = 5;
-
-struct ToolbarEntry {
-    int id;
-    int tooltip;  // LanguageText index
-    const char* art;
-    bool gapBefore;
-    bool momentary;
-};
-constexpr ToolbarEntry kToolbar[] = {
-    {170, 1, "new-window", false, true},    {171, 2, "open-project", false, true},
-    {172, 3, "save-project", false, true},  {176, 22, "delete", true, true},
-    {173, 11, "cut", true, true},           {174, 12, "copy", false, true},
-    {175, 13, "paste", false, true},        {177, 31, "run", true, true},
-    {109, 26, "selection-tool", true, false}, {66, 27, "add-item", false, true},
-};
 
 // The client area: it reports its size and the mouse moves over its empty
 // parts, which end any button's hover.
@@ -129,7 +115,7 @@ MainWindow::MainWindow(const MainWindowSetup& setup, const LanguageText& texts, 
     createToolbox(texts, ratio);
     m_propertiesHost = new QWidget(m_furniture);
     m_designArea = DesignArea::create(setup.layout, m_furniture);
-    m_designArea->setCodeViewerTitle(uiText(texts, 300));
+    m_designArea->setCodeViewerTitle(uiText(texts, TextId::CodeViewerTitle));
     m_designArea->refreshGrid(setup.grid.visible, setup.grid.step);
     m_designAreaGrip = new Grip(kGripPictureWidth, m_furniture);
     connect(m_designAreaGrip, &Grip::dragStarted, this, [this] { m_dragStart = m_leftColumnWidth + 5; });
@@ -155,7 +141,7 @@ void MainWindow::createToolbox(const LanguageText& texts, qreal ratio) {
         const QRect rect(kToolboxLeft + (index % 5) * kToolboxColumnStep, kToolboxTop + (index / 5) * kToolboxRowStep,
                          kToolboxButtonWidth, kToolboxButtonHeight);
         m_buttons.addToolButton(code(entry.kind), kMainWindowNumber, kToolboxGroup, rect,
-                                toolButtonPictures(QStringLiteral("toolbox"), QString::fromLatin1(entry.art), ratio),
+                                toolButtonPictures(QStringLiteral("toolbox"), entry.art, ratio),
                                 false, tooltip);
         ++index;
     }
@@ -168,12 +154,15 @@ void MainWindow::createToolbox(const LanguageText& texts, qreal ratio) {
 
 void MainWindow::createToolbar(const LanguageText& texts, qreal ratio) {
     int x = kToolbarGap;
-    for (const ToolbarEntry& entry : kToolbar) {
-        if (entry.gapBefore) x += kToolbarGap;
-        m_buttons.addToolButton(entry.id, kMainWindowNumber, kToolbarGroup,
+    for (const CommandEntry& entry : commandTable()) {
+        if (!(entry.places & OnToolbar)) continue;
+        const ToolbarLook& look = entry.toolbar;
+        if (look.gapBefore) x += kToolbarGap;
+        const std::optional<TextId> tooltip = toolbarText(entry);
+        m_buttons.addToolButton(int(entry.id), kMainWindowNumber, kToolbarGroup,
                                 QRect(x, kToolbarY, kToolbarButtonSize, kToolbarButtonSize),
-                                toolButtonPictures(QStringLiteral("toolbar"), QString::fromLatin1(entry.art), ratio),
-                                entry.momentary, uiText(texts, entry.tooltip));
+                                toolButtonPictures(QStringLiteral("toolbar"), QString::fromLatin1(look.art), ratio),
+                                look.momentary, tooltip ? uiText(texts, *tooltip) : QString());
         x += kToolbarStep;
     }
 }

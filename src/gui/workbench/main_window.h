@@ -88,8 +88,8 @@ public:
     Grip* toolboxGrip() const { return m_toolboxGrip; }
 
 signals:
-    // A toolbar or toolbox button was clicked: 74 to 104 arm a kind, 109 the
-    // selection tool, 170 to 177 and 66 the toolbar commands.
+    // A toolbar or toolbox button was clicked: a toolbox button gives its
+    // kind's code, a toolbar button its command (CommandDispatch::toolClicked).
     void toolCommand(int id);
     // The user dragged a grip: the new properties panel width / toolbox width.
     void leftColumnResized(int width);

@@ -25,7 +25,6 @@ namespace fw::gui {
 
 namespace {
 
-constexpr int kObjectsTitle = 439;
 constexpr uint8_t kExpanded = 2;
 constexpr uint8_t kSelected = 1;
 
@@ -92,7 +91,7 @@ QIcon ObjectsViewer::iconOf(GadgetKind kind) {
         art = QStringLiteral("listicon");
     } else {
         for (const ToolboxEntry& e : toolboxEntries())
-            if (e.kind == kind) art = QString::fromLatin1(e.art);
+            if (e.kind == kind) art = e.art;
     }
     QIcon icon;
     if (!art.isEmpty()) icon = QIcon(artPixmap(QStringLiteral(":/art/%1/%2-normal").arg(set, art), m_tree->devicePixelRatioF()));
@@ -446,7 +445,7 @@ void ObjectsViewer::detach() {
     // A palette: a click on an entry activates the entry's design window,
     // which would otherwise come up over the tree that was clicked.
     m_window->setWindowFlag(Qt::WindowStaysOnTopHint);
-    m_window->setWindowTitle(toQString(d.state().texts()[kObjectsTitle]));
+    m_window->setWindowTitle(toQString(d.state().texts()[TextId::ObjectsTab]));
     m_window->setWidget(m_tree);
     m_panel.removeObjectsTab();
     mdi->mdiArea()->addSubWindow(m_window);

@@ -30,10 +30,10 @@ namespace {
 
 constexpr int kWidth = 590, kHeight = 403;
 constexpr int kPageWidth = 380;
-constexpr int kPageTitles[] = {381, 384, 388};
+constexpr TextId kPageTitles[] = {TextId::GeneralPage, TextId::LanguagePage, TextId::ProjectDefaultsPage};
 
-QString label(const LanguageText& texts, int index, const char* after) {
-    return uiText(texts, index) + QString::fromLatin1(after);
+QString label(const LanguageText& texts, TextId text, const char* after) {
+    return uiText(texts, text) + QString::fromLatin1(after);
 }
 
 }  // namespace
@@ -44,31 +44,32 @@ PreferencesDialog::PreferencesDialog(Designer& designer, CommandDispatch& comman
     const Settings& settings = designer.state().settings();
     m_state = preferencesState(settings, designer.project().model().catalog.entries);
     // The layout in use is what the box shows until it is changed.
-    setWindowTitle(uiText(texts, 380));
+    setWindowTitle(uiText(texts, TextId::PreferencesTitle));
 
     m_tree = new QTreeWidget(this);
     m_tree->setHeaderHidden(true);
     m_tree->setRootIsDecorated(false);
-    for (int title : kPageTitles) new QTreeWidgetItem(m_tree, QStringList(uiText(texts, title)));
+    for (TextId title : kPageTitles) new QTreeWidgetItem(m_tree, QStringList(uiText(texts, title)));
 
     // Page "General".
-    QWidget* general = makePage(0, uiText(texts, 381), 260);
-    m_folderLabel = new QLabel(label(texts, 382, " :"), general);
+    QWidget* general = makePage(0, uiText(texts, TextId::GeneralPage), 260);
+    m_folderLabel = new QLabel(label(texts, TextId::ProjectsFolderLabel, " :"), general);
     m_sourceDirectory = new QLineEdit(pathToQString(m_state.sourceDirectory), general);
-    m_browse = new QPushButton(uiText(texts, 383), general);
+    m_browse = new QPushButton(uiText(texts, TextId::FolderBrowseButton), general);
     struct BoxRow {
         Box box;
-        int y, text;
+        int y;
+        TextId text;
         bool value;
         PreferencesControl control;
     };
     const BoxRow rows[] = {
-        {Box::MemorizeWindow, 50, 385, m_state.memorizeWindow, PreferencesControl::MemorizeWindow},
-        {Box::ToolTipBalloon, 80, 394, m_state.toolTipBalloon, PreferencesControl::ToolTipBalloon},
-        {Box::UseOfficeMenu, 110, 399, m_state.useOfficeMenu, PreferencesControl::UseOfficeMenu},
-        {Box::UseMDI, 140, 400, m_state.useMDI, PreferencesControl::UseMDI},
-        {Box::UseKXAny, 200, 387, m_state.useKXAny, PreferencesControl::UseKXAny},
-        {Box::UseEventProcNew, 230, 398, m_state.useEventProcNew, PreferencesControl::UseEventProcNew},
+        {Box::MemorizeWindow, 50, TextId::SaveWindowPosBox, m_state.memorizeWindow, PreferencesControl::MemorizeWindow},
+        {Box::ToolTipBalloon, 80, TextId::BalloonToolTipsBox, m_state.toolTipBalloon, PreferencesControl::ToolTipBalloon},
+        {Box::UseOfficeMenu, 110, TextId::OfficeMenuBox, m_state.useOfficeMenu, PreferencesControl::UseOfficeMenu},
+        {Box::UseMDI, 140, TextId::MdiBox, m_state.useMDI, PreferencesControl::UseMDI},
+        {Box::UseKXAny, 200, TextId::NewProjectKXAnyBox, m_state.useKXAny, PreferencesControl::UseKXAny},
+        {Box::UseEventProcNew, 230, TextId::NewProjectEventsBox, m_state.useEventProcNew, PreferencesControl::UseEventProcNew},
     };
     for (const BoxRow& row : rows) {
         auto* box = new QCheckBox(uiText(texts, row.text), general);
@@ -78,7 +79,7 @@ PreferencesDialog::PreferencesDialog(Designer& designer, CommandDispatch& comman
         connect(box, &QCheckBox::toggled, this, [this, control] { edited(control); });
         m_boxes[std::size_t(row.box)] = box;
     }
-    m_gridLabel = new QLabel(label(texts, 386, " :"), general);
+    m_gridLabel = new QLabel(label(texts, TextId::GridSizeLabel, " :"), general);
     for (int i = 0; i < 4; ++i) {
         auto* list = new QComboBox(general);
         for (int size = kSmallestGridSize; size <= kLargestGridSize; ++size) list->addItem(QString::number(size));
@@ -96,7 +97,7 @@ PreferencesDialog::PreferencesDialog(Designer& designer, CommandDispatch& comman
     });
 
     // Page "Language".
-    QWidget* language = makePage(1, uiText(texts, 384), 160);
+    QWidget* language = makePage(1, uiText(texts, TextId::LanguagePage), 160);
     m_language = new QComboBox(language);
     for (std::string_view name : kOfferedLanguages)
         m_language->addItem(QString::fromLatin1(name.data(), int(name.size())));
@@ -106,12 +107,13 @@ PreferencesDialog::PreferencesDialog(Designer& designer, CommandDispatch& comman
     showCatalogInfo();
 
     // Page "Project defaults".
-    QWidget* defaults = makePage(2, uiText(texts, 388), 178);
+    QWidget* defaults = makePage(2, uiText(texts, TextId::ProjectDefaultsPage), 178);
     m_masks = new QTableWidget(defaults);
     m_masks->setShowGrid(true);
     m_masks->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_masks->setColumnCount(2);
-    m_masks->setHorizontalHeaderLabels({uiText(texts, 389), uiText(texts, 390)});
+    m_masks->setHorizontalHeaderLabels(
+        {uiText(texts, TextId::ConstantMaskTitle), uiText(texts, TextId::MaskKindTitle)});
     m_masks->verticalHeader()->hide();
     const auto& entries = designer.project().model().catalog.entries;
     m_masks->setRowCount(int(entries.size()));
@@ -124,10 +126,10 @@ PreferencesDialog::PreferencesDialog(Designer& designer, CommandDispatch& comman
     connect(m_masks, &QTableWidget::itemChanged, this, [this] { edited(PreferencesControl::Mask); });
 
     // The buttons.
-    m_ok = new QPushButton(uiText(texts, 393), this);
+    m_ok = new QPushButton(uiText(texts, TextId::PreferencesOk), this);
     m_ok->setDefault(true);
-    m_cancel = new QPushButton(uiText(texts, 391), this);
-    m_apply = new QPushButton(uiText(texts, 392), this);
+    m_cancel = new QPushButton(uiText(texts, TextId::PreferencesCancel), this);
+    m_apply = new QPushButton(uiText(texts, TextId::PreferencesApply), this);
     m_apply->setEnabled(false);
     placeControls();
     connect(m_ok, &QPushButton::clicked, this, [this] { press(PreferencesButton::Ok); });
@@ -247,7 +249,8 @@ void PreferencesDialog::showCatalogInfo() {
         shownCatalogInfo(state.folder, m_state, state.settings(), state.start.catalogInfo, state.shippedCatalogsFolder);
     const LanguageText& texts = state.texts();
     const std::string values[] = {info.language, info.lastUpdated, info.creator, info.email};
-    const int names[] = {384, 395, 396, 397};
+    constexpr TextId names[] = {TextId::LanguagePage, TextId::LastUpdatedLabel, TextId::AuthorLabel,
+                                 TextId::EmailLabel};
     for (int i = 0; i < 4; ++i)
         m_info[std::size_t(i)]->setText(uiText(texts, names[i]) + QStringLiteral(" : ") +
                                         uiText(catalogCodePage(m_state.language), values[i]));

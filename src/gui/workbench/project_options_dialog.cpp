@@ -14,24 +14,26 @@ namespace fw::gui {
 
 ProjectOptionsDialog::ProjectOptionsDialog(Project& project, const LanguageText& texts, QWidget* parent)
     : QDialog(parent), m_project(project) {
-    setWindowTitle(uiText(texts, 260));
+    setWindowTitle(uiText(texts, TextId::ProjectOptionsTitle));
     const ProjectOptionsState state = projectOptionsState(project.model().options);
     const bool values[] = {state.multiLanguage, state.eventProcedures, state.includeXPSkins,
                            state.includeBinaryBitmaps, state.useAnyMode, state.useBalloonTips};
     // 300 x 205 with boxes 250 wide is the least: a box whose text needs
     // more widens the dialog, keeping the 40 to its right edge.
     int widest = 250;
+    constexpr TextId kBoxTexts[] = {TextId::MultiLanguageBox, TextId::EventLoopBox,    TextId::XPSkinsBox,
+                                    TextId::BinaryBitmapsBox, TextId::ProjectKXAnyBox, TextId::BalloonTipsBox};
     for (int i = 0; i < 6; ++i) {
-        auto* box = new QCheckBox(uiText(texts, 261 + i), this);
+        auto* box = new QCheckBox(uiText(texts, kBoxTexts[i]), this);
         box->setChecked(values[i]);
         box->setEnabled(isProjectOptionEnabled(ProjectOption(i)));
         widest = std::max(widest, box->sizeHint().width());
         m_boxes[std::size_t(i)] = box;
     }
-    auto* ok = new QPushButton(uiText(texts, 268), this);
+    auto* ok = new QPushButton(uiText(texts, TextId::ProjectOptionsOk), this);
     ok->setObjectName(QStringLiteral("ok"));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(uiText(texts, 267), this);
+    auto* cancel = new QPushButton(uiText(texts, TextId::ProjectOptionsCancel), this);
     cancel->setObjectName(QStringLiteral("cancel"));
     const int buttonWidth = std::max({135, ok->sizeHint().width(), cancel->sizeHint().width()});
     const int width = std::max({300, 10 + widest + 40, 10 + buttonWidth + 10 + buttonWidth + 10});

@@ -47,31 +47,9 @@ namespace {
 
 namespace F = PropertyField;
 
-// Texts of the panel by their index.
-enum Text : int {
-    kDefaultFontText = 353,
-    kPropertiesTab = 419,
-    kCaptionLabel = 420,
-    kVariableLabel = 421,
-    kConstantLabel = 422,
-    kUrlLabel = 423,
-    kAnyBox = 424,
-    kLockBox = 425,
-    kBrowseButton = 426,
-    kXLabel = 427,  // then Y, Width, Height, Min, Max
-    kFlagsTitle = 433,
-    kFontLabel = 434,
-    kToolTipLabel = 435,
-    kBalloonFrame = 436,
-    kNoIcon = 437,
-    kBalloonTitleLabel = 438,
-    kObjectsTab = 439,
-    kCodeTab = 440,
-    kImageLabel = 441,
-    kTextLabel = 442,
-    kDrawingText = 443,
-    kEventProcedureBox = 444,
-};
+// The six number fields' labels, in field order.
+constexpr TextId kNumberLabels[] = {TextId::XLabel,     TextId::YLabel,   TextId::WidthLabel,
+                                    TextId::HeightLabel, TextId::MinLabel, TextId::MaxLabel};
 
 constexpr int kMinimumFieldHeight = 20;
 constexpr int kMinimumButtonHeight = 24;
@@ -98,14 +76,14 @@ void setNumberIfDifferent(QLineEdit* field, int value) {
     if (numberIn(field->text()) != value) field->setText(QString::number(value));
 }
 
-// Undo or Redo when the key is one of theirs, else 0.
-int historyCommandOf(const QKeyEvent& event) {
+// Undo or Redo when the key is one of theirs.
+std::optional<Command> historyCommandOf(const QKeyEvent& event) {
     const QKeySequence typed(event.keyCombination());
-    for (int id : {command::Undo, command::Redo})
+    for (Command id : {Command::Undo, Command::Redo})
         if (const CommandEntry* entry = findCommand(id))
             for (const char* keys : entry->keys)
                 if (keys && QKeySequence(QString::fromLatin1(keys)) == typed) return id;
-    return 0;
+    return std::nullopt;
 }
 
 // Takes out of a text field what cannot stand in the source, the caret
@@ -150,13 +128,13 @@ PropertiesPanel::PropertiesPanel(Designer& designer, QWidget* parent) : QTabWidg
     m_propertiesPage = new QWidget;
     m_scroller->setWidget(m_propertiesPage);
     m_scroller->setWidgetResizable(false);
-    addTab(m_scroller, uiText(texts, kPropertiesTab));
+    addTab(m_scroller, uiText(texts, TextId::PropertiesTab));
     m_objectsPage = new QWidget;
-    addTab(m_objectsPage, uiText(texts, kObjectsTab));
+    addTab(m_objectsPage, uiText(texts, TextId::ObjectsTab));
     m_codeList = new QListWidget;
     m_codeList->setSelectionMode(QAbstractItemView::NoSelection);
     m_codeList->setFocusPolicy(Qt::NoFocus);
-    addTab(m_codeList, uiText(texts, kCodeTab));
+    addTab(m_codeList, uiText(texts, TextId::CodeTab));
     createFields();
     connectFields();
     resetFields(true);
@@ -167,23 +145,23 @@ void PropertiesPanel::createFields() {
     const LanguageText& texts = m_designer.state().texts();
     QWidget* page = m_propertiesPage;
     Fields& f = m_fields;
-    auto label = [&](int text) { return new QLabel(uiText(texts, text), page); };
+    auto label = [&](TextId text) { return new QLabel(uiText(texts, text), page); };
     auto field = [&] {
         auto* edit = new QLineEdit(page);
         return edit;
     };
-    f.any = new QCheckBox(uiText(texts, kAnyBox), page);
-    f.lock = new QCheckBox(uiText(texts, kLockBox), page);
-    f.eventProcedure = new QCheckBox(uiText(texts, kEventProcedureBox), page);
-    f.nameLabel = label(kConstantLabel);
+    f.any = new QCheckBox(uiText(texts, TextId::AnyBox), page);
+    f.lock = new QCheckBox(uiText(texts, TextId::LockBox), page);
+    f.eventProcedure = new QCheckBox(uiText(texts, TextId::EventProcedureBox), page);
+    f.nameLabel = label(TextId::ConstantLabel);
     f.name = field();
-    f.textLabel = label(kTextLabel);
+    f.textLabel = label(TextId::TextLabel);
     f.text = field();
-    f.browse = new QPushButton(uiText(texts, kBrowseButton), page);
+    f.browse = new QPushButton(uiText(texts, TextId::BrowseButton), page);
     f.browse->hide();
     QLineEdit** numbers[] = {&f.x, &f.y, &f.width, &f.height, &f.minimum, &f.maximum};
     for (int i = 0; i < 6; ++i) {
-        f.numberLabels[std::size_t(i)] = label(kXLabel + i);
+        f.numberLabels[std::size_t(i)] = label(kNumberLabels[i]);
         *numbers[i] = field();
         (*numbers[i])->setText(QStringLiteral("0"));
     }
@@ -196,17 +174,17 @@ void PropertiesPanel::createFields() {
         w->hide();
     f.flags = new QTreeWidget(page);
     f.flags->setColumnCount(1);
-    f.flags->setHeaderLabels({uiText(texts, kFlagsTitle)});
+    f.flags->setHeaderLabels({uiText(texts, TextId::FlagsTitle)});
     f.flags->setRootIsDecorated(false);
-    f.fontLabel = label(kFontLabel);
+    f.fontLabel = label(TextId::FontLabel);
     f.font = new QComboBox(page);
     f.font->setEditable(true);
     f.font->setInsertPolicy(QComboBox::NoInsert);
-    f.font->addItem(uiText(texts, kDefaultFontText));
+    f.font->addItem(uiText(texts, TextId::DefaultFont));
     f.fontBrowse = new QPushButton(QStringLiteral("..."), page);
-    f.toolTipLabel = label(kToolTipLabel);
+    f.toolTipLabel = label(TextId::ToolTipLabel);
     f.toolTip = field();
-    f.balloon = new QGroupBox(uiText(texts, kBalloonFrame), page);
+    f.balloon = new QGroupBox(uiText(texts, TextId::BalloonFrame), page);
     const qreal ratio = devicePixelRatioF();
     const char* pictures[] = {":/art/tips/info", ":/art/tips/warning", ":/art/tips/error"};
     for (int i = 0; i < 3; ++i) {
@@ -214,9 +192,9 @@ void PropertiesPanel::createFields() {
         option->setIcon(QIcon(artPixmap(QString::fromLatin1(pictures[i]), ratio)));
         f.icons[std::size_t(i)] = option;
     }
-    f.icons[3] = new QRadioButton(uiText(texts, kNoIcon), f.balloon);
+    f.icons[3] = new QRadioButton(uiText(texts, TextId::NoIcon), f.balloon);
     f.icons[3]->setChecked(true);
-    f.balloonTitleLabel = new QLabel(uiText(texts, kBalloonTitleLabel), f.balloon);
+    f.balloonTitleLabel = new QLabel(uiText(texts, TextId::BalloonTitleLabel), f.balloon);
     f.balloonTitle = new QLineEdit(f.balloon);
 
     // Each field is named by its label, for a screen reader (and the label
@@ -306,7 +284,7 @@ void PropertiesPanel::showScrollAreaFields(const DesignLine* object) {
     const LanguageText& texts = m_designer.state().texts();
     const std::string& language = m_designer.state().settings().currentLanguage;
     f.numberLabels[5]->setText(scrollArea ? uiText(texts, editText(EditText::ScrollStep, language))
-                                          : uiText(texts, kXLabel + 5));
+                                          : uiText(texts, kNumberLabels[5]));
     f.innerWidthLabel->setText(uiText(texts, editText(EditText::InnerWidth, language)));
     f.innerHeightLabel->setText(uiText(texts, editText(EditText::InnerHeight, language)));
     const bool relayout = scrollArea != m_scrollArea;
@@ -406,7 +384,7 @@ void PropertiesPanel::fillFlagList(GadgetKind kind, uint32_t flagBits) {
 
 void PropertiesPanel::setNameForm(bool useAny) {
     const LanguageText& texts = m_designer.state().texts();
-    m_fields.nameLabel->setText(uiText(texts, useAny ? kVariableLabel : kConstantLabel));
+    m_fields.nameLabel->setText(uiText(texts, useAny ? TextId::VariableLabel : TextId::ConstantLabel));
     m_fields.any->setChecked(useAny);
 }
 
@@ -421,7 +399,7 @@ void PropertiesPanel::resetFields(bool object) {
     setEnabledFields(enabled);
     ++m_filling;
     f.font->setCurrentIndex(f.font->count() - 1);
-    f.font->setEditText(uiText(m_designer.state().texts(), kDefaultFontText));
+    f.font->setEditText(uiText(m_designer.state().texts(), TextId::DefaultFont));
     --m_filling;
     f.browse->hide();
     m_pictureKind = false;
@@ -458,7 +436,7 @@ void PropertiesPanel::showWindowProperties() {
     fillFlagList(GadgetKind::Window, window->flagBits);
     resetFields(false);
     setEnabledFields(enabledWindowFields());
-    m_fields.textLabel->setText(uiText(m_designer.state().texts(), kCaptionLabel));
+    m_fields.textLabel->setText(uiText(m_designer.state().texts(), TextId::CaptionLabel));
     setNameForm(window->useAny != 0);
     layoutPropertyFields();
 }
@@ -467,9 +445,9 @@ void PropertiesPanel::showObjectProperties(const DesignLine& object) {
     const LanguageText& texts = m_designer.state().texts();
     m_subject = Subject::Object;
     fillFlagList(object.kind, object.flagBits);
-    int textLabel = kTextLabel;
-    if (object.kind == GadgetKind::Web) textLabel = kUrlLabel;
-    if (showsPictureBrowse(object.kind)) textLabel = kImageLabel;
+    TextId textLabel = TextId::TextLabel;
+    if (object.kind == GadgetKind::Web) textLabel = TextId::UrlLabel;
+    if (showsPictureBrowse(object.kind)) textLabel = TextId::ImageLabel;
     m_fields.textLabel->setText(uiText(texts, textLabel));
     resetFields(true);
     setNameForm(object.useAny != 0);
@@ -511,7 +489,7 @@ void PropertiesPanel::fillPropertyFields(int x, int y, int width, int height, co
 }
 
 void PropertiesPanel::showDrawing(int x, int y, int width, int height) {
-    const std::string drawing = m_designer.state().texts()[kDrawingText];
+    const std::string drawing = m_designer.state().texts()[TextId::DrawingText];
     fillPropertyFields(x, y, width, height, drawing, drawing, numberIn(m_fields.minimum->text()),
                        numberIn(m_fields.maximum->text()), {}, {}, 0);
 }
@@ -552,9 +530,9 @@ int PropertiesPanel::neededWidth() const {
     const LanguageText& texts = m_designer.state().texts();
     auto hint = [](const QWidget* w) { return w->sizeHint().width(); };
     // A label shows one of several texts by the subject: each must fit.
-    auto widestText = [&](const QLabel* label, std::initializer_list<int> indexes) {
+    auto widestText = [&](const QLabel* label, std::initializer_list<TextId> indexes) {
         int widest = 0;
-        for (int index : indexes)
+        for (TextId index : indexes)
             widest = std::max(widest, label->fontMetrics().horizontalAdvance(uiText(texts, index)) + 2);
         return widest;
     };
@@ -565,12 +543,14 @@ int PropertiesPanel::neededWidth() const {
                              static_cast<const QWidget*>(f.eventProcedure), static_cast<const QWidget*>(f.fontLabel),
                              static_cast<const QWidget*>(f.toolTipLabel)})
         fields = std::max(fields, hint(w) + kFieldMargins);
-    fields = std::max(fields, widestText(f.nameLabel, {kVariableLabel, kConstantLabel}) + kFieldMargins);
+    fields = std::max(fields, widestText(f.nameLabel, {TextId::VariableLabel, TextId::ConstantLabel}) + kFieldMargins);
     fields = std::max(fields,
-                      widestText(f.textLabel, {kCaptionLabel, kUrlLabel, kImageLabel, kTextLabel}) + kFieldMargins);
+                      widestText(f.textLabel, {TextId::CaptionLabel, TextId::UrlLabel, TextId::ImageLabel,
+                                               TextId::TextLabel}) +
+                          kFieldMargins);
     const int column = numberColumnWidth();
     fields = std::max(fields, 2 * (column + kNumberColumnGap) + column + kFieldMargins);
-    fields = std::max(fields, fontListWidthFor(uiText(texts, kDefaultFontText)) + fontBrowseWidth() + 4 + kFieldMargins);
+    fields = std::max(fields, fontListWidthFor(uiText(texts, TextId::DefaultFont)) + fontBrowseWidth() + 4 + kFieldMargins);
     // The balloon frame is 8 narrower than the fields' width; "None" stands
     // at 126 in it, its title label at 6.
     fields = std::max(fields, f.balloon->minimumSizeHint().width() + 8);
@@ -589,20 +569,20 @@ int PropertiesPanel::neededWidth() const {
 void PropertiesPanel::retranslate() {
     const LanguageText& texts = m_designer.state().texts();
     Fields& f = m_fields;
-    setTabText(indexOf(m_scroller), uiText(texts, kPropertiesTab));
-    if (const int objects = indexOf(m_objectsPage); objects >= 0) setTabText(objects, uiText(texts, kObjectsTab));
-    setTabText(indexOf(m_codeList), uiText(texts, kCodeTab));
-    f.any->setText(uiText(texts, kAnyBox));
-    f.lock->setText(uiText(texts, kLockBox));
-    f.eventProcedure->setText(uiText(texts, kEventProcedureBox));
-    f.browse->setText(uiText(texts, kBrowseButton));
-    for (int i = 0; i < 6; ++i) f.numberLabels[std::size_t(i)]->setText(uiText(texts, kXLabel + i));
-    f.flags->setHeaderLabels({uiText(texts, kFlagsTitle)});
-    f.fontLabel->setText(uiText(texts, kFontLabel));
-    f.toolTipLabel->setText(uiText(texts, kToolTipLabel));
-    f.balloon->setTitle(uiText(texts, kBalloonFrame));
-    f.icons[3]->setText(uiText(texts, kNoIcon));
-    f.balloonTitleLabel->setText(uiText(texts, kBalloonTitleLabel));
+    setTabText(indexOf(m_scroller), uiText(texts, TextId::PropertiesTab));
+    if (const int objects = indexOf(m_objectsPage); objects >= 0) setTabText(objects, uiText(texts, TextId::ObjectsTab));
+    setTabText(indexOf(m_codeList), uiText(texts, TextId::CodeTab));
+    f.any->setText(uiText(texts, TextId::AnyBox));
+    f.lock->setText(uiText(texts, TextId::LockBox));
+    f.eventProcedure->setText(uiText(texts, TextId::EventProcedureBox));
+    f.browse->setText(uiText(texts, TextId::BrowseButton));
+    for (int i = 0; i < 6; ++i) f.numberLabels[std::size_t(i)]->setText(uiText(texts, kNumberLabels[i]));
+    f.flags->setHeaderLabels({uiText(texts, TextId::FlagsTitle)});
+    f.fontLabel->setText(uiText(texts, TextId::FontLabel));
+    f.toolTipLabel->setText(uiText(texts, TextId::ToolTipLabel));
+    f.balloon->setTitle(uiText(texts, TextId::BalloonFrame));
+    f.icons[3]->setText(uiText(texts, TextId::NoIcon));
+    f.balloonTitleLabel->setText(uiText(texts, TextId::BalloonTitleLabel));
     // The font texts name their styles in the language too.
     rebuildFontList();
     // The labels that follow the subject (Name, Text) and its font are set
@@ -784,13 +764,13 @@ bool PropertiesPanel::eventFilter(QObject* watched, QEvent* event) {
         }
         // The field's own undo would give back its text while the model
         // keeps the change: the keys act on the project's history instead.
-        const int command = historyCommandOf(*key);
-        if (command == 0) break;
+        const std::optional<Command> command = historyCommandOf(*key);
+        if (!command) break;
         if (event->type() == QEvent::ShortcutOverride) {
             // Taken as a key press of the field, which is handled below.
             event->accept();
         } else {
-            m_designer.commands().dispatchCommand(command);
+            m_designer.commands().dispatchCommand(*command);
         }
         return true;
     }
@@ -1020,7 +1000,7 @@ void PropertiesPanel::onFontChosen(int index) {
     Project& project = m_designer.project();
     const LanguageText& texts = m_designer.state().texts();
     const QString chosen = m_fields.font->itemText(index);
-    if (chosen == uiText(texts, kDefaultFontText)) {
+    if (chosen == uiText(texts, TextId::DefaultFont)) {
         project.applyFont({});
         return;
     }
@@ -1076,7 +1056,7 @@ void PropertiesPanel::rebuildFontList() {
     // The most recently added first, the default last.
     for (auto it = fonts.rbegin(); it != fonts.rend(); ++it)
         m_fields.font->addItem(toQString(fontLabel(texts, it->name, it->size, it->style)));
-    m_fields.font->addItem(uiText(texts, kDefaultFontText));
+    m_fields.font->addItem(uiText(texts, TextId::DefaultFont));
     --m_filling;
 }
 
@@ -1107,7 +1087,7 @@ void PropertiesPanel::removeObjectsTab() {
 
 void PropertiesPanel::insertObjectsTab() {
     if (indexOf(m_objectsPage) >= 0) return;
-    insertTab(1, m_objectsPage, uiText(m_designer.state().texts(), kObjectsTab));
+    insertTab(1, m_objectsPage, uiText(m_designer.state().texts(), TextId::ObjectsTab));
 }
 
 }  // namespace fw::gui

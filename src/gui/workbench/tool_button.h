@@ -81,7 +81,7 @@ public:
     void leftClickAt(const QPoint& position);
 
 signals:
-    // A button was clicked: a gadget kind code, 109 or a toolbar command id.
+    // A button was clicked: the id it was added with.
     void toolCommand(int id);
 
 private:
