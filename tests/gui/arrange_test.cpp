@@ -137,6 +137,37 @@ private slots:
         QVERIFY(s.readsBackAsItself());
     }
 
+    void aTabOrderPassIsOneStep_data() { test::bothLayouts(); }
+    void aTabOrderPassIsOneStep() {
+        QFETCH(bool, mdi);
+        Session s;
+        QVERIFY(s.open(mdi));
+        const std::string opened = s.project().fileBytes();
+        QVERIFY(s.clickArrangeItem(QStringLiteral("Tab order")));
+        QVERIFY(s.designer->state().tabOrder.active);
+        // B, then A: B is made first, A second; the comment below them and
+        // C stay where they are.
+        s.click({50, 60});
+        s.click({15, 15});
+        const std::string bytes = s.project().fileBytes();
+        const std::size_t a = bytes.find("ButtonGadget(#Button_A"), b = bytes.find("ButtonGadget(#Button_B"),
+                          note = bytes.find("; a note between two gadgets"), c = bytes.find("ButtonGadget(#Button_C");
+        QVERIFY(b < a && a < note && note < c);
+        QCOMPARE(bytes.size(), opened.size());
+        QVERIFY(s.readsBackAsItself());
+        // C cannot pass the comment: nothing changes.
+        s.click({160, 130});
+        QCOMPARE(s.project().fileBytes(), bytes);
+        // Escape ends the mode; clicks select again.
+        QTest::keyClick(s.surface, Qt::Key_Escape);
+        QVERIFY(!s.designer->state().tabOrder.active);
+        s.click({160, 130});
+        QVERIFY(s.named("#Button_C")->selected);
+        // The whole run was one step.
+        QTest::keyClick(s.surface, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(s.project().fileBytes(), opened);
+    }
+
     void theItemsFollowTheSelection() {
         Session s;
         QVERIFY(s.open(false));

@@ -15,6 +15,9 @@ enum class ArrangeText {
     Menu,       // the menu's title
     ToolBar,    // the toolbar's title, and the menu item that shows it
     SmartGuides,  // the menu item that turns the guides of a drag on and off
+    TabOrder,     // the menu item of the tab-order mode
+    TabOrderAcrossCode,  // why a click in that mode changed nothing
+    TabOrderNotMovable,
     // Then one text per arrangement, in the order of Arrange.
     First,
 };

@@ -5,11 +5,15 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPaintEvent>
+#include <QToolTip>
 
 #include <algorithm>
 #include <cstdlib>
+#include <unordered_map>
 
 #include "core/model/kind_traits.h"
+#include "core/project/arrange_text.h"
+#include "gui/ui_text.h"
 #include "gui/design/surface_commands.h"
 #include "gui/shell/designer.h"
 #include "gui/workbench/canvas.h"
@@ -125,6 +129,10 @@ void DesignSurface::mousePressEvent(QMouseEvent* event) {
     const QPoint point = event->position().toPoint();
     if (m_project.model().currentWindowNumber != m_windowNumber) m_project.setCurrentWindow(m_windowNumber);
 
+    if (m_state.tabOrder.active) {
+        placeInOrder(point, event->globalPosition().toPoint());
+        return;
+    }
     if (inWindowGrip(point)) {
         m_project.deselectAll();
         const DesignWindow* w = window();
@@ -143,6 +151,71 @@ void DesignSurface::mousePressEvent(QMouseEvent* event) {
         return;
     }
     pressOnObject(point, event->modifiers() & Qt::ControlModifier);
+}
+
+void DesignSurface::setTabOrderMode(QWidget* mainWindow, AppState& state, bool on) {
+    if (state.tabOrder.active == on) return;
+    state.tabOrder.active = on;
+    state.tabOrder.last.clear();
+    if (on) ++state.tabOrder.run;
+    for (DesignSurface* surface : mainWindow->findChildren<DesignSurface*>()) surface->update();
+}
+
+void DesignSurface::placeInOrder(QPoint point, QPoint globalPoint) {
+    const DesignModel& model = m_project.model();
+    const Hit hit = objectAt(model, point.x(), point.y(), m_state.surface, m_project.toolkit());
+    if (hit.kind == HitKind::Nothing || hit.line == model.lines.end()) return;
+    // The object clicked before, when it is of the same parent: this one
+    // comes next. Otherwise this one is the first of its parent.
+    std::optional<Project::Line> after;
+    if (!m_state.tabOrder.last.empty() && m_state.tabOrder.lastWindow == m_windowNumber)
+        for (auto it = model.lines.begin(); it != model.lines.end(); ++it)
+            if (it->isObject && it->windowNumber == m_windowNumber && it->constant == m_state.tabOrder.last &&
+                it->kind != GadgetKind::PanelTab && it->kind != GadgetKind::ListIconColumn) {
+                if (it->parentId == hit.line->parentId && it != hit.line) after = it;
+                break;
+            }
+    const std::string name = hit.line->constant;
+    m_project.setMergeKey("tab order " + std::to_string(m_state.tabOrder.run));
+    const Project::TabMove moved = m_project.placeInTabOrder(hit.line, after);
+    m_project.setMergeKey({});
+    const std::string& language = m_state.settings().currentLanguage;
+    switch (moved) {
+    case Project::TabMove::Moved:
+    case Project::TabMove::AlreadyThere:
+        m_state.tabOrder.last = name;
+        m_state.tabOrder.lastWindow = m_windowNumber;
+        update();
+        break;
+    case Project::TabMove::AcrossCode:
+        QToolTip::showText(globalPoint, uiText(m_state.texts(), arrangeText(ArrangeText::TabOrderAcrossCode, language)),
+                           this);
+        break;
+    case Project::TabMove::NotMovable:
+        QToolTip::showText(globalPoint, uiText(m_state.texts(), arrangeText(ArrangeText::TabOrderNotMovable, language)),
+                           this);
+        break;
+    }
+}
+
+void DesignSurface::paintOrderNumbers(QPainter& painter) {
+    // Each object's place among its parent's objects, in the corner.
+    std::unordered_map<int32_t, int> counts;
+    QFont font = painter.font();
+    font.setPixelSize(10);
+    painter.setFont(font);
+    const QFontMetrics metrics(font);
+    for (const DesignLine& l : m_project.model().lines) {
+        if (!l.isObject || l.windowNumber != m_windowNumber || isItem(l)) continue;
+        const int number = ++counts[l.parentId];
+        if (l.hidden) continue;
+        const QString text = QString::number(number);
+        const QRect box(l.x, l.y, metrics.horizontalAdvance(text) + 6, metrics.height() + 2);
+        painter.fillRect(box, QColor(0xFF, 0xE0, 0x40));
+        painter.setPen(Qt::black);
+        painter.drawRect(box.adjusted(0, 0, -1, -1));
+        painter.drawText(box, Qt::AlignCenter, text);
+    }
 }
 
 void DesignSurface::pressOnObject(QPoint point, bool ctrl) {
@@ -386,6 +459,11 @@ void DesignSurface::setPointer(Qt::CursorShape shape) {
 // ---------------------------------------------------------------- keyboard
 
 void DesignSurface::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && m_state.tabOrder.active) {
+        setTabOrderMode(QWidget::window(), m_state, false);
+        event->accept();
+        return;
+    }
     const Qt::KeyboardModifiers mods = event->modifiers();
     const int step = (mods & (Qt::ControlModifier | Qt::AltModifier)) ? 1 : m_commands.moveStep();
     const bool sizing = mods & Qt::ShiftModifier;
@@ -523,6 +601,7 @@ void DesignSurface::paintEvent(QPaintEvent* event) {
         }
         if (h.primary) painter.fillRect(r.adjusted(2, 2, -2, -2), h.locked ? Qt::darkGray : Qt::white);
     }
+    if (m_state.tabOrder.active) paintOrderNumbers(painter);
     // Guides in a colour that no preview is likely to have.
     painter.setPen(QPen(QColor(0xE0, 0x20, 0x90), 1));
     for (const GuideLine& g : m_guides)

@@ -64,6 +64,8 @@ public:
     const std::vector<Handle>& handles() const { return m_handles; }
     // The smart guides the running drag meets (canvas coordinates).
     const std::vector<GuideLine>& guides() const { return m_guides; }
+    // Starts or ends the tab-order mode on every design window.
+    static void setTabOrderMode(QWidget* mainWindow, AppState& state, bool on);
     // The rectangles the running drag outlines (canvas coordinates): each
     // moved or sized object, or the rubber band; empty when idle.
     std::vector<Rect> outlines() const;
@@ -105,6 +107,9 @@ private:
     // Repaints where the outlines were and are.
     void repaintOutlines(const std::vector<Rect>& before);
     void showGuides(std::vector<GuideLine> lines);
+    // A click in the tab-order mode.
+    void placeInOrder(QPoint point, QPoint globalPoint);
+    void paintOrderNumbers(QPainter& painter);
 
     Canvas* m_canvas;
     Project& m_project;

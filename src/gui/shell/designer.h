@@ -57,6 +57,14 @@ struct AppState {
     SurfaceSettings surface;
     bool handlesShown = false;
     int32_t dropTarget = 0;
+    // The tab-order mode: clicks put objects in the order of the focus, one
+    // undo step for the whole run; `last` names the object clicked last.
+    struct TabOrderRun {
+        bool active = false;
+        int run = 0;
+        std::string last;
+        int32_t lastWindow = 0;
+    } tabOrder;
 
     Settings& settings() { return start.settings; }
     const LanguageText& texts() const { return start.texts; }

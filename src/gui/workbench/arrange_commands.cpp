@@ -7,11 +7,13 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolBar>
 
 #include "core/design/project.h"
 #include "core/project/arrange_text.h"
+#include "gui/design/design_surface.h"
 #include "gui/shell/designer.h"
 #include "gui/ui_text.h"
 #include "gui/workbench/main_window.h"
@@ -119,6 +121,11 @@ ArrangeCommands::ArrangeCommands(Designer& designer) : m_designer(designer) {
     m_smartGuides = new QAction(this);
     m_smartGuides->setCheckable(true);
     m_smartGuides->setChecked(designer.state().settings().smartGuides != 0);
+    m_tabOrder = new QAction(this);
+    m_tabOrder->setCheckable(true);
+    connect(m_tabOrder, &QAction::toggled, this, [this](bool on) {
+        DesignSurface::setTabOrderMode(&m_designer.mainWindow(), m_designer.state(), on);
+    });
     connect(m_smartGuides, &QAction::toggled, this,
             [this](bool on) { m_designer.state().settings().smartGuides = on ? 1 : 0; });
     connect(&designer, &Designer::selectionNeedsShowing, this, [this] {
@@ -153,6 +160,7 @@ void ArrangeCommands::retranslate() {
     m_toolBar->setWindowTitle(uiText(texts, arrangeText(ArrangeText::ToolBar, language)));
     m_showToolBar->setText(m_toolBar->windowTitle());
     m_smartGuides->setText(uiText(texts, arrangeText(ArrangeText::SmartGuides, language)));
+    m_tabOrder->setText(uiText(texts, arrangeText(ArrangeText::TabOrder, language)));
     for (std::size_t i = 0; i < m_toolActions.size(); ++i) {
         const Arrange op = kArrangements[i];
         const QString keys = keysOf(op);
@@ -196,6 +204,13 @@ QMenu* ArrangeCommands::addMenu(QMenuBar* bar, QString& takenInBar) {
     QMenu* menu = bar->addMenu(withMnemonic(title, takenInBar));
     menu->setObjectName(QStringLiteral("arrange-menu"));
     fill(menu);
+    menu->addSeparator();
+    menu->addAction(m_tabOrder);
+    // Escape on a design window may have ended the mode since.
+    connect(menu, &QMenu::aboutToShow, this, [this] {
+        const QSignalBlocker quiet(m_tabOrder);
+        m_tabOrder->setChecked(m_designer.state().tabOrder.active);
+    });
     menu->addSeparator();
     menu->addAction(m_smartGuides);
     menu->addAction(m_showToolBar);

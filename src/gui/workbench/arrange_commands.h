@@ -39,6 +39,9 @@ public:
     // The texts anew, after a change of language.
     void retranslate();
 
+    // The tab-order mode's item.
+    QAction* tabOrderAction() const { return m_tabOrder; }
+
     // What the items do.
     void arrange(Arrange op);
 
@@ -55,6 +58,7 @@ private:
     QToolBar* m_toolBar = nullptr;
     QAction* m_showToolBar = nullptr;
     QAction* m_smartGuides = nullptr;
+    QAction* m_tabOrder = nullptr;
     std::vector<QAction*> m_toolActions;
     bool m_refreshPending = false;
 };

@@ -90,6 +90,27 @@ TEST(TabOrder, AnObjectMovesWithItsLinesAndNothingElse) {
     EXPECT_TRUE(test::sameBytes("undone", built, p.project.fileBytes()));
 }
 
+TEST(TabOrder, ARunOfMovesUnderOneKeyIsOneStep) {
+    test::ProjectBuilder p(false);
+    for (int16_t x : {10, 100, 190})
+        p.add({.kind = GadgetKind::Button, .x = x, .y = 10, .width = 80, .height = 20, .caption = "B"});
+    const std::string built = p.save();
+    // 2, then 1, then 0: the reverse order.
+    std::optional<Project::Line> after;
+    for (const char* name : {"#Button_2", "#Button_1"}) {
+        p.project.setMergeKey("tab order 1");
+        ASSERT_EQ(p.project.placeInTabOrder(objectNamed(p.project, name), after), TabMove::Moved) << name;
+        after = objectNamed(p.project, name);
+    }
+    const std::string bytes = p.project.fileBytes();
+    EXPECT_TRUE(inOrder(placesOf(bytes, {"#Button_2,", "#Button_1,", "#Button_0,"}))) << bytes;
+    expectReadsBack(p.project, "reversed");
+    ASSERT_TRUE(p.project.undo());
+    EXPECT_TRUE(test::sameBytes("one undo", built, p.project.fileBytes()));
+    ASSERT_TRUE(p.project.redo());
+    EXPECT_EQ(p.project.fileBytes(), bytes);
+}
+
 TEST(TabOrder, HandWrittenLinesKeepTheirPlaceOrTheMoveIsRefused) {
     const std::optional<std::string> opened = test::readBytes(std::string(FW_FIXTURES_DIR) + "/arrange/objects.kx");
     ASSERT_TRUE(opened);

@@ -23,7 +23,8 @@ TEST(ArrangeText, EveryShippedLanguageHasItsOwnTextsInItsCodePage) {
             test::expectNoBrokenLetters(shown);
             if (language != "English") EXPECT_NE(text, english) << shown;
         };
-        for (ArrangeText id : {ArrangeText::Menu, ArrangeText::ToolBar, ArrangeText::SmartGuides})
+        for (ArrangeText id : {ArrangeText::Menu, ArrangeText::ToolBar, ArrangeText::SmartGuides, ArrangeText::TabOrder,
+                               ArrangeText::TabOrderAcrossCode, ArrangeText::TabOrderNotMovable})
             check(arrangeText(id, language), arrangeText(id, "English"));
         for (Arrange op : kArrangements) check(arrangeText(op, language), arrangeText(op, "English"));
     }
