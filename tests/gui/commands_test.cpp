@@ -15,7 +15,7 @@
 
 #include <filesystem>
 
-#include "core/project/run_design.h"
+#include "core/commands/run_design.h"
 #include "core/project/settings.h"
 #include "gui/workbench/command_dispatch.h"
 #include "gui/workbench/command_table.h"

@@ -2,11 +2,11 @@
 
 #include "core/codegen/events.h"
 #include "core/codegen/source_file.h"
-#include "core/codegen/templates.h"
 #include "core/model/design_model.h"
 #include "core/project/file_access.h"
 #include "core/project/settings.h"
 #include "core/project/source_reader.h"
+#include "core/project/template_file.h"
 #include "core/toolkit.h"
 
 namespace fw {

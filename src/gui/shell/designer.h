@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
+#include "core/commands/file_commands.h"
 #include "core/design/project.h"
 #include "core/design/surface.h"
-#include "core/project/file_commands.h"
 #include "core/project/recovery.h"
 #include "core/project/startup.h"
 #include "core/toolkit.h"

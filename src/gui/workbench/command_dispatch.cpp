@@ -16,6 +16,7 @@
 
 #include <algorithm>
 
+#include "core/commands/run_design.h"
 #include "core/design/project.h"
 #include "core/design/step_label.h"
 #include "core/model/kind_table.h"
@@ -25,7 +26,6 @@
 #include "core/project/launch_text.h"
 #include "core/project/preferences.h"
 #include "core/project/recent_files.h"
-#include "core/project/run_design.h"
 #include "core/project/settings.h"
 #include "core/text.h"
 #include "gui/shell/designer.h"

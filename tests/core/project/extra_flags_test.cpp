@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "core/design/project.h"
-#include "core/project/file_commands.h"
+#include "core/commands/file_commands.h"
 #include "core/project/flag_constants.h"
 #include "app/headless_commands.h"
 #include "core/project/settings.h"

@@ -32,15 +32,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/codegen/templates.h"
+#include "core/commands/file_commands.h"
+#include "core/commands/run_design.h"
 #include "core/model/kind_entry.h"
 #include "core/project/catalog.h"
 #include "core/project/file_access.h"
-#include "core/project/file_commands.h"
 #include "core/project/project_file.h"
 #include "core/project/recovery.h"
-#include "core/project/run_design.h"
 #include "core/project/settings.h"
+#include "core/project/template_file.h"
 #include "support/bounded_child.h"
 #include "support/left_copies.h"
 #include "support/project_builder.h"

@@ -16,10 +16,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "core/codegen/templates.h"
 #include "core/model/kind_entry.h"
 #include "core/project/catalog.h"
 #include "core/project/settings.h"
+#include "core/project/template_file.h"
 #include "support/bounded_child.h"
 #include "support/file_size_limit.h"
 #include "support/scratch_folder.h"

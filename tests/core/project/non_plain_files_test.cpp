@@ -13,7 +13,6 @@
 
 #include <sys/stat.h>
 
-#include "core/codegen/templates.h"
 #include "core/model/design_model.h"
 #include "core/model/kind_entry.h"
 #include "core/project/catalog.h"
@@ -21,6 +20,7 @@
 #include "core/project/project_file.h"
 #include "core/project/settings.h"
 #include "core/project/startup.h"
+#include "core/project/template_file.h"
 #include "support/bounded_child.h"
 #include "support/recording_toolkit.h"
 #include "support/scratch_folder.h"

@@ -1,4 +1,4 @@
-#include "core/project/run_design.h"
+#include "core/commands/run_design.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "core/codegen/source_file.h"
-#include "core/project/file_commands.h"
+#include "core/commands/file_commands.h"
 #include "core/project/settings.h"
 #include "support/project_builder.h"
 #include "support/scratch_folder.h"

@@ -1,4 +1,4 @@
-#include "core/project/run_design.h"
+#include "core/commands/run_design.h"
 
 #include <unistd.h>
 

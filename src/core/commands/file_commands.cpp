@@ -1,4 +1,4 @@
-#include "core/project/file_commands.h"
+#include "core/commands/file_commands.h"
 
 #include <filesystem>
 #include <optional>
