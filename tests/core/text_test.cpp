@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "core/project/argument_text.h"
+#include "core/codegen/argument_text.h"
 #include "core/project/flag_constants.h"
 #include "core/project/prefs_file.h"
 #include "core/text.h"

@@ -5,11 +5,11 @@
 #include <optional>
 #include <vector>
 
+#include "core/codegen/argument_text.h"
 #include "core/codegen/written_call.h"
 #include "core/model/kind_table.h"
 #include "core/model/kind_traits.h"
 #include "core/model/property_field.h"
-#include "core/project/argument_text.h"
 #include "core/text.h"
 #include "core/toolkit.h"
 

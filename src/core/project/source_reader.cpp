@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "core/codegen/argument_text.h"
 #include "core/codegen/fonts_images.h"
 #include "core/codegen/source_file.h"
 #include "core/codegen/written_call.h"
@@ -16,7 +17,6 @@
 #include "core/model/kind_entry.h"
 #include "core/model/kind_table.h"
 #include "core/model/source_line.h"
-#include "core/project/argument_text.h"
 #include "core/project/line_splitter.h"
 #include "core/project/object_decoder.h"
 #include "core/text.h"

@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "core/codegen/argument_text.h"
 #include "core/model/design_model.h"
-#include "core/project/argument_text.h"
 #include "core/project/file_access.h"
 #include "core/project/source_reader.h"
 #include "support/recording_toolkit.h"

@@ -1,4 +1,4 @@
-#include "core/project/argument_text.h"
+#include "core/codegen/argument_text.h"
 
 #include <algorithm>
 
