@@ -7,11 +7,11 @@
 #include <filesystem>
 
 #include "core/design/project.h"
-#include "core/project/file_access.h"
-#include "core/project/language_text.h"
-#include "core/project/model_json.h"
-#include "core/project/project_file.h"
-#include "core/project/startup.h"
+#include "core/files/file_access.h"
+#include "core/files/language_text.h"
+#include "core/files/model_json.h"
+#include "core/files/project_file.h"
+#include "core/files/startup.h"
 #include "core/text.h"
 #include "core/toolkit.h"
 

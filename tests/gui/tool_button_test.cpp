@@ -6,7 +6,7 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "core/project/language_text.h"
+#include "core/files/language_text.h"
 #include "gui/workbench/main_window.h"
 #include "gui/workbench/tool_button.h"
 #include "gui/workbench/tooltip.h"

@@ -6,12 +6,12 @@
 #include <sys/stat.h>
 
 #include "core/design/project.h"
-#include "core/project/file_access.h"
-#include "core/project/file_text.h"
-#include "core/project/project_file.h"
-#include "core/project/recent_files.h"
-#include "core/project/save_names.h"
-#include "core/project/settings.h"
+#include "core/files/file_access.h"
+#include "core/files/file_text.h"
+#include "core/files/project_file.h"
+#include "core/files/recent_files.h"
+#include "core/files/save_names.h"
+#include "core/files/settings.h"
 #include "core/text.h"
 
 namespace fw {

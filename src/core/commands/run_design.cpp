@@ -7,7 +7,7 @@
 
 #include "core/codegen/source_file.h"
 #include "core/design/project.h"
-#include "core/project/file_access.h"
+#include "core/files/file_access.h"
 #include "core/toolkit.h"
 
 namespace fw {

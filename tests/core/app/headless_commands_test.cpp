@@ -8,8 +8,8 @@
 #include <sys/stat.h>
 
 #include "core/design/project.h"
-#include "core/project/model_json.h"
-#include "core/project/startup.h"
+#include "core/files/model_json.h"
+#include "core/files/startup.h"
 #include "core/toolkit.h"
 #include "support/golden_check.h"
 #include "support/quiet_toolkit.h"

@@ -13,9 +13,9 @@
 #include <fstream>
 #include <functional>
 
-#include "core/project/file_text.h"
-#include "core/project/save_names.h"
-#include "core/project/settings.h"
+#include "core/files/file_text.h"
+#include "core/files/save_names.h"
+#include "core/files/settings.h"
 #include "support/bounded_child.h"
 #include "support/left_copies.h"
 #include "support/project_builder.h"

@@ -8,7 +8,7 @@
 
 #include "core/codegen/source_file.h"
 #include "core/commands/file_commands.h"
-#include "core/project/settings.h"
+#include "core/files/settings.h"
 #include "support/project_builder.h"
 #include "support/scratch_folder.h"
 
