@@ -34,7 +34,7 @@
 
 #include "core/design/project.h"
 #include "core/model/design_model.h"
-#include "core/project/settings.h"
+#include "core/files/settings.h"
 #include "gui/design/design_surface.h"
 #include "gui/shell/designer.h"
 #include "gui/workbench/canvas.h"

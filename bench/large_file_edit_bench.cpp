@@ -19,7 +19,7 @@
 #include <string>
 
 #include "core/design/project.h"
-#include "core/project/settings.h"
+#include "core/files/settings.h"
 #include "generated_project.h"
 #include "gui/shell/designer.h"
 #include "gui/workbench/code_viewer.h"

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QPlainTextEdit>
 
-#include "core/project/language_text.h"
+#include "core/files/language_text.h"
 #include "gui/workbench/main_window.h"
 #include "qt_bench_main.h"
 

@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/model/design_model.h"
-#include "core/project/language_text.h"
-#include "core/project/source_reader.h"
+#include "core/files/language_text.h"
+#include "core/files/source_reader.h"
 #include "gui/design/preview_factory.h"
 #include "gui/design/preview_registry.h"
 #include "gui/qt_toolkit.h"

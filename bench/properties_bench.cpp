@@ -14,7 +14,7 @@
 
 #include <memory>
 
-#include "core/project/settings.h"
+#include "core/files/settings.h"
 #include "generated_project.h"
 #include "gui/shell/designer.h"
 #include "gui/workbench/main_window.h"

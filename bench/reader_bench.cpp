@@ -12,8 +12,8 @@
 #include <string>
 
 #include "core/model/design_model.h"
-#include "core/project/project_file.h"
-#include "core/project/source_reader.h"
+#include "core/files/project_file.h"
+#include "core/files/source_reader.h"
 #include "core/toolkit.h"
 #include "generated_project.h"
 #include "support/quiet_toolkit.h"

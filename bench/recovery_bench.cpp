@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "core/model/design_model.h"
-#include "core/project/project_file.h"
-#include "core/project/recovery.h"
-#include "core/project/recovery_writer.h"
-#include "core/project/source_reader.h"
+#include "core/files/project_file.h"
+#include "core/files/recovery.h"
+#include "core/files/recovery_writer.h"
+#include "core/files/source_reader.h"
 #include "core/toolkit.h"
 #include "support/quiet_toolkit.h"
 

@@ -6,13 +6,12 @@
 #include <cstring>
 #include <filesystem>
 
-#include "core/codegen/source_file.h"
-#include "core/model/design_model.h"
-#include "core/project/file_access.h"
-#include "core/project/model_json.h"
-#include "core/project/project_file.h"
-#include "core/project/source_reader.h"
-#include "core/project/startup.h"
+#include "core/design/project.h"
+#include "core/files/file_access.h"
+#include "core/files/language_text.h"
+#include "core/files/model_json.h"
+#include "core/files/project_file.h"
+#include "core/files/startup.h"
 #include "core/text.h"
 #include "core/toolkit.h"
 
@@ -117,29 +116,29 @@ HeadlessOutcome runHeadlessCommand(const std::vector<std::string>& args, const s
 
     // The desktop size only matters for a main window, which this never opens.
     const StartUp start = startUp(folder, StartUpWrites::None, 1024, 768);
-    DesignModel model;
-    applyStartUp(start, model);
-    const Settings& settings = start.settings;
+    // The project opens and saves through the door the designer uses, so
+    // that a script gets the bytes a user would; nobody watches it change.
     SilentListener listener;
+    Project project(toolkit, listener);
+    project.applyStartUp(start, start.settings.useMDI != 0);
     if (r.command == "--new") {
-        newProject(model, folder, settings, toolkit, listener);
+        project.newProject(folder, start.settings);
     } else {
-        clearProject(model);
-        openProjectBytes(model, input.file.bytes, toolkit, listener);
+        // A file without windows gets one, titled in the language's word as
+        // the designer's Open titles it.
+        const std::optional<int> windowWord = catalogIndex("NewWindow", "Window");
+        project.openBytes(input.file.bytes, windowWord ? start.texts[*windowWord] : "Window");
         // The model holds every line now; a large file's bytes need not
         // stay beside it while it is saved.
         std::string().swap(input.file.bytes);
     }
-    // Opening and starting a project both end by refreshing the Code Viewer,
-    // which re-indents the whole text.
-    reindent(model);
 
     HeadlessOutcome outcome;
     if (r.command == "--dump") {
-        outcome.out = modelToJson(model);
+        outcome.out = modelToJson(project.model());
     } else if (target.empty()) {
-        outcome.out = projectFileBytes(model);
-    } else if (const WriteResult written = saveProjectFile(model, target); !written) {
+        outcome.out = project.fileBytes();
+    } else if (const WriteResult written = project.save(target); !written) {
         return failure(1, "cannot write '" + target + "': " + writeFailureText(written));
     }
     return outcome;

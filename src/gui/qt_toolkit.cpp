@@ -12,8 +12,8 @@
 
 #include "core/encoding.h"
 #include "core/path_text.h"
-#include "core/project/language_text.h"
-#include "core/project/save_names.h"
+#include "core/files/language_text.h"
+#include "core/files/save_names.h"
 #include "gui/design/preview_registry.h"
 #include "gui/workbench/objects_viewer.h"
 #include "gui/text_convert.h"

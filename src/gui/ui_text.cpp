@@ -1,6 +1,6 @@
 #include "gui/ui_text.h"
 
-#include "core/project/catalog_code_page.h"
+#include "core/files/catalog_code_page.h"
 #include "gui/text_convert.h"
 
 namespace fw::gui {

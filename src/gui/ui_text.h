@@ -9,7 +9,7 @@
 
 #include <string_view>
 
-#include "core/project/language_text.h"
+#include "core/files/language_text.h"
 
 namespace fw::gui {
 

@@ -6,9 +6,9 @@
 #include <limits>
 #include <string>
 
-#include "core/project/argument_text.h"
-#include "core/project/flag_constants.h"
-#include "core/project/prefs_file.h"
+#include "core/codegen/argument_text.h"
+#include "core/files/flag_constants.h"
+#include "core/files/prefs_file.h"
 #include "core/text.h"
 
 namespace fw {

@@ -16,7 +16,7 @@
 #include <atomic>
 
 #include "core/design/project.h"
-#include "core/project/settings.h"
+#include "core/files/settings.h"
 #include "gui/design/deferred_preview.h"
 #include "gui/shell/designer.h"
 #include "gui/workbench/canvas.h"

@@ -21,7 +21,7 @@
 #include "core/codegen/viewer/tokenizer.h"
 #include "core/codegen/viewer/viewer_content.h"
 #include "core/model/design_model.h"
-#include "core/project/source_reader.h"
+#include "core/files/source_reader.h"
 #include "gui/qt_toolkit.h"
 #include "gui/text_convert.h"
 #include "gui/workbench/code_highlighter.h"

@@ -15,8 +15,8 @@
 
 #include <filesystem>
 
-#include "core/project/run_design.h"
-#include "core/project/settings.h"
+#include "core/commands/run_design.h"
+#include "core/files/settings.h"
 #include "gui/workbench/command_dispatch.h"
 #include "gui/workbench/command_table.h"
 #include "gui/workbench/design_shortcuts.h"

@@ -18,7 +18,7 @@
 
 #include "core/design/project.h"
 #include "core/model/kind_table.h"
-#include "core/project/settings.h"
+#include "core/files/settings.h"
 #include "gui/design/design_surface.h"
 #include "gui/design/surface_commands.h"
 #include "gui/shell/designer.h"

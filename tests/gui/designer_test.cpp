@@ -18,7 +18,7 @@
 
 #include "core/codegen/viewer/viewer_content.h"
 #include "core/model/kind_table.h"
-#include "core/project/settings.h"
+#include "core/files/settings.h"
 #include "core/toolkit.h"
 #include "gui/design/deferred_preview.h"
 #include "gui/shell/designer.h"

@@ -10,8 +10,8 @@
 
 #include <filesystem>
 
-#include "core/project/catalog.h"
-#include "core/project/settings.h"
+#include "core/files/catalog.h"
+#include "core/files/settings.h"
 #include "core/version.h"
 #include "gui/ui_text.h"
 #include "gui/workbench/about_dialog.h"

@@ -21,8 +21,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "core/project/save_names.h"
-#include "core/project/settings.h"
+#include "core/files/save_names.h"
+#include "core/files/settings.h"
 #include "support/designer_session.h"
 #include "support/file_size_limit.h"
 #include "gui/design/design_surface.h"

@@ -11,8 +11,8 @@
 #include <QTabWidget>
 #include <QtTest>
 
-#include "core/project/language_text.h"
-#include "core/project/settings.h"
+#include "core/files/language_text.h"
+#include "core/files/settings.h"
 #include "gui/workbench/gadget_toolbox.h"
 #include "gui/workbench/grip.h"
 #include "gui/workbench/main_window.h"

@@ -13,7 +13,7 @@
 #include "gui/workbench/objects_viewer.h"
 #include "gui/workbench/properties_panel.h"
 #include "core/model/kind_entry.h"
-#include "core/project/settings.h"
+#include "core/files/settings.h"
 #include "support/designer_fixture.h"
 #include "support/designer_session.h"
 #include "support/mdi_title_bar.h"

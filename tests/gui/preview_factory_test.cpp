@@ -30,8 +30,8 @@
 
 #include "core/model/design_model.h"
 #include "core/model/kind_table.h"
-#include "core/project/language_text.h"
-#include "core/project/source_reader.h"
+#include "core/files/language_text.h"
+#include "core/files/source_reader.h"
 #include "core/toolkit.h"
 #include "gui/design/deferred_preview.h"
 #include "gui/design/font_label.h"

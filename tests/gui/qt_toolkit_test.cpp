@@ -11,9 +11,9 @@
 #include <QtTest>
 
 #include "core/encoding.h"
-#include "core/project/catalog.h"
-#include "core/project/catalog_code_page.h"
-#include "core/project/file_text.h"
+#include "core/files/catalog.h"
+#include "core/files/catalog_code_page.h"
+#include "core/files/file_text.h"
 #include "gui/qt_toolkit.h"
 
 class QtToolkitTest : public QObject {

@@ -13,7 +13,7 @@
 
 #include <memory>
 
-#include "core/project/recovery.h"
+#include "core/files/recovery.h"
 #include "gui/shell/designer.h"
 #include "gui/shell/recovery_keeper.h"
 #include "gui/workbench/main_window.h"

@@ -7,7 +7,7 @@
 #include <QtTest>
 
 #include "core/model/gadget_kind.h"
-#include "core/project/language_text.h"
+#include "core/files/language_text.h"
 #include "gui/workbench/command_table.h"
 #include "gui/workbench/main_window.h"
 #include "gui/workbench/tool_button.h"

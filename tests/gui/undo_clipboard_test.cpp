@@ -18,7 +18,7 @@
 
 #include "core/model/kind_table.h"
 #include "core/model/object_tree.h"
-#include "core/project/settings.h"
+#include "core/files/settings.h"
 #include "gui/design/design_surface.h"
 #include "gui/design/preview_factory.h"
 #include "gui/text_convert.h"

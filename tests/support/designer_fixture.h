@@ -12,7 +12,7 @@
 #include <string>
 
 #include "core/design/project.h"
-#include "core/project/settings.h"
+#include "core/files/settings.h"
 #include "gui/qt_toolkit.h"
 #include "gui/shell/designer.h"
 #include "gui/workbench/main_window.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/design/project.h"
-#include "core/project/settings.h"
+#include "core/files/settings.h"
 #include "core/toolkit.h"
 #include "gui/shell/designer.h"
 #include "gui/workbench/main_window.h"

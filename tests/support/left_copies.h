@@ -8,7 +8,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include "core/project/save_copies.h"
+#include "core/files/save_copies.h"
 
 namespace fw::test {
 

@@ -8,7 +8,7 @@
 #include "core/codegen/written_call.h"
 #include "core/model/design_model.h"
 #include "core/model/property_field.h"
-#include "core/project/argument_text.h"
+#include "core/codegen/argument_text.h"
 #include "core/model/kind_table.h"
 #include "core/model/source_line.h"
 #include "core/text.h"

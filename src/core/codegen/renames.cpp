@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <iterator>
 
+#include "core/codegen/argument_text.h"
 #include "core/codegen/fonts_images.h"
 #include "core/codegen/line_text.h"
 #include "core/codegen/object_line.h"
 #include "core/codegen/source_file.h"
 #include "core/model/kind_table.h"
-#include "core/project/argument_text.h"
 #include "core/model/source_line.h"
 #include "core/text.h"
 #include "core/toolkit.h"

@@ -4,12 +4,12 @@
 
 #include <optional>
 
+#include "core/codegen/argument_text.h"
 #include "core/codegen/line_text.h"
 #include "core/codegen/object_line.h"
 #include "core/codegen/written_call.h"
 #include "core/model/property_field.h"
 #include "core/model/source_line.h"
-#include "core/project/argument_text.h"
 #include "core/text.h"
 #include "core/version.h"
 

@@ -1,7 +1,5 @@
 #include "core/codegen/templates.h"
 
-#include "core/project/file_access.h"
-
 namespace fw {
 
 namespace {
@@ -79,22 +77,6 @@ std::string templateText(bool useAny) {
     std::string out;
     for (const std::string& line : templateLines(useAny)) out += line + "\r\n";
     return out;
-}
-
-std::string templatePath(const std::string& folder, bool useAny) {
-    std::string path = folder;
-    if (!path.empty() && path.back() != '/') path += '/';
-    return path + std::string(templateFileName(useAny));
-}
-
-TemplateWrite writeMissingTemplate(const std::string& folder, bool useAny) {
-    // An existing file, whatever it holds, stays as it is; a half-written
-    // template would be read as the user's own next time.
-    switch (createNewFile(templatePath(folder, useAny), templateText(useAny)).status) {
-    case WriteStatus::Written: return TemplateWrite::Written;
-    case WriteStatus::Existing: return TemplateWrite::Existing;
-    default: return TemplateWrite::Failed;
-    }
 }
 
 }  // namespace fw

@@ -18,11 +18,11 @@
 #include <string_view>
 #include <vector>
 
+#include "core/codegen/argument_text.h"
 #include "core/model/design_line.h"
 #include "core/model/design_window.h"
 #include "core/model/flag_table.h"
 #include "core/model/kind_table.h"
-#include "core/project/argument_text.h"
 
 namespace fw {
 

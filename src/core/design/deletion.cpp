@@ -9,7 +9,7 @@
 #include "core/codegen/removals.h"
 #include "core/model/kind_table.h"
 #include "core/model/kind_traits.h"
-#include "core/project/argument_text.h"
+#include "core/codegen/argument_text.h"
 #include "core/text.h"
 #include "core/design/project.h"
 #include "core/toolkit.h"

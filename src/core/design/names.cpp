@@ -5,7 +5,7 @@
 #include "core/codegen/object_line.h"
 #include "core/codegen/source_file.h"
 #include "core/design/project.h"
-#include "core/project/source_reader.h"
+#include "core/files/source_reader.h"
 #include "core/text.h"
 
 namespace fw {

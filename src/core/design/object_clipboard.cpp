@@ -13,8 +13,8 @@
 #include "core/model/kind_table.h"
 #include "core/model/line_fields.h"
 #include "core/model/source_line.h"
-#include "core/project/line_splitter.h"
-#include "core/project/source_reader.h"
+#include "core/files/line_splitter.h"
+#include "core/files/source_reader.h"
 #include "core/text.h"
 #include "core/toolkit.h"
 

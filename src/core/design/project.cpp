@@ -13,9 +13,9 @@
 #include "core/model/hidden_marks.h"
 #include "core/model/kind_table.h"
 #include "core/model/property_field.h"
-#include "core/project/project_file.h"
-#include "core/project/source_reader.h"
-#include "core/project/startup.h"
+#include "core/files/project_file.h"
+#include "core/files/source_reader.h"
+#include "core/files/startup.h"
 #include "core/toolkit.h"
 
 namespace fw {

@@ -29,7 +29,7 @@
 #include "core/model/design_model.h"
 #include "core/model/object_tree.h"
 #include "core/model/used_names.h"
-#include "core/project/file_access.h"
+#include "core/files/file_access.h"
 
 namespace fw {
 

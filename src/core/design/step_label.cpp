@@ -1,7 +1,7 @@
 #include "core/design/step_label.h"
 
-#include "core/project/catalog_code_page.h"
-#include "core/project/program_texts.h"
+#include "core/files/catalog_code_page.h"
+#include "core/files/program_texts.h"
 #include "core/text.h"
 
 namespace fw {

@@ -12,7 +12,7 @@
 #include <unordered_map>
 
 #include "core/model/kind_traits.h"
-#include "core/project/arrange_text.h"
+#include "core/design/arrange_text.h"
 #include "gui/ui_text.h"
 #include "gui/design/surface_commands.h"
 #include "gui/shell/designer.h"

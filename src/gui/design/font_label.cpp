@@ -1,6 +1,6 @@
 #include "gui/design/font_label.h"
 
-#include "core/project/language_text.h"
+#include "core/files/language_text.h"
 #include "core/text.h"
 
 namespace fw::gui {

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/model/kind_table.h"
-#include "core/project/language_text.h"
+#include "core/files/language_text.h"
 #include "gui/design/deferred_preview.h"
 #include "gui/design/preview_kinds.h"
 #include "gui/ui_text.h"

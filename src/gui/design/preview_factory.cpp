@@ -12,7 +12,7 @@
 #include <array>
 
 #include "core/encoding.h"
-#include "core/project/language_text.h"
+#include "core/files/language_text.h"
 #include "gui/design/preview_kinds.h"
 #include "gui/design/preview_registry.h"
 #include "gui/design/preview_widgets.h"

@@ -19,11 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "core/commands/file_commands.h"
 #include "core/design/project.h"
 #include "core/design/surface.h"
-#include "core/project/file_commands.h"
-#include "core/project/recovery.h"
-#include "core/project/startup.h"
+#include "core/files/recovery.h"
+#include "core/files/startup.h"
 #include "core/toolkit.h"
 #include "gui/design/preview_factory.h"
 #include "gui/design/preview_registry.h"

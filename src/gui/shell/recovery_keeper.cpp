@@ -6,9 +6,9 @@
 
 #include <algorithm>
 
-#include "core/project/catalog_code_page.h"
-#include "core/project/file_text.h"
-#include "core/project/recovery_text.h"
+#include "core/files/catalog_code_page.h"
+#include "core/files/file_text.h"
+#include "core/files/recovery_text.h"
 #include "gui/shell/designer.h"
 #include "gui/workbench/main_window.h"
 

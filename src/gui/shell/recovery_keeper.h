@@ -15,9 +15,9 @@
 #include <memory>
 #include <string>
 
-#include "core/project/recovery.h"
-#include "core/project/recovery_schedule.h"
-#include "core/project/recovery_writer.h"
+#include "core/files/recovery.h"
+#include "core/files/recovery_schedule.h"
+#include "core/files/recovery_writer.h"
 
 namespace fw::gui {
 

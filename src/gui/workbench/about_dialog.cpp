@@ -8,7 +8,7 @@
 #include <QTextEdit>
 #include <QPlainTextEdit>
 
-#include "core/project/language_text.h"
+#include "core/files/language_text.h"
 #include "core/version.h"
 #include "gui/ui_text.h"
 

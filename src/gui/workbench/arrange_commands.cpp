@@ -12,7 +12,7 @@
 #include <QToolBar>
 
 #include "core/design/project.h"
-#include "core/project/arrange_text.h"
+#include "core/design/arrange_text.h"
 #include "gui/design/design_surface.h"
 #include "gui/shell/designer.h"
 #include "gui/ui_text.h"

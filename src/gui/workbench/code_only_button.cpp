@@ -2,8 +2,8 @@
 
 #include <QMenu>
 
-#include "core/project/catalog_code_page.h"
-#include "core/project/code_only_text.h"
+#include "core/files/catalog_code_page.h"
+#include "core/files/code_only_text.h"
 #include "gui/text_convert.h"
 
 namespace fw::gui {

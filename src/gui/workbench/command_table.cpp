@@ -3,7 +3,7 @@
 #include <array>
 #include <optional>
 
-#include "core/project/settings.h"
+#include "core/files/settings.h"
 
 namespace fw::gui {
 

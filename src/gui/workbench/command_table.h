@@ -8,8 +8,8 @@
 #include <optional>
 #include <span>
 
-#include "core/project/language_text.h"
-#include "core/project/recent_files.h"
+#include "core/files/language_text.h"
+#include "core/files/recent_files.h"
 
 namespace fw::gui {
 

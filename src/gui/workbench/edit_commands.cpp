@@ -8,7 +8,7 @@
 
 #include "core/design/object_clipboard.h"
 #include "core/design/project.h"
-#include "core/project/edit_text.h"
+#include "core/files/edit_text.h"
 #include "core/toolkit.h"
 #include "gui/shell/designer.h"
 #include "gui/text_convert.h"

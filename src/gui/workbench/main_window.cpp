@@ -15,7 +15,7 @@
 #include <algorithm>
 
 #include "core/model/kind_table.h"
-#include "core/project/settings.h"
+#include "core/files/settings.h"
 #include "gui/text_convert.h"
 #include "gui/ui_text.h"
 #include "gui/workbench/command_table.h"

@@ -12,7 +12,7 @@
 #include <QMainWindow>
 #include <QRect>
 
-#include "core/project/language_text.h"
+#include "core/files/language_text.h"
 #include "gui/workbench/design_area.h"
 #include "gui/workbench/tool_button.h"
 #include "gui/workbench/tooltip.h"

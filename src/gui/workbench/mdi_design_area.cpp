@@ -8,7 +8,7 @@
 
 #include <algorithm>
 
-#include "core/project/settings.h"
+#include "core/files/settings.h"
 
 namespace fw::gui {
 

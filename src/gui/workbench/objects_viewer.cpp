@@ -12,7 +12,7 @@
 
 #include "core/design/change_record.h"
 #include "core/design/project.h"
-#include "core/project/settings.h"
+#include "core/files/settings.h"
 #include "gui/shell/designer.h"
 #include "gui/text_convert.h"
 #include "gui/workbench/art.h"

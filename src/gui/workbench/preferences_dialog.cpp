@@ -14,10 +14,10 @@
 #include <algorithm>
 
 #include "core/design/project.h"
-#include "core/project/catalog.h"
-#include "core/project/catalog_code_page.h"
-#include "core/project/language_text.h"
-#include "core/project/settings.h"
+#include "core/files/catalog.h"
+#include "core/files/catalog_code_page.h"
+#include "core/files/language_text.h"
+#include "core/files/settings.h"
 #include "gui/shell/designer.h"
 #include "gui/text_convert.h"
 #include "gui/ui_text.h"

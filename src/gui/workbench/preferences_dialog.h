@@ -8,7 +8,7 @@
 
 #include <array>
 
-#include "core/project/preferences.h"
+#include "core/files/preferences.h"
 
 class QCheckBox;
 class QComboBox;

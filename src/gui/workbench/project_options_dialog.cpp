@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "core/design/project.h"
-#include "core/project/language_text.h"
-#include "core/project/preferences.h"
+#include "core/files/language_text.h"
+#include "core/files/preferences.h"
 #include "gui/ui_text.h"
 
 namespace fw::gui {

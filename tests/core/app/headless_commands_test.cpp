@@ -7,7 +7,12 @@
 
 #include <sys/stat.h>
 
+#include "core/design/project.h"
+#include "core/files/model_json.h"
+#include "core/files/startup.h"
+#include "core/toolkit.h"
 #include "support/golden_check.h"
+#include "support/quiet_toolkit.h"
 #include "support/run_program.h"
 #include "support/scratch_folder.h"
 
@@ -107,6 +112,59 @@ TEST(HeadlessResave, KeepsWhatTheUserSetOnTheFileAndRefusesAReadOnlyOne) {
         EXPECT_EQ(r.out, "formwright: cannot write '" + named + "': it is read-only\n");
         EXPECT_EQ(dir.read("p.kx"), saved);
         EXPECT_EQ(filesIn(dir), before);
+    }
+}
+
+// A file without a window gets one, as the designer's Open gives it: titled
+// in the word of the language the folder's settings name.
+TEST(HeadlessResave, AWindowMadeForAFileWithoutOneIsTitledInTheLanguage) {
+    struct Case {
+        const char* situation;
+        const char* language;  // "" = no settings file
+        const char* golden;
+    } cases[] = {
+        {"english-by-default", "", "window_for_a_file_without_one.kx"},
+        {"deutsch-from-settings", "Deutsch", "window_for_a_file_without_one_deutsch.kx"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        test::ScratchFolder dir;
+        if (*c.language) {
+            dir.write("Formwright.prefs",
+                      std::string("PreferenceVersion = 400\r\n[Global]\r\nCurrentLanguage = ") + c.language + "\r\n");
+            const std::string catalogs = std::string("Catalogs/") + c.language;
+            dir.makeFolder(catalogs);
+            std::filesystem::copy_file(std::filesystem::path(FW_SHIPPED_CATALOGS_DIR) / c.language /
+                                           "Formwright Language.Catalog",
+                                       dir.file(catalogs + "/Formwright Language.Catalog"));
+        }
+        dir.write("p.kx", "Global Window_0\r\n");
+        auto r = test::runFormwright("--resave p.kx -o out.kx", dir.path(), true);
+        ASSERT_EQ(r.exitCode, 0) << r.out;
+        EXPECT_TRUE(test::matchesGolden(kGolden / c.golden, dir.read("out.kx")));
+    }
+}
+
+// --dump shows the model the designer holds once it opened the file: what
+// opening works out besides reading the lines (each object's traits, the
+// children a Splitter takes) included. Files without a Panel: where a
+// Panel's page begins depends on the height of the toolkit's tab strip,
+// which the program takes from Qt.
+TEST(HeadlessDump, IsTheModelTheDoorHoldsAfterOpening) {
+    const std::filesystem::path reader = std::filesystem::path(FW_FIXTURES_DIR) / "reader";
+    for (const char* name : {"splitters.kx", "listicon.kx", "flags.kx", "no-windows.kx", "captions.kx"}) {
+        SCOPED_TRACE(name);
+        const std::filesystem::path file = reader / name;
+        test::ScratchFolder dir;
+        auto dump = test::runFormwright("--dump '" + file.string() + "'", dir.path());
+        ASSERT_EQ(dump.exitCode, 0);
+
+        test::QuietToolkit toolkit;
+        SilentListener listener;
+        Project project(toolkit, listener);
+        project.applyStartUp(startUp(dir.path(), StartUpWrites::None, 1024, 768), false);
+        project.open(file.string());
+        EXPECT_EQ(dump.out, modelToJson(project.model()));
     }
 }
 

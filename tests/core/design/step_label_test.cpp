@@ -11,7 +11,7 @@
 
 #include "core/design/object_clipboard.h"
 #include "core/design/project.h"
-#include "core/project/catalog_code_page.h"
+#include "core/files/catalog_code_page.h"
 #include "core/text.h"
 #include "support/object_fields.h"
 #include "support/project_builder.h"
