@@ -17,7 +17,7 @@ id=org.formwright.Formwright
 cmake --install "$build" --prefix "$prefix" > "$prefix.log" 2>&1 || { cat "$prefix.log"; rm -f "$prefix.log"; exit 1; }
 rm -f "$prefix.log"
 
-help_pages="index getting-started gadgets properties project-file preferences shortcuts files"
+help_pages="index getting-started gadgets properties arranging project-file preferences shortcuts files"
 expected=(
   bin/formwright
   libexec/formwright/formwright
