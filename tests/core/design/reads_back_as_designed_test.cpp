@@ -89,5 +89,39 @@ TEST(PastedNames, ANameTheLineWouldNotReadBackWithIsNotKept) {
              });
 }
 
+// The second window's container holds a tab line of the first window's
+// panel: reading gives the tab to that panel, takes the container's close
+// for the close of the tab's page, and goes on inside the first window's
+// list around the panel. An object pasted or drawn on the second window
+// goes where reading keeps it on that window, not into the first window's
+// lines.
+TEST(PagesOfAnotherWindowsPanel, ObjectsPastedOrDrawnOnTheWindowStayOnIt) {
+    auto onTheSecondWindow = [](std::function<void(Project&)> then) {
+        return [=](Project& p) {
+            const int32_t second = p.model().windows.back().number;
+            p.setCurrentWindow(second);
+            ASSERT_EQ(p.model().currentWindowNumber, second);
+            then(p);
+        };
+    };
+    auto pasteOk = [](bool ownForm, const char* into) {
+        return [=](Project& p) {
+            p.select(named(p, "#Ok"), true);
+            const CopiedObjects copied = copySelection(p.model());
+            if (into) p.select(named(p, into), true);
+            ASSERT_EQ(p.paste(ownForm ? copied.data : copied.text, true, 10), "");
+        };
+    };
+    runCases("tab-of-another-windows-panel-inside-a-container",
+             {
+                 {"button-pasted-on-the-window", onTheSecondWindow(pasteOk(true, nullptr))},
+                 {"button-pasted-from-its-lines-on-the-window", onTheSecondWindow(pasteOk(false, nullptr))},
+                 {"button-pasted-into-the-container", onTheSecondWindow(pasteOk(true, "#Box"))},
+                 {"button-drawn-on-the-window", onTheSecondWindow([](Project& p) {
+                      ASSERT_TRUE(p.drawObject({.kind = K::Button, .x = 320, .y = 240, .width = 60, .height = 24}));
+                  })},
+             });
+}
+
 }  // namespace
 }  // namespace fw
