@@ -123,5 +123,25 @@ TEST(PagesOfAnotherWindowsPanel, ObjectsPastedOrDrawnOnTheWindowStayOnIt) {
              });
 }
 
+// Hand-written font lines whose name argument holds a double quote, each
+// leaving a string open to the end of its line: "Ar"ial" reads as "Ar" and
+// opens another string after it, "Tahoma never closes its own. A new
+// variable is declared on a "Global" line of its own then, not after such
+// a line's code: there it would be part of the string, declare nothing,
+// and (on the last line) give the font another name.
+TEST(FontNamesHoldingAQuote, ANewVariableIsNotDeclaredInsideTheirString) {
+    runCases("font-names-holding-a-quote",
+             {
+                 {"button-drawn-below-fonts-holding-a-quote", [](Project& p) {
+                      ASSERT_TRUE(p.drawObject({.kind = K::Button, .x = 10, .y = 80, .width = 100, .height = 25}));
+                  }},
+                 {"text-pasted-below-fonts-holding-a-quote", [](Project& p) {
+                      p.select(named(p, "Title"), true);
+                      const CopiedObjects copied = copySelection(p.model());
+                      ASSERT_EQ(p.paste(copied.data, true, 10), "");
+                  }},
+             });
+}
+
 }  // namespace
 }  // namespace fw
