@@ -41,6 +41,12 @@ bool isGlobalDeclaration(std::string_view trimmed) {
            (trimmed.size() == kKeyword.size() || trimmed[kKeyword.size()] == ' ' || trimmed[kKeyword.size()] == '\t');
 }
 
+// Whether the code closes every string it opens. A hand-written line may
+// leave one open ("Global FontID1 = LoadFont(1, \"Tahoma" and no more):
+// the string runs to the end of the line, and a name written after it would
+// be part of the string, a font's name among them, and declare nothing.
+bool closesItsStrings(std::string_view code) { return std::count(code.begin(), code.end(), '"') % 2 == 0; }
+
 // Collapses every run of blanks to one blank.
 std::string collapseBlanks(std::string_view text) {
     std::string out;
@@ -139,7 +145,8 @@ void addGlobalName(DesignModel& model, std::string_view name) {
             lines.insert(lines.begin(), plainLine(declaration));
         } else if (anchor == lines.end()) {
             lines.insert(lines.begin(), plainLine(declaration));
-        } else if (!newLineNeeded && globalNames(codePart(anchor->text)).size() < kNamesPerGlobalLine) {
+        } else if (!newLineNeeded && closesItsStrings(anchor->text) &&
+                   globalNames(codePart(anchor->text)).size() < kNamesPerGlobalLine) {
             std::string& text = anchor->text;
             const std::string comment = trailingComment(text);
             // A "Global" that declares nothing yet takes the name as its first.

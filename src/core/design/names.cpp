@@ -6,6 +6,7 @@
 #include "core/codegen/source_file.h"
 #include "core/design/project.h"
 #include "core/files/source_reader.h"
+#include "core/model/kind_table.h"
 #include "core/text.h"
 
 namespace fw {
@@ -44,32 +45,59 @@ NameTaken Project::takenNames() {
 
 void Project::noteNameGiven(const std::string& name) { m_namesGiven.insert(lowerCase(name)); }
 
+bool Project::readsBackNamed(const DesignLine& object, const std::string& name, bool variable) {
+    std::string code;
+    if (object.kind == GadgetKind::Window) {
+        auto window = std::find_if(m_model.windows.begin(), m_model.windows.end(),
+                                   [&](const DesignWindow& w) { return w.number == object.windowLine; });
+        if (window == m_model.windows.end()) return false;
+        DesignWindow renamed = *window;
+        renamed.constant = name;
+        renamed.useAny = variable ? 1 : 0;
+        code = newOpenWindowLine(renamed);
+    } else {
+        DesignLine renamed = object;
+        renamed.constant = name;
+        renamed.useAny = variable ? 1 : 0;
+        code = objectLineCode(m_model, renamed, m_toolkit);
+    }
+    const std::optional<LineReading> reading = readingOf(code);
+    return reading && reading->kind == object.kind && reading->name == name && reading->variable == variable;
+}
+
+std::string Project::nameReadBack(const DrawnObject& drawn) {
+    if (drawn.name.empty()) return {};
+    // The name goes into the line in the project's form: a name a file gave
+    // in the other form, or one spelled as a command of the language
+    // ("SetGadgetFont" as a variable, "ButtonGadget" on a text), gives a
+    // line that reads back as something else or as no object at all.
+    const bool variable = m_model.options.useAnyMode == 1;
+    const std::string_view bare = std::string_view(drawn.name).substr(drawn.name.starts_with('#') ? 1 : 0);
+    const std::string name = (variable ? "" : "#") + std::string(bare);
+    DesignLine probe;
+    probe.kind = drawn.kind;
+    probe.isObject = 1;
+    probe.x = drawn.x, probe.y = drawn.y, probe.width = drawn.width, probe.height = drawn.height;
+    const NewObjectDefaults defaults = newObjectDefaults(drawn.kind);
+    probe.caption = drawn.caption.empty() ? std::string(defaults.caption) : drawn.caption;
+    probe.flagBits = drawn.flags;
+    probe.minimum = drawn.minimum, probe.third = drawn.third;
+    probe.maximum = drawn.maximum >= 0 ? drawn.maximum : defaults.maximum;
+    probe.splitFirst = drawn.splitFirst, probe.splitSecond = drawn.splitSecond;
+    // A line that reads back with no name of the designer's either is not
+    // kept from being read by the name.
+    const std::string designers = variable ? "Object_1" : "#Object_1";
+    if (!readsBackNamed(probe, name, variable) && readsBackNamed(probe, designers, variable)) return {};
+    return drawn.name;
+}
+
 NameRefusal Project::nameRefusal(const DesignLine& object, const std::string& name, bool useAny) {
     if (const NameRefusal spelling = spellingRefusal(name, useAny); spelling != NameRefusal::None) return spelling;
 
     // The line the name gives, read back. When the line with the name the
     // object has now does not read back as itself either, the name is not
     // what keeps it from being read.
-    auto readsBackWith = [&](const std::string& candidate, bool variable) {
-        std::string code;
-        if (object.kind == GadgetKind::Window) {
-            auto window = std::find_if(m_model.windows.begin(), m_model.windows.end(),
-                                       [&](const DesignWindow& w) { return w.number == object.windowLine; });
-            if (window == m_model.windows.end()) return false;
-            DesignWindow renamed = *window;
-            renamed.constant = candidate;
-            renamed.useAny = variable ? 1 : 0;
-            code = newOpenWindowLine(renamed);
-        } else {
-            DesignLine renamed = object;
-            renamed.constant = candidate;
-            renamed.useAny = variable ? 1 : 0;
-            code = objectLineCode(m_model, renamed, m_toolkit);
-        }
-        const std::optional<LineReading> reading = readingOf(code);
-        return reading && reading->kind == object.kind && reading->name == candidate && reading->variable == variable;
-    };
-    if (!readsBackWith(name, useAny) && readsBackWith(trimBlanks(object.constant), object.useAny == 1))
+    if (!readsBackNamed(object, name, useAny) && readsBackNamed(object, trimBlanks(object.constant), object.useAny == 1))
         return NameRefusal::NotAName;
 
     // The object's own name, in another letter case, is still its own.

@@ -233,6 +233,7 @@ std::optional<Project::Line> Project::makeObject(const DrawnObject& drawn) {
     Change change(*this);
     DrawnObject entered = drawn;
     entered.caption = sourceText(drawn.caption, !captionIsCode(drawn.kind));
+    entered.name = nameReadBack(entered);
     std::optional<DesignModel::LineIter> line = createObject(m_model, entered, m_toolkit, m_batch, takenNames());
     if (!line) return std::nullopt;
     noteNameGiven((*line)->constant);

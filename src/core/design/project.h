@@ -397,6 +397,12 @@ private:
     // noted with noteNameGiven.
     NameTaken takenNames();
     void noteNameGiven(const std::string& name);
+    // Whether the line the object would have with the name, in the form
+    // given, reads back as an object of its kind with that name.
+    bool readsBackNamed(const DesignLine& object, const std::string& name, bool variable);
+    // The name an object brings (a pasted one's), unless the line it would
+    // give is not read back with it while a name of the designer's is.
+    std::string nameReadBack(const DrawnObject& drawn);
 
     // The names the file used at the last recorded change: built from the
     // history's copy of the lines when first asked, then kept up to date by

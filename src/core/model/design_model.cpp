@@ -202,6 +202,16 @@ DesignModel::LineIter insertionPoint(DesignModel& model, int32_t windowNumber, i
     if (open == 0) return end;
     const ContainerIndex index(lines);
     const DesignLine* outermost = index.find(open);
+    if (outermost && outermost->windowNumber != windowNumber) {
+        // The list open at the end is another window's: a close of this
+        // window was read as closing a page its tab line opened for another
+        // window's panel, and reading goes on in that panel's list. No line
+        // of this window's below the tab is on the window then; right below
+        // the window's own open line, nothing is open yet.
+        for (auto it = lines.begin(); it != end; ++it)
+            if (it->kind == GadgetKind::Window && it->windowNumber == windowNumber) return std::next(it);
+        return end;
+    }
     while (outermost && outermost->parentId != 0) {
         const DesignLine* up = index.find(outermost->parentId);
         if (!up || up->windowNumber != windowNumber) break;
