@@ -1,6 +1,11 @@
 // Arranging from the Arrange menu, its keys and the popup menu, with real
 // mouse and key events, in both layouts.
+#include <QAbstractButton>
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabBar>
 #include <QApplication>
 #include <QMouseEvent>
 #include <QFile>
@@ -9,6 +14,7 @@
 #include <QToolBar>
 #include <QtTest>
 
+#include "core/model/gadget_kind.h"
 #include "gui/design/design_surface.h"
 #include "gui/workbench/arrange_commands.h"
 #include "gui/workbench/canvas.h"
@@ -166,6 +172,46 @@ private slots:
         // The whole run was one step.
         QTest::keyClick(s.surface, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(s.project().fileBytes(), opened);
+    }
+
+    void theLivePreviewWorksAndChangesNothing_data() { test::bothLayouts(); }
+    void theLivePreviewWorksAndChangesNothing() {
+        QFETCH(bool, mdi);
+        Session s;
+        QVERIFY(s.open(mdi));
+        const auto field = s.draw({.kind = GadgetKind::String, .x = 10, .y = 200, .width = 120, .height = 20});
+        const auto panel = s.draw({.kind = GadgetKind::Panel, .x = 150, .y = 160, .width = 200, .height = 120});
+        QVERIFY(field != s.model().lines.end() && panel != s.model().lines.end());
+        QVERIFY(s.project().addTab(panel, "Second"));
+        const std::string before = s.project().fileBytes();
+
+        QTest::keyClick(s.surface, Qt::Key_R, Qt::ControlModifier);
+        QWidget* live = s.designer->commands().arrangeCommands().livePreview();
+        QVERIFY(live);
+        QVERIFY(QTest::qWaitForWindowExposed(live));
+        // Typing into its text field types there, not into the project.
+        auto* edit = live->findChild<QLineEdit*>();
+        QVERIFY(edit);
+        QTest::mouseClick(edit, Qt::LeftButton);
+        QTest::keyClicks(edit, "hello");
+        QCOMPARE(edit->text(), QStringLiteral("hello"));
+        // Its panel changes page by a click on a tab.
+        auto* tabs = live->findChild<QTabBar*>();
+        QVERIFY(tabs);
+        QCOMPARE(tabs->currentIndex(), 0);
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        QCOMPARE(tabs->currentIndex(), 1);
+        // A button there takes a click.
+        const auto buttons = live->findChildren<QPushButton*>();
+        QVERIFY(!buttons.isEmpty());
+        QSignalSpy clicked(buttons.front(), &QAbstractButton::clicked);
+        QTest::mouseClick(buttons.front(), Qt::LeftButton);
+        QCOMPARE(clicked.count(), 1);
+
+        QTest::keyClick(edit, Qt::Key_Escape);
+        QVERIFY(QTest::qWaitFor([&] { return !s.designer->commands().arrangeCommands().livePreview(); }));
+        QCOMPARE(s.project().fileBytes(), before);
+        QVERIFY(s.readsBackAsItself());
     }
 
     void theItemsFollowTheSelection() {

@@ -87,7 +87,8 @@ private slots:
                               "Align middles", "|", "Make same width\tCtrl+Shift+W",
                               "Make same height\tCtrl+Shift+H", "Make same size", "|", "Space evenly across",
                               "Space evenly down", "|", "Centre across in parent", "Centre down in parent", "|",
-                              "Tab order", "|", "Smart guides", "Arrange toolbar"}));
+                              "Tab order", "Preview the window\tCtrl+R", "|", "Smart guides",
+                              "Arrange toolbar"}));
         QCOMPARE(itemTexts(topMenu(d, 3)), (QStringList{"Run", "Korvex Editor", "|", "Project options..."}));
         QCOMPARE(itemTexts(topMenu(d, 4)), (QStringList{"Help...\tF1", "|", "About..."}));
         for (Command id : {Command::Undo, Command::Cut, Command::Copy, Command::Paste, Command::ObjectsViewer})

@@ -18,6 +18,7 @@ enum class ArrangeText {
     TabOrder,     // the menu item of the tab-order mode
     TabOrderAcrossCode,  // why a click in that mode changed nothing
     TabOrderNotMovable,
+    LivePreview,  // the menu item that shows the current window working
     // Then one text per arrangement, in the order of Arrange.
     First,
 };

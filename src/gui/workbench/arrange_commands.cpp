@@ -16,6 +16,7 @@
 #include "gui/design/design_surface.h"
 #include "gui/shell/designer.h"
 #include "gui/ui_text.h"
+#include "gui/workbench/live_preview.h"
 #include "gui/workbench/main_window.h"
 
 namespace fw::gui {
@@ -121,6 +122,10 @@ ArrangeCommands::ArrangeCommands(Designer& designer) : m_designer(designer) {
     m_smartGuides = new QAction(this);
     m_smartGuides->setCheckable(true);
     m_smartGuides->setChecked(designer.state().settings().smartGuides != 0);
+    m_live = new QAction(this);
+    connect(m_live, &QAction::triggered, this, &ArrangeCommands::showLivePreview);
+    auto* live = new QShortcut(QKeySequence(QStringLiteral("Ctrl+R")), &window);
+    connect(live, &QShortcut::activated, this, &ArrangeCommands::showLivePreview);
     m_tabOrder = new QAction(this);
     m_tabOrder->setCheckable(true);
     connect(m_tabOrder, &QAction::toggled, this, [this](bool on) {
@@ -161,6 +166,7 @@ void ArrangeCommands::retranslate() {
     m_showToolBar->setText(m_toolBar->windowTitle());
     m_smartGuides->setText(uiText(texts, arrangeText(ArrangeText::SmartGuides, language)));
     m_tabOrder->setText(uiText(texts, arrangeText(ArrangeText::TabOrder, language)));
+    m_live->setText(uiText(texts, arrangeText(ArrangeText::LivePreview, language)) + QStringLiteral("\tCtrl+R"));
     for (std::size_t i = 0; i < m_toolActions.size(); ++i) {
         const Arrange op = kArrangements[i];
         const QString keys = keysOf(op);
@@ -168,6 +174,18 @@ void ArrangeCommands::retranslate() {
         m_toolActions[i]->setToolTip(keys.isEmpty() ? textOf(op) : textOf(op) + QStringLiteral(" (") + keys + ')');
     }
 }
+
+void ArrangeCommands::showLivePreview() {
+    if (m_liveWindow) m_liveWindow->close();
+    auto* window = new LivePreview(m_designer, m_designer.project().model().currentWindowNumber,
+                                   &m_designer.mainWindow());
+    window->setWindowFlag(Qt::Window);
+    m_liveWindow = window;
+    window->show();
+    window->activateWindow();
+}
+
+QWidget* ArrangeCommands::livePreview() const { return m_liveWindow; }
 
 void ArrangeCommands::arrange(Arrange op) {
     m_designer.project().arrange(op);
@@ -206,6 +224,7 @@ QMenu* ArrangeCommands::addMenu(QMenuBar* bar, QString& takenInBar) {
     fill(menu);
     menu->addSeparator();
     menu->addAction(m_tabOrder);
+    menu->addAction(m_live);
     // Escape on a design window may have ended the mode since.
     connect(menu, &QMenu::aboutToShow, this, [this] {
         const QSignalBlocker quiet(m_tabOrder);

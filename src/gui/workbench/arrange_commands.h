@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <vector>
@@ -44,6 +45,9 @@ public:
 
     // What the items do.
     void arrange(Arrange op);
+    // Shows the current design window working (Ctrl+R); the one shown last.
+    void showLivePreview();
+    QWidget* livePreview() const;
 
     // The keys, as the menu shows them; none for the rest.
     static QString keysOf(Arrange op);
@@ -59,6 +63,8 @@ private:
     QAction* m_showToolBar = nullptr;
     QAction* m_smartGuides = nullptr;
     QAction* m_tabOrder = nullptr;
+    QAction* m_live = nullptr;
+    QPointer<QWidget> m_liveWindow;
     std::vector<QAction*> m_toolActions;
     bool m_refreshPending = false;
 };

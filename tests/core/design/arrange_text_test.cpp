@@ -24,7 +24,8 @@ TEST(ArrangeText, EveryShippedLanguageHasItsOwnTextsInItsCodePage) {
             if (language != "English") EXPECT_NE(text, english) << shown;
         };
         for (ArrangeText id : {ArrangeText::Menu, ArrangeText::ToolBar, ArrangeText::SmartGuides, ArrangeText::TabOrder,
-                               ArrangeText::TabOrderAcrossCode, ArrangeText::TabOrderNotMovable})
+                               ArrangeText::TabOrderAcrossCode, ArrangeText::TabOrderNotMovable,
+                               ArrangeText::LivePreview})
             check(arrangeText(id, language), arrangeText(id, "English"));
         for (Arrange op : kArrangements) check(arrangeText(op, language), arrangeText(op, "English"));
     }
