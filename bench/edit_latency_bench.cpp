@@ -401,6 +401,25 @@ void switchBack(Session& s, benchmark::State& state, int) {
     if (area->currentWindowNumber() != number) state.SkipWithError("the design window did not come back");
 }
 
+// 500 loose objects selected (every other one), the last of them leading;
+// Ctrl+Shift+L aligns their left edges, and undo puts them back untimed.
+void arrange500(Session& s, benchmark::State& state, int) {
+    s.project().deselectAll();
+    const auto& lines = s.project().model().lines;
+    int chosen = 0, seen = 0;
+    for (auto it = lines.begin(); it != lines.end() && chosen < 500; ++it)
+        if (it->isObject && it->parentId == 0 && it->kind != GadgetKind::Container && seen++ % 2 == 0) {
+            s.project().select(it, false);
+            ++chosen;
+        }
+    settle();
+    const std::size_t steps = s.project().history().position();
+    timeInput(state, [&] { s.key(Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier); });
+    expect(state, s.project().history().position() > steps, "nothing was aligned");
+    s.project().undo();
+    settle();
+}
+
 struct NamedCase {
     const char* name;
     Case run;
@@ -417,6 +436,7 @@ const std::vector<NamedCase>& cases() {
         {"Redo", redo, 5},                    {"Paste50", paste50, 3},
         {"Save", save, 5},                    {"FirstClickAfterOpening", firstClick, 3},
         {"SwitchBackFromCodeViewer", switchBack, 5},
+        {"Arrange500", arrange500, 3},
     };
     return all;
 }
