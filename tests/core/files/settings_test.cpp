@@ -82,6 +82,8 @@ TEST(SettingsFile, ReadsHandWrittenVariants) {
         {"empty-value-reads-zero", "DefaultGridSize =\r\n", &Settings::defaultGridSize, 0},
         {"missing-key-keeps-default", "UseMDI = 1\r\n", &Settings::defaultGridSize, 10},
         {"tool-window-always-one", "ToolWindow = 0\r\n", &Settings::toolWindow, 1},
+        {"smart-guides-off", "SmartGuides = 0\r\n", &Settings::smartGuides, 0},
+        {"a-file-before-smart-guides-has-them-on", "UseMDI = 1\r\n", &Settings::smartGuides, 1},
     };
     for (const Case& c : cases) {
         test::ScratchFolder dir;
