@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/design/arrange.h"
+#include "core/design/guides.h"
 #include "core/design/project.h"
 #include "core/toolkit.h"
 #include "support/quiet_toolkit.h"
@@ -64,6 +65,28 @@ void BM_Arrange(benchmark::State& state) {
     }
 }
 
+// What one mouse move of a drag costs the guides at 5,000 objects: the
+// targets are gathered once when the drag starts (timed apart).
+void BM_GuideTargetsAtDragStart(benchmark::State& state) {
+    Selected& s = selected();
+    for (auto _ : state) {
+        const fw::GuideTargets t = fw::guideTargets(s.project.model(), s.project.model().currentWindowNumber, 0, s.toolkit);
+        benchmark::DoNotOptimize(t.across.data());
+    }
+}
+
+void BM_GuidesPerMouseMove(benchmark::State& state) {
+    Selected& s = selected();
+    const fw::GuideTargets t = fw::guideTargets(s.project.model(), s.project.model().currentWindowNumber, 0, s.toolkit);
+    int step = 0;
+    for (auto _ : state) {
+        const fw::Rect free{100 + step % 300, 80 + step % 200, 40, 20};
+        const fw::Rect gridded{free.x / 10 * 10, free.y / 10 * 10, 40, 20};
+        benchmark::DoNotOptimize(fw::guided(free, gridded, true, 0, t).lines.size());
+        ++step;
+    }
+}
+
 void arrangements(benchmark::internal::Benchmark* b) {
     for (Arrange op : fw::kArrangements) b->Arg(int(op));
 }
@@ -71,3 +94,5 @@ void arrangements(benchmark::internal::Benchmark* b) {
 }  // namespace
 
 BENCHMARK(BM_Arrange)->Apply(arrangements)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GuideTargetsAtDragStart)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GuidesPerMouseMove)->Unit(benchmark::kMicrosecond);
