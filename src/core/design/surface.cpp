@@ -52,24 +52,26 @@ bool onCanvas(int cx, int cy, int canvasWidth, int canvasHeight, bool panelLayou
     return 0 <= cx && cx <= canvasWidth && 0 <= cy && cy <= canvasHeight;
 }
 
-int handleAt(const DesignModel& model, int cx, int cy) {
-    int found = 0;
-    for (const DesignLine& l : model.lines) {
-        if (!isOnCurrentWindow(model, l) || !l.selected || l.locked || l.hidden) continue;
+Handle handleAt(const DesignModel& model, int cx, int cy) {
+    Handle found = Handle::None;
+    for (DesignModel::ConstLineIter line : selectedLines(model, model.currentWindowNumber)) {
+        const DesignLine& l = *line;
+        if (!isOnCurrentWindow(model, l) || l.locked || l.hidden) continue;
         if (l.traits & KindTraits::NoHandles) continue;
         const int x = l.x, y = l.y, x2 = l.x + l.width, y2 = l.y + l.height;
         const int mx = l.width / 2, my = l.height / 2;
         auto in = [&](int left, int right, int top, int bottom) {
             return left <= cx && cx <= right && top <= cy && cy <= bottom;
         };
-        if (in(x - 8, x, y - 8, y)) found = 1;
-        if (in(x2, x2 + 8, y - 8, y)) found = 2;
-        if (in(x2, x2 + 8, y2, y2 + 8)) found = 3;
-        if (in(x - 8, x, y2, y2 + 8)) found = 4;
-        if (in(x + mx - 4, x + mx + 4, y - 8, y)) found = 5;
-        if (in(x2, x2 + 8, y + my - 4, y + my + 4)) found = 6;
-        if (in(x + mx - 4, x + mx + 4, y2, y2 + 8)) found = 7;
-        if (in(x - 8, x, y + my - 4, y + my + 4)) found = 8;
+        // Later squares win over earlier ones of the same object too.
+        if (in(x - 8, x, y - 8, y)) found = Handle::TopLeft;
+        if (in(x2, x2 + 8, y - 8, y)) found = Handle::TopRight;
+        if (in(x2, x2 + 8, y2, y2 + 8)) found = Handle::BottomRight;
+        if (in(x - 8, x, y2, y2 + 8)) found = Handle::BottomLeft;
+        if (in(x + mx - 4, x + mx + 4, y - 8, y)) found = Handle::TopMiddle;
+        if (in(x2, x2 + 8, y + my - 4, y + my + 4)) found = Handle::RightMiddle;
+        if (in(x + mx - 4, x + mx + 4, y2, y2 + 8)) found = Handle::BottomMiddle;
+        if (in(x - 8, x, y + my - 4, y + my + 4)) found = Handle::LeftMiddle;
     }
     return found;
 }
@@ -135,15 +137,15 @@ std::optional<DropTarget> dropTargetAt(const DesignModel& model, int cx, int cy,
 Pointer pointerAt(const DesignModel& model, int cx, int cy, bool handlesShown, const SurfaceSettings& settings) {
     if (handlesShown) {
         switch (handleAt(model, cx, cy)) {
-        case 1:
-        case 3: return Pointer::SizeDiagonalDown;
-        case 2:
-        case 4: return Pointer::SizeDiagonalUp;
-        case 5:
-        case 7: return Pointer::SizeVertical;
-        case 6:
-        case 8: return Pointer::SizeHorizontal;
-        default: break;
+        case Handle::TopLeft:
+        case Handle::BottomRight: return Pointer::SizeDiagonalDown;
+        case Handle::TopRight:
+        case Handle::BottomLeft: return Pointer::SizeDiagonalUp;
+        case Handle::TopMiddle:
+        case Handle::BottomMiddle: return Pointer::SizeVertical;
+        case Handle::RightMiddle:
+        case Handle::LeftMiddle: return Pointer::SizeHorizontal;
+        case Handle::None: break;
         }
     }
     for (const DesignLine& l : model.lines) {
@@ -164,13 +166,19 @@ Pointer pointerAt(const DesignModel& model, int cx, int cy, bool handlesShown, c
     return Pointer::Arrow;
 }
 
-Rect draggedRect(const Rect& o, int handle, int v, int u) {
-    if (handle == 0) return Rect{v, u, o.width, o.height};
+Rect draggedRect(const Rect& o, Handle handle, int v, int u) {
+    using enum Handle;
+    if (handle == None) return Rect{v, u, o.width, o.height};
+    // Which edges follow the pointer: the handle's side, the others stay.
+    const bool left = handle == TopLeft || handle == BottomLeft || handle == LeftMiddle;
+    const bool top = handle == TopLeft || handle == TopRight || handle == TopMiddle;
+    const bool right = handle == TopRight || handle == BottomRight || handle == RightMiddle;
+    const bool bottom = handle == BottomRight || handle == BottomLeft || handle == BottomMiddle;
     Rect r;
-    r.x = (handle == 1 || handle == 4 || handle == 8) ? v : o.x;
-    r.y = (handle == 1 || handle == 2 || handle == 5) ? u : o.y;
-    r.width = (handle == 2 || handle == 3 || handle == 6) ? v + o.width - o.x : o.x + o.width - r.x;
-    r.height = (handle == 3 || handle == 4 || handle == 7) ? u + o.height - o.y : o.y + o.height - r.y;
+    r.x = left ? v : o.x;
+    r.y = top ? u : o.y;
+    r.width = right ? v + o.width - o.x : o.x + o.width - r.x;
+    r.height = bottom ? u + o.height - o.y : o.y + o.height - r.y;
     return r;
 }
 

@@ -80,6 +80,9 @@ struct DesignLine {
     // more than the field holds (an expression, a constant of the user's):
     // no edit rewrites that argument.
     uint16_t writtenAsCode = 0;
+    // The line list's key for the record's place (see OrderedRecord): the
+    // list gives it, nobody else writes it.
+    uint64_t listOrder = 0;
 
     bool hasKind(GadgetKind k) const { return kind == k; }
     // ButtonImage and Image keep the toolkit's picture in `minimum` (the

@@ -212,29 +212,85 @@ DesignModel::LineIter insertionPoint(DesignModel& model, int32_t windowNumber, i
     return end;
 }
 
+void setSelected(DesignModel& model, DesignModel::LineIter line, bool selected) {
+    if (line == model.lines.end()) return;
+    line->selected = selected ? 1 : 0;
+    if (selected)
+        model.lines.mark(line);
+    else
+        model.lines.unmark(*line);
+}
+
+bool deselectAllLines(DesignModel& model) {
+    bool any = false;
+    for (DesignModel::LineIter line : model.lines.marked()) {
+        any = any || line->selected;
+        line->selected = 0;
+    }
+    model.lines.unmarkAll();
+    return any;
+}
+
+namespace {
+
+std::vector<DesignModel::ConstLineIter> selectedOf(const DesignModel& model, const int32_t* windowNumber) {
+    std::vector<DesignModel::ConstLineIter> out;
+    for (DesignModel::LineIter l : model.lines.marked())
+        if (l->selected && (!windowNumber || l->windowNumber == *windowNumber)) out.push_back(l);
+    return out;
+}
+
+}  // namespace
+
+std::vector<DesignModel::LineIter> selectedLines(DesignModel& model, int32_t windowNumber) {
+    std::vector<DesignModel::LineIter> out = model.lines.marked();
+    std::erase_if(out, [&](DesignModel::LineIter l) { return !l->selected || l->windowNumber != windowNumber; });
+    return out;
+}
+
+std::vector<DesignModel::LineIter> selectedLines(DesignModel& model) {
+    std::vector<DesignModel::LineIter> out = model.lines.marked();
+    std::erase_if(out, [](DesignModel::LineIter l) { return !l->selected; });
+    return out;
+}
+
+std::vector<DesignModel::ConstLineIter> selectedLines(const DesignModel& model, int32_t windowNumber) {
+    return selectedOf(model, &windowNumber);
+}
+
+std::vector<DesignModel::ConstLineIter> selectedLines(const DesignModel& model) { return selectedOf(model, nullptr); }
+
+bool hasSelectedLine(const DesignModel& model, int32_t windowNumber) {
+    for (DesignModel::LineIter l : model.lines.marked())
+        if (l->selected && l->windowNumber == windowNumber) return true;
+    return false;
+}
+
+bool selectionIsKept(const DesignModel& model) {
+    return std::all_of(model.lines.begin(), model.lines.end(),
+                       [&](const DesignLine& l) { return !l.selected || model.lines.isMarked(l); });
+}
+
 int countSelected(const DesignModel& model, int32_t windowNumber) {
-    int n = 0;
-    for (const DesignLine& l : model.lines)
-        if (l.selected && l.windowNumber == windowNumber) ++n;
-    return n;
+    return int(selectedLines(model, windowNumber).size());
 }
 
 DesignModel::LineIter nthSelected(DesignModel& model, int32_t windowNumber, int n) {
-    for (auto it = model.lines.begin(); it != model.lines.end(); ++it)
-        if (it->selected && it->windowNumber == windowNumber && --n == 0) return it;
-    return model.lines.end();
+    const auto selected = selectedLines(model, windowNumber);
+    if (n < 1 || std::size_t(n) > selected.size()) return model.lines.end();
+    return selected[std::size_t(n - 1)];
 }
 
 std::string nthSelectedName(const DesignModel& model, int32_t windowNumber, int n) {
-    for (const DesignLine& l : model.lines)
-        if (l.selected && l.windowNumber == windowNumber && --n == 0) return l.constant;
-    return {};
+    const auto selected = selectedLines(model, windowNumber);
+    if (n < 1 || std::size_t(n) > selected.size()) return {};
+    return selected[std::size_t(n - 1)]->constant;
 }
 
 bool selectContainer(DesignModel& model, int32_t containerId) {
     auto it = findContainerIter(model, containerId);
     if (it == model.lines.end()) return false;
-    it->selected = 1;
+    setSelected(model, it, true);
     return true;
 }
 

@@ -141,6 +141,24 @@ bool staysBelow(const DesignLine& line, const DesignLine& object);
 // font line, its event registration).
 DesignModel::LineIter insertionPoint(DesignModel& model, int32_t windowNumber, int32_t parentId);
 
+// The selection. The line list keeps the lines that were selected through
+// setSelected (see CurrentList::mark), so that asking for the selection
+// costs what it holds, not what the file holds: every `selected = 1` goes
+// through setSelected. A line set unselected otherwise (a record replaced
+// whole) is left out of the answers by its own mark.
+void setSelected(DesignModel& model, DesignModel::LineIter line, bool selected);
+// Every line unselected; false when none was selected.
+bool deselectAllLines(DesignModel& model);
+// The selected lines of the window, or of every window, in list order.
+std::vector<DesignModel::LineIter> selectedLines(DesignModel& model, int32_t windowNumber);
+std::vector<DesignModel::LineIter> selectedLines(DesignModel& model);
+std::vector<DesignModel::ConstLineIter> selectedLines(const DesignModel& model, int32_t windowNumber);
+std::vector<DesignModel::ConstLineIter> selectedLines(const DesignModel& model);
+bool hasSelectedLine(const DesignModel& model, int32_t windowNumber);
+// Whether every selected line is one the list keeps as such (a walk over the
+// whole list: for checks in debug builds and tests).
+bool selectionIsKept(const DesignModel& model);
+
 int countSelected(const DesignModel& model, int32_t windowNumber);
 // Constant of the n-th (1-based) selected line of the window, in list order; "" past the end.
 std::string nthSelectedName(const DesignModel& model, int32_t windowNumber, int n);

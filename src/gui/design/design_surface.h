@@ -52,12 +52,12 @@ signals:
     void windowSizing(int windowNumber, const QSize& size);
 
 public:
-    // A selection handle as painted, in canvas coordinates.
-    struct Handle {
+    // A selection handle's square as painted, in canvas coordinates.
+    struct HandleSquare {
         Rect rect;
         bool locked = false;
     };
-    const std::vector<Handle>& handles() const { return m_handles; }
+    const std::vector<HandleSquare>& handles() const { return m_handles; }
     // The rectangles the running drag outlines (canvas coordinates): each
     // moved or sized object, or the rubber band; empty when idle.
     std::vector<Rect> outlines() const;
@@ -67,8 +67,8 @@ public slots:
     void refreshHandles();
 
 public:
-    // The same from the selected lines of this surface's window, found by
-    // one walk over the lines for every surface at once.
+    // The same from the selected lines of this surface's window, in list
+    // order (the selection of every window is sorted out at once).
     void refreshHandles(const std::vector<const DesignLine*>& selected);
 
 protected:
@@ -111,7 +111,7 @@ private:
     QPoint m_offset;        // from the current object's corner to the start point
     Rect m_object;          // the current object's rectangle at the press
     Rect m_dragged;         // the last accepted rectangle of the current object
-    int m_handle = 0;       // the handle being dragged, 0 for a move
+    Handle m_handle = Handle::None;  // the handle being dragged, None for a move
     HitKind m_pressed = HitKind::Nothing;
     Project::Line m_pressedLine;
     bool m_changed = false;
@@ -120,7 +120,7 @@ private:
     QSize m_handDrawn;           // the same before snapping: what the hand moved
     QSize m_windowSize;          // WindowGrip: the designed window's size so far
 
-    std::vector<Handle> m_handles;
+    std::vector<HandleSquare> m_handles;
     Qt::CursorShape m_pointer = Qt::ArrowCursor;
 };
 

@@ -39,11 +39,11 @@ TEST(Snap, HalfWayGoesDownAcrossAndUpDownwardsInThePanelLayout) {
 
 TEST(DraggedRect, EachHandleMovesItsOwnEdges) {
     const Rect o{100, 100, 50, 40};
-    EXPECT_EQ(draggedRect(o, 0, 120, 90), (Rect{120, 90, 50, 40}));
-    EXPECT_EQ(draggedRect(o, 1, 90, 80), (Rect{90, 80, 60, 60}));
-    EXPECT_EQ(draggedRect(o, 3, 110, 120), (Rect{100, 100, 60, 60}));
-    EXPECT_EQ(draggedRect(o, 6, 130, 500), (Rect{100, 100, 80, 40}));
-    EXPECT_EQ(draggedRect(o, 5, 500, 110), (Rect{100, 110, 50, 30}));
+    EXPECT_EQ(draggedRect(o, Handle::None, 120, 90), (Rect{120, 90, 50, 40}));
+    EXPECT_EQ(draggedRect(o, Handle::TopLeft, 90, 80), (Rect{90, 80, 60, 60}));
+    EXPECT_EQ(draggedRect(o, Handle::BottomRight, 110, 120), (Rect{100, 100, 60, 60}));
+    EXPECT_EQ(draggedRect(o, Handle::RightMiddle, 130, 500), (Rect{100, 100, 80, 40}));
+    EXPECT_EQ(draggedRect(o, Handle::TopMiddle, 500, 110), (Rect{100, 110, 50, 30}));
     EXPECT_EQ(normalised(Rect{50, 50, -20, -10}), (Rect{30, 40, 20, 10}));
 }
 
@@ -214,12 +214,12 @@ TEST_F(SurfaceTest, DropTargetIsTheInnermostContainerOrTheShownPage) {
 
 TEST_F(SurfaceTest, HandlesOfTheSelectionAndThePointers) {
     const Line a = p.add({.kind = GadgetKind::Button, .x = 100, .y = 100, .width = 40, .height = 20});
-    EXPECT_EQ(handleAt(p.model, 96, 96), 0) << "not selected";
+    EXPECT_EQ(handleAt(p.model, 96, 96), Handle::None) << "not selected";
     p.project.select(a);
-    EXPECT_EQ(handleAt(p.model, 96, 96), 1);
-    EXPECT_EQ(handleAt(p.model, 144, 124), 3);
-    EXPECT_EQ(handleAt(p.model, 120, 96), 5);
-    EXPECT_EQ(handleAt(p.model, 96, 110), 8);
+    EXPECT_EQ(handleAt(p.model, 96, 96), Handle::TopLeft);
+    EXPECT_EQ(handleAt(p.model, 144, 124), Handle::BottomRight);
+    EXPECT_EQ(handleAt(p.model, 120, 96), Handle::TopMiddle);
+    EXPECT_EQ(handleAt(p.model, 96, 110), Handle::LeftMiddle);
     EXPECT_EQ(pointerAt(p.model, 96, 96, true, settings), Pointer::SizeDiagonalDown);
     EXPECT_EQ(pointerAt(p.model, 110, 110, true, settings), Pointer::Move);
     EXPECT_EQ(pointerAt(p.model, 10, 10, true, settings), Pointer::Arrow);
