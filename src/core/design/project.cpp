@@ -199,23 +199,25 @@ void Project::openBytes(std::string_view bytes, std::string_view windowWord) {
     prepareAllPreviews();
 }
 
-void Project::reindentAll() {
-    // Lines whose indentation a whole re-indent corrects are rewritten in
-    // the views too.
+void Project::reindentTouched() {
+    // Every change re-indents the lines it touched before it ends, so
+    // outside a change only lines edited by other means wait: those the
+    // list's log names, not the whole text.
+    if (!m_model.lines.touchedAny()) return;
     std::vector<const DesignLine*> rewritten;
-    reindent(m_model, &rewritten);
+    reindentChanged(m_model, &rewritten);
     for (const DesignLine* line : rewritten) m_batch.lineTextChanged(*line);
 }
 
 std::string Project::fileBytes() {
     Change change(*this);
-    reindentAll();
+    reindentTouched();
     return projectFileBytes(m_model);
 }
 
 WriteResult Project::save(const std::string& path) {
     Change change(*this);
-    reindentAll();
+    reindentTouched();
     const WriteResult written = saveProjectFile(m_model, path);
     if (written) markUnchanged();
     return written;
