@@ -227,5 +227,58 @@ TEST_F(SurfaceTest, HandlesOfTheSelectionAndThePointers) {
     EXPECT_EQ(handleRects(*a)[2], (Rect{100 + 40 - 1, 100 + 20 - 1, 8, 8}));
 }
 
+// The selection is asked of the line list's marks, not found by a walk: it
+// must still answer in list order, however the objects were selected, and
+// follow every way the door selects and deselects.
+TEST_F(SurfaceTest, TheSelectionAnswersInListOrderThroughEveryDoor) {
+    const Line a = p.add({.kind = GadgetKind::Button, .x = 10, .y = 10, .width = 40, .height = 20});
+    const Line b = p.add({.kind = GadgetKind::Button, .x = 10, .y = 40, .width = 40, .height = 20});
+    const Line c = p.add({.kind = GadgetKind::Button, .x = 10, .y = 70, .width = 40, .height = 20});
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (Line l : selectedLines(p.model, p.model.currentWindowNumber)) out.push_back(l->constant);
+        return out;
+    };
+    p.project.select(c);
+    p.project.select(a, false);
+    p.project.select(b, false);
+    EXPECT_EQ(names(), (std::vector<std::string>{a->constant, b->constant, c->constant}));
+    EXPECT_EQ(countSelected(p.model, p.model.currentWindowNumber), 3);
+    EXPECT_EQ(nthSelectedName(p.model, p.model.currentWindowNumber, 2), b->constant);
+
+    p.project.pressObject(objectAt(p.model, 15, 45, settings, p.toolkit), true);
+    EXPECT_EQ(names(), (std::vector<std::string>{a->constant, c->constant})) << "Ctrl and a click deselect";
+    p.project.select(b);
+    EXPECT_EQ(names(), (std::vector<std::string>{b->constant})) << "selected alone";
+    EXPECT_EQ(p.project.selectInRect(Rect{0, 0, 100, 65}, 0), 2);
+    EXPECT_EQ(names(), (std::vector<std::string>{a->constant, b->constant}));
+
+    // A move is one step; undoing it selects what it moved.
+    ASSERT_TRUE(p.project.nudge(10, 0, 0, 0, settings));
+    p.project.deselectAll();
+    EXPECT_TRUE(names().empty());
+    ASSERT_TRUE(p.project.undo());
+    EXPECT_EQ(names(), (std::vector<std::string>{a->constant, b->constant}));
+
+    // A selected object that is deleted is no longer asked for.
+    p.project.select(a);
+    ASSERT_TRUE(p.project.deleteSelection());
+    EXPECT_TRUE(names().empty());
+    EXPECT_TRUE(selectionIsKept(p.model));
+}
+
+TEST_F(SurfaceTest, OfOverlappingHandlesTheObjectLaterInTheListWins) {
+    const Line first = p.add({.kind = GadgetKind::Button, .x = 100, .y = 100, .width = 40, .height = 20});
+    const Line second = p.add({.kind = GadgetKind::Button, .x = 100, .y = 100, .width = 80, .height = 20});
+    // Selected in the other order than they stand.
+    p.project.select(second);
+    p.project.select(first, false);
+    // The first's top right square and the second's top middle one both
+    // cover the point: the second stands later in the list.
+    EXPECT_EQ(handleAt(p.model, 142, 96), Handle::TopMiddle);
+    p.project.deselect(second);
+    EXPECT_EQ(handleAt(p.model, 142, 96), Handle::TopRight) << "the first alone";
+}
+
 }  // namespace
 }  // namespace fw
