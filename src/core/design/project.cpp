@@ -27,6 +27,8 @@ Project::Change::Change(Project& project) : m_project(project) {
 
 Project::Change::~Change() {
     if (--m_project.m_depth != 0) return;
+    // Before the re-indenter takes the log of touched lines.
+    m_project.m_model.objects.follow(m_project.m_model.lines);
     // Lines came, went or were rewritten: their indentation follows before
     // anyone sees the text again. Where the whole text is not announced
     // anyway, a line given another indentation is announced itself.
@@ -42,6 +44,7 @@ Project::Change::~Change() {
     for (const DesignLine* line : rewritten) m_project.m_batch.lineTextChanged(*line);
     if (m_project.m_batch.movesPanelPages()) fw::updateHiddenMarks(m_project.m_model);
     assert(selectionIsKept(m_project.m_model) && "a line was selected without setSelected");
+    assert(m_project.m_model.objects.holds(m_project.m_model.lines) && "the window objects missed a line");
     m_project.recordHistory();
     if (m_project.m_model.currentWindowNumber != m_project.m_windowAtStart) m_project.m_batch.currentWindowChanged();
     m_project.m_batch.flush();
@@ -50,6 +53,7 @@ Project::Change::~Change() {
 Project::Project(ToolkitServices& toolkit, ModelListener& listener)
     : m_toolkit(toolkit), m_listener(listener), m_batch(listener, m_model.lines) {
     m_history.setTextWatcher(&m_recordedNames);
+    m_model.objects.rebuild(m_model.lines);
 }
 
 std::size_t Project::indexOf(Line line) const {

@@ -14,6 +14,20 @@ bool isOnCurrentWindow(const DesignModel& model, const DesignLine& l) {
     return l.isObject && l.windowNumber == model.currentWindowNumber;
 }
 
+// Calls `visit` with the object lines that may be of the current window, in
+// list order, until it returns true: the window's objects where the model
+// keeps them, else every line.
+template <class Visit>
+void forEachOnCurrentWindow(const DesignModel& model, Visit visit) {
+    if (const auto* objects = model.objects.of(model.currentWindowNumber)) {
+        for (DesignModel::ConstLineIter it : *objects)
+            if (visit(it)) return;
+        return;
+    }
+    for (auto it = model.lines.begin(); it != model.lines.end(); ++it)
+        if (visit(it)) return;
+}
+
 // The band of a Container that takes clicks; its interior belongs to its
 // children and to drawing.
 bool inContainerBand(const DesignLine& l, int cx, int cy, int g) {
@@ -90,47 +104,57 @@ Hit objectAt(const DesignModel& model, int cx, int cy, const SurfaceSettings& se
     // Walking forwards and keeping the first hit is what a backward walk
     // that lets every hit overwrite the last gives.
     const int tabHeight = toolkit.panelTabStripHeight();
-    for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
+    Hit hit{HitKind::Nothing, model.lines.end()};
+    forEachOnCurrentWindow(model, [&](DesignModel::ConstLineIter it) {
         const DesignLine& l = *it;
-        if (!isOnCurrentWindow(model, l) || l.hidden || l.splitChild) continue;
-        if (l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn) continue;
-        if (!rectOf(l).contains(cx, cy)) continue;
+        if (!isOnCurrentWindow(model, l) || l.hidden || l.splitChild) return false;
+        if (l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn) return false;
+        if (!rectOf(l).contains(cx, cy)) return false;
         const HitKind plain = l.selected ? HitKind::Selected : HitKind::Unselected;
         switch (hitAreaOf(l.kind)) {
         case HitArea::Band:
-            if (inContainerBand(l, cx, cy, settings.grid)) return {HitKind::ContainerBand, it};
-            continue;
+            if (!inContainerBand(l, cx, cy, settings.grid)) return false;
+            hit = {HitKind::ContainerBand, it};
+            return true;
         case HitArea::Edges:
-            if (inFrameEdges(l, cx, cy)) return {plain, it};
-            continue;
+            if (!inFrameEdges(l, cx, cy)) return false;
+            hit = {plain, it};
+            return true;
         case HitArea::TabStrip: {
             const int page = l.widget ? toolkit.panelTabAt(l.widget, cx - l.x, cy - l.y) : -1;
-            if (page >= 0) return {HitKind::PanelTab, it, page};
-            if (inPanelFrame(l, cx, cy, tabHeight)) return {HitKind::PanelFrame, it};
-            continue;
+            if (page >= 0) {
+                hit = {HitKind::PanelTab, it, page};
+                return true;
+            }
+            if (!inPanelFrame(l, cx, cy, tabHeight)) return false;
+            hit = {HitKind::PanelFrame, it};
+            return true;
         }
         case HitArea::ClosedHeight:
-            if (cy > l.y + settings.comboClosedHeight) continue;
-            return {plain, it};
-        case HitArea::Never:
-            continue;
+            if (cy > l.y + settings.comboClosedHeight) return false;
+            hit = {plain, it};
+            return true;
+        case HitArea::Never: return false;
         case HitArea::Whole:
-            return {plain, it};
+            hit = {plain, it};
+            return true;
         }
-    }
-    return {HitKind::Nothing, model.lines.end()};
+        return false;
+    });
+    return hit;
 }
 
 std::optional<DropTarget> dropTargetAt(const DesignModel& model, int cx, int cy, ToolkitServices& toolkit) {
     std::optional<DropTarget> found;
-    for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
+    forEachOnCurrentWindow(model, [&](DesignModel::ConstLineIter it) {
         const DesignLine& l = *it;
-        if (!isOnCurrentWindow(model, l) || l.hidden || !isDropTarget(l.traits) || l.listClosedOnItsLine) continue;
-        if (!rectOf(l).contains(cx, cy)) continue;
+        if (!isOnCurrentWindow(model, l) || l.hidden || !isDropTarget(l.traits) || l.listClosedOnItsLine) return false;
+        if (!rectOf(l).contains(cx, cy)) return false;
         int32_t target = l.containerId;
         if (l.kind == GadgetKind::Panel) target = activeTabOf(model, l.containerId, toolkit);
         if (target != 0) found = DropTarget{it, target};
-    }
+        return false;
+    });
     return found;
 }
 
@@ -148,10 +172,12 @@ Pointer pointerAt(const DesignModel& model, int cx, int cy, bool handlesShown, c
         case Handle::None: break;
         }
     }
-    for (const DesignLine& l : model.lines) {
-        if (!isOnCurrentWindow(model, l) || l.hidden) continue;
-        if (l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn) continue;
-        if (!rectOf(l).contains(cx, cy)) continue;
+    Pointer shown = Pointer::Arrow;
+    forEachOnCurrentWindow(model, [&](DesignModel::ConstLineIter it) {
+        const DesignLine& l = *it;
+        if (!isOnCurrentWindow(model, l) || l.hidden) return false;
+        if (l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn) return false;
+        if (!rectOf(l).contains(cx, cy)) return false;
         bool takes = true;
         switch (hitAreaOf(l.kind)) {
         case HitArea::ClosedHeight: takes = cy <= l.y + settings.comboClosedHeight; break;
@@ -161,9 +187,11 @@ Pointer pointerAt(const DesignModel& model, int cx, int cy, bool handlesShown, c
         case HitArea::Never: takes = false; break;
         case HitArea::Whole: break;
         }
-        if (takes) return l.locked ? Pointer::Hand : Pointer::Move;
-    }
-    return Pointer::Arrow;
+        if (!takes) return false;
+        shown = l.locked ? Pointer::Hand : Pointer::Move;
+        return true;
+    });
+    return shown;
 }
 
 Rect draggedRect(const Rect& o, Handle handle, int v, int u) {

@@ -20,12 +20,24 @@
 
 namespace fw {
 
+// The key a list keeps for a record's place. Copied with a record, but an
+// assignment leaves the key the record had: a record replaced whole (undo
+// playing a line back, a line rewritten as another) stays where it stands,
+// so it keeps its place's key. Only the list writes `value`.
+struct ListKey {
+    uint64_t value = 0;
+    ListKey() = default;
+    ListKey(const ListKey&) = default;
+    ListKey& operator=(const ListKey&) { return *this; }
+    bool operator==(const ListKey&) const = default;
+};
+
 // A record that carries the key the list keeps for its place: the keys grow
 // along the list, so two records are put in list order by comparing them,
 // without walking from the front to find out which comes first.
 template <class T>
 concept OrderedRecord = requires(T record) {
-    { record.listOrder } -> std::convertible_to<uint64_t>;
+    { record.listOrder.value } -> std::convertible_to<uint64_t>;
 };
 
 template <class T>
@@ -141,6 +153,33 @@ public:
         const auto it = m_comings.find(record);
         return m_comingsCleared || (it != m_comings.end() && it->second.now);
     }
+    // The same log read without taking it, for an index that follows the
+    // list: `went` with each address that stood when the log was last taken
+    // and is gone, `came` with each record that stands now and did not.
+    // False (and nothing called) when the log cannot tell (the list was
+    // cleared or replaced, or is not logging): everything may be new.
+    template <class Went, class Came>
+    bool peekComings(Went went, Came came) const {
+        if (!m_keepComings || m_comingsCleared) return false;
+        for (const T* record : m_comingOrder) {
+            const Coming& c = m_comings.at(record);
+            if (c.before) went(record);
+        }
+        for (const T* record : m_comingOrder) {
+            const Coming& c = m_comings.at(record);
+            if (c.now) came(c.at);
+        }
+        return true;
+    }
+    // The records touch() named since the log was last taken, without
+    // taking it; false when the log gave up (touchedAll).
+    template <class Visit>
+    bool peekTouched(Visit visit) const {
+        if (m_touchedAll) return false;
+        for (const auto& [record, it] : m_touched) visit(it);
+        return true;
+    }
+
     Comings takeComings() {
         Comings out;
         out.cleared = m_comingsCleared;
@@ -172,7 +211,8 @@ public:
         out.reserve(m_marked.size());
         for (const auto& [record, it] : m_marked) out.push_back(it);
         if constexpr (OrderedRecord<T>)
-            std::sort(out.begin(), out.end(), [](iterator a, iterator b) { return a->listOrder < b->listOrder; });
+            std::sort(out.begin(), out.end(),
+                      [](iterator a, iterator b) { return a->listOrder.value < b->listOrder.value; });
         return out;
     }
 
@@ -241,19 +281,19 @@ private:
     // numbering leaves room for thousands of records at any place).
     void placeInOrder(iterator it) {
         if constexpr (OrderedRecord<T>) {
-            const uint64_t before = it == m_items.begin() ? 0 : std::prev(it)->listOrder;
+            const uint64_t before = it == m_items.begin() ? 0 : std::prev(it)->listOrder.value;
             const auto next = std::next(it);
             if (next == m_items.end()) {
-                it->listOrder = before + kOrderStep;
+                it->listOrder.value = before + kOrderStep;
                 return;
             }
-            const uint64_t after = next->listOrder;
+            const uint64_t after = next->listOrder.value;
             if (after > before + 1) {
-                it->listOrder = before + std::min((after - before) / 2, kOrderStep);
+                it->listOrder.value = before + std::min((after - before) / 2, kOrderStep);
                 return;
             }
             uint64_t key = 0;
-            for (T& record : m_items) record.listOrder = key += kOrderSpacing;
+            for (T& record : m_items) record.listOrder.value = key += kOrderSpacing;
         }
     }
     void copyMarks(const CurrentList& other) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <unordered_set>
 
 #include "core/model/kind_table.h"
 #include "core/model/kind_traits.h"
@@ -11,6 +12,92 @@
 #include "core/toolkit.h"
 
 namespace fw {
+
+// ---------------------------------------------------------------- window objects
+
+const std::vector<WindowObjects::LineIter> WindowObjects::kNone;
+
+const std::vector<WindowObjects::LineIter>* WindowObjects::of(int32_t windowNumber) const {
+    if (!m_kept) return nullptr;
+    const auto found = m_byWindow.find(windowNumber);
+    return found == m_byWindow.end() ? &kNone : &found->second;
+}
+
+void WindowObjects::clear() {
+    m_byWindow.clear();
+    m_windowOf.clear();
+    m_kept = false;
+}
+
+void WindowObjects::rebuild(CurrentList<DesignLine>& lines) {
+    clear();
+    for (auto it = lines.begin(); it != lines.end(); ++it)
+        if (it->isObject) {
+            m_byWindow[it->windowNumber].push_back(it);
+            m_windowOf.emplace(&*it, it->windowNumber);
+        }
+    m_kept = true;
+}
+
+void WindowObjects::add(LineIter line) {
+    std::vector<LineIter>& objects = m_byWindow[line->windowNumber];
+    // Mostly at the end or near it; the keys put it in its place.
+    const uint64_t key = line->listOrder.value;
+    const auto at = std::upper_bound(objects.begin(), objects.end(), key,
+                                     [](uint64_t k, LineIter l) { return k < l->listOrder.value; });
+    objects.insert(at, line);
+    m_windowOf.emplace(&*line, line->windowNumber);
+}
+
+void WindowObjects::follow(CurrentList<DesignLine>& lines) {
+    if (!m_kept) return;
+    // Whatever went, or was touched (a record replaced whole may have become
+    // another window's object, or no object), leaves; what stands as an
+    // object now comes back in its place.
+    std::unordered_map<int32_t, std::unordered_set<const DesignLine*>> leaving;
+    std::vector<LineIter> again;
+    auto leave = [&](const DesignLine* record) {
+        const auto found = m_windowOf.find(record);
+        if (found == m_windowOf.end()) return;
+        leaving[found->second].insert(record);
+        m_windowOf.erase(found);
+    };
+    const bool told = lines.peekComings(leave, [&](LineIter it) {
+        leave(&*it);
+        again.push_back(it);
+    });
+    const bool touchedTold = told && lines.peekTouched([&](LineIter it) {
+        leave(&*it);
+        again.push_back(it);
+    });
+    if (!touchedTold) {
+        rebuild(lines);
+        return;
+    }
+    for (auto& [window, records] : leaving) {
+        std::vector<LineIter>& objects = m_byWindow[window];
+        std::erase_if(objects, [&](LineIter l) { return records.count(&*l) != 0; });
+    }
+    for (LineIter it : again)
+        if (it->isObject && !m_windowOf.count(&*it)) add(it);
+}
+
+bool WindowObjects::holds(const CurrentList<DesignLine>& lines) const {
+    if (!m_kept) return true;
+    std::unordered_map<int32_t, std::vector<const DesignLine*>> fresh;
+    for (const DesignLine& l : lines)
+        if (l.isObject) fresh[l.windowNumber].push_back(&l);
+    for (const auto& [window, objects] : m_byWindow) {
+        const auto found = fresh.find(window);
+        const std::size_t expected = found == fresh.end() ? 0 : found->second.size();
+        if (objects.size() != expected) return false;
+        for (std::size_t i = 0; i < objects.size(); ++i)
+            if (&*objects[i] != found->second[i]) return false;
+    }
+    for (const auto& [window, objects] : fresh)
+        if (!m_byWindow.count(window)) return false;
+    return true;
+}
 
 Catalog Catalog::builtIn() {
     Catalog c;

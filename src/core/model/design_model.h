@@ -55,6 +55,45 @@ struct Catalog {
     static Catalog builtIn();
 };
 
+// The object lines of each window in list order, for the hit tests of the
+// design surface: a click or a pointer move looks at the objects of the
+// window it is on, not at every line of the file (hand-written code, the
+// declarations, the other windows). The project's door keeps it up to date
+// from the line list's logs of records that came, went or were touched, at
+// the end of every change (follow); a model no door keeps has none, and its
+// readers walk the list instead. A copy of a model starts without one.
+class WindowObjects {
+public:
+    using LineIter = CurrentList<DesignLine>::iterator;
+
+    WindowObjects() = default;
+    WindowObjects(const WindowObjects&) {}
+    WindowObjects& operator=(const WindowObjects&) {
+        clear();
+        return *this;
+    }
+
+    bool isKept() const { return m_kept; }
+    // The object lines of the window in list order; nullptr when the index
+    // is not kept (walk the list then).
+    const std::vector<LineIter>* of(int32_t windowNumber) const;
+    // Built from the whole list; from then on kept.
+    void rebuild(CurrentList<DesignLine>& lines);
+    // Brought up to date from the list's logs before they are taken; a
+    // whole rebuild when the logs cannot tell what changed.
+    void follow(CurrentList<DesignLine>& lines);
+    void clear();
+    // Whether it holds what a rebuild would (a walk: for debug checks).
+    bool holds(const CurrentList<DesignLine>& lines) const;
+
+private:
+    void add(LineIter line);
+    std::unordered_map<int32_t, std::vector<LineIter>> m_byWindow;
+    std::unordered_map<const DesignLine*, int32_t> m_windowOf;
+    static const std::vector<LineIter> kNone;
+    bool m_kept = false;
+};
+
 struct DesignModel {
     using LineIter = CurrentList<DesignLine>::iterator;
     using ConstLineIter = CurrentList<DesignLine>::const_iterator;
@@ -72,6 +111,7 @@ struct DesignModel {
     Catalog catalog = Catalog::builtIn();
     // The user-interface word that titles new ListIcon columns ("Column1").
     std::string columnWord = "Column";
+    WindowObjects objects;
 };
 
 struct Offset {

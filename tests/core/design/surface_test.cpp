@@ -280,5 +280,26 @@ TEST_F(SurfaceTest, OfOverlappingHandlesTheObjectLaterInTheListWins) {
     EXPECT_EQ(handleAt(p.model, 142, 96), Handle::TopRight) << "the first alone";
 }
 
+TEST_F(SurfaceTest, HitTestsFollowTheObjectsOfTheWindowAsLinesComeAndGo) {
+    const Line a = p.add({.kind = GadgetKind::Button, .x = 10, .y = 10, .width = 40, .height = 20});
+    const int32_t first = p.model.currentWindowNumber;
+    // Another window's object at the same place is no hit on this one.
+    p.addWindow("Other", 300, 200, 0);
+    const Line elsewhere = p.add({.kind = GadgetKind::Button, .x = 10, .y = 10, .width = 40, .height = 20});
+    EXPECT_EQ(objectAt(p.model, 15, 15, settings, p.toolkit).line, elsewhere);
+    ASSERT_TRUE(p.project.setCurrentWindow(first));
+    EXPECT_EQ(objectAt(p.model, 15, 15, settings, p.toolkit).line, a);
+    // An object drawn under the first takes the point only once the first is gone.
+    const Line under = p.add({.kind = GadgetKind::Button, .x = 5, .y = 5, .width = 60, .height = 30});
+    EXPECT_EQ(objectAt(p.model, 15, 15, settings, p.toolkit).line, a) << "the earlier line";
+    EXPECT_EQ(pointerAt(p.model, 15, 15, false, settings), Pointer::Move);
+    p.project.select(a);
+    ASSERT_TRUE(p.project.deleteSelection());
+    EXPECT_EQ(objectAt(p.model, 15, 15, settings, p.toolkit).line, under);
+    ASSERT_TRUE(p.project.undo());
+    EXPECT_EQ(objectAt(p.model, 15, 15, settings, p.toolkit).line->constant, a->constant) << "back in its place";
+    EXPECT_TRUE(p.model.objects.holds(p.model.lines));
+}
+
 }  // namespace
 }  // namespace fw

@@ -28,7 +28,7 @@ std::vector<std::string> texts(const std::vector<Lines::iterator>& records) {
 // comparing their places.
 bool keysGrowAlongTheList(const Lines& lines) {
     for (auto it = lines.begin(); it != lines.end() && std::next(it) != lines.end(); ++it)
-        if (!(it->listOrder < std::next(it)->listOrder)) return false;
+        if (!(it->listOrder.value < std::next(it)->listOrder.value)) return false;
     return true;
 }
 
@@ -59,6 +59,19 @@ TEST(ListOrder, KeysFollowThePlacesWhereverRecordsAreInserted) {
         EXPECT_EQ(lines.size(), std::size_t(c.count + 3));
         EXPECT_TRUE(keysGrowAlongTheList(lines));
     }
+}
+
+TEST(ListOrder, ARecordAssignedWholeKeepsItsPlacesKey) {
+    Lines lines;
+    lines.append(named("a"));
+    auto b = lines.append(named("b"));
+    lines.append(named("c"));
+    const uint64_t key = b->listOrder.value;
+    DesignLine other = lines.front();  // a copy carries the front's key...
+    other.text = "b again";
+    *b = other;                         // ...an assignment does not
+    EXPECT_EQ(b->listOrder.value, key);
+    EXPECT_TRUE(keysGrowAlongTheList(lines));
 }
 
 TEST(ListMarks, MarkedRecordsComeInListOrderAndLeaveWithTheirRecord) {
