@@ -20,8 +20,8 @@ bool isOnCurrentWindow(const DesignModel& model, const DesignLine& l) {
 template <class Visit>
 void forEachOnCurrentWindow(const DesignModel& model, Visit visit) {
     if (const auto* objects = model.objects.of(model.currentWindowNumber)) {
-        for (DesignModel::ConstLineIter it : *objects)
-            if (visit(it)) return;
+        for (const WindowObjects::Entry& object : *objects)
+            if (visit(DesignModel::ConstLineIter(object.line))) return;
         return;
     }
     for (auto it = model.lines.begin(); it != model.lines.end(); ++it)

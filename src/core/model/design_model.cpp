@@ -15,9 +15,9 @@ namespace fw {
 
 // ---------------------------------------------------------------- window objects
 
-const std::vector<WindowObjects::LineIter> WindowObjects::kNone;
+const std::vector<WindowObjects::Entry> WindowObjects::kNone;
 
-const std::vector<WindowObjects::LineIter>* WindowObjects::of(int32_t windowNumber) const {
+const std::vector<WindowObjects::Entry>* WindowObjects::of(int32_t windowNumber) const {
     if (!m_kept) return nullptr;
     const auto found = m_byWindow.find(windowNumber);
     return found == m_byWindow.end() ? &kNone : &found->second;
@@ -33,19 +33,19 @@ void WindowObjects::rebuild(CurrentList<DesignLine>& lines) {
     clear();
     for (auto it = lines.begin(); it != lines.end(); ++it)
         if (it->isObject) {
-            m_byWindow[it->windowNumber].push_back(it);
+            m_byWindow[it->windowNumber].push_back({&*it, it});
             m_windowOf.emplace(&*it, it->windowNumber);
         }
     m_kept = true;
 }
 
 void WindowObjects::add(LineIter line) {
-    std::vector<LineIter>& objects = m_byWindow[line->windowNumber];
+    std::vector<Entry>& objects = m_byWindow[line->windowNumber];
     // Mostly at the end or near it; the keys put it in its place.
     const uint64_t key = line->listOrder.value;
     const auto at = std::upper_bound(objects.begin(), objects.end(), key,
-                                     [](uint64_t k, LineIter l) { return k < l->listOrder.value; });
-    objects.insert(at, line);
+                                     [](uint64_t k, const Entry& e) { return k < e.line->listOrder.value; });
+    objects.insert(at, Entry{&*line, line});
     m_windowOf.emplace(&*line, line->windowNumber);
 }
 
@@ -75,8 +75,8 @@ void WindowObjects::follow(CurrentList<DesignLine>& lines) {
         return;
     }
     for (auto& [window, records] : leaving) {
-        std::vector<LineIter>& objects = m_byWindow[window];
-        std::erase_if(objects, [&](LineIter l) { return records.count(&*l) != 0; });
+        std::vector<Entry>& objects = m_byWindow[window];
+        std::erase_if(objects, [&](const Entry& e) { return records.count(e.record) != 0; });
     }
     for (LineIter it : again)
         if (it->isObject && !m_windowOf.count(&*it)) add(it);
@@ -92,7 +92,7 @@ bool WindowObjects::holds(const CurrentList<DesignLine>& lines) const {
         const std::size_t expected = found == fresh.end() ? 0 : found->second.size();
         if (objects.size() != expected) return false;
         for (std::size_t i = 0; i < objects.size(); ++i)
-            if (&*objects[i] != found->second[i]) return false;
+            if (objects[i].record != found->second[i] || &*objects[i].line != objects[i].record) return false;
     }
     for (const auto& [window, objects] : fresh)
         if (!m_byWindow.count(window)) return false;

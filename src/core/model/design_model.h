@@ -65,6 +65,12 @@ struct Catalog {
 class WindowObjects {
 public:
     using LineIter = CurrentList<DesignLine>::iterator;
+    // The record's address beside its iterator: a line that went is let go
+    // of by its address, its iterator never looked through again.
+    struct Entry {
+        const DesignLine* record;
+        LineIter line;
+    };
 
     WindowObjects() = default;
     WindowObjects(const WindowObjects&) {}
@@ -76,7 +82,7 @@ public:
     bool isKept() const { return m_kept; }
     // The object lines of the window in list order; nullptr when the index
     // is not kept (walk the list then).
-    const std::vector<LineIter>* of(int32_t windowNumber) const;
+    const std::vector<Entry>* of(int32_t windowNumber) const;
     // Built from the whole list; from then on kept.
     void rebuild(CurrentList<DesignLine>& lines);
     // Brought up to date from the list's logs before they are taken; a
@@ -88,9 +94,9 @@ public:
 
 private:
     void add(LineIter line);
-    std::unordered_map<int32_t, std::vector<LineIter>> m_byWindow;
+    std::unordered_map<int32_t, std::vector<Entry>> m_byWindow;
     std::unordered_map<const DesignLine*, int32_t> m_windowOf;
-    static const std::vector<LineIter> kNone;
+    static const std::vector<Entry> kNone;
     bool m_kept = false;
 };
 
