@@ -293,11 +293,12 @@ TEST_F(SurfaceTest, HitTestsFollowTheObjectsOfTheWindowAsLinesComeAndGo) {
     const Line under = p.add({.kind = GadgetKind::Button, .x = 5, .y = 5, .width = 60, .height = 30});
     EXPECT_EQ(objectAt(p.model, 15, 15, settings, p.toolkit).line, a) << "the earlier line";
     EXPECT_EQ(pointerAt(p.model, 15, 15, false, settings), Pointer::Move);
+    const std::string name = a->constant;
     p.project.select(a);
     ASSERT_TRUE(p.project.deleteSelection());
     EXPECT_EQ(objectAt(p.model, 15, 15, settings, p.toolkit).line, under);
     ASSERT_TRUE(p.project.undo());
-    EXPECT_EQ(objectAt(p.model, 15, 15, settings, p.toolkit).line->constant, a->constant) << "back in its place";
+    EXPECT_EQ(objectAt(p.model, 15, 15, settings, p.toolkit).line->constant, name) << "back in its place";
     EXPECT_TRUE(p.model.objects.holds(p.model.lines));
 }
 
