@@ -82,7 +82,7 @@ void BM_GuidesPerMouseMove(benchmark::State& state) {
     for (auto _ : state) {
         const fw::Rect free{100 + step % 300, 80 + step % 200, 40, 20};
         const fw::Rect gridded{free.x / 10 * 10, free.y / 10 * 10, 40, 20};
-        benchmark::DoNotOptimize(fw::guided(free, gridded, true, 0, t).lines.size());
+        benchmark::DoNotOptimize(fw::guided(free, gridded, true, fw::Handle::None, t).lines.size());
         ++step;
     }
 }

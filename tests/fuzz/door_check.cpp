@@ -522,11 +522,11 @@ private:
         const uint8_t flags = m_in.byte();
         const K kind = drawableKinds()[m_in.byte() % drawableKinds().size()];
         const bool ctrl = flags & 1, rubberBand = flags & 2;
-        const int handle = handleAt(m_model, press.x, press.y);
+        const Handle handle = handleAt(m_model, press.x, press.y);
         HitKind pressed = HitKind::Nothing;
         Line pressedLine = m_model.lines.end();
-        if (handle > 0) {
-            note("handle " + std::to_string(handle));
+        if (handle != Handle::None) {
+            note("handle " + std::to_string(int(handle)));
             m_project.pressHandle();
         } else {
             const Hit hit = objectAt(m_model, press.x, press.y, m_surface, m_door.toolkit);
@@ -545,11 +545,11 @@ private:
         const Point start = snapped(press), at = snapped(release);
         const Rect object = rectOf(*current);
         const int v = at.x - (start.x - current->x), u = at.y - (start.y - current->y);
-        const bool accepted = handle > 0 ? onCanvasPoint(release)
+        const bool accepted = handle != Handle::None ? onCanvasPoint(release)
                                          : onCanvasPoint({v, u}) && onCanvasPoint({v + object.width, u + object.height});
         if (!accepted || (at.x == start.x && at.y == start.y)) return;
         const Rect next = draggedRect(object, handle, v, u);
-        if (handle > 0) {
+        if (handle != Handle::None) {
             m_project.select(current, false);
         } else if (pressedLine != m_model.lines.end() &&
                    (pressed == HitKind::PanelFrame || pressed == HitKind::ContainerBand || pressed == HitKind::PanelTab)) {

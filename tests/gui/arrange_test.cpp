@@ -82,7 +82,7 @@ private slots:
         QCOMPARE((*s.project().primarySelection())->constant, std::string("#Button_B"));
         // Its squares, and only its, look different.
         std::vector<Rect> leading;
-        for (const DesignSurface::Handle& h : s.surface->handles())
+        for (const DesignSurface::HandleSquare& h : s.surface->handles())
             if (h.primary) leading.push_back(h.rect);
         QCOMPARE(leading.size(), std::size_t(8));
         for (const Rect& r : leading) QVERIFY(r.x >= 40 - 8 && r.x <= 40 + 50 && r.y >= 50 - 8 && r.y <= 50 + 30);

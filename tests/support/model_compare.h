@@ -39,6 +39,8 @@ std::string show(const T& v) {
         os << '"' << v << '"';
     else if constexpr (std::is_same_v<T, GadgetKind>)
         os << code(v);
+    else if constexpr (std::is_same_v<T, ListKey>)
+        os << v.value;
     else if constexpr (sizeof(T) == 1)
         os << int(v);
     else

@@ -371,8 +371,9 @@ bool determinesBelow(const DesignLine& line) {
     return probe.reset;
 }
 
-#ifndef NDEBUG
-// Whether every line stands as a whole re-indent would leave it.
+
+}  // namespace
+
 bool standsReindented(const DesignModel& model) {
     Walk walk;
     for (const DesignLine& line : model.lines) {
@@ -386,9 +387,6 @@ bool standsReindented(const DesignModel& model) {
     }
     return true;
 }
-#endif
-
-}  // namespace
 
 void reindent(DesignModel& model, std::vector<const DesignLine*>* rewritten) {
     Walk walk;

@@ -2,7 +2,10 @@
 // design window.
 #include "core/codegen/source_file.h"
 
+#include <algorithm>
+#include <cassert>
 #include <optional>
+#include <vector>
 
 #include "core/codegen/argument_text.h"
 #include "core/codegen/line_text.h"
@@ -55,9 +58,37 @@ std::string fileBody(const DesignModel& model) {
 
 // ---------------------------------------------------------------- options block
 
-void writeIdeOptions(DesignModel& model) {
+namespace {
+
+// The lines marked as lines of the options block, in list order. Once the
+// re-indenter has been over the list the block runs from its heading to the
+// end of the file (it marks every line below one of the block), so it is
+// then found from the end.
+std::vector<DesignModel::LineIter> optionsBlock(CurrentList<DesignLine>& lines, OptionLines where) {
+    std::vector<DesignModel::LineIter> block;
+    if (where == OptionLines::Anywhere) {
+        for (auto it = lines.begin(); it != lines.end(); ++it)
+            if (it->optionLine != 0) block.push_back(it);
+        return block;
+    }
+    for (auto it = lines.end(); it != lines.begin();) {
+        --it;
+        if (it->optionLine == 0) break;
+        block.push_back(it);
+    }
+    std::reverse(block.begin(), block.end());
+    assert(std::count_if(lines.begin(), lines.end(), [](const DesignLine& l) { return l.optionLine != 0; }) ==
+               std::ptrdiff_t(block.size()) &&
+           "an options line stands above a line that is none");
+    return block;
+}
+
+}  // namespace
+
+void writeIdeOptions(DesignModel& model, OptionLines where) {
     auto& lines = model.lines;
     CurrentGuard<DesignLine> guard(lines);
+    std::vector<DesignModel::LineIter> block = optionsBlock(lines, where);
     const struct {
         std::string_view name;
         int value;
@@ -71,23 +102,23 @@ void writeIdeOptions(DesignModel& model) {
         const std::string written = prefix + " = " + (option.value ? "1" : "0");
         bool anyOptionLine = false;
         bool rewritten = false;
-        for (DesignLine& line : lines) {
-            if (line.optionLine != 1) continue;
+        for (DesignModel::LineIter line : block) {
+            if (line->optionLine != 1) continue;
             anyOptionLine = true;
-            if (startsWith(line.text, prefix)) {
-                line.text = written;
+            if (startsWith(line->text, prefix)) {
+                line->text = written;
                 rewritten = true;
             }
         }
         if (!anyOptionLine) {
             DesignLine heading = plainLine(std::string(kOptionsHeading) + " = " + std::string(kVersionText));
             heading.optionLine = 1;
-            lines.append(std::move(heading));
+            block.push_back(lines.append(std::move(heading)));
         }
         if (!rewritten) {
             DesignLine line = plainLine(written);
             line.optionLine = 1;
-            lines.append(std::move(line));
+            block.push_back(lines.append(std::move(line)));
         }
     }
 }

@@ -37,9 +37,16 @@ class ModelListener;
 // window's gadget list and a ListIcon's hidden first column are skipped.
 std::string fileBody(const DesignModel& model);
 
+// Where writeIdeOptions finds the lines of the options block: every line
+// marked as one, wherever it stands (while a file is being opened, before
+// the re-indenter has marked the lines below the heading); or the lines at
+// the end of a list that stands re-indented, which form the block (saving:
+// found in as many steps as the block has lines, whatever the file's size).
+enum class OptionLines { Anywhere, Trailing };
+
 // Brings the three option lines of the trailing options block up to date
 // (appending the block's heading and the lines that are missing).
-void writeIdeOptions(DesignModel& model);
+void writeIdeOptions(DesignModel& model, OptionLines where = OptionLines::Anywhere);
 
 // The names of the recorded options, in the order they are written.
 constexpr std::string_view kOptionUseAny = "FW_UseKX_Any";
@@ -144,5 +151,8 @@ void reindent(DesignModel& model, std::vector<const DesignLine*>* rewritten = nu
 // line the log does not name stands as the last re-indent left it. The
 // lines given another indentation are added to `rewritten` when given.
 void reindentChanged(DesignModel& model, std::vector<const DesignLine*>* rewritten = nullptr);
+// Whether every line stands as a whole re-indent would leave it (a walk
+// over the whole list that changes nothing: for checks in debug builds).
+bool standsReindented(const DesignModel& model);
 
 }  // namespace fw

@@ -151,9 +151,9 @@ Selection selectionOf(const DesignModel& model) {
     Selection s;
     const auto current = model.lines.hasCurrent() ? &*model.lines.current() : nullptr;
     bool primaryFound = false;
-    for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
+    for (Project::Line it : selectedLines(model, model.currentWindowNumber)) {
         const DesignLine& l = *it;
-        if (!l.isObject || !l.selected || isItem(l) || l.windowNumber != model.currentWindowNumber) continue;
+        if (!l.isObject || isItem(l)) continue;
         if (!s.lines.empty() && l.parentId != s.lines.front()->parentId) s.oneParent = false;
         if (&l == current) s.primary = s.lines.size(), primaryFound = true;
         s.lines.push_back(it);

@@ -151,13 +151,12 @@ std::string Project::paste(std::string_view data, bool withOffset, int grid) {
     }
 
     // The pasted objects are the selection, without what lies inside them.
-    for (DesignLine& l : m_model.lines)
-        if (l.windowNumber == window) l.selected = 0;
+    for (DesignModel::LineIter l : selectedLines(m_model, window)) setSelected(m_model, l, false);
     std::optional<DesignModel::LineIter> first;
     int32_t pasted = 0;
     for (std::size_t i = 0; i < count; ++i)
         if (made[i] && read.objects[i].parent < 0) {
-            (*made[i])->selected = 1;
+            setSelected(m_model, *made[i], true);
             ++pasted;
             if (!first) first = made[i];
         }

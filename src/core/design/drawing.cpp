@@ -46,8 +46,8 @@ bool isPlacedObject(const DesignLine& l, int32_t window) {
 std::vector<DesignModel::LineIter> splitterChildren(DesignModel& model, const DrawnObject& drawn) {
     const int32_t window = model.currentWindowNumber;
     std::vector<DesignModel::LineIter> chosen;
-    for (auto it = model.lines.begin(); it != model.lines.end(); ++it)
-        if (isPlacedObject(*it, window) && it->selected) chosen.push_back(it);
+    for (auto it : selectedLines(model, window))
+        if (isPlacedObject(*it, window)) chosen.push_back(it);
     if (chosen.size() == 2) return chosen;
     chosen.clear();
     for (auto it = model.lines.begin(); it != model.lines.end(); ++it)
@@ -55,7 +55,7 @@ std::vector<DesignModel::LineIter> splitterChildren(DesignModel& model, const Dr
             it->x + it->width <= drawn.x + drawn.width && it->y + it->height <= drawn.y + drawn.height)
             chosen.push_back(it);
     if (chosen.size() != 2) return {};
-    for (auto it : chosen) it->selected = 1;
+    for (auto it : chosen) setSelected(model, it, true);
     return chosen;
 }
 

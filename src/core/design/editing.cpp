@@ -34,10 +34,10 @@ Project::Press Project::pressObject(const Hit& hit, bool ctrl) {
     switch (hit.kind) {
     case HitKind::Unselected:
         if (!ctrl) deselectAll();
-        line->selected = 1;
+        setSelected(m_model, line, true);
         break;
     case HitKind::Selected:
-        if (ctrl) line->selected = 0;
+        if (ctrl) setSelected(m_model, line, false);
         break;
     case HitKind::PanelTab:
         if (hit.page >= 0 && line->activeTab != hit.page + 1) {
@@ -50,12 +50,12 @@ Project::Press Project::pressObject(const Hit& hit, bool ctrl) {
         // The shown page is where a drawing goes from now on.
         press.dropTarget = tabOnPage(m_model, *line, line->activeTab);
         if (!line->selected && !ctrl) deselectAll();
-        line->selected = 1;
+        setSelected(m_model, line, true);
         break;
     }
     case HitKind::ContainerBand:
         deselectAll();
-        line->selected = 1;
+        setSelected(m_model, line, true);
         break;
     case HitKind::Nothing: break;
     }
@@ -69,7 +69,7 @@ void Project::pressHandle() {
     if (current->kind != GadgetKind::Container) return;
     Change change(*this);
     deselectAll();
-    current->selected = 1;
+    setSelected(m_model, current, true);
     m_batch.selectionChanged();
 }
 
@@ -86,9 +86,9 @@ bool Project::applyGeometry(const Rect& rect) {
     Change change(*this);
     const int32_t window = m_model.currentWindowNumber;
     std::vector<LineIter> movers;
-    for (auto it = m_model.lines.begin(); it != m_model.lines.end(); ++it)
-        if (it->isObject && it->windowNumber == window && it->selected && !it->locked &&
-            !(it->traits & KindTraits::FixedGeometry) && (it->writtenAsCode == 0 || editable(*it, moved)))
+    for (LineIter it : selectedLines(m_model, window))
+        if (it->isObject && !it->locked && !(it->traits & KindTraits::FixedGeometry) &&
+            (it->writtenAsCode == 0 || editable(*it, moved)))
             movers.push_back(it);
     CurrentGuard<DesignLine> guard(m_model.lines);
     for (LineIter it : movers) {
@@ -120,12 +120,13 @@ bool Project::nudge(int dx, int dy, int dw, int dh, const SurfaceSettings& setti
 int Project::selectInRect(const Rect& rect, int32_t dropTarget) {
     Change change(*this);
     int count = 0;
-    for (DesignLine& l : m_model.lines) {
+    for (auto it = m_model.lines.begin(); it != m_model.lines.end(); ++it) {
+        const DesignLine& l = *it;
         if (!l.isObject || isItem(l) || l.windowNumber != m_model.currentWindowNumber) continue;
         if (dropTarget != 0 && l.parentId != dropTarget) continue;
         if (rect.x <= l.x && l.x + l.width <= rect.x + rect.width && rect.y <= l.y &&
             l.y + l.height <= rect.y + rect.height) {
-            l.selected = 1;
+            setSelected(m_model, it, true);
             ++count;
         }
     }
@@ -139,9 +140,9 @@ int Project::selectAll() { return selectInRect(Rect{0, 0, 32767, 32767}, 0); }
 
 bool Project::lockSelection(bool locked) {
     bool any = false;
-    for (DesignLine& l : m_model.lines)
-        if (l.isObject && l.selected && bool(l.locked) != locked) {
-            l.locked = locked ? 1 : 0;
+    for (LineIter l : selectedLines(m_model))
+        if (l->isObject && bool(l->locked) != locked) {
+            l->locked = locked ? 1 : 0;
             any = true;
         }
     if (!any) return false;
@@ -174,7 +175,7 @@ std::optional<Project::Line> Project::addItem() {
     LineIter tab = addPanelTab(m_model, current, {}, m_toolkit, m_batch);
     nameStep({StepText::AddingTab, 1, current->constant});
     current->activeTab = tabPageOf(m_model, *tab);
-    current->selected = 1;
+    setSelected(m_model, current, true);
     m_model.lines.setCurrent(current);
     m_batch.previewNeeded(*current);
     m_batch.selectionChanged();

@@ -41,14 +41,16 @@ struct Moves {
     bool low, high;
 };
 
-Moves movesAcross(int handle) {
-    if (handle == 0) return {true, true};
-    return {handle == 1 || handle == 4 || handle == 8, handle == 2 || handle == 3 || handle == 6};
+Moves movesAcross(Handle h) {
+    if (h == Handle::None) return {true, true};
+    return {h == Handle::TopLeft || h == Handle::BottomLeft || h == Handle::LeftMiddle,
+            h == Handle::TopRight || h == Handle::BottomRight || h == Handle::RightMiddle};
 }
 
-Moves movesDown(int handle) {
-    if (handle == 0) return {true, true};
-    return {handle == 1 || handle == 2 || handle == 5, handle == 3 || handle == 4 || handle == 7};
+Moves movesDown(Handle h) {
+    if (h == Handle::None) return {true, true};
+    return {h == Handle::TopLeft || h == Handle::TopRight || h == Handle::TopMiddle,
+            h == Handle::BottomRight || h == Handle::BottomLeft || h == Handle::BottomMiddle};
 }
 
 // The span after snapping one axis: to the nearest guide within reach when
@@ -144,9 +146,9 @@ GuideTargets guideTargets(const DesignModel& model, int32_t windowNumber, int32_
     return t;
 }
 
-Guided guided(const Rect& free, const Rect& gridded, bool gridOn, int handle, const GuideTargets& targets,
+Guided guided(const Rect& free, const Rect& gridded, bool gridOn, Handle handle, const GuideTargets& targets,
               int reach) {
-    const bool isMove = handle == 0;
+    const bool isMove = handle == Handle::None;
     const Moves across = movesAcross(handle), down = movesDown(handle);
     const Span x = snapAxis(acrossOf(free), acrossOf(gridded), gridOn, isMove, across, targets.across, reach);
     const Span y = snapAxis(downOf(free), downOf(gridded), gridOn, isMove, down, targets.down, reach);

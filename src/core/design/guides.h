@@ -54,11 +54,11 @@ struct Guided {
 
 // Where a dragged rectangle goes: `free` is where the hand puts it, `gridded`
 // where the grid would when `gridOn`. `handle` is
-// 0 for a move, else the handle being dragged (as handleAt numbers them):
-// only the edges it moves snap. Each axis takes the guide within reach
+// None for a move, else the handle being dragged: only the edges it moves
+// snap. Each axis takes the guide within reach
 // nearest to an edge, when it is nearer than the grid's change; else the
 // gridded place. The lines are those the result meets.
-Guided guided(const Rect& free, const Rect& gridded, bool gridOn, int handle, const GuideTargets& targets,
+Guided guided(const Rect& free, const Rect& gridded, bool gridOn, Handle handle, const GuideTargets& targets,
               int reach = kGuideReach);
 
 }  // namespace fw

@@ -1,6 +1,7 @@
 #include "core/design/project.h"
 
 #include <algorithm>
+#include <cassert>
 #include <iterator>
 #include <set>
 
@@ -26,6 +27,8 @@ Project::Change::Change(Project& project) : m_project(project) {
 
 Project::Change::~Change() {
     if (--m_project.m_depth != 0) return;
+    // Before the re-indenter takes the log of touched lines.
+    m_project.m_model.objects.follow(m_project.m_model.lines);
     // Lines came, went or were rewritten: their indentation follows before
     // anyone sees the text again. Where the whole text is not announced
     // anyway, a line given another indentation is announced itself.
@@ -40,6 +43,8 @@ Project::Change::~Change() {
     }
     for (const DesignLine* line : rewritten) m_project.m_batch.lineTextChanged(*line);
     if (m_project.m_batch.movesPanelPages()) fw::updateHiddenMarks(m_project.m_model);
+    assert(selectionIsKept(m_project.m_model) && "a line was selected without setSelected");
+    assert(m_project.m_model.objects.holds(m_project.m_model.lines) && "the window objects missed a line");
     m_project.recordHistory();
     if (m_project.m_model.currentWindowNumber != m_project.m_windowAtStart) m_project.m_batch.currentWindowChanged();
     m_project.m_batch.flush();
@@ -48,6 +53,7 @@ Project::Change::~Change() {
 Project::Project(ToolkitServices& toolkit, ModelListener& listener)
     : m_toolkit(toolkit), m_listener(listener), m_batch(listener, m_model.lines) {
     m_history.setTextWatcher(&m_recordedNames);
+    m_model.objects.rebuild(m_model.lines);
 }
 
 std::size_t Project::indexOf(Line line) const {
@@ -197,23 +203,25 @@ void Project::openBytes(std::string_view bytes, std::string_view windowWord) {
     prepareAllPreviews();
 }
 
-void Project::reindentAll() {
-    // Lines whose indentation a whole re-indent corrects are rewritten in
-    // the views too.
+void Project::reindentTouched() {
+    // Every change re-indents the lines it touched before it ends, so
+    // outside a change only lines edited by other means wait: those the
+    // list's log names, not the whole text.
+    if (!m_model.lines.touchedAny()) return;
     std::vector<const DesignLine*> rewritten;
-    reindent(m_model, &rewritten);
+    reindentChanged(m_model, &rewritten);
     for (const DesignLine* line : rewritten) m_batch.lineTextChanged(*line);
 }
 
 std::string Project::fileBytes() {
     Change change(*this);
-    reindentAll();
+    reindentTouched();
     return projectFileBytes(m_model);
 }
 
 WriteResult Project::save(const std::string& path) {
     Change change(*this);
-    reindentAll();
+    reindentTouched();
     const WriteResult written = saveProjectFile(m_model, path);
     if (written) markUnchanged();
     return written;
@@ -292,10 +300,8 @@ bool Project::applyFont(const FontChoice& font) {
     const std::string name = sourceText(font.name);
     int32_t count = 0;
     const std::string* first = nullptr;
-    for (const DesignLine& l : m_model.lines)
-        if (l.isObject && l.selected && l.windowNumber == m_model.currentWindowNumber) {
-            if (count++ == 0) first = &l.constant;
-        }
+    for (Line l : selectedLines(std::as_const(m_model), m_model.currentWindowNumber))
+        if (l->isObject && count++ == 0) first = &l->constant;
     StepLabel label = objectsLabel(StepText::FontOne, StepText::FontMany, count, first ? *first : std::string());
     if (!fw::applyFont(m_model, name, font.size, font.style, font.colour, &m_batch)) return false;
     nameStep(std::move(label));
@@ -309,14 +315,11 @@ bool Project::setFont(Line object, const FontChoice& font) {
     // The font goes to the selection of the object's window, so the object
     // is that selection for the moment.
     // Only objects: the font lines may be replaced on the way, objects stay.
-    std::vector<std::pair<DesignLine*, uint8_t>> saved;
-    for (DesignLine& l : m_model.lines) {
-        if (!l.isObject) continue;
-        saved.emplace_back(&l, l.selected);
-        l.selected = 0;
-    }
+    std::vector<DesignModel::LineIter> saved = selectedLines(m_model);
+    std::erase_if(saved, [](DesignModel::LineIter l) { return !l->isObject; });
+    deselectAllLines(m_model);
     auto line = mutableLine(object);
-    line->selected = 1;
+    setSelected(m_model, line, true);
     const int32_t window = m_model.currentWindowNumber;
     m_model.currentWindowNumber = object->windowNumber;
     bool done;
@@ -326,7 +329,8 @@ bool Project::setFont(Line object, const FontChoice& font) {
         done = fw::applyFont(m_model, sourceText(font.name), font.size, font.style, font.colour, &m_batch);
     }
     m_model.currentWindowNumber = window;
-    for (auto [l, selected] : saved) l->selected = selected;
+    deselectAllLines(m_model);
+    for (DesignModel::LineIter l : saved) setSelected(m_model, l, true);
     if (done) nameStep({StepText::FontOne, 1, object->constant});
     if (done) markChanged();
     return done;
@@ -470,10 +474,9 @@ bool Project::select(Line object, bool alone) {
     if (object == m_model.lines.end() || !object->isObject) return false;
     Change change(*this);
     if (alone)
-        for (DesignLine& l : m_model.lines)
-            if (l.windowNumber == object->windowNumber) l.selected = 0;
+        for (DesignModel::LineIter l : selectedLines(m_model, object->windowNumber)) setSelected(m_model, l, false);
     auto line = mutableLine(object);
-    line->selected = 1;
+    setSelected(m_model, line, true);
     m_model.lines.setCurrent(line);
     m_batch.selectionChanged();
     return true;
@@ -482,19 +485,13 @@ bool Project::select(Line object, bool alone) {
 bool Project::deselect(Line object) {
     if (object == m_model.lines.end() || !object->selected) return false;
     Change change(*this);
-    mutableLine(object)->selected = 0;
+    setSelected(m_model, mutableLine(object), false);
     m_batch.selectionChanged();
     return true;
 }
 
 bool Project::deselectAll() {
-    bool any = false;
-    for (DesignLine& l : m_model.lines)
-        if (l.selected) {
-            l.selected = 0;
-            any = true;
-        }
-    if (!any) return false;
+    if (!deselectAllLines(m_model)) return false;
     Change change(*this);
     m_batch.selectionChanged();
     return true;

@@ -368,7 +368,8 @@ private:
     std::size_t indexOf(Line line) const;
     void markChanged();
     void markUnchanged();
-    void reindentAll();
+    // Re-indents the lines the list's log names before the text is written.
+    void reindentTouched();
     void announceWholeProject();
     void prepareAllPreviews();
     void recordHistory();

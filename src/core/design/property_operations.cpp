@@ -137,8 +137,8 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
             const bool range = line->minimum != minimum || line->maximum != maximum;
             line->minimum = minimum, line->maximum = maximum;
             keepChildrenInside(line, inside);
-            for (DesignLine& l : m_model.lines) l.selected = 0;
-            line->selected = 1;
+            deselectAllLines(m_model);
+            setSelected(m_model, line, true);
             if (range)
                 m_batch.previewNeeded(*line);
             else
@@ -265,8 +265,8 @@ bool Project::setFlags(Line object, uint32_t flagBits) {
     keepChildrenInside(line, inside);
     if (turned) {
         std::swap(line->width, line->height);
-        for (DesignLine& l : m_model.lines) l.selected = 0;
-        line->selected = 1;
+        deselectAllLines(m_model);
+        setSelected(m_model, line, true);
         m_batch.selectionChanged();
     }
     CurrentGuard<DesignLine> guard(m_model.lines);

@@ -14,6 +14,20 @@ bool isOnCurrentWindow(const DesignModel& model, const DesignLine& l) {
     return l.isObject && l.windowNumber == model.currentWindowNumber;
 }
 
+// Calls `visit` with the object lines that may be of the current window, in
+// list order, until it returns true: the window's objects where the model
+// keeps them, else every line.
+template <class Visit>
+void forEachOnCurrentWindow(const DesignModel& model, Visit visit) {
+    if (const auto* objects = model.objects.of(model.currentWindowNumber)) {
+        for (const WindowObjects::Entry& object : *objects)
+            if (visit(DesignModel::ConstLineIter(object.line))) return;
+        return;
+    }
+    for (auto it = model.lines.begin(); it != model.lines.end(); ++it)
+        if (visit(it)) return;
+}
+
 // The band of a Container that takes clicks; its interior belongs to its
 // children and to drawing.
 bool inContainerBand(const DesignLine& l, int cx, int cy, int g) {
@@ -52,24 +66,26 @@ bool onCanvas(int cx, int cy, int canvasWidth, int canvasHeight, bool panelLayou
     return 0 <= cx && cx <= canvasWidth && 0 <= cy && cy <= canvasHeight;
 }
 
-int handleAt(const DesignModel& model, int cx, int cy) {
-    int found = 0;
-    for (const DesignLine& l : model.lines) {
-        if (!isOnCurrentWindow(model, l) || !l.selected || l.locked || l.hidden) continue;
+Handle handleAt(const DesignModel& model, int cx, int cy) {
+    Handle found = Handle::None;
+    for (DesignModel::ConstLineIter line : selectedLines(model, model.currentWindowNumber)) {
+        const DesignLine& l = *line;
+        if (!isOnCurrentWindow(model, l) || l.locked || l.hidden) continue;
         if (l.traits & KindTraits::NoHandles) continue;
         const int x = l.x, y = l.y, x2 = l.x + l.width, y2 = l.y + l.height;
         const int mx = l.width / 2, my = l.height / 2;
         auto in = [&](int left, int right, int top, int bottom) {
             return left <= cx && cx <= right && top <= cy && cy <= bottom;
         };
-        if (in(x - 8, x, y - 8, y)) found = 1;
-        if (in(x2, x2 + 8, y - 8, y)) found = 2;
-        if (in(x2, x2 + 8, y2, y2 + 8)) found = 3;
-        if (in(x - 8, x, y2, y2 + 8)) found = 4;
-        if (in(x + mx - 4, x + mx + 4, y - 8, y)) found = 5;
-        if (in(x2, x2 + 8, y + my - 4, y + my + 4)) found = 6;
-        if (in(x + mx - 4, x + mx + 4, y2, y2 + 8)) found = 7;
-        if (in(x - 8, x, y + my - 4, y + my + 4)) found = 8;
+        // Later squares win over earlier ones of the same object too.
+        if (in(x - 8, x, y - 8, y)) found = Handle::TopLeft;
+        if (in(x2, x2 + 8, y - 8, y)) found = Handle::TopRight;
+        if (in(x2, x2 + 8, y2, y2 + 8)) found = Handle::BottomRight;
+        if (in(x - 8, x, y2, y2 + 8)) found = Handle::BottomLeft;
+        if (in(x + mx - 4, x + mx + 4, y - 8, y)) found = Handle::TopMiddle;
+        if (in(x2, x2 + 8, y + my - 4, y + my + 4)) found = Handle::RightMiddle;
+        if (in(x + mx - 4, x + mx + 4, y2, y2 + 8)) found = Handle::BottomMiddle;
+        if (in(x - 8, x, y + my - 4, y + my + 4)) found = Handle::LeftMiddle;
     }
     return found;
 }
@@ -88,68 +104,80 @@ Hit objectAt(const DesignModel& model, int cx, int cy, const SurfaceSettings& se
     // Walking forwards and keeping the first hit is what a backward walk
     // that lets every hit overwrite the last gives.
     const int tabHeight = toolkit.panelTabStripHeight();
-    for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
+    Hit hit{HitKind::Nothing, model.lines.end()};
+    forEachOnCurrentWindow(model, [&](DesignModel::ConstLineIter it) {
         const DesignLine& l = *it;
-        if (!isOnCurrentWindow(model, l) || l.hidden || l.splitChild) continue;
-        if (l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn) continue;
-        if (!rectOf(l).contains(cx, cy)) continue;
+        if (!isOnCurrentWindow(model, l) || l.hidden || l.splitChild) return false;
+        if (l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn) return false;
+        if (!rectOf(l).contains(cx, cy)) return false;
         const HitKind plain = l.selected ? HitKind::Selected : HitKind::Unselected;
         switch (hitAreaOf(l.kind)) {
         case HitArea::Band:
-            if (inContainerBand(l, cx, cy, settings.grid)) return {HitKind::ContainerBand, it};
-            continue;
+            if (!inContainerBand(l, cx, cy, settings.grid)) return false;
+            hit = {HitKind::ContainerBand, it};
+            return true;
         case HitArea::Edges:
-            if (inFrameEdges(l, cx, cy)) return {plain, it};
-            continue;
+            if (!inFrameEdges(l, cx, cy)) return false;
+            hit = {plain, it};
+            return true;
         case HitArea::TabStrip: {
             const int page = l.widget ? toolkit.panelTabAt(l.widget, cx - l.x, cy - l.y) : -1;
-            if (page >= 0) return {HitKind::PanelTab, it, page};
-            if (inPanelFrame(l, cx, cy, tabHeight)) return {HitKind::PanelFrame, it};
-            continue;
+            if (page >= 0) {
+                hit = {HitKind::PanelTab, it, page};
+                return true;
+            }
+            if (!inPanelFrame(l, cx, cy, tabHeight)) return false;
+            hit = {HitKind::PanelFrame, it};
+            return true;
         }
         case HitArea::ClosedHeight:
-            if (cy > l.y + settings.comboClosedHeight) continue;
-            return {plain, it};
-        case HitArea::Never:
-            continue;
+            if (cy > l.y + settings.comboClosedHeight) return false;
+            hit = {plain, it};
+            return true;
+        case HitArea::Never: return false;
         case HitArea::Whole:
-            return {plain, it};
+            hit = {plain, it};
+            return true;
         }
-    }
-    return {HitKind::Nothing, model.lines.end()};
+        return false;
+    });
+    return hit;
 }
 
 std::optional<DropTarget> dropTargetAt(const DesignModel& model, int cx, int cy, ToolkitServices& toolkit) {
     std::optional<DropTarget> found;
-    for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
+    forEachOnCurrentWindow(model, [&](DesignModel::ConstLineIter it) {
         const DesignLine& l = *it;
-        if (!isOnCurrentWindow(model, l) || l.hidden || !isDropTarget(l.traits) || l.listClosedOnItsLine) continue;
-        if (!rectOf(l).contains(cx, cy)) continue;
+        if (!isOnCurrentWindow(model, l) || l.hidden || !isDropTarget(l.traits) || l.listClosedOnItsLine) return false;
+        if (!rectOf(l).contains(cx, cy)) return false;
         int32_t target = l.containerId;
         if (l.kind == GadgetKind::Panel) target = activeTabOf(model, l.containerId, toolkit);
         if (target != 0) found = DropTarget{it, target};
-    }
+        return false;
+    });
     return found;
 }
 
 Pointer pointerAt(const DesignModel& model, int cx, int cy, bool handlesShown, const SurfaceSettings& settings) {
     if (handlesShown) {
         switch (handleAt(model, cx, cy)) {
-        case 1:
-        case 3: return Pointer::SizeDiagonalDown;
-        case 2:
-        case 4: return Pointer::SizeDiagonalUp;
-        case 5:
-        case 7: return Pointer::SizeVertical;
-        case 6:
-        case 8: return Pointer::SizeHorizontal;
-        default: break;
+        case Handle::TopLeft:
+        case Handle::BottomRight: return Pointer::SizeDiagonalDown;
+        case Handle::TopRight:
+        case Handle::BottomLeft: return Pointer::SizeDiagonalUp;
+        case Handle::TopMiddle:
+        case Handle::BottomMiddle: return Pointer::SizeVertical;
+        case Handle::RightMiddle:
+        case Handle::LeftMiddle: return Pointer::SizeHorizontal;
+        case Handle::None: break;
         }
     }
-    for (const DesignLine& l : model.lines) {
-        if (!isOnCurrentWindow(model, l) || l.hidden) continue;
-        if (l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn) continue;
-        if (!rectOf(l).contains(cx, cy)) continue;
+    Pointer shown = Pointer::Arrow;
+    forEachOnCurrentWindow(model, [&](DesignModel::ConstLineIter it) {
+        const DesignLine& l = *it;
+        if (!isOnCurrentWindow(model, l) || l.hidden) return false;
+        if (l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn) return false;
+        if (!rectOf(l).contains(cx, cy)) return false;
         bool takes = true;
         switch (hitAreaOf(l.kind)) {
         case HitArea::ClosedHeight: takes = cy <= l.y + settings.comboClosedHeight; break;
@@ -159,18 +187,26 @@ Pointer pointerAt(const DesignModel& model, int cx, int cy, bool handlesShown, c
         case HitArea::Never: takes = false; break;
         case HitArea::Whole: break;
         }
-        if (takes) return l.locked ? Pointer::Hand : Pointer::Move;
-    }
-    return Pointer::Arrow;
+        if (!takes) return false;
+        shown = l.locked ? Pointer::Hand : Pointer::Move;
+        return true;
+    });
+    return shown;
 }
 
-Rect draggedRect(const Rect& o, int handle, int v, int u) {
-    if (handle == 0) return Rect{v, u, o.width, o.height};
+Rect draggedRect(const Rect& o, Handle handle, int v, int u) {
+    using enum Handle;
+    if (handle == None) return Rect{v, u, o.width, o.height};
+    // Which edges follow the pointer: the handle's side, the others stay.
+    const bool left = handle == TopLeft || handle == BottomLeft || handle == LeftMiddle;
+    const bool top = handle == TopLeft || handle == TopRight || handle == TopMiddle;
+    const bool right = handle == TopRight || handle == BottomRight || handle == RightMiddle;
+    const bool bottom = handle == BottomRight || handle == BottomLeft || handle == BottomMiddle;
     Rect r;
-    r.x = (handle == 1 || handle == 4 || handle == 8) ? v : o.x;
-    r.y = (handle == 1 || handle == 2 || handle == 5) ? u : o.y;
-    r.width = (handle == 2 || handle == 3 || handle == 6) ? v + o.width - o.x : o.x + o.width - r.x;
-    r.height = (handle == 3 || handle == 4 || handle == 7) ? u + o.height - o.y : o.y + o.height - r.y;
+    r.x = left ? v : o.x;
+    r.y = top ? u : o.y;
+    r.width = right ? v + o.width - o.x : o.x + o.width - r.x;
+    r.height = bottom ? u + o.height - o.y : o.y + o.height - r.y;
     return r;
 }
 

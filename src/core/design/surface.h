@@ -51,14 +51,27 @@ Rect normalised(Rect r);
 // and top edges bound it (and are themselves off limits).
 bool onCanvas(int cx, int cy, int canvasWidth, int canvasHeight, bool panelLayout);
 
-// Handle 1..8 of a selected, unlocked object of the current window under
-// the point (top left, top right, bottom right, bottom left, top middle,
-// right middle, bottom middle, left middle); the last match in list order
-// wins; 0 for none.
-int handleAt(const DesignModel& model, int cx, int cy);
+// The eight squares around a selected object that size it, in the order
+// handleRects gives them; None is no handle (a press that moves).
+enum class Handle : uint8_t {
+    None,
+    TopLeft,
+    TopRight,
+    BottomRight,
+    BottomLeft,
+    TopMiddle,
+    RightMiddle,
+    BottomMiddle,
+    LeftMiddle,
+};
+
+// The handle of a selected, unlocked object of the current window under the
+// point; the last match in list order wins. Asks the selection only, never
+// the whole line list.
+Handle handleAt(const DesignModel& model, int cx, int cy);
 
 // The eight handle squares of an object, relative to its parent's client
-// area, in handle order; none for objects without handles.
+// area, in handle order (TopLeft first); none for objects without handles.
 std::vector<Rect> handleRects(const DesignLine& line);
 
 // What a press on the canvas hit.
@@ -95,9 +108,9 @@ enum class Pointer { Arrow, Move, Hand, SizeDiagonalDown, SizeDiagonalUp, SizeVe
 // show), the move pointer over an object, the hand over a locked one.
 Pointer pointerAt(const DesignModel& model, int cx, int cy, bool handlesShown, const SurfaceSettings& settings);
 
-// The rectangle of an object being dragged by a handle (0: moved) to the
+// The rectangle of an object being dragged by a handle (None: moved) to the
 // corner point (v, u).
-Rect draggedRect(const Rect& object, int handle, int v, int u);
+Rect draggedRect(const Rect& object, Handle handle, int v, int u);
 
 // The rectangle a keyboard nudge gives, snapped to the grid when on.
 Rect nudgedRect(const Rect& object, int dx, int dy, int dw, int dh, const SurfaceSettings& settings);

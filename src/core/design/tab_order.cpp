@@ -98,7 +98,11 @@ Project::TabMove Project::placeInTabOrder(Line objectLine, std::optional<Line> a
     for (LineIter it = object; it != last;) it = std::next(it), m_model.lines.erase(std::prev(it));
     LineIter first = end;
     for (DesignLine& l : block) {
+        const bool selected = l.selected != 0;
+        l.selected = 0;
         const LineIter made = m_model.lines.insert(dest, std::move(l));
+        // The selection knows its lines: the new ones join it as lines do.
+        if (selected) setSelected(m_model, made, true);
         if (first == end) first = made;
     }
     m_model.lines.setCurrent(first);

@@ -83,6 +83,8 @@ void writeLine(std::string& out, const DesignLine& l) {
             o.field(field.name, value);
         else if constexpr (std::is_same_v<T, GadgetKind>)
             o.field(field.name, int64_t(code(value)));
+        else if constexpr (std::is_same_v<T, ListKey>)
+            o.field(field.name, int64_t(value.value));
         else
             o.field(field.name, int64_t(value));
     });

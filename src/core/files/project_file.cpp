@@ -39,7 +39,7 @@ void adoptTemplateLines(DesignModel& model) {
 }
 
 std::string projectFileBytes(DesignModel& model) {
-    writeIdeOptions(model);
+    writeIdeOptions(model, OptionLines::Trailing);
     return fileBody(model);
 }
 

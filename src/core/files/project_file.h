@@ -34,7 +34,8 @@ void newProject(DesignModel& model, const std::string& folder, const Settings& s
 void adoptTemplateLines(DesignModel& model);
 
 // The bytes a save writes: the options block brought up to date, then every
-// line's text.
+// line's text. The list must stand re-indented (as every change of the
+// project's door leaves it): the options block is then found from the end.
 std::string projectFileBytes(DesignModel& model);
 
 // Writes the project to the path. The new text goes to a temporary file next

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <concepts>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <list>
 #include <unordered_map>
@@ -17,6 +19,26 @@
 #include <vector>
 
 namespace fw {
+
+// The key a list keeps for a record's place. Copied with a record, but an
+// assignment leaves the key the record had: a record replaced whole (undo
+// playing a line back, a line rewritten as another) stays where it stands,
+// so it keeps its place's key. Only the list writes `value`.
+struct ListKey {
+    uint64_t value = 0;
+    ListKey() = default;
+    ListKey(const ListKey&) = default;
+    ListKey& operator=(const ListKey&) { return *this; }
+    bool operator==(const ListKey&) const = default;
+};
+
+// A record that carries the key the list keeps for its place: the keys grow
+// along the list, so two records are put in list order by comparing them,
+// without walking from the front to find out which comes first.
+template <class T>
+concept OrderedRecord = requires(T record) {
+    { record.listOrder.value } -> std::convertible_to<uint64_t>;
+};
 
 template <class T>
 class CurrentList {
@@ -28,6 +50,7 @@ public:
     CurrentList() : m_current(m_items.end()) {}
     CurrentList(const CurrentList& other) : m_items(other.m_items), m_current(m_items.end()) {
         if (other.hasCurrent()) m_current = std::next(m_items.begin(), other.currentIndex());
+        copyMarks(other);
         touchAll();
     }
     CurrentList& operator=(const CurrentList& other) {
@@ -37,6 +60,7 @@ public:
             ++m_structureVersion;
             m_current = other.hasCurrent() ? std::next(m_items.begin(), other.currentIndex()) : m_items.end();
             for (Guard* g : m_guards) g->saved = m_items.end();
+            copyMarks(other);
             touchAll();
         }
         return *this;
@@ -129,6 +153,33 @@ public:
         const auto it = m_comings.find(record);
         return m_comingsCleared || (it != m_comings.end() && it->second.now);
     }
+    // The same log read without taking it, for an index that follows the
+    // list: `went` with each address that stood when the log was last taken
+    // and is gone, `came` with each record that stands now and did not.
+    // False (and nothing called) when the log cannot tell (the list was
+    // cleared or replaced, or is not logging): everything may be new.
+    template <class Went, class Came>
+    bool peekComings(Went went, Came came) const {
+        if (!m_keepComings || m_comingsCleared) return false;
+        for (const T* record : m_comingOrder) {
+            const Coming& c = m_comings.at(record);
+            if (c.before) went(record);
+        }
+        for (const T* record : m_comingOrder) {
+            const Coming& c = m_comings.at(record);
+            if (c.now) came(c.at);
+        }
+        return true;
+    }
+    // The records touch() named since the log was last taken, without
+    // taking it; false when the log gave up (touchedAll).
+    template <class Visit>
+    bool peekTouched(Visit visit) const {
+        if (m_touchedAll) return false;
+        for (const auto& [record, it] : m_touched) visit(it);
+        return true;
+    }
+
     Comings takeComings() {
         Comings out;
         out.cleared = m_comingsCleared;
@@ -143,10 +194,33 @@ public:
         return out;
     }
 
+    // A set of records the program names (the selected lines), kept here so
+    // that a record leaves it when it goes: whoever asks for the set never
+    // meets a record that is gone, and never walks the list to find them.
+    void mark(iterator it) {
+        if (it != m_items.end()) m_marked.emplace(&*it, it);
+    }
+    void unmark(const T& record) { m_marked.erase(&record); }
+    void unmarkAll() { m_marked.clear(); }
+    bool isMarked(const T& record) const { return m_marked.count(&record) != 0; }
+    std::size_t markedCount() const { return m_marked.size(); }
+    // The marked records, in list order when the records carry their keys
+    // (else in no particular order).
+    std::vector<iterator> marked() const {
+        std::vector<iterator> out;
+        out.reserve(m_marked.size());
+        for (const auto& [record, it] : m_marked) out.push_back(it);
+        if constexpr (OrderedRecord<T>)
+            std::sort(out.begin(), out.end(),
+                      [](iterator a, iterator b) { return a->listOrder.value < b->listOrder.value; });
+        return out;
+    }
+
     // Inserts a record before pos and makes it current.
     iterator insert(iterator pos, T item) {
         ++m_structureVersion;
         m_current = m_items.insert(pos, std::move(item));
+        placeInOrder(m_current);
         noteCame(m_current);
         touch(m_current);
         return m_current;
@@ -163,6 +237,7 @@ public:
     iterator emplace(iterator pos, Args&&... args) {
         ++m_structureVersion;
         m_current = m_items.emplace(pos, std::forward<Args>(args)...);
+        placeInOrder(m_current);
         noteCame(m_current);
         touch(m_current);
         return m_current;
@@ -177,6 +252,7 @@ public:
         if (m_current == pos) m_current = replacement;
         ++m_structureVersion;
         m_touched.erase(&*pos);
+        m_marked.erase(&*pos);
         noteWent(&*pos);
         iterator next = m_items.erase(pos);
         touch(next);
@@ -186,6 +262,7 @@ public:
     void clear() {
         ++m_structureVersion;
         m_items.clear();
+        m_marked.clear();
         forgetComings();
         m_current = m_items.end();
         for (Guard* g : m_guards) g->saved = m_items.end();
@@ -194,6 +271,38 @@ public:
 
 private:
     static constexpr std::size_t kTouchedBound = 256;
+    // Keys are spread this far apart when numbered afresh, and a record put
+    // between two takes at most this step from the one before it, so that a
+    // run of records inserted one after the other leaves room behind it.
+    static constexpr uint64_t kOrderSpacing = uint64_t(1) << 32;
+    static constexpr uint64_t kOrderStep = uint64_t(1) << 20;
+    // Gives a record that just came a key between its neighbours' keys; when
+    // they leave no room, the whole list is numbered afresh (rarely: each
+    // numbering leaves room for thousands of records at any place).
+    void placeInOrder(iterator it) {
+        if constexpr (OrderedRecord<T>) {
+            const uint64_t before = it == m_items.begin() ? 0 : std::prev(it)->listOrder.value;
+            const auto next = std::next(it);
+            if (next == m_items.end()) {
+                it->listOrder.value = before + kOrderStep;
+                return;
+            }
+            const uint64_t after = next->listOrder.value;
+            if (after > before + 1) {
+                it->listOrder.value = before + std::min((after - before) / 2, kOrderStep);
+                return;
+            }
+            uint64_t key = 0;
+            for (T& record : m_items) record.listOrder.value = key += kOrderSpacing;
+        }
+    }
+    void copyMarks(const CurrentList& other) {
+        m_marked.clear();
+        if (other.m_marked.empty()) return;
+        auto mine = m_items.begin();
+        for (auto theirs = other.m_items.begin(); theirs != other.m_items.end(); ++theirs, ++mine)
+            if (other.m_marked.count(&*theirs)) m_marked.emplace(&*mine, mine);
+    }
     struct Coming {
         bool before = false;  // stood when the log was last taken
         bool now = false;     // a record stands at the address now
@@ -234,6 +343,7 @@ private:
     std::vector<Guard*> m_guards;
     unsigned long long m_structureVersion = 0;
     std::unordered_map<const T*, iterator> m_touched;
+    std::unordered_map<const T*, iterator> m_marked;
     bool m_touchedAll = false;
     std::unordered_map<const T*, Coming> m_comings;
     std::vector<const T*> m_comingOrder;  // the log's records in the order first met

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/model/current_list.h"
 #include "core/model/gadget_kind.h"
 
 namespace fw {
@@ -80,6 +81,9 @@ struct DesignLine {
     // more than the field holds (an expression, a constant of the user's):
     // no edit rewrites that argument.
     uint16_t writtenAsCode = 0;
+    // The line list's key for the record's place (see ListKey): the list
+    // gives it, and a record assigned over this one leaves it as it is.
+    ListKey listOrder;
 
     bool hasKind(GadgetKind k) const { return kind == k; }
     // ButtonImage and Image keep the toolkit's picture in `minimum` (the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <set>
+#include <unordered_set>
 
 #include "core/model/kind_table.h"
 #include "core/model/kind_traits.h"
@@ -11,6 +12,92 @@
 #include "core/toolkit.h"
 
 namespace fw {
+
+// ---------------------------------------------------------------- window objects
+
+const std::vector<WindowObjects::Entry> WindowObjects::kNone;
+
+const std::vector<WindowObjects::Entry>* WindowObjects::of(int32_t windowNumber) const {
+    if (!m_kept) return nullptr;
+    const auto found = m_byWindow.find(windowNumber);
+    return found == m_byWindow.end() ? &kNone : &found->second;
+}
+
+void WindowObjects::clear() {
+    m_byWindow.clear();
+    m_windowOf.clear();
+    m_kept = false;
+}
+
+void WindowObjects::rebuild(CurrentList<DesignLine>& lines) {
+    clear();
+    for (auto it = lines.begin(); it != lines.end(); ++it)
+        if (it->isObject) {
+            m_byWindow[it->windowNumber].push_back({&*it, it});
+            m_windowOf.emplace(&*it, it->windowNumber);
+        }
+    m_kept = true;
+}
+
+void WindowObjects::add(LineIter line) {
+    std::vector<Entry>& objects = m_byWindow[line->windowNumber];
+    // Mostly at the end or near it; the keys put it in its place.
+    const uint64_t key = line->listOrder.value;
+    const auto at = std::upper_bound(objects.begin(), objects.end(), key,
+                                     [](uint64_t k, const Entry& e) { return k < e.line->listOrder.value; });
+    objects.insert(at, Entry{&*line, line});
+    m_windowOf.emplace(&*line, line->windowNumber);
+}
+
+void WindowObjects::follow(CurrentList<DesignLine>& lines) {
+    if (!m_kept) return;
+    // Whatever went, or was touched (a record replaced whole may have become
+    // another window's object, or no object), leaves; what stands as an
+    // object now comes back in its place.
+    std::unordered_map<int32_t, std::unordered_set<const DesignLine*>> leaving;
+    std::vector<LineIter> again;
+    auto leave = [&](const DesignLine* record) {
+        const auto found = m_windowOf.find(record);
+        if (found == m_windowOf.end()) return;
+        leaving[found->second].insert(record);
+        m_windowOf.erase(found);
+    };
+    const bool told = lines.peekComings(leave, [&](LineIter it) {
+        leave(&*it);
+        again.push_back(it);
+    });
+    const bool touchedTold = told && lines.peekTouched([&](LineIter it) {
+        leave(&*it);
+        again.push_back(it);
+    });
+    if (!touchedTold) {
+        rebuild(lines);
+        return;
+    }
+    for (auto& [window, records] : leaving) {
+        std::vector<Entry>& objects = m_byWindow[window];
+        std::erase_if(objects, [&](const Entry& e) { return records.count(e.record) != 0; });
+    }
+    for (LineIter it : again)
+        if (it->isObject && !m_windowOf.count(&*it)) add(it);
+}
+
+bool WindowObjects::holds(const CurrentList<DesignLine>& lines) const {
+    if (!m_kept) return true;
+    std::unordered_map<int32_t, std::vector<const DesignLine*>> fresh;
+    for (const DesignLine& l : lines)
+        if (l.isObject) fresh[l.windowNumber].push_back(&l);
+    for (const auto& [window, objects] : m_byWindow) {
+        const auto found = fresh.find(window);
+        const std::size_t expected = found == fresh.end() ? 0 : found->second.size();
+        if (objects.size() != expected) return false;
+        for (std::size_t i = 0; i < objects.size(); ++i)
+            if (objects[i].record != found->second[i] || &*objects[i].line != objects[i].record) return false;
+    }
+    for (const auto& [window, objects] : fresh)
+        if (!m_byWindow.count(window)) return false;
+    return true;
+}
 
 Catalog Catalog::builtIn() {
     Catalog c;
@@ -222,29 +309,85 @@ DesignModel::LineIter insertionPoint(DesignModel& model, int32_t windowNumber, i
     return end;
 }
 
+void setSelected(DesignModel& model, DesignModel::LineIter line, bool selected) {
+    if (line == model.lines.end()) return;
+    line->selected = selected ? 1 : 0;
+    if (selected)
+        model.lines.mark(line);
+    else
+        model.lines.unmark(*line);
+}
+
+bool deselectAllLines(DesignModel& model) {
+    bool any = false;
+    for (DesignModel::LineIter line : model.lines.marked()) {
+        any = any || line->selected;
+        line->selected = 0;
+    }
+    model.lines.unmarkAll();
+    return any;
+}
+
+namespace {
+
+std::vector<DesignModel::ConstLineIter> selectedOf(const DesignModel& model, const int32_t* windowNumber) {
+    std::vector<DesignModel::ConstLineIter> out;
+    for (DesignModel::LineIter l : model.lines.marked())
+        if (l->selected && (!windowNumber || l->windowNumber == *windowNumber)) out.push_back(l);
+    return out;
+}
+
+}  // namespace
+
+std::vector<DesignModel::LineIter> selectedLines(DesignModel& model, int32_t windowNumber) {
+    std::vector<DesignModel::LineIter> out = model.lines.marked();
+    std::erase_if(out, [&](DesignModel::LineIter l) { return !l->selected || l->windowNumber != windowNumber; });
+    return out;
+}
+
+std::vector<DesignModel::LineIter> selectedLines(DesignModel& model) {
+    std::vector<DesignModel::LineIter> out = model.lines.marked();
+    std::erase_if(out, [](DesignModel::LineIter l) { return !l->selected; });
+    return out;
+}
+
+std::vector<DesignModel::ConstLineIter> selectedLines(const DesignModel& model, int32_t windowNumber) {
+    return selectedOf(model, &windowNumber);
+}
+
+std::vector<DesignModel::ConstLineIter> selectedLines(const DesignModel& model) { return selectedOf(model, nullptr); }
+
+bool hasSelectedLine(const DesignModel& model, int32_t windowNumber) {
+    for (DesignModel::LineIter l : model.lines.marked())
+        if (l->selected && l->windowNumber == windowNumber) return true;
+    return false;
+}
+
+bool selectionIsKept(const DesignModel& model) {
+    return std::all_of(model.lines.begin(), model.lines.end(),
+                       [&](const DesignLine& l) { return !l.selected || model.lines.isMarked(l); });
+}
+
 int countSelected(const DesignModel& model, int32_t windowNumber) {
-    int n = 0;
-    for (const DesignLine& l : model.lines)
-        if (l.selected && l.windowNumber == windowNumber) ++n;
-    return n;
+    return int(selectedLines(model, windowNumber).size());
 }
 
 DesignModel::LineIter nthSelected(DesignModel& model, int32_t windowNumber, int n) {
-    for (auto it = model.lines.begin(); it != model.lines.end(); ++it)
-        if (it->selected && it->windowNumber == windowNumber && --n == 0) return it;
-    return model.lines.end();
+    const auto selected = selectedLines(model, windowNumber);
+    if (n < 1 || std::size_t(n) > selected.size()) return model.lines.end();
+    return selected[std::size_t(n - 1)];
 }
 
 std::string nthSelectedName(const DesignModel& model, int32_t windowNumber, int n) {
-    for (const DesignLine& l : model.lines)
-        if (l.selected && l.windowNumber == windowNumber && --n == 0) return l.constant;
-    return {};
+    const auto selected = selectedLines(model, windowNumber);
+    if (n < 1 || std::size_t(n) > selected.size()) return {};
+    return selected[std::size_t(n - 1)]->constant;
 }
 
 bool selectContainer(DesignModel& model, int32_t containerId) {
     auto it = findContainerIter(model, containerId);
     if (it == model.lines.end()) return false;
-    it->selected = 1;
+    setSelected(model, it, true);
     return true;
 }
 

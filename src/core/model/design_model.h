@@ -55,6 +55,51 @@ struct Catalog {
     static Catalog builtIn();
 };
 
+// The object lines of each window in list order, for the hit tests of the
+// design surface: a click or a pointer move looks at the objects of the
+// window it is on, not at every line of the file (hand-written code, the
+// declarations, the other windows). The project's door keeps it up to date
+// from the line list's logs of records that came, went or were touched, at
+// the end of every change (follow); a model no door keeps has none, and its
+// readers walk the list instead. A copy of a model starts without one.
+class WindowObjects {
+public:
+    using LineIter = CurrentList<DesignLine>::iterator;
+    // The record's address beside its iterator: a line that went is let go
+    // of by its address, its iterator never looked through again.
+    struct Entry {
+        const DesignLine* record;
+        LineIter line;
+    };
+
+    WindowObjects() = default;
+    WindowObjects(const WindowObjects&) {}
+    WindowObjects& operator=(const WindowObjects&) {
+        clear();
+        return *this;
+    }
+
+    bool isKept() const { return m_kept; }
+    // The object lines of the window in list order; nullptr when the index
+    // is not kept (walk the list then).
+    const std::vector<Entry>* of(int32_t windowNumber) const;
+    // Built from the whole list; from then on kept.
+    void rebuild(CurrentList<DesignLine>& lines);
+    // Brought up to date from the list's logs before they are taken; a
+    // whole rebuild when the logs cannot tell what changed.
+    void follow(CurrentList<DesignLine>& lines);
+    void clear();
+    // Whether it holds what a rebuild would (a walk: for debug checks).
+    bool holds(const CurrentList<DesignLine>& lines) const;
+
+private:
+    void add(LineIter line);
+    std::unordered_map<int32_t, std::vector<Entry>> m_byWindow;
+    std::unordered_map<const DesignLine*, int32_t> m_windowOf;
+    static const std::vector<Entry> kNone;
+    bool m_kept = false;
+};
+
 struct DesignModel {
     using LineIter = CurrentList<DesignLine>::iterator;
     using ConstLineIter = CurrentList<DesignLine>::const_iterator;
@@ -72,6 +117,7 @@ struct DesignModel {
     Catalog catalog = Catalog::builtIn();
     // The user-interface word that titles new ListIcon columns ("Column1").
     std::string columnWord = "Column";
+    WindowObjects objects;
 };
 
 struct Offset {
@@ -140,6 +186,24 @@ bool staysBelow(const DesignLine& line, const DesignLine& object);
 // past the lines that stay below that object (a ListIcon's columns, its
 // font line, its event registration).
 DesignModel::LineIter insertionPoint(DesignModel& model, int32_t windowNumber, int32_t parentId);
+
+// The selection. The line list keeps the lines that were selected through
+// setSelected (see CurrentList::mark), so that asking for the selection
+// costs what it holds, not what the file holds: every `selected = 1` goes
+// through setSelected. A line set unselected otherwise (a record replaced
+// whole) is left out of the answers by its own mark.
+void setSelected(DesignModel& model, DesignModel::LineIter line, bool selected);
+// Every line unselected; false when none was selected.
+bool deselectAllLines(DesignModel& model);
+// The selected lines of the window, or of every window, in list order.
+std::vector<DesignModel::LineIter> selectedLines(DesignModel& model, int32_t windowNumber);
+std::vector<DesignModel::LineIter> selectedLines(DesignModel& model);
+std::vector<DesignModel::ConstLineIter> selectedLines(const DesignModel& model, int32_t windowNumber);
+std::vector<DesignModel::ConstLineIter> selectedLines(const DesignModel& model);
+bool hasSelectedLine(const DesignModel& model, int32_t windowNumber);
+// Whether every selected line is one the list keeps as such (a walk over the
+// whole list: for checks in debug builds and tests).
+bool selectionIsKept(const DesignModel& model);
 
 int countSelected(const DesignModel& model, int32_t windowNumber);
 // Constant of the n-th (1-based) selected line of the window, in list order; "" past the end.

@@ -103,6 +103,7 @@ inline constexpr auto kLineFields = std::tuple{
     LineField{"hostWidget", &DesignLine::hostWidget, FieldRole::Handle, false},
     LineField{"splitFirstWidget", &DesignLine::splitFirstWidget, FieldRole::Handle, false},
     LineField{"splitSecondWidget", &DesignLine::splitSecondWidget, FieldRole::Handle, false},
+    LineField{"listOrder", &DesignLine::listOrder, FieldRole::View, false},
 };
 
 // Calls `visit` with each field of the table, in its order.

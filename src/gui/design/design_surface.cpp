@@ -141,8 +141,8 @@ void DesignSurface::mousePressEvent(QMouseEvent* event) {
         m_mode = Mode::WindowGrip;
         return;
     }
-    const int handle = m_state.handlesShown ? handleAt(m_project.model(), point.x(), point.y()) : 0;
-    if (handle > 0) {
+    const Handle handle = m_state.handlesShown ? handleAt(m_project.model(), point.x(), point.y()) : Handle::None;
+    if (handle != Handle::None) {
         m_project.pressHandle();
         m_handle = handle;
         m_pressed = HitKind::Nothing;
@@ -227,7 +227,7 @@ void DesignSurface::pressOnObject(QPoint point, bool ctrl) {
     }
     const Project::Press press = m_project.pressObject(hit, ctrl);
     if (press.dropTarget != 0) m_state.dropTarget = press.dropTarget;
-    m_handle = 0;
+    m_handle = Handle::None;
     m_pressed = hit.kind;
     m_pressedLine = hit.line;
     startDrag(snapped(point));
@@ -245,14 +245,13 @@ void DesignSurface::startDrag(QPoint start) {
     m_offset = QPoint(start.x() - current.x, start.y() - current.y);
     m_changed = false;
     m_moving.clear();
-    for (const DesignLine& l : model.lines)
-        if (l.isObject && l.windowNumber == m_windowNumber && l.selected && !l.hidden && !isItem(l) &&
-            !(l.traits & KindTraits::NoHandles))
-            m_moving.push_back(rectOf(l));
+    for (DesignModel::ConstLineIter l : selectedLines(model, m_windowNumber))
+        if (l->isObject && !l->hidden && !isItem(*l) && !(l->traits & KindTraits::NoHandles))
+            m_moving.push_back(rectOf(*l));
     m_targets = m_state.settings().smartGuides != 0
                     ? guideTargets(model, m_windowNumber, current.parentId, m_project.toolkit())
                     : GuideTargets{};
-    m_mode = m_handle > 0 ? Mode::Resizing : Mode::Pressing;
+    m_mode = m_handle != Handle::None ? Mode::Resizing : Mode::Pressing;
     keepOnTop();
 }
 
@@ -482,13 +481,12 @@ void DesignSurface::keyPressEvent(QKeyEvent* event) {
 
 void DesignSurface::refreshHandles() {
     std::vector<const DesignLine*> selected;
-    for (const DesignLine& l : m_project.model().lines)
-        if (l.selected && l.windowNumber == m_windowNumber) selected.push_back(&l);
+    for (DesignModel::ConstLineIter l : selectedLines(m_project.model(), m_windowNumber)) selected.push_back(&*l);
     refreshHandles(selected);
 }
 
 void DesignSurface::refreshHandles(const std::vector<const DesignLine*>& selected) {
-    std::vector<Handle> next;
+    std::vector<HandleSquare> next;
     auto shown = [&](const DesignLine& l) {
         return l.selected && l.isObject && l.windowNumber == m_windowNumber && !l.hidden && !isItem(l);
     };
@@ -517,7 +515,7 @@ void DesignSurface::refreshHandles(const std::vector<const DesignLine*>& selecte
     }
     if (next.size() == m_handles.size() &&
         std::equal(next.begin(), next.end(), m_handles.begin(),
-                   [](const Handle& a, const Handle& b) {
+                   [](const HandleSquare& a, const HandleSquare& b) {
                        return a.rect == b.rect && a.locked == b.locked && a.primary == b.primary;
                    }))
         return;
@@ -525,8 +523,8 @@ void DesignSurface::refreshHandles(const std::vector<const DesignLine*>& selecte
         update();
     } else {
         QRegion region;
-        for (const Handle& h : m_handles) region += QRect(h.rect.x, h.rect.y, h.rect.width, h.rect.height);
-        for (const Handle& h : next) region += QRect(h.rect.x, h.rect.y, h.rect.width, h.rect.height);
+        for (const HandleSquare& h : m_handles) region += QRect(h.rect.x, h.rect.y, h.rect.width, h.rect.height);
+        for (const HandleSquare& h : next) region += QRect(h.rect.x, h.rect.y, h.rect.width, h.rect.height);
         update(region);
     }
     m_handles = std::move(next);
@@ -589,7 +587,7 @@ void DesignSurface::repaintOutlines(const std::vector<Rect>& before) {
 void DesignSurface::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setClipRegion(event->region());
-    for (const Handle& h : m_handles) {
+    for (const HandleSquare& h : m_handles) {
         const QRect r(h.rect.x, h.rect.y, h.rect.width, h.rect.height);
         if (h.locked) {
             // A locked object's handles are hollow: it cannot be sized.

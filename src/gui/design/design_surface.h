@@ -53,15 +53,15 @@ signals:
     void windowSizing(int windowNumber, const QSize& size);
 
 public:
-    // A selection handle as painted, in canvas coordinates.
-    struct Handle {
+    // A selection handle's square as painted, in canvas coordinates.
+    struct HandleSquare {
         Rect rect;
         bool locked = false;
         // The object the others are aligned to, when more than one is
         // selected: its squares show a light core.
         bool primary = false;
     };
-    const std::vector<Handle>& handles() const { return m_handles; }
+    const std::vector<HandleSquare>& handles() const { return m_handles; }
     // The smart guides the running drag meets (canvas coordinates).
     const std::vector<GuideLine>& guides() const { return m_guides; }
     // Starts or ends the tab-order mode on every design window.
@@ -75,8 +75,8 @@ public slots:
     void refreshHandles();
 
 public:
-    // The same from the selected lines of this surface's window, found by
-    // one walk over the lines for every surface at once.
+    // The same from the selected lines of this surface's window, in list
+    // order (the selection of every window is sorted out at once).
     void refreshHandles(const std::vector<const DesignLine*>& selected);
 
 protected:
@@ -123,7 +123,7 @@ private:
     QPoint m_offset;        // from the current object's corner to the start point
     Rect m_object;          // the current object's rectangle at the press
     Rect m_dragged;         // the last accepted rectangle of the current object
-    int m_handle = 0;       // the handle being dragged, 0 for a move
+    Handle m_handle = Handle::None;  // the handle being dragged, None for a move
     HitKind m_pressed = HitKind::Nothing;
     Project::Line m_pressedLine;
     bool m_changed = false;
@@ -132,7 +132,7 @@ private:
     QSize m_handDrawn;           // the same before snapping: what the hand moved
     QSize m_windowSize;          // WindowGrip: the designed window's size so far
 
-    std::vector<Handle> m_handles;
+    std::vector<HandleSquare> m_handles;
     bool m_freePlacement = false;    // Shift held: no guides
     GuideTargets m_targets;          // what the running drag can line up with
     std::vector<GuideLine> m_guides;  // the lines it meets now

@@ -444,11 +444,10 @@ void Designer::makeWindow(const DesignWindow& window) {
 }
 
 void Designer::refreshHandles() {
-    // One walk for all windows: a project of thousands of windows would
-    // walk its lines once per window.
+    // The selection sorted out by window at once: a project of thousands of
+    // windows would otherwise ask for it once per window.
     std::unordered_map<int32_t, std::vector<const DesignLine*>> selected;
-    for (const DesignLine& l : m_project->model().lines)
-        if (l.selected) selected[l.windowNumber].push_back(&l);
+    for (DesignModel::ConstLineIter l : selectedLines(m_project->model())) selected[l->windowNumber].push_back(&*l);
     static const std::vector<const DesignLine*> none;
     for (const QPointer<DesignSurface>& surface : m_surfaces)
         if (surface) {

@@ -188,9 +188,8 @@ void CommandDispatch::refreshEditItems() {
 
 bool CommandDispatch::hasSelection() const {
     const DesignModel& model = m_designer.project().model();
-    return std::any_of(model.lines.begin(), model.lines.end(), [&](const DesignLine& l) {
-        return l.isObject && l.selected && l.windowNumber == model.currentWindowNumber;
-    });
+    const auto selected = selectedLines(model, model.currentWindowNumber);
+    return std::any_of(selected.begin(), selected.end(), [](DesignModel::ConstLineIter l) { return l->isObject; });
 }
 
 // ---------------------------------------------------------------- menus

@@ -31,23 +31,23 @@ TEST(Guides, SnapToTheNearestEdgeOrCentreWithinReachUnlessTheGridIsNearer) {
         const char* what;
         Rect free, gridded;
         bool gridOn;
-        int handle;
+        Handle handle;
         Rect expected;
         std::vector<GuideLine> lines;
     };
     const Case cases[] = {
-        {"left edge to the neighbour's left", {97, 30, 20, 10}, {97, 30, 20, 10}, false, 0, {100, 30, 20, 10},
+        {"left edge to the neighbour's left", {97, 30, 20, 10}, {97, 30, 20, 10}, false, Handle::None, {100, 30, 20, 10},
          {{true, 100, 30, 120}}},
-        {"a guide nearer than the grid", {123, 30, 20, 10}, {120, 30, 20, 10}, true, 0, {125, 30, 20, 10},
+        {"a guide nearer than the grid", {123, 30, 20, 10}, {120, 30, 20, 10}, true, Handle::None, {125, 30, 20, 10},
          {{true, 125, 30, 120}}},
-        {"the grid nearer than a guide", {121, 30, 20, 10}, {120, 30, 20, 10}, true, 0, {120, 30, 20, 10}, {}},
-        {"centres to the window's middle", {192, 140, 20, 20}, {192, 140, 20, 20}, false, 0, {190, 140, 20, 20},
+        {"the grid nearer than a guide", {121, 30, 20, 10}, {120, 30, 20, 10}, true, Handle::None, {120, 30, 20, 10}, {}},
+        {"centres to the window's middle", {192, 140, 20, 20}, {192, 140, 20, 20}, false, Handle::None, {190, 140, 20, 20},
          {{true, 200, 0, 300}, {false, 150, 0, 400}}},
-        {"sizing by the right edge", {10, 200, 87, 20}, {10, 200, 87, 20}, false, 6, {10, 200, 90, 20},
+        {"sizing by the right edge", {10, 200, 87, 20}, {10, 200, 87, 20}, false, Handle::RightMiddle, {10, 200, 90, 20},
          {{true, 100, 100, 220}}},
-        {"sizing by the left edge", {148, 200, 52, 20}, {148, 200, 52, 20}, false, 8, {150, 200, 50, 20},
+        {"sizing by the left edge", {148, 200, 52, 20}, {148, 200, 52, 20}, false, Handle::LeftMiddle, {150, 200, 50, 20},
          {{true, 150, 100, 220}}},
-        {"out of reach", {300, 250, 10, 10}, {300, 250, 10, 10}, false, 0, {300, 250, 10, 10}, {}},
+        {"out of reach", {300, 250, 10, 10}, {300, 250, 10, 10}, false, Handle::None, {300, 250, 10, 10}, {}},
     };
     const GuideTargets t = targets();
     for (const Case& c : cases) {

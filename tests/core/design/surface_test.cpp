@@ -39,11 +39,11 @@ TEST(Snap, HalfWayGoesDownAcrossAndUpDownwardsInThePanelLayout) {
 
 TEST(DraggedRect, EachHandleMovesItsOwnEdges) {
     const Rect o{100, 100, 50, 40};
-    EXPECT_EQ(draggedRect(o, 0, 120, 90), (Rect{120, 90, 50, 40}));
-    EXPECT_EQ(draggedRect(o, 1, 90, 80), (Rect{90, 80, 60, 60}));
-    EXPECT_EQ(draggedRect(o, 3, 110, 120), (Rect{100, 100, 60, 60}));
-    EXPECT_EQ(draggedRect(o, 6, 130, 500), (Rect{100, 100, 80, 40}));
-    EXPECT_EQ(draggedRect(o, 5, 500, 110), (Rect{100, 110, 50, 30}));
+    EXPECT_EQ(draggedRect(o, Handle::None, 120, 90), (Rect{120, 90, 50, 40}));
+    EXPECT_EQ(draggedRect(o, Handle::TopLeft, 90, 80), (Rect{90, 80, 60, 60}));
+    EXPECT_EQ(draggedRect(o, Handle::BottomRight, 110, 120), (Rect{100, 100, 60, 60}));
+    EXPECT_EQ(draggedRect(o, Handle::RightMiddle, 130, 500), (Rect{100, 100, 80, 40}));
+    EXPECT_EQ(draggedRect(o, Handle::TopMiddle, 500, 110), (Rect{100, 110, 50, 30}));
     EXPECT_EQ(normalised(Rect{50, 50, -20, -10}), (Rect{30, 40, 20, 10}));
 }
 
@@ -214,17 +214,92 @@ TEST_F(SurfaceTest, DropTargetIsTheInnermostContainerOrTheShownPage) {
 
 TEST_F(SurfaceTest, HandlesOfTheSelectionAndThePointers) {
     const Line a = p.add({.kind = GadgetKind::Button, .x = 100, .y = 100, .width = 40, .height = 20});
-    EXPECT_EQ(handleAt(p.model, 96, 96), 0) << "not selected";
+    EXPECT_EQ(handleAt(p.model, 96, 96), Handle::None) << "not selected";
     p.project.select(a);
-    EXPECT_EQ(handleAt(p.model, 96, 96), 1);
-    EXPECT_EQ(handleAt(p.model, 144, 124), 3);
-    EXPECT_EQ(handleAt(p.model, 120, 96), 5);
-    EXPECT_EQ(handleAt(p.model, 96, 110), 8);
+    EXPECT_EQ(handleAt(p.model, 96, 96), Handle::TopLeft);
+    EXPECT_EQ(handleAt(p.model, 144, 124), Handle::BottomRight);
+    EXPECT_EQ(handleAt(p.model, 120, 96), Handle::TopMiddle);
+    EXPECT_EQ(handleAt(p.model, 96, 110), Handle::LeftMiddle);
     EXPECT_EQ(pointerAt(p.model, 96, 96, true, settings), Pointer::SizeDiagonalDown);
     EXPECT_EQ(pointerAt(p.model, 110, 110, true, settings), Pointer::Move);
     EXPECT_EQ(pointerAt(p.model, 10, 10, true, settings), Pointer::Arrow);
     EXPECT_EQ(handleRects(*a).size(), 8u);
     EXPECT_EQ(handleRects(*a)[2], (Rect{100 + 40 - 1, 100 + 20 - 1, 8, 8}));
+}
+
+// The selection is asked of the line list's marks, not found by a walk: it
+// must still answer in list order, however the objects were selected, and
+// follow every way the door selects and deselects.
+TEST_F(SurfaceTest, TheSelectionAnswersInListOrderThroughEveryDoor) {
+    const Line a = p.add({.kind = GadgetKind::Button, .x = 10, .y = 10, .width = 40, .height = 20});
+    const Line b = p.add({.kind = GadgetKind::Button, .x = 10, .y = 40, .width = 40, .height = 20});
+    const Line c = p.add({.kind = GadgetKind::Button, .x = 10, .y = 70, .width = 40, .height = 20});
+    auto names = [&] {
+        std::vector<std::string> out;
+        for (Line l : selectedLines(p.model, p.model.currentWindowNumber)) out.push_back(l->constant);
+        return out;
+    };
+    p.project.select(c);
+    p.project.select(a, false);
+    p.project.select(b, false);
+    EXPECT_EQ(names(), (std::vector<std::string>{a->constant, b->constant, c->constant}));
+    EXPECT_EQ(countSelected(p.model, p.model.currentWindowNumber), 3);
+    EXPECT_EQ(nthSelectedName(p.model, p.model.currentWindowNumber, 2), b->constant);
+
+    p.project.pressObject(objectAt(p.model, 15, 45, settings, p.toolkit), true);
+    EXPECT_EQ(names(), (std::vector<std::string>{a->constant, c->constant})) << "Ctrl and a click deselect";
+    p.project.select(b);
+    EXPECT_EQ(names(), (std::vector<std::string>{b->constant})) << "selected alone";
+    EXPECT_EQ(p.project.selectInRect(Rect{0, 0, 100, 65}, 0), 2);
+    EXPECT_EQ(names(), (std::vector<std::string>{a->constant, b->constant}));
+
+    // A move is one step; undoing it selects what it moved.
+    ASSERT_TRUE(p.project.nudge(10, 0, 0, 0, settings));
+    p.project.deselectAll();
+    EXPECT_TRUE(names().empty());
+    ASSERT_TRUE(p.project.undo());
+    EXPECT_EQ(names(), (std::vector<std::string>{a->constant, b->constant}));
+
+    // A selected object that is deleted is no longer asked for.
+    p.project.select(a);
+    ASSERT_TRUE(p.project.deleteSelection());
+    EXPECT_TRUE(names().empty());
+    EXPECT_TRUE(selectionIsKept(p.model));
+}
+
+TEST_F(SurfaceTest, OfOverlappingHandlesTheObjectLaterInTheListWins) {
+    const Line first = p.add({.kind = GadgetKind::Button, .x = 100, .y = 100, .width = 40, .height = 20});
+    const Line second = p.add({.kind = GadgetKind::Button, .x = 100, .y = 100, .width = 80, .height = 20});
+    // Selected in the other order than they stand.
+    p.project.select(second);
+    p.project.select(first, false);
+    // The first's top right square and the second's top middle one both
+    // cover the point: the second stands later in the list.
+    EXPECT_EQ(handleAt(p.model, 142, 96), Handle::TopMiddle);
+    p.project.deselect(second);
+    EXPECT_EQ(handleAt(p.model, 142, 96), Handle::TopRight) << "the first alone";
+}
+
+TEST_F(SurfaceTest, HitTestsFollowTheObjectsOfTheWindowAsLinesComeAndGo) {
+    const Line a = p.add({.kind = GadgetKind::Button, .x = 10, .y = 10, .width = 40, .height = 20});
+    const int32_t first = p.model.currentWindowNumber;
+    // Another window's object at the same place is no hit on this one.
+    p.addWindow("Other", 300, 200, 0);
+    const Line elsewhere = p.add({.kind = GadgetKind::Button, .x = 10, .y = 10, .width = 40, .height = 20});
+    EXPECT_EQ(objectAt(p.model, 15, 15, settings, p.toolkit).line, elsewhere);
+    ASSERT_TRUE(p.project.setCurrentWindow(first));
+    EXPECT_EQ(objectAt(p.model, 15, 15, settings, p.toolkit).line, a);
+    // An object drawn under the first takes the point only once the first is gone.
+    const Line under = p.add({.kind = GadgetKind::Button, .x = 5, .y = 5, .width = 60, .height = 30});
+    EXPECT_EQ(objectAt(p.model, 15, 15, settings, p.toolkit).line, a) << "the earlier line";
+    EXPECT_EQ(pointerAt(p.model, 15, 15, false, settings), Pointer::Move);
+    const std::string name = a->constant;
+    p.project.select(a);
+    ASSERT_TRUE(p.project.deleteSelection());
+    EXPECT_EQ(objectAt(p.model, 15, 15, settings, p.toolkit).line, under);
+    ASSERT_TRUE(p.project.undo());
+    EXPECT_EQ(objectAt(p.model, 15, 15, settings, p.toolkit).line->constant, name) << "back in its place";
+    EXPECT_TRUE(p.model.objects.holds(p.model.lines));
 }
 
 }  // namespace

@@ -124,8 +124,12 @@ TEST(TabOrder, HandWrittenLinesKeepTheirPlaceOrTheMoveIsRefused) {
     EXPECT_EQ(project.fileBytes(), *opened);
     EXPECT_FALSE(project.canUndo());
 
-    // A and B swap above the comment, which stays where it is.
+    // A and B swap above the comment, which stays where it is; B, selected,
+    // stays selected.
+    project.select(objectNamed(project, "#Button_B"));
     ASSERT_EQ(project.placeInTabOrder(objectNamed(project, "#Button_B"), std::nullopt), TabMove::Moved);
+    ASSERT_TRUE(project.primarySelection());
+    EXPECT_EQ((*project.primarySelection())->constant, "#Button_B");
     const std::string a = "    ButtonGadget(#Button_A, 10, 10, 40, 20, \"A\")\r\n";
     const std::string b = "    ButtonGadget(#Button_B, 40, 50, 50, 30, \"B\")\r\n";
     std::string expected = *opened;

@@ -133,8 +133,7 @@ TEST_F(PanelFixture, QueriesByContainerNumber) {
     EXPECT_EQ(activeTabOf(m, 2, tk), 0);
     EXPECT_TRUE(selectContainer(m, 3));
     EXPECT_FALSE(selectContainer(m, 42));
-    m.lines.append(object(GadgetKind::Text, 1, "#Text_0"));
-    m.lines.back().selected = 1;
+    setSelected(m, m.lines.append(object(GadgetKind::Text, 1, "#Text_0")), true);
     EXPECT_EQ(countSelected(m, 1), 2);
     EXPECT_EQ(countSelected(m, 2), 0);
     EXPECT_EQ(nthSelectedName(m, 1, 2), "#Text_0");
