@@ -455,7 +455,8 @@ const std::string& ObjectDecoder::includedFileOf(const std::string& label) {
         m_labelsIndexed = true;
         std::vector<std::string> pending;
         for (std::string_view text : m_sourceLines) {
-            const std::string trimmed = trimBlanks(text);
+            // A label and its data are what they are with tabs before them too.
+            const std::string_view trimmed = blankTrimmed(text);
             if (trimmed.empty()) continue;
             if (!pending.empty()) {
                 if (startsWith(trimmed, "IncludeBinary")) {
@@ -465,7 +466,7 @@ const std::string& ObjectDecoder::includedFileOf(const std::string& label) {
                 pending.clear();
             }
             std::size_t colon = trimmed.find(':');
-            if (colon != std::string::npos) pending.push_back(trimmed.substr(0, colon));
+            if (colon != std::string::npos) pending.emplace_back(trimmed.substr(0, colon));
         }
     }
     static const std::string none;
