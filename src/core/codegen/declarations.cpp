@@ -156,6 +156,7 @@ void addGlobalName(DesignModel& model, std::string_view name) {
                 std::string gap = code.substr(kept.size());
                 text = std::string(kept) + joint + std::string(name) + gap + comment;
             }
+            lines.touch(anchor);
         } else {
             lines.insert(std::next(anchor), plainLine(declaration));
         }
@@ -237,12 +238,16 @@ bool removeGlobalSlot(DesignModel& model) {
             if (slot < 1 || std::size_t(slot) > names.size()) break;
             names.erase(names.begin() + (slot - 1));
             const std::string comment = trailingComment(it->text);
+            // The line stays where its author, or the re-indenter, put it.
+            const std::string lead(leadingBlanks(it->text));
             if (!names.empty())
-                it->text = "Global " + joinNames(names) + comment;
+                it->text = lead + "Global " + joinNames(names) + comment;
             else if (comment.empty())
                 lines.erase(it);
             else
-                it->text = comment;
+                it->text = lead + comment;
+            // A line rewritten in place is the re-indenter's to look at again.
+            if (!names.empty() || !comment.empty()) lines.touch(it);
             changed = true;
             break;
         }
@@ -284,12 +289,13 @@ GlobalFieldRemoval removeGlobalField(std::string& text, std::string_view name) {
         code.erase(namePos, name.size());
     const std::string rest = collapseBlanks(blankTrimmed(code));
     const std::string comment(blankTrimmed(trailingComment(text)));
+    const std::string lead(leadingBlanks(text));
     if (rest != "Global")
-        text = rest + comment;
+        text = lead + rest + comment;
     else if (comment.empty())
         return GlobalFieldRemoval::LineEmptied;
     else
-        text = comment;
+        text = lead + comment;
     return GlobalFieldRemoval::Removed;
 }
 
@@ -302,7 +308,10 @@ bool removeGlobalName(DesignModel& model, std::string_view name) {
         for (auto it = lines.begin(); it != lines.end(); ++it) {
             const GlobalFieldRemoval removal = removeGlobalField(it->text, name);
             if (removal == GlobalFieldRemoval::NotThere) continue;
-            if (removal == GlobalFieldRemoval::LineEmptied) lines.erase(it);
+            if (removal == GlobalFieldRemoval::LineEmptied)
+                lines.erase(it);
+            else
+                lines.touch(it);
             changed = true;
             break;
         }

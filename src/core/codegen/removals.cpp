@@ -262,7 +262,10 @@ void RemovalIndex::removeGlobalName(std::string_view name) {
             ++cursor.next;  // a removal never brings a name back into a line
             continue;
         }
-        if (removal == GlobalFieldRemoval::LineEmptied) erase(line);
+        if (removal == GlobalFieldRemoval::LineEmptied)
+            erase(line);
+        else
+            m_model.lines.touch(line);  // rewritten in place: the re-indenter looks again
         return;
     }
 }
