@@ -217,6 +217,15 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
         line.writtenAsCode = allFieldsWrittenAsCode();
         return;
     }
+    // A statement separator inside the parentheses cuts the fields the line
+    // was taken for an object by short of the call the language reads
+    // ("1:0" passes for the number 1): written over, the call would take in
+    // what stood after the separator, and the line might read back as no
+    // object at all. It is kept as written.
+    if (const std::size_t cut = statementEnd(code); cut != std::string_view::npos && cut > open && cut < arguments.close) {
+        line.writtenAsCode = allFieldsWrittenAsCode();
+        return;
+    }
     if (!arguments.closed) {
         line.writtenAsCode = uint16_t((allFieldsWrittenAsCode() | PropertyField::Any) & ~PropertyField::Name);
         return;

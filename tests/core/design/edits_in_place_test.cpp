@@ -315,6 +315,31 @@ TEST(EditsInPlace, TheDoorTellsWhichFieldsAreWrittenAsCode) {
     EXPECT_EQ(p.windowFieldsWrittenAsCode(2), F::Flags);
 }
 
+// The reader takes a line for an object by its fields before a statement
+// separator, so "1:0" passes for the number 1 and "1:" for a name; written
+// over, the call would take in what stood after the separator, and the line
+// might read back as no object. A call with a separator inside its
+// parentheses is kept as written.
+TEST(EditsInPlace, ACallCutShortByAStatementSeparatorIsKeptAsWritten) {
+    const std::string lines[] = {"  ButtonGadget(#B, 10, 1:0, 100, 25, Label$)", "  ButtonGadget(#B:))"};
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        const std::string file = "If OpenWindow(#W, 5, 5, 600, 400, \"W\", 0)\r\n" + line + "\r\nEndIf\r\n";
+        test::RecordingToolkit toolkit;
+        Project p(toolkit, toolkit);
+        p.openBytes(file);
+        const std::string opened = p.fileBytes();
+        const Line b = named(p, "#B");
+        ASSERT_NE(b, p.model().lines.end());
+        EXPECT_EQ(p.fieldsWrittenAsCode(b) & (F::Geometry | F::Name), F::Geometry | F::Name);
+        EXPECT_FALSE(p.setGeometry(b, 25, 26, 100, 25));
+        Project::ObjectFields f = fieldsOf(b);
+        f.name = "#C";
+        EXPECT_FALSE(p.applyObjectProperties(b, f).changed);
+        EXPECT_TRUE(test::sameBytes("refused", opened, p.fileBytes()));
+    }
+}
+
 // A ListIcon's first column has its title and width in the ListIcon's own
 // call: its width can change only where that call holds it, or can take it
 // after the title. Elsewhere the edit is refused and the file stays as it is.
