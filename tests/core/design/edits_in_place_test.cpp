@@ -462,6 +462,45 @@ TEST(EditsInPlace, ANewCallbackReplacesTheWholeRestOfTheCall) {
     }
 }
 
+// A callback or an expression is code: a ":" standing alone would end the
+// statement there and a ";" would make the rest of the line a comment, the
+// call's end with it. The field drops them (between double quotes, and as
+// "::", they stay), so the line reads back as the object the designer shows.
+TEST(EditsInPlace, CodeTypedAsACaptionHoldsNoStatementEndOrComment) {
+    const std::string head = "Procedure Open_Window_0()\r\n  If OpenWindow(#Window_0, 5, 5, 400, 300, \"W\", 0)\r\n    ";
+    const std::string tail =
+        "\r\n  EndIf\r\nEndProcedure\r\n; IDE Options = Korvex Formwright v4.30 Alpha 17 build 1621\r\n"
+        "; FW_UseKX_Any = 0\r\n; FW_IncludeBinaryBitmaps = 1\r\n; FW_IncludeXPskins = 0";
+    const struct {
+        const char* typed;
+        const char* caption;
+        bool callbackOnly;  // a Calendar reads the text between quotes out of its expression
+    } cases[] = {
+        {"x:y", "xy", false},
+        {"@Callback() ; note", "@Callback()  note", false},
+        {"@App::Notify()", "@App::Notify()", false},
+        {"@Callback(\"a:b;c\")", "@Callback(\"a:b;c\")", true},
+    };
+    for (const std::string line :
+         {"ScintillaGadget(#Ed, 20, 150, 200, 100, @Callback())", "CalendarGadget(#Ed, 20, 150, 200, 100)"}) {
+        for (const auto& c : cases) {
+            if (c.callbackOnly && !line.starts_with("Scintilla")) continue;
+            SCOPED_TRACE(std::string(line) + " " + c.typed);
+            test::RecordingToolkit toolkit;
+            Project p(toolkit, toolkit);
+            p.openBytes(head + line + tail);
+            const Line ed = named(p, "#Ed");
+            ASSERT_NE(ed, p.model().lines.end());
+            ASSERT_TRUE(p.setCaption(ed, c.typed));
+            EXPECT_EQ(ed->caption, c.caption);
+            test::RecordingToolkit again;
+            Project reread(again, again);
+            reread.openBytes(p.fileBytes());
+            EXPECT_EQ(test::designDifference(p.model(), reread.model()), "") << p.fileBytes();
+        }
+    }
+}
+
 }  // namespace
 }  // namespace fw
 
