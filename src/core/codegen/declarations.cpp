@@ -67,12 +67,20 @@ void addEnumerationEntry(DesignModel& model, int block, std::string_view name) {
     auto anchor = lines.end();
     int seen = 0;
     // The declarations the designer adds belong to the program, above the
-    // options block, whatever that block holds.
-    for (auto it = lines.begin(); it != lines.end() && !it->optionLine; ++it)
-        if (startsWith(blankTrimmed(it->text), "EndEnumeration") && ++seen == block) {
+    // options block, whatever that block holds. A block a hand-written file
+    // keeps inside a window's procedure is none of them: an entry there
+    // could push a gadget's font line out of the few lines reading looks
+    // through.
+    bool inWindow = false;
+    for (auto it = lines.begin(); it != lines.end() && !it->optionLine; ++it) {
+        const std::string_view t = blankTrimmed(it->text);
+        if (it->kind == GadgetKind::Window) inWindow = true;
+        if (startsWith(t, "EndProcedure")) inWindow = false;
+        if (!inWindow && startsWith(t, "EndEnumeration") && ++seen == block) {
             anchor = it;
             break;
         }
+    }
     if (anchor == lines.end()) {
         // Not that many blocks: both blocks are made afresh at the top.
         auto top = lines.begin();

@@ -281,6 +281,34 @@ TEST(FontDeclaration, NeverGoesAmongAWindowsObjects) {
     EXPECT_EQ(test::designDifference(project.model(), reopened.model()), "");
 }
 
+// The same for an enumeration entry: a block a hand-written file keeps
+// among a window's objects takes none, or a new window's constant would
+// push the gadget's font line out of reach.
+TEST(FontDeclaration, NoEnumerationEntryGoesAmongAWindowsObjects) {
+    const std::string file =
+        "Global FontID1 = LoadFont(1, \"Arial\", 10)\r\n"
+        "Procedure Open_Window_0()\r\n"
+        "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"W\", 0)\r\n"
+        "    ButtonGadget(#Button_0, 10, 10, 80, 24, \"A\")\r\n"
+        "Enumeration\r\n"
+        "  #Extra\r\n"
+        "EndEnumeration\r\n"
+        "    SetGadgetFont(#Button_0, FontID1)\r\n"
+        "  EndIf\r\n"
+        "EndProcedure\r\n";
+    test::RecordingToolkit tk;
+    Project project(tk, tk);
+    project.openBytes(file);
+    const auto button = std::find_if(project.model().lines.begin(), project.model().lines.end(),
+                                     [](const DesignLine& l) { return l.constant == "#Button_0"; });
+    ASSERT_EQ(button->fontName, "Arial");
+    ASSERT_NE(project.addWindow("Second", 200, 100, 0), 0);
+    test::RecordingToolkit again;
+    Project reopened(again, again);
+    reopened.openBytes(project.fileBytes());
+    EXPECT_EQ(test::designDifference(project.model(), reopened.model()), "") << project.fileBytes();
+}
+
 // A hand-written file may give two gadgets one name. Each font line then
 // belongs to the nearer of them above it, as the later call makes the
 // gadget the font goes to; setting, renaming and deleting one of them
