@@ -67,6 +67,12 @@ std::string_view blankTrimmed(std::string_view text) {
     return text.substr(b, e - b);
 }
 
+std::string_view leadingBlanks(std::string_view text) {
+    std::size_t n = 0;
+    while (n < text.size() && (text[n] == ' ' || text[n] == '\t')) ++n;
+    return text.substr(0, n);
+}
+
 std::size_t findOutsideQuotes(std::string_view text, char c) {
     bool inString = false;
     for (std::size_t i = 0; i < text.size(); ++i) {

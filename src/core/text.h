@@ -32,6 +32,8 @@ std::string trimRightBlanks(std::string_view text);
 // that must not copy lines: what a line says, whether its author indented
 // it with blanks or with tabs.
 std::string_view blankTrimmed(std::string_view text);
+// The spaces and tabs the text starts with: a line's indentation.
+std::string_view leadingBlanks(std::string_view text);
 // Spaces and tabs.
 std::string trimWhitespace(std::string_view text);
 // Position of the first `c` outside double quotes (a quote toggles), or npos.

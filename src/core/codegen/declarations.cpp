@@ -73,12 +73,20 @@ void addEnumerationEntry(DesignModel& model, int block, std::string_view name) {
     auto anchor = lines.end();
     int seen = 0;
     // The declarations the designer adds belong to the program, above the
-    // options block, whatever that block holds.
-    for (auto it = lines.begin(); it != lines.end() && !it->optionLine; ++it)
-        if (startsWith(blankTrimmed(it->text), "EndEnumeration") && ++seen == block) {
+    // options block, whatever that block holds. A block a hand-written file
+    // keeps inside a window's procedure is none of them: an entry there
+    // could push a gadget's font line out of the few lines reading looks
+    // through.
+    bool inWindow = false;
+    for (auto it = lines.begin(); it != lines.end() && !it->optionLine; ++it) {
+        const std::string_view t = blankTrimmed(it->text);
+        if (it->kind == GadgetKind::Window) inWindow = true;
+        if (startsWith(t, "EndProcedure")) inWindow = false;
+        if (!inWindow && startsWith(t, "EndEnumeration") && ++seen == block) {
             anchor = it;
             break;
         }
+    }
     if (anchor == lines.end()) {
         // Not that many blocks: both blocks are made afresh at the top.
         auto top = lines.begin();
@@ -163,6 +171,7 @@ void addGlobalName(DesignModel& model, std::string_view name) {
                 std::string gap = code.substr(kept.size());
                 text = std::string(kept) + joint + std::string(name) + gap + comment;
             }
+            lines.touch(anchor);
         } else {
             lines.insert(std::next(anchor), plainLine(declaration));
         }
@@ -244,12 +253,16 @@ bool removeGlobalSlot(DesignModel& model) {
             if (slot < 1 || std::size_t(slot) > names.size()) break;
             names.erase(names.begin() + (slot - 1));
             const std::string comment = trailingComment(it->text);
+            // The line stays where its author, or the re-indenter, put it.
+            const std::string lead(leadingBlanks(it->text));
             if (!names.empty())
-                it->text = "Global " + joinNames(names) + comment;
+                it->text = lead + "Global " + joinNames(names) + comment;
             else if (comment.empty())
                 lines.erase(it);
             else
-                it->text = comment;
+                it->text = lead + comment;
+            // A line rewritten in place is the re-indenter's to look at again.
+            if (!names.empty() || !comment.empty()) lines.touch(it);
             changed = true;
             break;
         }
@@ -291,12 +304,13 @@ GlobalFieldRemoval removeGlobalField(std::string& text, std::string_view name) {
         code.erase(namePos, name.size());
     const std::string rest = collapseBlanks(blankTrimmed(code));
     const std::string comment(blankTrimmed(trailingComment(text)));
+    const std::string lead(leadingBlanks(text));
     if (rest != "Global")
-        text = rest + comment;
+        text = lead + rest + comment;
     else if (comment.empty())
         return GlobalFieldRemoval::LineEmptied;
     else
-        text = comment;
+        text = lead + comment;
     return GlobalFieldRemoval::Removed;
 }
 
@@ -309,7 +323,10 @@ bool removeGlobalName(DesignModel& model, std::string_view name) {
         for (auto it = lines.begin(); it != lines.end(); ++it) {
             const GlobalFieldRemoval removal = removeGlobalField(it->text, name);
             if (removal == GlobalFieldRemoval::NotThere) continue;
-            if (removal == GlobalFieldRemoval::LineEmptied) lines.erase(it);
+            if (removal == GlobalFieldRemoval::LineEmptied)
+                lines.erase(it);
+            else
+                lines.touch(it);
             changed = true;
             break;
         }

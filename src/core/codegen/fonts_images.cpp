@@ -37,7 +37,10 @@ LineIter insertAfter(DesignModel& model, LineIter pos, std::string text) {
     return insertBefore(model, pos == model.lines.end() ? model.lines.begin() : std::next(pos), std::move(text));
 }
 
-std::string trimmedText(const DesignLine& line) { return trimBlanks(line.text); }
+// What a line says without the blanks around it, tabs as well as spaces:
+// reading finds a font line, a label or a declaration however its author
+// indented it, so the lines looked for here must be found the same way.
+std::string trimmedText(const DesignLine& line) { return std::string(blankTrimmed(line.text)); }
 
 bool isImageObject(const DesignLine& line) { return line.isObject == 1 && showsPicture(line.kind); }
 
@@ -478,11 +481,15 @@ bool setImageFile(DesignModel& model, std::string_view file, ToolkitServices& to
     bool numberShared = false;
     bool pictureShared = false;
     const std::string label = "Image" + decimal(object.maximum) + ":";
+    // The number names a label when the picture is or will be embedded: an
+    // object that loaded its picture by name under it embeds the new one
+    // under the same number.
+    const bool embeds = object.includeBinary || option == 1;
     for (const DesignLine& other : lines) {
         // A file may hold two labels of one picture number; reading takes
-        // the last one, so one left after the old picture's went would
-        // give the object that picture again.
-        if (object.includeBinary && !other.isObject && startsWith(blankTrimmed(other.text), label))
+        // the last one, so one left after the old picture's went, or one
+        // the file holds of its own, would give the object that picture.
+        if (embeds && !other.isObject && startsWith(blankTrimmed(other.text), label))
             numberShared = true;
         if (&other == &object || !isImageObject(other)) continue;
         if (!oldFile.empty() && other.caption == oldFile) fileShown = true;

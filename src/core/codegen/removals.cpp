@@ -262,7 +262,10 @@ void RemovalIndex::removeGlobalName(std::string_view name) {
             ++cursor.next;  // a removal never brings a name back into a line
             continue;
         }
-        if (removal == GlobalFieldRemoval::LineEmptied) erase(line);
+        if (removal == GlobalFieldRemoval::LineEmptied)
+            erase(line);
+        else
+            m_model.lines.touch(line);  // rewritten in place: the re-indenter looks again
         return;
     }
 }
@@ -288,7 +291,7 @@ void RemovalIndex::removeEmbeddedImage(const DesignLine& object) {
         for (std::size_t position : keyed(Loadings, variable, false)) erase(at(position));
     } else {
         for (auto it = lines.begin(); it != lines.end();) {
-            const std::string t = trimBlanks(it->text);
+            const std::string_view t = blankTrimmed(it->text);
             it = assigns(t) && t.find("CatchImage") != std::string::npos ? erase(it) : std::next(it);
         }
     }
@@ -298,12 +301,12 @@ void RemovalIndex::removeEmbeddedImage(const DesignLine& object) {
         for (std::size_t position : keyed(Labels, label, true)) labelLine = at(position);
     } else {
         labelLine = std::find_if(lines.begin(), lines.end(),
-                                 [&](const DesignLine& l) { return startsWith(trimBlanks(l.text), label); });
+                                 [&](const DesignLine& l) { return startsWith(blankTrimmed(l.text), label); });
     }
     if (labelLine == lines.end()) return;
     // The data under the label goes with it, whatever file it names.
     const LineIter data = erase(labelLine);
-    if (data != lines.end() && startsWith(trimBlanks(data->text), "IncludeBinary")) {
+    if (data != lines.end() && startsWith(blankTrimmed(data->text), "IncludeBinary")) {
         erase(data);
         removeGlobalName(variable);
         m_reindex = true;
@@ -345,7 +348,7 @@ void RemovalIndex::removeFontLine(const std::string& constant) {
     // A name with a comma in it: the probe reaches past the first comma.
     auto& lines = m_model.lines;
     auto line = std::find_if(lines.begin(), lines.end(),
-                             [&](const DesignLine& l) { return startsWith(trimBlanks(l.text), probe); });
+                             [&](const DesignLine& l) { return startsWith(blankTrimmed(l.text), probe); });
     if (line != lines.end()) erase(line);
 }
 

@@ -8,6 +8,7 @@
 #include "core/codegen/line_text.h"
 #include "core/codegen/object_line.h"
 #include "core/codegen/source_file.h"
+#include "core/codegen/written_call.h"
 #include "core/model/kind_table.h"
 #include "core/model/source_line.h"
 #include "core/text.h"
@@ -202,6 +203,10 @@ void renameReferences(DesignModel& model, LineIter object, std::string_view oldN
             out.add(it);
         } else if (it->kind == GadgetKind::Splitter && it->windowNumber == object->windowNumber &&
                    (it->splitFirst == oldName || it->splitSecond == oldName)) {
+            // A call that goes on past its line keeps every argument but its
+            // name as written: the Splitter then holds the children its line
+            // names, the old name among them.
+            if (it->keepsText && !findObjectCall(it->text, commandName(it->kind))) continue;
             if (it->splitFirst == oldName) it->splitFirst = std::string(newName);
             if (it->splitSecond == oldName) it->splitSecond = std::string(newName);
             renderLine(model, it, toolkit);

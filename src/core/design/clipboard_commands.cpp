@@ -13,6 +13,32 @@ namespace fw {
 
 namespace {
 
+// Whether the text, written as an argument of a new call, reads back as that
+// one argument: a comma outside double quotes would split it, a string left
+// open or a parenthesis closing what it did not open would run over the
+// call's end, and a ";" or a lone ":" would end the call's statement there.
+bool standsAsOneArgument(std::string_view text) {
+    bool inString = false;
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (static_cast<unsigned char>(c) < 0x20) return false;
+        if (c == '"') {
+            inString = !inString;
+        } else if (inString) {
+            continue;
+        } else if (c == '(') {
+            ++depth;
+        } else if (c == ')') {
+            if (depth-- == 0) return false;
+        } else if (c == ',' || c == ';' ||
+                   (c == ':' && !(i > 0 && text[i - 1] == ':') && !(i + 1 < text.size() && text[i + 1] == ':'))) {
+            return false;
+        }
+    }
+    return !inString && depth == 0;
+}
+
 bool isPictureKind(GadgetKind k) { return k == GadgetKind::ButtonImage || k == GadgetKind::Image; }
 
 }  // namespace
@@ -121,9 +147,10 @@ std::string Project::paste(std::string_view data, bool withOffset, int grid) {
         // Its own name, unless the project uses it already.
         drawn.name = o.constant;
         if (o.kind == GadgetKind::ScrollArea) {
-            // Its inner size, as written.
-            drawn.splitFirst = o.splitFirst;
-            drawn.splitSecond = o.splitSecond;
+            // Its inner size, as written, where that reads back as one
+            // argument; else the size a drawn scroll area takes.
+            if (standsAsOneArgument(o.splitFirst)) drawn.splitFirst = o.splitFirst;
+            if (standsAsOneArgument(o.splitSecond)) drawn.splitSecond = o.splitSecond;
         }
         if (o.kind == GadgetKind::Splitter) {
             // Its two children are pasted before it, under new names.

@@ -10,6 +10,7 @@
 #include "core/model/kind_table.h"
 #include "core/model/kind_traits.h"
 #include "core/codegen/argument_text.h"
+#include "core/model/property_field.h"
 #include "core/text.h"
 #include "core/design/project.h"
 #include "core/toolkit.h"
@@ -56,6 +57,16 @@ bool keepCloseOnTheLine(DesignModel& model, LineIter it) {
 
 }  // namespace
 
+bool Project::staysInItsListIcon(Line column) const {
+    if (column->kind != GadgetKind::ListIconColumn || !column->firstColumn) return false;
+    if (!(fieldsWrittenAsCode(column) & (PropertyField::Text | PropertyField::Width))) return false;
+    // The only column goes with its ListIcon, which the call can lose.
+    for (const DesignLine& other : m_model.lines)
+        if (&other != &*column && other.kind == GadgetKind::ListIconColumn && other.parentId == column->parentId)
+            return true;
+    return false;
+}
+
 bool Project::deleteSelection() {
     Change change(*this);
     const int32_t window = m_model.currentWindowNumber;
@@ -70,7 +81,8 @@ bool Project::deleteSelection() {
         const LineIter& it = index.line(position);
         if (!it->selected) continue;
         selected.push_back(position);
-        if (it->isObject && it->windowNumber == window && !it->locked) chosen.push_back(position);
+        if (it->isObject && it->windowNumber == window && !it->locked && !staysInItsListIcon(it))
+            chosen.push_back(position);
     }
     if (chosen.empty()) return false;
     nameStep(objectsLabel(StepText::DeletingOne, StepText::DeletingMany, int32_t(chosen.size()),

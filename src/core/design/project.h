@@ -202,6 +202,10 @@ public:
     // last one takes the ListIcon with it), a container with its
     // descendants; declarations and event procedures go with them.
     bool deleteSelection();
+    // Whether Delete leaves the column alone: a ListIcon's first column
+    // whose title or width its ListIcon's call writes as code, so the next
+    // column cannot move into the call in its place.
+    bool staysInItsListIcon(Line column) const;
     // Marks the selection locked or not, in memory only: the file keeps the
     // lock state it had (the Lock box of the properties writes the marker).
     bool lockSelection(bool locked);

@@ -52,8 +52,24 @@ bool isDroppedFromSource(char32_t c, bool quoted) { return c < 0x20 || c == 0x7F
 std::string sourceText(std::string_view text, bool quoted) {
     std::string out;
     out.reserve(text.size());
-    for (char c : text)
-        if (!isDroppedFromSource(char32_t(static_cast<unsigned char>(c)), quoted)) out += c;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (isDroppedFromSource(char32_t(static_cast<unsigned char>(c)), quoted)) continue;
+        if (!quoted) {
+            // In code a ":" standing alone ends the statement and a ";"
+            // starts a comment: either would cut the call short, its
+            // closing parenthesis with it. A name's "::" and the text
+            // between double quotes are code's own.
+            if (c == '"') {
+                inString = !inString;
+            } else if (!inString && (c == ';' || (c == ':' && !(i > 0 && text[i - 1] == ':') &&
+                                                  !(i + 1 < text.size() && text[i + 1] == ':')))) {
+                continue;
+            }
+        }
+        out += c;
+    }
     // Code is read back without the blanks around it: a caption written as
     // code holds none.
     if (!quoted) out = trimBlanks(out);

@@ -41,7 +41,8 @@ NameRefusal spellingRefusal(std::string_view name, bool useAny);
 // dropped (a line break would end the line in the middle of its call), and,
 // for a text written between double quotes, the double quotes too (nothing
 // escapes them there). `quoted` is false only for a caption the line holds
-// as code (a Scintilla's callback).
+// as code (a Scintilla's callback), which also loses the ";" and the lone
+// ":" standing outside double quotes.
 std::string sourceText(std::string_view text, bool quoted = true);
 // Whether the kind's line holds its caption as code rather than between
 // double quotes (a Calendar's expression, a Scintilla's callback).

@@ -217,6 +217,15 @@ void ObjectDecoder::decode(DesignModel::LineIter it, std::size_t entry, CallForm
         line.writtenAsCode = allFieldsWrittenAsCode();
         return;
     }
+    // A statement separator inside the parentheses cuts the fields the line
+    // was taken for an object by short of the call the language reads
+    // ("1:0" passes for the number 1): written over, the call would take in
+    // what stood after the separator, and the line might read back as no
+    // object at all. It is kept as written.
+    if (const std::size_t cut = statementEnd(code); cut != std::string_view::npos && cut > open && cut < arguments.close) {
+        line.writtenAsCode = allFieldsWrittenAsCode();
+        return;
+    }
     if (!arguments.closed) {
         line.writtenAsCode = uint16_t((allFieldsWrittenAsCode() | PropertyField::Any) & ~PropertyField::Name);
         return;
@@ -455,7 +464,8 @@ const std::string& ObjectDecoder::includedFileOf(const std::string& label) {
         m_labelsIndexed = true;
         std::vector<std::string> pending;
         for (std::string_view text : m_sourceLines) {
-            const std::string trimmed = trimBlanks(text);
+            // A label and its data are what they are with tabs before them too.
+            const std::string_view trimmed = blankTrimmed(text);
             if (trimmed.empty()) continue;
             if (!pending.empty()) {
                 if (startsWith(trimmed, "IncludeBinary")) {
@@ -465,7 +475,7 @@ const std::string& ObjectDecoder::includedFileOf(const std::string& label) {
                 pending.clear();
             }
             std::size_t colon = trimmed.find(':');
-            if (colon != std::string::npos) pending.push_back(trimmed.substr(0, colon));
+            if (colon != std::string::npos) pending.emplace_back(trimmed.substr(0, colon));
         }
     }
     static const std::string none;

@@ -114,7 +114,9 @@ TEST(RemoveGlobalName, RemovesTheNameAndItsComma) {
         {"comment-kept", "Global a, b ; note", "b", {"Global a; note", "End"}},
         {"prefix-of-another", "Global Button_10, Button_1", "Button_1", {"Global Button_10", "End"}},
         {"not-declared", "Global a, b", "z", {"Global a, b", "End"}},
-        {"indented", "  Global  a,  b", "a", {"Global b", "End"}},
+        // The line keeps its indentation: its author's, or the re-indenter's.
+        {"indented", "  Global  a,  b", "a", {"  Global b", "End"}},
+        {"indented-with-a-tab", "\tGlobal a, b", "b", {"\tGlobal a", "End"}},
     };
     for (const RemovalCase& c : cases) {
         DesignModel m;

@@ -281,6 +281,34 @@ TEST(FontDeclaration, NeverGoesAmongAWindowsObjects) {
     EXPECT_EQ(test::designDifference(project.model(), reopened.model()), "");
 }
 
+// The same for an enumeration entry: a block a hand-written file keeps
+// among a window's objects takes none, or a new window's constant would
+// push the gadget's font line out of reach.
+TEST(FontDeclaration, NoEnumerationEntryGoesAmongAWindowsObjects) {
+    const std::string file =
+        "Global FontID1 = LoadFont(1, \"Arial\", 10)\r\n"
+        "Procedure Open_Window_0()\r\n"
+        "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"W\", 0)\r\n"
+        "    ButtonGadget(#Button_0, 10, 10, 80, 24, \"A\")\r\n"
+        "Enumeration\r\n"
+        "  #Extra\r\n"
+        "EndEnumeration\r\n"
+        "    SetGadgetFont(#Button_0, FontID1)\r\n"
+        "  EndIf\r\n"
+        "EndProcedure\r\n";
+    test::RecordingToolkit tk;
+    Project project(tk, tk);
+    project.openBytes(file);
+    const auto button = std::find_if(project.model().lines.begin(), project.model().lines.end(),
+                                     [](const DesignLine& l) { return l.constant == "#Button_0"; });
+    ASSERT_EQ(button->fontName, "Arial");
+    ASSERT_NE(project.addWindow("Second", 200, 100, 0), 0);
+    test::RecordingToolkit again;
+    Project reopened(again, again);
+    reopened.openBytes(project.fileBytes());
+    EXPECT_EQ(test::designDifference(project.model(), reopened.model()), "") << project.fileBytes();
+}
+
 // A hand-written file may give two gadgets one name. Each font line then
 // belongs to the nearer of them above it, as the later call makes the
 // gadget the font goes to; setting, renaming and deleting one of them
@@ -352,6 +380,83 @@ TEST(FontsOfObjectsSharingAName, EachKeepsItsOwnFontLine) {
         EXPECT_EQ(test::designDifference(p.model(), reopened.model()), "");
         while (p.canUndo()) p.undo();
         EXPECT_EQ(p.fileBytes(), opened);
+    }
+}
+
+// A file indented with tabs: the lines the designer looks for (a gadget's
+// font line, a picture's label and data, the font and picture declarations)
+// are the lines reading finds, whatever blanks stand before them; each edit
+// reads back as the designer shows it, and undoing it gives the file back.
+TEST(TabIndentedFile, EditsOfFontsAndPicturesReadBackAsShown) {
+    const std::string file =
+        "\tGlobal FontID1 = LoadFont(1, \"Arial\", 10)\r\n"
+        "\tGlobal Image1\r\n"
+        "\tImage1= CatchImage(#KX_Any, ?Image1)\r\n"
+        "\r\n"
+        "\tDataSection\r\n"
+        "\tImage1:\r\n"
+        "\t\tIncludeBinary \"pics/a.png\"\r\n"
+        "\tEndDataSection\r\n"
+        "\r\n"
+        "Procedure Open_Main()\r\n"
+        "\tIf OpenWindow(#Main, 100, 80, 420, 320, \"Stock\", #KX_Window_SystemMenu)\r\n"
+        "\t\tTextGadget(#Title, 10, 10, 200, 20, \"Items\")\r\n"
+        "\t\tSetGadgetFont(#Title, FontID1)\r\n"
+        "\t\tButtonGadget(#Add, 10, 40, 90, 28, \"Add\")\r\n"
+        "\t\tImageGadget(#Pic, 10, 80, 32, 24, ImageID(Image1))\r\n"
+        "\tEndIf\r\n"
+        "EndProcedure\r\n"
+        "; IDE Options = Korvex Formwright v4.30 Alpha 17 build 1621\r\n"
+        "; FW_UseKX_Any = 0\r\n"
+        "; FW_IncludeBinaryBitmaps = 1\r\n"
+        "; FW_IncludeXPskins = 0";
+    auto named = [](const Project& p, const std::string& name) {
+        const auto& lines = p.model().lines;
+        return std::find_if(lines.begin(), lines.end(),
+                            [&](const DesignLine& l) { return l.isObject && l.constant == name; });
+    };
+    const FontChoice tahoma{"Tahoma", 12, 0, 0}, courier{"Courier New", 9, 0x100, 0};
+    struct Case {
+        const char* situation;
+        std::function<bool(Project&)> edit;
+    };
+    const Case cases[] = {
+        {"font-set-where-a-font-line-stands", [&](Project& p) { return p.setFont(named(p, "#Title"), tahoma); }},
+        {"font-set-twice",
+         [&](Project& p) { return p.setFont(named(p, "#Add"), tahoma) && p.setFont(named(p, "#Add"), courier); }},
+        {"default-font-where-a-font-line-stands",
+         [&](Project& p) { return p.setFont(named(p, "#Title"), FontChoice{"", 0, 0, 0}); }},
+        {"picture-changed", [&](Project& p) { return p.setImage(named(p, "#Pic"), "pics/b.png"); }},
+        {"picture-deleted", [&](Project& p) { return p.select(named(p, "#Pic"), true) && p.deleteSelection(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        test::RecordingToolkit tk;
+        tk.pictures["pics/a.png"] = Picture{0, 32, 24};
+        tk.pictures["pics/b.png"] = Picture{0, 48, 40};
+        Project p(tk, tk);
+        p.openBytes(file);
+        ASSERT_EQ(p.fileBytes(), file);
+        // Reading takes the picture from the label however it is indented.
+        ASSERT_EQ(named(p, "#Pic")->caption, "pics/a.png");
+        ASSERT_EQ(named(p, "#Title")->fontName, "Arial");
+        ASSERT_TRUE(c.edit(p));
+        const std::string saved = p.fileBytes();
+        test::RecordingToolkit again;
+        again.pictures = tk.pictures;
+        Project reopened(again, again);
+        reopened.openBytes(saved);
+        EXPECT_EQ(test::designDifference(p.model(), reopened.model()), "") << saved;
+        EXPECT_EQ(reopened.fileBytes(), saved);
+        // Nothing the edit replaced stays behind: one font line a gadget,
+        // one label a picture number.
+        for (const char* once : {"SetGadgetFont(#Title,", "SetGadgetFont(#Add,", "Image1:", "Image2:"}) {
+            std::size_t count = 0;
+            for (std::size_t at = saved.find(once); at != std::string::npos; at = saved.find(once, at + 1)) ++count;
+            EXPECT_LE(count, 1u) << once << " in\n" << saved;
+        }
+        while (p.canUndo()) ASSERT_TRUE(p.undo());
+        EXPECT_EQ(p.fileBytes(), file);
     }
 }
 

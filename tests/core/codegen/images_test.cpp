@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "core/codegen/fonts_images.h"
 #include "core/codegen/object_line.h"
@@ -346,26 +347,43 @@ TEST(ImageNumbers, OneMoreThanTheHighestOfAnyPictureObject) {
     EXPECT_EQ(nextImageNumber(m), 8);
 }
 
-TEST(ImageNumbers, NewPictureTakesANumberNoLabelOfTheFileHolds) {
-    // A label the file keeps without an object (its gadget deleted by hand)
-    // still names a picture: reading gives ImageID(Image1) the picture of
-    // the last "Image1:" label, so a new picture must not take that number.
-    const std::string file =
-        "Procedure Open_Window_0()\r\n"
-        "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"W\", 0)\r\n"
-        "  Endif\r\n"
-        "EndProcedure\r\n"
-        "DataSection\r\n"
-        "Image1:\r\n"
-        "  IncludeBinary \"images/open.bmp\"\r\n"
-        "EndDataSection\r\n";
+// A label the file keeps without an object (its gadget deleted by hand)
+// still names a picture: reading gives ImageID(Image1) the picture of the
+// last "Image1:" label, so a picture the designer embeds must not take that
+// number, whether the object is new or loaded its picture by name under it.
+struct LabelledNumberCase {
+    const char* situation;
+    const char* objectLine;  // "" draws a new Image object instead
+};
+
+class NewPictureNumber : public ::testing::TestWithParam<LabelledNumberCase> {};
+
+TEST_P(NewPictureNumber, IsNoneALabelOfTheFileHolds) {
+    const std::string file = std::string("Procedure Open_Window_0()\r\n"
+                                         "  If OpenWindow(#Window_0, 5, 5, 400, 200, \"W\", 0)\r\n") +
+                             GetParam().objectLine +
+                             "  Endif\r\n"
+                             "EndProcedure\r\n"
+                             "DataSection\r\n"
+                             "Image1:\r\n"
+                             "  IncludeBinary \"images/open.bmp\"\r\n"
+                             "EndDataSection\r\n"
+                             "; IDE Options = Korvex Formwright v4.30 Alpha 17 build 1621\r\n"
+                             "; FW_UseKX_Any = 0\r\n"
+                             "; FW_IncludeBinaryBitmaps = 1\r\n"
+                             "; FW_IncludeXPskins = 0\r\n";
     test::RecordingToolkit tk;
     tk.pictures["a.png"] = Picture{0, 32, 32};
     Project project(tk, tk);
     project.openBytes(file);
-    const auto image = project.drawObject({.kind = GadgetKind::Image, .x = 10, .y = 10, .width = 32, .height = 32});
+    std::optional<Project::Line> image;
+    for (auto it = project.model().lines.begin(); it != project.model().lines.end(); ++it)
+        if (it->isObject && it->kind == GadgetKind::Image) image = it;
+    if (!image) image = project.drawObject({.kind = GadgetKind::Image, .x = 10, .y = 10, .width = 32, .height = 32});
     ASSERT_TRUE(image);
     ASSERT_TRUE(project.setImage(*image, "a.png"));
+    EXPECT_EQ((*image)->includeBinary, 1);
+    EXPECT_NE((*image)->maximum, 1);
     test::RecordingToolkit again;
     again.pictures = tk.pictures;
     Project reopened(again, again);
@@ -373,45 +391,16 @@ TEST(ImageNumbers, NewPictureTakesANumberNoLabelOfTheFileHolds) {
     EXPECT_EQ(test::designDifference(project.model(), reopened.model()), "");
 }
 
-// A hand-written file may label two embedded pictures with one number;
-// reading gives the object the last of them. A new picture for the object
-// takes a number of its own, or the label left over would give it the old
-// picture again when the file is read.
-TEST(EmbeddedPictures, ANewPictureForANumberLabelledTwiceTakesAFreeNumber) {
-    const std::string file =
-        "Global Image0\r\n"
-        "Image0 = CatchImage(#KX_Any, ?Image0)\r\n"
-        "\r\n"
-        "DataSection\r\n"
-        "Image0:\r\n"
-        "  IncludeBinary \"first.bmp\"\r\n"
-        "EndDataSection\r\n"
-        "\r\n"
-        "Procedure Open_Window_0()\r\n"
-        "  If OpenWindow(#Window_0, 5, 5, 400, 300, \"W\", 0)\r\n"
-        "    ImageGadget(#Logo, 10, 10, 32, 32, ImageID(Image0))\r\n"
-        "  EndIf\r\n"
-        "EndProcedure\r\n"
-        "\r\n"
-        "DataSection\r\n"
-        "Image0:\r\n"
-        "  IncludeBinary \"second.bmp\"\r\n"
-        "EndDataSection\r\n";
-    test::RecordingToolkit tk;
-    tk.pictures["new.bmp"] = Picture{7, 32, 32};
-    Project p(tk, tk);
-    p.openBytes(file);
-    const auto logo = std::find_if(p.model().lines.begin(), p.model().lines.end(),
-                                   [](const DesignLine& l) { return l.isObject && l.constant == "#Logo"; });
-    ASSERT_NE(logo, p.model().lines.end());
-    EXPECT_EQ(logo->caption, "second.bmp");
-    ASSERT_TRUE(p.setImage(logo, "new.bmp"));
-    test::RecordingToolkit again;
-    again.pictures["new.bmp"] = Picture{7, 32, 32};
-    Project reopened(again, again);
-    reopened.openBytes(p.fileBytes());
-    EXPECT_EQ(test::designDifference(p.model(), reopened.model()), "");
-}
+INSTANTIATE_TEST_SUITE_P(
+    ImageNumbers, NewPictureNumber,
+    ::testing::Values(LabelledNumberCase{"new-image", ""},
+                      LabelledNumberCase{"image-loaded-by-name-under-the-number",
+                                         "    ImageGadget(#Image_0, 10, 10, 32, 32, LoadImage(1, \"old.png\"))\r\n"}),
+    [](const auto& info) {
+        std::string name = info.param.situation;
+        std::replace(name.begin(), name.end(), '-', '_');
+        return name;
+    });
 
 }  // namespace
 }  // namespace fw

@@ -4,8 +4,11 @@
 
 #include "core/codegen/object_line.h"
 #include "core/codegen/source_file.h"
+#include "core/design/project.h"
 #include "support/line_texts.h"
 #include "support/model_builder.h"
+#include "support/model_compare.h"
+#include "support/object_fields.h"
 #include "support/recording_toolkit.h"
 
 namespace fw {
@@ -145,6 +148,46 @@ TEST(RenameObject, ColumnsAndSplittersFollowTheirObjects) {
     p.m.lines.setCurrent(p.splitter);
     ASSERT_TRUE(renameObject(p.m, "#Split", p.tk));
     EXPECT_EQ(lineAt(p.m, 8)->text, "  #Split; split") << "the entry's comment stays";
+}
+
+// A Splitter's line read from a file names its children; when its call
+// goes on past the line, the line keeps every argument but its name as
+// written, and the Splitter keeps naming the child the line names.
+TEST(RenameObject, ASplitterHoldsTheChildrenItsLineNames) {
+    const struct {
+        const char* situation;
+        const char* splitterLine;
+        const char* secondChild;  // after #B was renamed #C
+    } cases[] = {
+        {"call-closed", "    SplitterGadget(#S, 10, 10, 200, 100, #A, #B)", "#C"},
+        {"call-going-on-past-the-line", "    SplitterGadget(#S, 10, 10, 200, 100, #A, #B, #KX_Splitter_Vertical \"x", "#B"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.situation);
+        const std::string file = std::string("Procedure Open_Window_0()\r\n"
+                                             "  If OpenWindow(#Window_0, 5, 5, 400, 300, \"W\", 0)\r\n"
+                                             "    ButtonGadget(#A, 0, 0, 10, 10, \"\")\r\n"
+                                             "    ButtonGadget(#B, 0, 0, 10, 10, \"\")\r\n") +
+                                 c.splitterLine + "\r\n  EndIf\r\nEndProcedure\r\n";
+        test::RecordingToolkit tk;
+        Project p(tk, tk);
+        p.openBytes(file);
+        const auto& lines = p.model().lines;
+        auto named = [&](const Project& project, const char* name) {
+            return std::find_if(project.model().lines.begin(), project.model().lines.end(),
+                                [&](const DesignLine& l) { return l.isObject && l.constant == name; });
+        };
+        ASSERT_NE(named(p, "#S"), lines.end());
+        ASSERT_EQ(named(p, "#S")->splitSecond, "#B");
+        Project::ObjectFields f = test::fieldsOf(*named(p, "#B"));
+        f.name = "#C";
+        ASSERT_TRUE(p.applyObjectProperties(named(p, "#B"), f).changed);
+        EXPECT_EQ(named(p, "#S")->splitSecond, c.secondChild);
+        test::RecordingToolkit again;
+        Project reread(again, again);
+        reread.openBytes(p.fileBytes());
+        EXPECT_EQ(test::designDifference(p.model(), reread.model()), "") << p.fileBytes();
+    }
 }
 
 TEST(RenameObject, EmptyNameGivesAnUnderscoreProcedure) {

@@ -97,5 +97,53 @@ TEST(DeleteColumns, OfAnOpenedFile) {
     }
 }
 
+// The first column lives in its ListIcon's call. Where that call writes the
+// title or the width as code (or cannot be taken apart), the next column
+// cannot move into it: Delete leaves the first column, and the file, alone.
+// The only column still goes with its ListIcon.
+TEST(DeleteColumns, AFirstColumnStaysWhereItsListIconsCallCannotTakeTheNext) {
+    const struct {
+        const char* situation;
+        const char* listLine;
+        const char* secondColumn;  // "" for none
+        bool deleted;
+    } cases[] = {
+        {"title-written-as-code", "    ListIconGadget(#L, 10, 10, 200, 100, title$, 100)",
+         "    AddGadgetColumn(#L, 1, \"Size\", 80)\r\n", false},
+        {"call-without-parenthesis", "    ListIconGadget#L", "    AddGadgetColumn(L, 1, \"Size\", 80)\r\n", false},
+        {"title-and-width-plain", "    ListIconGadget(#L, 10, 10, 200, 100, \"Name\", 100)",
+         "    AddGadgetColumn(#L, 1, \"Size\", 80)\r\n", true},
+        {"only-column-written-as-code", "    ListIconGadget(#L, 10, 10, 200, 100, title$, 100)", "", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.situation);
+        const std::string file = std::string("Procedure Open_Window_0()\r\n"
+                                             "  If OpenWindow(#Window_0, 5, 5, 400, 300, \"W\", 0)\r\n") +
+                                 c.listLine + "\r\n" +
+                                 c.secondColumn +
+                                 "  EndIf\r\nEndProcedure\r\n";
+        test::RecordingToolkit toolkit;
+        Project project(toolkit, toolkit);
+        project.openBytes(file);
+        const std::string opened = project.fileBytes();
+        Line first = project.model().lines.end();
+        for (Line it = project.model().lines.begin(); it != project.model().lines.end(); ++it)
+            if (it->firstColumn) first = it;
+        ASSERT_NE(first, project.model().lines.end());
+        ASSERT_TRUE(project.select(first));
+        EXPECT_EQ(project.deleteSelection(), c.deleted);
+        if (!c.deleted) {
+            EXPECT_TRUE(test::sameBytes("left alone", opened, project.fileBytes()));
+            EXPECT_FALSE(project.canUndo());
+        } else {
+            EXPECT_NE(project.fileBytes(), opened);
+        }
+        test::RecordingToolkit again;
+        Project reopened(again, again);
+        reopened.openBytes(project.fileBytes());
+        EXPECT_EQ(test::designDifference(project.model(), reopened.model()), "") << project.fileBytes();
+    }
+}
+
 }  // namespace
 }  // namespace fw

@@ -315,6 +315,31 @@ TEST(EditsInPlace, TheDoorTellsWhichFieldsAreWrittenAsCode) {
     EXPECT_EQ(p.windowFieldsWrittenAsCode(2), F::Flags);
 }
 
+// The reader takes a line for an object by its fields before a statement
+// separator, so "1:0" passes for the number 1 and "1:" for a name; written
+// over, the call would take in what stood after the separator, and the line
+// might read back as no object. A call with a separator inside its
+// parentheses is kept as written.
+TEST(EditsInPlace, ACallCutShortByAStatementSeparatorIsKeptAsWritten) {
+    const std::string lines[] = {"  ButtonGadget(#B, 10, 1:0, 100, 25, Label$)", "  ButtonGadget(#B:))"};
+    for (const std::string& line : lines) {
+        SCOPED_TRACE(line);
+        const std::string file = "If OpenWindow(#W, 5, 5, 600, 400, \"W\", 0)\r\n" + line + "\r\nEndIf\r\n";
+        test::RecordingToolkit toolkit;
+        Project p(toolkit, toolkit);
+        p.openBytes(file);
+        const std::string opened = p.fileBytes();
+        const Line b = named(p, "#B");
+        ASSERT_NE(b, p.model().lines.end());
+        EXPECT_EQ(p.fieldsWrittenAsCode(b) & (F::Geometry | F::Name), F::Geometry | F::Name);
+        EXPECT_FALSE(p.setGeometry(b, 25, 26, 100, 25));
+        Project::ObjectFields f = fieldsOf(b);
+        f.name = "#C";
+        EXPECT_FALSE(p.applyObjectProperties(b, f).changed);
+        EXPECT_TRUE(test::sameBytes("refused", opened, p.fileBytes()));
+    }
+}
+
 // A ListIcon's first column has its title and width in the ListIcon's own
 // call: its width can change only where that call holds it, or can take it
 // after the title. Elsewhere the edit is refused and the file stays as it is.
@@ -434,6 +459,45 @@ TEST(EditsInPlace, ANewCallbackReplacesTheWholeRestOfTheCall) {
         Project reopened(third, third);
         reopened.openBytes(p.fileBytes());
         EXPECT_EQ(test::designDifference(p.model(), reopened.model()), "");
+    }
+}
+
+// A callback or an expression is code: a ":" standing alone would end the
+// statement there and a ";" would make the rest of the line a comment, the
+// call's end with it. The field drops them (between double quotes, and as
+// "::", they stay), so the line reads back as the object the designer shows.
+TEST(EditsInPlace, CodeTypedAsACaptionHoldsNoStatementEndOrComment) {
+    const std::string head = "Procedure Open_Window_0()\r\n  If OpenWindow(#Window_0, 5, 5, 400, 300, \"W\", 0)\r\n    ";
+    const std::string tail =
+        "\r\n  EndIf\r\nEndProcedure\r\n; IDE Options = Korvex Formwright v4.30 Alpha 17 build 1621\r\n"
+        "; FW_UseKX_Any = 0\r\n; FW_IncludeBinaryBitmaps = 1\r\n; FW_IncludeXPskins = 0";
+    const struct {
+        const char* typed;
+        const char* caption;
+        bool callbackOnly;  // a Calendar reads the text between quotes out of its expression
+    } cases[] = {
+        {"x:y", "xy", false},
+        {"@Callback() ; note", "@Callback()  note", false},
+        {"@App::Notify()", "@App::Notify()", false},
+        {"@Callback(\"a:b;c\")", "@Callback(\"a:b;c\")", true},
+    };
+    for (const std::string line :
+         {"ScintillaGadget(#Ed, 20, 150, 200, 100, @Callback())", "CalendarGadget(#Ed, 20, 150, 200, 100)"}) {
+        for (const auto& c : cases) {
+            if (c.callbackOnly && !line.starts_with("Scintilla")) continue;
+            SCOPED_TRACE(std::string(line) + " " + c.typed);
+            test::RecordingToolkit toolkit;
+            Project p(toolkit, toolkit);
+            p.openBytes(head + line + tail);
+            const Line ed = named(p, "#Ed");
+            ASSERT_NE(ed, p.model().lines.end());
+            ASSERT_TRUE(p.setCaption(ed, c.typed));
+            EXPECT_EQ(ed->caption, c.caption);
+            test::RecordingToolkit again;
+            Project reread(again, again);
+            reread.openBytes(p.fileBytes());
+            EXPECT_EQ(test::designDifference(p.model(), reread.model()), "") << p.fileBytes();
+        }
     }
 }
 

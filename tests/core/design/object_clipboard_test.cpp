@@ -16,6 +16,7 @@
 #include "support/golden_check.h"
 #include "support/model_compare.h"
 #include "support/project_builder.h"
+#include "support/recording_toolkit.h"
 
 namespace fw {
 namespace {
@@ -237,6 +238,43 @@ TEST(ObjectClipboard, PastedScrollAreaKeepsItsInnerSize) {
         Project again(toolkit, toolkit);
         again.openBytes(p.save());
         EXPECT_EQ(test::designDifference(p.model, again.model()), "");
+    }
+}
+
+// A ScrollArea's inner size is pasted as its line wrote it, where that reads
+// back as one argument of the new line; a text that would not (a string
+// left open, a comma) gives way to the size a drawn scroll area takes.
+TEST(PasteScrollArea, KeepsTheInnerSizeAsWrittenWhereANewLineCanHoldIt) {
+    const struct {
+        const char* situation;
+        const char* line;
+        const char* innerWidth;  // of the pasted copy
+    } cases[] = {
+        {"expression", "    ScrollAreaGadget(#S, 0, 0, 200, 100, w * 2, 300)", "w * 2"},
+        {"string-left-open", "    ScrollAreaGadget#S,0,0,200,100,\"", "400"},
+        {"comma-in-a-call", "    ScrollAreaGadget#S,0,0,200,100,Max(a, b)", "400"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.situation);
+        const std::string file = std::string("Procedure Open_Window_0()\r\n"
+                                             "  If OpenWindow(#Window_0, 5, 5, 400, 300, \"W\", 0)\r\n") +
+                                 c.line + "\r\n    CloseGadgetList()\r\n  EndIf\r\nEndProcedure\r\n";
+        test::RecordingToolkit toolkit;
+        Project project(toolkit, toolkit);
+        project.openBytes(file);
+        ASSERT_EQ(project.selectAll(), 1);
+        const CopiedObjects copied = copySelection(project.model());
+        ASSERT_FALSE(copied.empty());
+        ASSERT_EQ(project.paste(copied.data, true, 10), "");
+        const DesignLine* pasted = nullptr;
+        for (const DesignLine& l : project.model().lines)
+            if (l.isObject && l.kind == GadgetKind::ScrollArea) pasted = &l;
+        ASSERT_NE(pasted, nullptr);
+        EXPECT_EQ(pasted->splitFirst, c.innerWidth);
+        test::RecordingToolkit again;
+        Project reopened(again, again);
+        reopened.openBytes(project.fileBytes());
+        EXPECT_EQ(test::designDifference(project.model(), reopened.model()), "") << project.fileBytes();
     }
 }
 

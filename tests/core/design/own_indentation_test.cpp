@@ -97,5 +97,71 @@ TEST(OwnIndentation, ADesignersLineStandsInLineWithItsNeighbours) {
     }
 }
 
+// A "Global" line the author indented, and one the designer put below it in
+// line with it: a name taken off such a line again (an object's form
+// switched back, an object of the #KX_Any form deleted) leaves the line as
+// it stood before the name came.
+TEST(OwnIndentation, DeclarationLinesKeepTheirIndentation) {
+    const std::string file =
+        "; Stock\r\n"
+        "\tGlobal Counter\r\n"
+        "\r\n"
+        "Procedure Open_Main()\r\n"
+        "\tIf OpenWindow(#Main, 100, 80, 420, 320, \"Stock\", #KX_Window_SystemMenu)\r\n"
+        "\t\tButtonGadget(#Add, 10, 280, 90, 28, \"Add\")\r\n"
+        "\tEndIf\r\n"
+        "EndProcedure\r\n"
+        "; IDE Options = Korvex Formwright v4.30 Alpha 17 build 1621\r\n"
+        "; FW_UseKX_Any = 0\r\n"
+        "; FW_IncludeBinaryBitmaps = 0\r\n"
+        "; FW_IncludeXPskins = 0";
+    using Edit = std::function<bool(Project&)>;
+    auto switchForm = [](const std::string& from, bool any) -> Edit {
+        return [=](Project& p) {
+            Project::ObjectFields f = test::fieldsOf(*test::objectNamed(p, from));
+            f.useAny = any;
+            return p.applyObjectProperties(test::objectNamed(p, from), f).changed;
+        };
+    };
+    struct Case {
+        const char* situation;
+        Edit setUp, there, back;
+        const char* declaration;  // the line the name goes on and comes off again
+    };
+    const Case cases[] = {
+        {"form-switched-and-back", [](Project&) { return true; }, switchForm("#Add", true), switchForm("Add", false),
+         "\tGlobal Counter"},
+        // The designer's font declaration stands below the author's line,
+        // in line with it, and takes the name the switch declares.
+        {"form-switched-and-back-below-a-font-declaration",
+         [](Project& p) { return p.setFont(test::objectNamed(p, "#Add"), FontChoice{"Arial", 14, 0, 0}); },
+         switchForm("#Add", true), switchForm("Add", false), "\tGlobal FontID1 = LoadFont(1, \"Arial\", 14)"},
+        {"object-of-the-any-form-drawn-and-deleted",
+         [](Project& p) {
+             ProjectOptions options = p.model().options;
+             options.useAnyMode = 1;
+             return p.setOptions(options);
+         },
+         [](Project& p) {
+             return p.drawObject({.kind = GadgetKind::Button, .x = 110, .y = 280, .width = 90, .height = 28})
+                 .has_value();
+         },
+         [](Project& p) { return p.deleteSelection(); }, "\tGlobal Counter"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        test::RecordingToolkit toolkit;
+        Project p(toolkit, toolkit);
+        p.openBytes(file);
+        const std::string line = std::string("\r\n") + c.declaration + "\r\n";
+        ASSERT_TRUE(c.setUp(p));
+        ASSERT_NE(p.fileBytes().find(line), std::string::npos) << p.fileBytes();
+        ASSERT_TRUE(c.there(p));
+        ASSERT_EQ(p.fileBytes().find(line), std::string::npos) << p.fileBytes();
+        ASSERT_TRUE(c.back(p));
+        EXPECT_NE(p.fileBytes().find(line), std::string::npos) << p.fileBytes();
+    }
+}
+
 }  // namespace
 }  // namespace fw
