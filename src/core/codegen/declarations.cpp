@@ -65,14 +65,19 @@ void addEnumerationEntry(DesignModel& model, int block, std::string_view name) {
     CurrentGuard<DesignLine> guard(lines);
     if (block < 1) block = 1;
     auto anchor = lines.end();
-    int seen = 0;
-    // The declarations the designer adds belong to the program, above the
-    // options block, whatever that block holds.
-    for (auto it = lines.begin(); it != lines.end() && !it->optionLine; ++it)
-        if (startsWith(blankTrimmed(it->text), "EndEnumeration") && ++seen == block) {
-            anchor = it;
-            break;
-        }
+    DesignModel::Found* found = block <= 2 ? &model.change.enumerationEnds[block - 1] : nullptr;
+    if (found && stillHolds(model, *found)) {
+        anchor = found->at;
+    } else {
+        int seen = 0;
+        // The declarations the designer adds belong to the program, above the
+        // options block, whatever that block holds.
+        for (auto it = lines.begin(); it != lines.end() && !it->optionLine; ++it)
+            if (startsWith(blankTrimmed(it->text), "EndEnumeration") && ++seen == block) {
+                anchor = it;
+                break;
+            }
+    }
     if (anchor == lines.end()) {
         // Not that many blocks: both blocks are made afresh at the top.
         auto top = lines.begin();
@@ -84,6 +89,9 @@ void addEnumerationEntry(DesignModel& model, int block, std::string_view name) {
         anchor = block == 1 ? firstEnd : secondEnd;
     }
     lines.insert(anchor, plainLine("  " + std::string(name)));
+    // The entry passes every lookup of the declarations: the block still
+    // ends where it did.
+    if (found) holdFound(model, *found, anchor);
 }
 
 bool removeEnumerationEntry(DesignModel& model, std::string_view name) {
@@ -105,11 +113,17 @@ bool removeEnumerationEntry(DesignModel& model, std::string_view name) {
             }
         }
     }
-    indexGlobals(model);
+    globalsChanged(model);
     return removed;
 }
 
 // ---------------------------------------------------------------- Global
+
+bool passesDeclarationLookups(const DesignLine& line) {
+    const std::string_view t = blankTrimmed(line.text);
+    return !line.optionLine && !t.empty() && !startsWith(t, "Procedure") && !startsWith(t, "EndEnumeration") &&
+           !isGlobalDeclaration(t);
+}
 
 void addGlobalName(DesignModel& model, std::string_view name) {
     auto& lines = model.lines;
@@ -119,7 +133,13 @@ void addGlobalName(DesignModel& model, std::string_view name) {
         bool seen = false;
         bool newLineNeeded = false;
         bool found = false;
-        for (auto it = lines.begin(); it != lines.end() && !it->optionLine; ++it) {
+        // Where the walk below ended before, when nothing came or went since:
+        // the last "Global" line of the first block of them.
+        DesignModel::Found& known = model.change.globalsEnd;
+        const bool holds = stillHolds(model, known) && isGlobalDeclaration(blankTrimmed(known.at->text)) &&
+                           !startsWith(blankTrimmed(known.at->text), "Global NewList");
+        if (holds) anchor = known.at, found = true;
+        for (auto it = holds ? lines.end() : lines.begin(); it != lines.end() && !it->optionLine; ++it) {
             std::string_view t = blankTrimmed(it->text);
             if (isGlobalDeclaration(t) && !startsWith(t, "Global NewList")) {
                 anchor = it;
@@ -130,15 +150,25 @@ void addGlobalName(DesignModel& model, std::string_view name) {
                 newLineNeeded = found = true;
                 break;
             } else if (seen && t.empty()) {
+                // A block ended by an empty line ends there again next
+                // time: only it is remembered.
+                holdFound(model, known, anchor);
                 break;
             }
         }
         const std::string declaration = "Global " + std::string(name);
+        // A declaration line made here is the last of the first block of
+        // them; followed by an empty line, the walk ends there next time.
+        auto remember = [&](DesignModel::LineIter line) {
+            const auto next = std::next(line);
+            if (next != lines.end() && !next->optionLine && blankTrimmed(next->text).empty())
+                holdFound(model, known, line);
+        };
         if (!found) {
             // Neither declarations nor procedures: the declaration opens the file.
-            lines.insert(lines.begin(), plainLine(declaration));
+            remember(lines.insert(lines.begin(), plainLine(declaration)));
         } else if (anchor == lines.end()) {
-            lines.insert(lines.begin(), plainLine(declaration));
+            remember(lines.insert(lines.begin(), plainLine(declaration)));
         } else if (!newLineNeeded && globalNames(codePart(anchor->text)).size() < kNamesPerGlobalLine) {
             std::string& text = anchor->text;
             const std::string comment = trailingComment(text);
@@ -157,10 +187,11 @@ void addGlobalName(DesignModel& model, std::string_view name) {
                 text = std::string(kept) + joint + std::string(name) + gap + comment;
             }
         } else {
-            lines.insert(std::next(anchor), plainLine(declaration));
+            remember(lines.insert(std::next(anchor), plainLine(declaration)));
         }
+        // Appending moved no line: what was found still holds.
     }
-    indexGlobals(model);
+    globalsChanged(model);
 }
 
 namespace {
@@ -211,6 +242,7 @@ void indexGlobalsOf(Walk walk) {
 }  // namespace
 
 void indexGlobals(DesignModel& model) {
+    model.change.globalMarksStale = false;
     indexGlobalsOf([&](auto&& visit) {
         for (DesignLine& line : model.lines) visit(line);
     });
@@ -222,9 +254,22 @@ void indexGlobals(const std::vector<DesignLine*>& lines) {
     });
 }
 
+void globalsChanged(DesignModel& model) {
+    if (model.change.open)
+        model.change.globalMarksStale = true;
+    else
+        indexGlobals(model);
+}
+
+void ensureGlobalMarks(DesignModel& model) {
+    if (!model.change.globalMarksStale) return;
+    indexGlobals(model);
+}
+
 bool removeGlobalSlot(DesignModel& model) {
     auto& lines = model.lines;
     if (!lines.hasCurrent()) return false;
+    ensureGlobalMarks(model);
     auto object = lines.current();
     const int16_t number = object->globalLine;
     const int16_t slot = object->globalSlot;
@@ -249,7 +294,7 @@ bool removeGlobalSlot(DesignModel& model) {
     }
     object->globalLine = 0;
     object->globalSlot = 0;
-    indexGlobals(model);
+    globalsChanged(model);
     return changed;
 }
 
@@ -307,7 +352,7 @@ bool removeGlobalName(DesignModel& model, std::string_view name) {
             break;
         }
     }
-    indexGlobals(model);
+    globalsChanged(model);
     return changed;
 }
 

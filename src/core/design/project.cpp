@@ -21,11 +21,18 @@
 namespace fw {
 
 Project::Change::Change(Project& project) : m_project(project) {
-    if (m_project.m_depth++ == 0) m_project.m_windowAtStart = m_project.m_model.currentWindowNumber;
+    if (m_project.m_depth++ == 0) {
+        m_project.m_windowAtStart = m_project.m_model.currentWindowNumber;
+        m_project.m_model.change.open = true;
+    }
 }
 
 Project::Change::~Change() {
     if (--m_project.m_depth != 0) return;
+    // The declarations' marks, once for the whole change, before the
+    // history compares the lines.
+    m_project.m_model.change.open = false;
+    ensureGlobalMarks(m_project.m_model);
     // Lines came, went or were rewritten: their indentation follows before
     // anyone sees the text again. Where the whole text is not announced
     // anyway, a line given another indentation is announced itself.
@@ -39,7 +46,10 @@ Project::Change::~Change() {
         reindentChanged(m_project.m_model, &rewritten);
     }
     for (const DesignLine* line : rewritten) m_project.m_batch.lineTextChanged(*line);
-    if (m_project.m_batch.movesPanelPages()) fw::updateHiddenMarks(m_project.m_model);
+    if (m_project.m_batch.movesOtherObjects())
+        fw::updateHiddenMarks(m_project.m_model);
+    else if (m_project.m_batch.movesPanelPages())
+        m_project.m_batch.showObjectsThatCame();
     m_project.recordHistory();
     if (m_project.m_model.currentWindowNumber != m_project.m_windowAtStart) m_project.m_batch.currentWindowChanged();
     m_project.m_batch.flush();
@@ -223,9 +233,20 @@ WriteResult Project::save(const std::string& path) {
 
 std::optional<Project::Line> Project::drawObject(const DrawnObject& drawn) {
     Change change(*this);
-    if (drawn.kind != GadgetKind::Splitter) deselectAll();
+    // A Splitter is drawn round the selection and selects itself alone once
+    // made; any other object is the selection after one walk that empties it.
+    if (drawn.kind == GadgetKind::Splitter) {
+        const std::optional<Line> line = makeObject(drawn);
+        if (line) select(*line, true);
+        return line;
+    }
+    deselectAll();
     const std::optional<Line> line = makeObject(drawn);
-    if (line) select(*line, true);
+    if (!line) return line;
+    auto made = mutableLine(*line);
+    made->selected = 1;
+    m_model.lines.setCurrent(made);
+    m_batch.selectionChanged();
     return line;
 }
 
