@@ -227,6 +227,11 @@ void RemovalIndex::removeObjectLines(LineIter object) {
         m_reindex = true;
     }
     removeGadgetEvent(name);
+    // Most objects have no font line: whether another object shares the
+    // name (which asks for every object's name) matters only for one that
+    // has. A name with a comma in it is looked for the long way.
+    const std::string probe = removeAll("SetGadgetFont(" + name + ",", " ");
+    if (probe.find(',') == probe.size() - 1 && keyed(FontLines, probe, true).empty()) return;
     if (sharesFontName(*object)) {
         // Of two objects of one name, the font line reading gives to this
         // one goes; the other keeps its own.
