@@ -157,7 +157,7 @@ std::string Project::paste(std::string_view data, bool withOffset, int grid) {
     int32_t pasted = 0;
     for (std::size_t i = 0; i < count; ++i)
         if (made[i] && read.objects[i].parent < 0) {
-            (*made[i])->selected = 1;
+            selectLine(m_model, **made[i]);
             ++pasted;
             if (!first) first = made[i];
         }

@@ -194,6 +194,8 @@ bool Project::deleteSelection() {
     letGoOfPictures(pictures);
     for (const std::size_t position : selected)
         if (!index.erasedAt(position)) index.line(position)->selected = 0;
+    // Every selected line went or let go of its mark.
+    m_model.selectionKnownEmpty = true;
     m_batch.linesChanged();
     m_batch.objectTreeChanged();
     m_batch.selectionChanged();

@@ -55,7 +55,7 @@ std::vector<DesignModel::LineIter> splitterChildren(DesignModel& model, const Dr
             it->x + it->width <= drawn.x + drawn.width && it->y + it->height <= drawn.y + drawn.height)
             chosen.push_back(it);
     if (chosen.size() != 2) return {};
-    for (auto it : chosen) it->selected = 1;
+    for (auto it : chosen) selectLine(model, *it);
     return chosen;
 }
 

@@ -34,7 +34,7 @@ Project::Press Project::pressObject(const Hit& hit, bool ctrl) {
     switch (hit.kind) {
     case HitKind::Unselected:
         if (!ctrl) deselectAll();
-        line->selected = 1;
+        selectLine(m_model, *line);
         break;
     case HitKind::Selected:
         if (ctrl) line->selected = 0;
@@ -50,12 +50,12 @@ Project::Press Project::pressObject(const Hit& hit, bool ctrl) {
         // The shown page is where a drawing goes from now on.
         press.dropTarget = tabOnPage(m_model, *line, line->activeTab);
         if (!line->selected && !ctrl) deselectAll();
-        line->selected = 1;
+        selectLine(m_model, *line);
         break;
     }
     case HitKind::ContainerBand:
         deselectAll();
-        line->selected = 1;
+        selectLine(m_model, *line);
         break;
     case HitKind::Nothing: break;
     }
@@ -69,7 +69,7 @@ void Project::pressHandle() {
     if (current->kind != GadgetKind::Container) return;
     Change change(*this);
     deselectAll();
-    current->selected = 1;
+    selectLine(m_model, *current);
     m_batch.selectionChanged();
 }
 
@@ -125,7 +125,7 @@ int Project::selectInRect(const Rect& rect, int32_t dropTarget) {
         if (dropTarget != 0 && l.parentId != dropTarget) continue;
         if (rect.x <= l.x && l.x + l.width <= rect.x + rect.width && rect.y <= l.y &&
             l.y + l.height <= rect.y + rect.height) {
-            l.selected = 1;
+            selectLine(m_model, l);
             ++count;
         }
     }
@@ -174,7 +174,7 @@ std::optional<Project::Line> Project::addItem() {
     LineIter tab = addPanelTab(m_model, current, {}, m_toolkit, m_batch);
     nameStep({StepText::AddingTab, 1, current->constant});
     current->activeTab = tabPageOf(m_model, *tab);
-    current->selected = 1;
+    selectLine(m_model, *current);
     m_model.lines.setCurrent(current);
     m_batch.previewNeeded(*current);
     m_batch.selectionChanged();

@@ -1,6 +1,7 @@
 #include "core/design/project.h"
 
 #include <algorithm>
+#include <cassert>
 #include <iterator>
 #include <set>
 
@@ -244,7 +245,7 @@ std::optional<Project::Line> Project::drawObject(const DrawnObject& drawn) {
     const std::optional<Line> line = makeObject(drawn);
     if (!line) return line;
     auto made = mutableLine(*line);
-    made->selected = 1;
+    selectLine(m_model, *made);
     m_model.lines.setCurrent(made);
     m_batch.selectionChanged();
     return line;
@@ -336,7 +337,7 @@ bool Project::setFont(Line object, const FontChoice& font) {
         l.selected = 0;
     }
     auto line = mutableLine(object);
-    line->selected = 1;
+    selectLine(m_model, *line);
     const int32_t window = m_model.currentWindowNumber;
     m_model.currentWindowNumber = object->windowNumber;
     bool done;
@@ -493,7 +494,7 @@ bool Project::select(Line object, bool alone) {
         for (DesignLine& l : m_model.lines)
             if (l.windowNumber == object->windowNumber) l.selected = 0;
     auto line = mutableLine(object);
-    line->selected = 1;
+    selectLine(m_model, *line);
     m_model.lines.setCurrent(line);
     m_batch.selectionChanged();
     return true;
@@ -508,12 +509,17 @@ bool Project::deselect(Line object) {
 }
 
 bool Project::deselectAll() {
+    if (m_model.selectionKnownEmpty) {
+        assert(std::none_of(m_model.lines.begin(), m_model.lines.end(), [](const DesignLine& l) { return l.selected; }));
+        return false;
+    }
     bool any = false;
     for (DesignLine& l : m_model.lines)
         if (l.selected) {
             l.selected = 0;
             any = true;
         }
+    m_model.selectionKnownEmpty = true;
     if (!any) return false;
     Change change(*this);
     m_batch.selectionChanged();

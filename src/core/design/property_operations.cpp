@@ -138,7 +138,7 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
             line->minimum = minimum, line->maximum = maximum;
             keepChildrenInside(line, inside);
             for (DesignLine& l : m_model.lines) l.selected = 0;
-            line->selected = 1;
+            selectLine(m_model, *line);
             if (range)
                 m_batch.previewNeeded(*line);
             else
@@ -266,7 +266,7 @@ bool Project::setFlags(Line object, uint32_t flagBits) {
     if (turned) {
         std::swap(line->width, line->height);
         for (DesignLine& l : m_model.lines) l.selected = 0;
-        line->selected = 1;
+        selectLine(m_model, *line);
         m_batch.selectionChanged();
     }
     CurrentGuard<DesignLine> guard(m_model.lines);

@@ -138,6 +138,7 @@ void Project::announceReplayed(UndoHistory::Replayed& replayed) {
     // without the ones inside a container that is selected too (they follow
     // it when it moves).
     for (DesignLine& l : m_model.lines) l.selected = 0;
+    m_model.selectionKnownEmpty = true;
     m_model.currentWindowNumber = replayed.window;
     for (auto w = m_model.windows.begin(); w != m_model.windows.end(); ++w)
         if (w->number == replayed.window) m_model.windows.setCurrent(w);
@@ -148,7 +149,7 @@ void Project::announceReplayed(UndoHistory::Replayed& replayed) {
         const bool nested = it->parentId != 0 && inside.count(it->parentId);
         if (it->containerId != 0) inside.insert(it->containerId);
         if (nested) continue;
-        it->selected = 1;
+        selectLine(m_model, *it);
         if (first == m_model.lines.end()) first = it;
     }
     if (first == m_model.lines.end() && !m_model.lines.empty()) {

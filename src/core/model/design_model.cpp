@@ -266,7 +266,7 @@ std::string nthSelectedName(const DesignModel& model, int32_t windowNumber, int 
 bool selectContainer(DesignModel& model, int32_t containerId) {
     auto it = findContainerIter(model, containerId);
     if (it == model.lines.end()) return false;
-    it->selected = 1;
+    selectLine(model, *it);
     return true;
 }
 

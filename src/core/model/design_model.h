@@ -72,6 +72,12 @@ struct DesignModel {
     Catalog catalog = Catalog::builtIn();
     // The user-interface word that titles new ListIcon columns ("Column1").
     std::string columnWord = "Column";
+    // No line is selected: every way of selecting a line says so by
+    // selectLine, and the walks that empty the selection set it. While it
+    // holds, emptying the selection or asking whether there is one costs
+    // no walk (after a deletion, a click beside the objects, an undo).
+    bool selectionKnownEmpty = true;
+
     // A place a lookup found, with the list's structure it was found in.
     struct Found {
         const void* list = nullptr;
@@ -177,6 +183,11 @@ int countSelected(const DesignModel& model, int32_t windowNumber);
 // Constant of the n-th (1-based) selected line of the window, in list order; "" past the end.
 std::string nthSelectedName(const DesignModel& model, int32_t windowNumber, int n);
 DesignModel::LineIter nthSelected(DesignModel& model, int32_t windowNumber, int n);
+// Selects the line (of this model) and notes that the selection is not empty.
+inline void selectLine(DesignModel& model, DesignLine& line) {
+    line.selected = 1;
+    model.selectionKnownEmpty = false;
+}
 // Selects the line carrying the container number; false when none does.
 bool selectContainer(DesignModel& model, int32_t containerId);
 

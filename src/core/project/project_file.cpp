@@ -13,6 +13,7 @@ namespace fw {
 
 void clearProject(DesignModel& model) {
     model.lines.clear();
+    model.selectionKnownEmpty = true;
     model.windows.clear();
     model.fonts.clear();
     model.baseLanguageTexts.clear();

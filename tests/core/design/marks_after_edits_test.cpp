@@ -1,6 +1,7 @@
 // What the door keeps up to date piecemeal instead of walking the file for
 // each object: which objects are hidden, which declaration each name has,
-// and where a window's gadget list and the declarations end. After every
+// whether anything is selected, and where a window's gadget list and the
+// declarations end. After every
 // change the marks are what a whole recount gives, and a paste of many
 // objects in one step writes the bytes pasting them one at a time writes,
 // whatever the declarations at the top of the file look like.
@@ -44,6 +45,9 @@ void randomPaste(test::ProjectBuilder& p, std::mt19937& rng) {
 }
 
 void expectMarksOfAWholeRecount(const DesignModel& model) {
+    // A selection said to be empty is.
+    if (model.selectionKnownEmpty)
+        for (const DesignLine& l : model.lines) EXPECT_FALSE(l.selected) << l.text;
     DesignModel whole = model;
     updateHiddenMarks(whole);
     indexGlobals(whole);
