@@ -189,6 +189,52 @@ INSTANTIATE_TEST_SUITE_P(Layouts, PasteInOneStep, testing::ValuesIn(kLayouts),
                              return name;
                          });
 
+// Deleting recounts the declarations' marks only where a "Global" line
+// went or changed, or a line that owned a declared name went; hand-written
+// declarations that name objects in unusual ways still get their marks.
+TEST(MarksAfterEdits, DeletingLeavesTheMarksAWholeRecountGives) {
+    struct Case {
+        const char* name;
+        const char* declaration;  // the file's first line
+        const char* objects;      // the window's objects
+    };
+    const Case cases[] = {
+        {"constant-named-by-a-global", "Global #Button_1, Other",
+         "    ButtonGadget(#Button_1, 10, 10, 40, 20, \"Gone\")\r\n"
+         "    ButtonGadget(#Button_2, 10, 40, 40, 20, \"Kept\")\r\n"},
+        {"a-second-object-of-the-name-takes-its-declaration", "Global #Button_1",
+         "    ButtonGadget(#Button_1, 10, 10, 40, 20, \"Gone\")\r\n"
+         "    ButtonGadget(#Button_1, 10, 40, 40, 20, \"Kept\")\r\n"},
+        {"variable-among-others", "Global First, Button_1, Last ; mine",
+         "    Button_1 = ButtonGadget(#KX_Any, 10, 10, 40, 20, \"Gone\")\r\n"
+         "    Last = ButtonGadget(#KX_Any, 10, 40, 40, 20, \"Kept\")\r\n"},
+        {"variable-alone-on-its-line", "Global Button_1\r\nGlobal Last",
+         "    Button_1 = ButtonGadget(#KX_Any, 10, 10, 40, 20, \"Gone\")\r\n"
+         "    Last = ButtonGadget(#KX_Any, 10, 40, 40, 20, \"Kept\")\r\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string source = std::string(c.declaration) +
+                                   "\r\nEnumeration\r\n  #Window_0\r\nEndEnumeration\r\n\r\n"
+                                   "Procedure Open_Window_0()\r\n"
+                                   "  If OpenWindow(#Window_0, 5, 5, 300, 200, \"Window 0\", #KX_Window_SystemMenu)\r\n" +
+                                   c.objects + "  EndIf\r\nEndProcedure\r\n\r\nOpen_Window_0()\r\n";
+        test::RecordingToolkit toolkit;
+        Project project(toolkit, toolkit);
+        project.openBytes(source);
+        expectMarksOfAWholeRecount(project.model());
+        auto gone = project.model().lines.begin();
+        while (gone != project.model().lines.end() && !(gone->isObject && gone->caption == "Gone")) ++gone;
+        ASSERT_NE(gone, project.model().lines.end());
+        project.setCurrentWindow(gone->windowNumber);
+        project.select(gone, true);
+        ASSERT_TRUE(project.deleteSelection());
+        expectMarksOfAWholeRecount(project.model());
+        project.undo();
+        expectMarksOfAWholeRecount(project.model());
+    }
+}
+
 // A window's gadget list end is remembered: lines that come and go around
 // it, the window's own objects deleted and brought back, leave new objects
 // going where they always went.
