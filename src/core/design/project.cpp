@@ -34,6 +34,8 @@ Project::Change::~Change() {
     // history compares the lines.
     m_project.m_model.change.open = false;
     ensureGlobalMarks(m_project.m_model);
+    // What the change's lookups found may name lines a later change takes.
+    m_project.m_model.change = {};
     // Lines came, went or were rewritten: their indentation follows before
     // anyone sees the text again. Where the whole text is not announced
     // anyway, a line given another indentation is announced itself.

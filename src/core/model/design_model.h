@@ -96,6 +96,17 @@ struct DesignModel {
         bool globalMarksStale = false;
         Found globalsEnd;
         Found enumerationEnds[2];
+
+        ChangeScope() = default;
+        // A copy of the model is in no change: the places found belong to
+        // the list they were found in, and may name lines gone since.
+        ChangeScope(const ChangeScope& other) : globalMarksStale(other.globalMarksStale) {}
+        ChangeScope& operator=(const ChangeScope& other) {
+            open = false;
+            globalMarksStale = other.globalMarksStale;
+            globalsEnd = enumerationEnds[0] = enumerationEnds[1] = Found{};
+            return *this;
+        }
     } change;
 };
 
