@@ -71,20 +71,25 @@ void addEnumerationEntry(DesignModel& model, int block, std::string_view name) {
     CurrentGuard<DesignLine> guard(lines);
     if (block < 1) block = 1;
     auto anchor = lines.end();
-    int seen = 0;
-    // The declarations the designer adds belong to the program, above the
-    // options block, whatever that block holds. A block a hand-written file
-    // keeps inside a window's procedure is none of them: an entry there
-    // could push a gadget's font line out of the few lines reading looks
-    // through.
-    bool inWindow = false;
-    for (auto it = lines.begin(); it != lines.end() && !it->optionLine; ++it) {
-        const std::string_view t = blankTrimmed(it->text);
-        if (it->kind == GadgetKind::Window) inWindow = true;
-        if (startsWith(t, "EndProcedure")) inWindow = false;
-        if (!inWindow && startsWith(t, "EndEnumeration") && ++seen == block) {
-            anchor = it;
-            break;
+    DesignModel::Found* found = block <= 2 ? &model.change.enumerationEnds[block - 1] : nullptr;
+    if (found && stillHolds(model, *found)) {
+        anchor = found->at;
+    } else {
+        int seen = 0;
+        // The declarations the designer adds belong to the program, above the
+        // options block, whatever that block holds. A block a hand-written file
+        // keeps inside a window's procedure is none of them: an entry there
+        // could push a gadget's font line out of the few lines reading looks
+        // through.
+        bool inWindow = false;
+        for (auto it = lines.begin(); it != lines.end() && !it->optionLine; ++it) {
+            const std::string_view t = blankTrimmed(it->text);
+            if (it->kind == GadgetKind::Window) inWindow = true;
+            if (startsWith(t, "EndProcedure")) inWindow = false;
+            if (!inWindow && startsWith(t, "EndEnumeration") && ++seen == block) {
+                anchor = it;
+                break;
+            }
         }
     }
     if (anchor == lines.end()) {
@@ -98,6 +103,9 @@ void addEnumerationEntry(DesignModel& model, int block, std::string_view name) {
         anchor = block == 1 ? firstEnd : secondEnd;
     }
     lines.insert(anchor, plainLine("  " + std::string(name)));
+    // The entry passes every lookup of the declarations: the block still
+    // ends where it did.
+    if (found) holdFound(model, *found, anchor);
 }
 
 bool removeEnumerationEntry(DesignModel& model, std::string_view name) {
@@ -119,11 +127,17 @@ bool removeEnumerationEntry(DesignModel& model, std::string_view name) {
             }
         }
     }
-    indexGlobals(model);
+    globalsChanged(model);
     return removed;
 }
 
 // ---------------------------------------------------------------- Global
+
+bool passesDeclarationLookups(const DesignLine& line) {
+    const std::string_view t = blankTrimmed(line.text);
+    return !line.optionLine && !t.empty() && !startsWith(t, "Procedure") && !startsWith(t, "EndEnumeration") &&
+           !isGlobalDeclaration(t);
+}
 
 void addGlobalName(DesignModel& model, std::string_view name) {
     auto& lines = model.lines;
@@ -133,7 +147,13 @@ void addGlobalName(DesignModel& model, std::string_view name) {
         bool seen = false;
         bool newLineNeeded = false;
         bool found = false;
-        for (auto it = lines.begin(); it != lines.end() && !it->optionLine; ++it) {
+        // Where the walk below ended before, when nothing came or went since:
+        // the last "Global" line of the first block of them.
+        DesignModel::Found& known = model.change.globalsEnd;
+        const bool holds = stillHolds(model, known) && isGlobalDeclaration(blankTrimmed(known.at->text)) &&
+                           !startsWith(blankTrimmed(known.at->text), "Global NewList");
+        if (holds) anchor = known.at, found = true;
+        for (auto it = holds ? lines.end() : lines.begin(); it != lines.end() && !it->optionLine; ++it) {
             std::string_view t = blankTrimmed(it->text);
             if (isGlobalDeclaration(t) && !startsWith(t, "Global NewList")) {
                 anchor = it;
@@ -144,15 +164,25 @@ void addGlobalName(DesignModel& model, std::string_view name) {
                 newLineNeeded = found = true;
                 break;
             } else if (seen && t.empty()) {
+                // A block ended by an empty line ends there again next
+                // time: only it is remembered.
+                holdFound(model, known, anchor);
                 break;
             }
         }
         const std::string declaration = "Global " + std::string(name);
+        // A declaration line made here is the last of the first block of
+        // them; followed by an empty line, the walk ends there next time.
+        auto remember = [&](DesignModel::LineIter line) {
+            const auto next = std::next(line);
+            if (next != lines.end() && !next->optionLine && blankTrimmed(next->text).empty())
+                holdFound(model, known, line);
+        };
         if (!found) {
             // Neither declarations nor procedures: the declaration opens the file.
-            lines.insert(lines.begin(), plainLine(declaration));
+            remember(lines.insert(lines.begin(), plainLine(declaration)));
         } else if (anchor == lines.end()) {
-            lines.insert(lines.begin(), plainLine(declaration));
+            remember(lines.insert(lines.begin(), plainLine(declaration)));
         } else if (!newLineNeeded && closesItsStrings(anchor->text) &&
                    globalNames(codePart(anchor->text)).size() < kNamesPerGlobalLine) {
             std::string& text = anchor->text;
@@ -173,10 +203,11 @@ void addGlobalName(DesignModel& model, std::string_view name) {
             }
             lines.touch(anchor);
         } else {
-            lines.insert(std::next(anchor), plainLine(declaration));
+            remember(lines.insert(std::next(anchor), plainLine(declaration)));
         }
+        // Appending moved no line: what was found still holds.
     }
-    indexGlobals(model);
+    globalsChanged(model);
 }
 
 namespace {
@@ -227,6 +258,7 @@ void indexGlobalsOf(Walk walk) {
 }  // namespace
 
 void indexGlobals(DesignModel& model) {
+    model.change.globalMarksStale = false;
     indexGlobalsOf([&](auto&& visit) {
         for (DesignLine& line : model.lines) visit(line);
     });
@@ -238,9 +270,22 @@ void indexGlobals(const std::vector<DesignLine*>& lines) {
     });
 }
 
+void globalsChanged(DesignModel& model) {
+    if (model.change.open)
+        model.change.globalMarksStale = true;
+    else
+        indexGlobals(model);
+}
+
+void ensureGlobalMarks(DesignModel& model) {
+    if (!model.change.globalMarksStale) return;
+    indexGlobals(model);
+}
+
 bool removeGlobalSlot(DesignModel& model) {
     auto& lines = model.lines;
     if (!lines.hasCurrent()) return false;
+    ensureGlobalMarks(model);
     auto object = lines.current();
     const int16_t number = object->globalLine;
     const int16_t slot = object->globalSlot;
@@ -269,7 +314,7 @@ bool removeGlobalSlot(DesignModel& model) {
     }
     object->globalLine = 0;
     object->globalSlot = 0;
-    indexGlobals(model);
+    globalsChanged(model);
     return changed;
 }
 
@@ -331,7 +376,7 @@ bool removeGlobalName(DesignModel& model, std::string_view name) {
             break;
         }
     }
-    indexGlobals(model);
+    globalsChanged(model);
     return changed;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/codegen/line_text.h"
+#include "core/codegen/source_file.h"
 #include "core/model/source_line.h"
 #include "core/text.h"
 #include "core/toolkit.h"
@@ -131,6 +132,9 @@ bool addEventSupport(DesignModel& model, ModelListener* listener) {
             break;
         }
     }
+    // The block declares its list with a "Global" line: the declarations
+    // below it are counted from one further on.
+    if (inserted) globalsChanged(model);
     if (inserted && listener) listener->linesChanged();
     return inserted;
 }

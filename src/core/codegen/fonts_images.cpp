@@ -96,7 +96,7 @@ void declareFont(DesignModel& model, std::string declaration) {
         insertBefore(model, lines.begin(), std::move(declaration));
     else
         insertAfter(model, anchor, std::move(declaration));
-    indexGlobals(model);
+    globalsChanged(model);
 }
 
 // Keeps only the first declaration of every font variable that a gadget's
@@ -150,7 +150,7 @@ void removeDuplicateFontDeclarations(DesignModel& model) {
         it = duplicate ? model.lines.erase(it) : std::next(it);
     }
     // The "Global" lines below a removed one moved up by one.
-    if (removed) indexGlobals(model);
+    if (removed) globalsChanged(model);
 }
 
 // The image variable an image gadget's line passes to ImageID(), or "".
@@ -354,7 +354,7 @@ bool addDecoderLine(DesignModel& model, std::string_view file, ModelListener* li
     }
     insertBefore(model, pos, needed);
     insertBefore(model, pos, "");
-    indexGlobals(model);
+    globalsChanged(model);
     if (listener) listener->linesChanged();
     return true;
 }
@@ -405,7 +405,7 @@ void addEmbeddingLines(DesignModel& model) {
     else
         insertBefore(model, std::prev(sectionStart), loading);
 
-    indexGlobals(model);
+    globalsChanged(model);
 }
 
 std::string embeddedImageVariable(const DesignLine& line) { return imageVariableOf(line); }

@@ -6,6 +6,7 @@
 #include <queue>
 
 #include "core/codegen/fonts_images.h"
+#include "core/codegen/line_text.h"
 #include "core/codegen/source_file.h"
 #include "core/model/kind_table.h"
 #include "core/text.h"
@@ -155,7 +156,17 @@ std::size_t RemovalIndex::positionOf(const DesignLine& line) const {
 }
 bool RemovalIndex::erasedAt(std::size_t position) const { return m_erased.count(m_addresses[position]) != 0; }
 
+bool RemovalIndex::ownsDeclaredName(const DesignLine& line) const {
+    if (!line.isObject && line.kind != GadgetKind::Window) return false;
+    const std::string_view name = blankTrimmed(line.constant);
+    return !name.empty() && m_globals.count(std::string(name)) != 0;
+}
+
 RemovalIndex::LineIter RemovalIndex::erase(LineIter line) {
+    // The declarations' marks change only with a "Global" line that goes
+    // (those below it are counted anew) or a line that owned a declared
+    // name (the next line of that name takes it).
+    if (linetext::isGlobalLine(line->text) || ownsDeclaredName(*line)) m_reindex = true;
     m_erased.insert(&*line);
     if (line->isObject) countImage(*line, -1);
     return m_model.lines.erase(line);
@@ -219,14 +230,20 @@ void RemovalIndex::removeObjectLines(LineIter object) {
     CurrentGuard<DesignLine> guard(m_model.lines);
     m_model.lines.setCurrent(object);
     removeEmbeddedImage(*object);
+    // An object whose line stays as a close owns no name afterwards.
+    if (ownsDeclaredName(*object)) m_reindex = true;
     if (!blankTrimmed(name).empty()) {
         if (object->useAny == 1)
             removeGlobalName(name);
         else
             removeEnumerationEntry(name);
-        m_reindex = true;
     }
     removeGadgetEvent(name);
+    // Most objects have no font line: whether another object shares the
+    // name (which asks for every object's name) matters only for one that
+    // has. A name with a comma in it is looked for the long way.
+    const std::string probe = removeAll("SetGadgetFont(" + name + ",", " ");
+    if (probe.find(',') == probe.size() - 1 && keyed(FontLines, probe, true).empty()) return;
     if (sharesFontName(*object)) {
         // Of two objects of one name, the font line reading gives to this
         // one goes; the other keeps its own.
@@ -266,6 +283,7 @@ void RemovalIndex::removeGlobalName(std::string_view name) {
             erase(line);
         else
             m_model.lines.touch(line);  // rewritten in place: the re-indenter looks again
+            m_reindex = true;  // the names after it moved up a slot
         return;
     }
 }

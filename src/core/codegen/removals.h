@@ -70,6 +70,9 @@ public:
 private:
     // Whether another object left that can carry a font has the object's name.
     bool sharesFontName(const DesignLine& object);
+    // Whether the line is an object or window line whose name a "Global"
+    // line declares.
+    bool ownsDeclaredName(const DesignLine& line) const;
 
     using Positions = std::vector<std::size_t>;
     struct Cursor {

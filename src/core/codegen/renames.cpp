@@ -112,6 +112,7 @@ std::string joinNames(const std::vector<std::string>& names) {
 void renameDeclaration(DesignModel& model, const DesignLine& owner, std::string_view oldName,
                        std::string_view newName, Rewritten& out) {
     if (owner.useAny == 1) {
+        ensureGlobalMarks(model);
         if (owner.globalLine == 0) return;
         for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
             DesignLine& line = *it;
@@ -232,7 +233,7 @@ bool renameObject(DesignModel& model, std::string_view newName, ToolkitServices&
     Rewritten rewritten(model, listener);
     renameDeclaration(model, *object, oldName, newName, rewritten);
     renameReferences(model, object, oldName, newName, toolkit, rewritten);
-    indexGlobals(model);
+    globalsChanged(model);
     return true;
 }
 
@@ -303,7 +304,7 @@ bool renameWindow(DesignModel& model, std::string_view newName, ModelListener* l
     open->constant = std::string(newName);
     renderWindowLine(model);
     rewritten.add(open);
-    indexGlobals(model);
+    globalsChanged(model);
     return true;
 }
 

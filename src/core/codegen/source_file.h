@@ -89,6 +89,10 @@ void addEnumerationEntry(DesignModel& model, int block, std::string_view name);
 // whether one was removed.
 bool removeEnumerationEntry(DesignModel& model, std::string_view name);
 
+// Whether the walks that look for where the declarations end pass over the
+// line as if it were not there: a line of code that ends no block of them.
+bool passesDeclarationLookups(const DesignLine& line);
+
 // Declares a variable: appended to the last "Global" line of the top
 // declarations while that holds fewer than five names, else on a new
 // "Global" line below it (or above the first procedure when there is none).
@@ -99,6 +103,11 @@ void addGlobalName(DesignModel& model, std::string_view name);
 void indexGlobals(DesignModel& model);
 // The same for the model's lines handed over in list order, all of them.
 void indexGlobals(const std::vector<DesignLine*>& lines);
+// After a change of the "Global" lines: indexGlobals now, or once later
+// while the model's marks are deferred.
+void globalsChanged(DesignModel& model);
+// Makes marks left stale by a deferred change right; call before reading them.
+void ensureGlobalMarks(DesignModel& model);
 // Removes the current object's variable from the "Global" line its
 // globalLine and globalSlot name. Returns whether a line changed.
 bool removeGlobalSlot(DesignModel& model);

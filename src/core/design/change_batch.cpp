@@ -38,6 +38,22 @@ void ChangeBatch::knowIndex(const DesignLine& line, std::size_t index) {
     m_known[&line] = index;
 }
 
+bool ChangeBatch::movesOtherObjects() const {
+    if (m_moved || m_replaced || !m_pages.empty() || m_holderWent) return true;
+    bool holds = false;
+    const bool listed = m_list.forEachCame([&](const DesignLine& l) {
+        if (l.isObject && (l.parentId != 0 || l.containerId != 0 || l.kind == GadgetKind::PanelTab)) holds = true;
+    });
+    return !listed || holds;
+}
+
+void ChangeBatch::showObjectsThatCame() const {
+    // On its window, in no container and no page, nothing hides an object.
+    m_list.forEachCame([](const DesignLine& l) {
+        if (l.isObject) const_cast<DesignLine&>(l).hidden = 0;
+    });
+}
+
 void ChangeBatch::flush() {
     // Take everything out first: the listener may start another change.
     Lines lines = std::move(m_lines), previews = std::move(m_previews), fonts = std::move(m_fonts);
@@ -58,7 +74,7 @@ void ChangeBatch::flush() {
     if (m_knownVersion == m_list.structureVersion()) known = std::move(m_known);
     m_known.clear();
     m_allLines = m_tree = m_title = m_replaced = m_selection = m_changedFlag = m_changed = m_edited = false;
-    m_currentWindow = m_moved = false;
+    m_currentWindow = m_moved = m_holderWent = false;
 
     {
         // The step as one record, for a listener that takes it so.

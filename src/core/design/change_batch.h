@@ -33,6 +33,11 @@ class ChangeBatch : public ModelListener {
 public:
     ChangeBatch(ModelListener& target, CurrentList<DesignLine>& lines) : m_target(target), m_list(lines) {
         lines.keepComings();
+        // Only an object that holds others or is a page decides, by going,
+        // whether other objects are hidden.
+        lines.watchErasures([this](const DesignLine& l) {
+            if (l.isObject && (l.containerId != 0 || l.kind == GadgetKind::PanelTab)) m_holderWent = true;
+        });
     }
 
     // The announcements by index, as the generator's operations make them.
@@ -78,6 +83,15 @@ public:
     // played back may have done either: which objects are hidden may have
     // changed. A new caption or name alone changes none.
     bool movesPanelPages() const { return m_moved || m_replaced || !m_pages.empty() || m_list.hasComings(); }
+    // The same, narrowed to what decides for objects other than those that
+    // came: anything but objects standing on their window that hold nothing,
+    // lines of code, and objects that held nothing going. When only those
+    // came and went, the objects that came are shown and nothing else
+    // changed (see showObjectsThatCame).
+    bool movesOtherObjects() const;
+    // Marks the objects that came as shown; for a change movesOtherObjects
+    // says no to.
+    void showObjectsThatCame() const;
     // The change may have put objects elsewhere without lines coming or
     // going (a step played back).
     void objectsMayHaveMoved() { m_moved = true; }
@@ -106,6 +120,7 @@ private:
     unsigned long long m_knownVersion = 0;
     bool m_allLines = false, m_tree = false, m_title = false, m_replaced = false, m_selection = false;
     bool m_changedFlag = false, m_changed = false, m_edited = false, m_currentWindow = false, m_moved = false;
+    bool m_holderWent = false;
 };
 
 }  // namespace fw

@@ -96,7 +96,14 @@ bool Project::deleteSelection() {
             pictures.push_back(it->pictureId());
         index.removeObjectLines(it);
         m_batch.previewRemoved(it->widget);
-        if (!keepCloseOnTheLine(m_model, it)) index.erase(it);
+        // A holder whose line becomes a close goes without an erase the
+        // list would tell of.
+        const bool holder = it->isObject && (it->containerId != 0 || it->kind == GadgetKind::PanelTab);
+        if (keepCloseOnTheLine(m_model, it)) {
+            if (holder) m_batch.objectsMayHaveMoved();
+        } else {
+            index.erase(it);
+        }
     };
     // An object and everything it holds, the innermost first.
     auto removeTree = [&](LineIter it) {

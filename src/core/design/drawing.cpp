@@ -132,7 +132,10 @@ std::optional<DesignModel::LineIter> createObject(DesignModel& model, const Draw
     if (defaults.newContainer) l.containerId = newContainerNumber(model);
     if (drawn.kind == GadgetKind::Panel) l.activeTab = 1;
 
+    const unsigned long long versionBefore = model.lines.structureVersion();
+    std::vector<DesignModel::LineIter> inserted;
     auto line = model.lines.insert(insertionPoint(model, window, drawn.parent), l);
+    inserted.push_back(line);
     if (model.options.eventProcedures && drawn.kind != GadgetKind::Scintilla)
         addGadgetEvent(model, line->constant, &listener);
 
@@ -145,7 +148,7 @@ std::optional<DesignModel::LineIter> createObject(DesignModel& model, const Draw
         close.traits = traitsOf(GadgetKind::CloseGadgetList);
         close.text = "CloseGadgetList()";
         close.viewerNote = std::string(kCloseGadgetListNotePrefix) + line->constant;
-        model.lines.insert(std::next(line), close);
+        inserted.push_back(model.lines.insert(std::next(line), close));
     }
     if (defaults.firstColumn) {
         DesignLine column;
@@ -159,12 +162,19 @@ std::optional<DesignModel::LineIter> createObject(DesignModel& model, const Draw
         column.traits = traitsOf(GadgetKind::ListIconColumn);
         column.firstColumn = 1;
         column.viewerNote = std::string(kFirstColumnViewerNote);
-        renderAt(model, model.lines.insert(std::next(line), column), toolkit, listener);
+        inserted.push_back(model.lines.insert(std::next(line), column));
+        renderAt(model, inserted.back(), toolkit, listener);
     }
     if (defaults.scintillaSupport) addScintillaSupport(model, &listener);
     model.lines.setCurrent(line);
     renderObjectLine(model, toolkit, &listener);
 
+    // Where the declarations end, found for an object before this one in
+    // the same change, holds still when nothing but the object's own lines
+    // of code came.
+    if (model.lines.structureVersion() == versionBefore + inserted.size() &&
+        std::all_of(inserted.begin(), inserted.end(), [](auto it) { return passesDeclarationLookups(*it); }))
+        keepFoundAcross(model, versionBefore);
     model.lines.setCurrent(line);
     if (useAny)
         addGlobalName(model, line->constant);

@@ -22,13 +22,22 @@
 namespace fw {
 
 Project::Change::Change(Project& project) : m_project(project) {
-    if (m_project.m_depth++ == 0) m_project.m_windowAtStart = m_project.m_model.currentWindowNumber;
+    if (m_project.m_depth++ == 0) {
+        m_project.m_windowAtStart = m_project.m_model.currentWindowNumber;
+        m_project.m_model.change.open = true;
+    }
 }
 
 Project::Change::~Change() {
     if (--m_project.m_depth != 0) return;
     // Before the re-indenter takes the log of touched lines.
     m_project.m_model.objects.follow(m_project.m_model.lines);
+    // The declarations' marks, once for the whole change, before the
+    // history compares the lines.
+    m_project.m_model.change.open = false;
+    ensureGlobalMarks(m_project.m_model);
+    // What the change's lookups found may name lines a later change takes.
+    m_project.m_model.change = {};
     // Lines came, went or were rewritten: their indentation follows before
     // anyone sees the text again. Where the whole text is not announced
     // anyway, a line given another indentation is announced itself.
@@ -42,7 +51,10 @@ Project::Change::~Change() {
         reindentChanged(m_project.m_model, &rewritten);
     }
     for (const DesignLine* line : rewritten) m_project.m_batch.lineTextChanged(*line);
-    if (m_project.m_batch.movesPanelPages()) fw::updateHiddenMarks(m_project.m_model);
+    if (m_project.m_batch.movesOtherObjects())
+        fw::updateHiddenMarks(m_project.m_model);
+    else if (m_project.m_batch.movesPanelPages())
+        m_project.m_batch.showObjectsThatCame();
     assert(selectionIsKept(m_project.m_model) && "a line was selected without setSelected");
     assert(m_project.m_model.objects.holds(m_project.m_model.lines) && "the window objects missed a line");
     m_project.recordHistory();
@@ -231,9 +243,20 @@ WriteResult Project::save(const std::string& path) {
 
 std::optional<Project::Line> Project::drawObject(const DrawnObject& drawn) {
     Change change(*this);
-    if (drawn.kind != GadgetKind::Splitter) deselectAll();
+    // A Splitter is drawn round the selection and selects itself alone once
+    // made; any other object is the selection after one walk that empties it.
+    if (drawn.kind == GadgetKind::Splitter) {
+        const std::optional<Line> line = makeObject(drawn);
+        if (line) select(*line, true);
+        return line;
+    }
+    deselectAll();
     const std::optional<Line> line = makeObject(drawn);
-    if (line) select(*line, true);
+    if (!line) return line;
+    auto made = mutableLine(*line);
+    setSelected(m_model, made, true);
+    m_model.lines.setCurrent(made);
+    m_batch.selectionChanged();
     return line;
 }
 

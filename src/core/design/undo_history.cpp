@@ -119,7 +119,7 @@ std::size_t bytesOfExtras(const UndoHistory::Extras& e) {
     return n;
 }
 
-constexpr int kLookAhead = 16;
+constexpr int kLookAhead = 4096;
 
 const DesignLine& recordOf(const DesignLine& l) { return l; }
 template <class Entry>
@@ -238,16 +238,22 @@ UndoHistory::Step UndoHistory::diff(const DesignModel& model, std::vector<const 
             continue;
         }
         if (!indexed && si != m_shadow.end() && mj != model.lines.end()) {
-            // A few lines inserted or removed in one place are found by
-            // looking a little ahead on both sides; a match is only a way to
-            // keep the step small, any pairing gives a step that plays right.
+            // Lines inserted or removed in one place are found by looking
+            // ahead on both sides, the nearer match first; a match is only a
+            // way to keep the step small, any pairing gives a step that
+            // plays right. A container deleted with its hundred children,
+            // or a paste of as many lines, is one run: looking along it
+            // costs what the run holds, where a lookup of every line's place
+            // would cost what the file holds. Only past a long way does the
+            // lookup take over.
             int inserted = -1, removed = -1;
             auto m = mj;
             auto s = si;
-            for (int d = 1; d <= kLookAhead && (inserted < 0 || removed < 0); ++d) {
-                if (inserted < 0 && m != model.lines.end() && ++m != model.lines.end() && &*m == si->node)
+            for (int d = 1; d <= kLookAhead && inserted < 0 && removed < 0; ++d) {
+                if (m != model.lines.end() && ++m != model.lines.end() && &*m == si->node)
                     inserted = d;
-                if (removed < 0 && s != m_shadow.end() && ++s != m_shadow.end() && s->node == &*mj) removed = d;
+                else if (s != m_shadow.end() && ++s != m_shadow.end() && s->node == &*mj)
+                    removed = d;
             }
             if (inserted > 0 && (removed < 0 || inserted <= removed)) {
                 for (int d = 0; d < inserted; ++d, ++mj, ++j) {

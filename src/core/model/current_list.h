@@ -12,8 +12,10 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <iterator>
 #include <list>
+#include <optional>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -61,6 +63,7 @@ public:
             m_current = other.hasCurrent() ? std::next(m_items.begin(), other.currentIndex()) : m_items.end();
             for (Guard* g : m_guards) g->saved = m_items.end();
             copyMarks(other);
+            m_remembered.clear();
             touchAll();
         }
         return *this;
@@ -180,6 +183,18 @@ public:
         return true;
     }
 
+    // The records that came since the log was last taken, as they stand
+    // now, without taking the log; false when the list was cleared since
+    // (then every record is new, and none is handed over).
+    template <class Visit>
+    bool forEachCame(Visit&& visit) const {
+        if (m_comingsCleared) return false;
+        for (const T* record : m_comingOrder)
+            if (const Coming& c = m_comings.at(record); c.now) visit(*c.at);
+        return true;
+    }
+    // Told of every record about to be erased, while it can still be read.
+    void watchErasures(std::function<void(const T&)> watcher) { m_eraseWatcher = std::move(watcher); }
     Comings takeComings() {
         Comings out;
         out.cleared = m_comingsCleared;
@@ -214,6 +229,26 @@ public:
             std::sort(out.begin(), out.end(),
                       [](iterator a, iterator b) { return a->listOrder.value < b->listOrder.value; });
         return out;
+    }
+
+    // A record a lookup found and keeps for its next question, under a key
+    // of the caller's: it stays remembered while it lives, whatever comes
+    // or goes around it, and is forgotten when it is erased (or the list
+    // is cleared or assigned). Whether it still answers the question is
+    // the caller's to check; the list only vouches that it is there. Meant
+    // for a few keys: an erase looks through all of them.
+    void remember(std::size_t key, iterator it) {
+        for (auto& [k, at] : m_remembered)
+            if (k == key) {
+                at = it;
+                return;
+            }
+        m_remembered.emplace_back(key, it);
+    }
+    std::optional<iterator> remembered(std::size_t key) const {
+        for (const auto& [k, at] : m_remembered)
+            if (k == key) return at;
+        return std::nullopt;
     }
 
     // Inserts a record before pos and makes it current.
@@ -251,9 +286,11 @@ public:
             if (g->saved == pos) g->saved = replacement;
         if (m_current == pos) m_current = replacement;
         ++m_structureVersion;
+        if (m_eraseWatcher) m_eraseWatcher(*pos);
         m_touched.erase(&*pos);
         m_marked.erase(&*pos);
         noteWent(&*pos);
+        std::erase_if(m_remembered, [&](const auto& entry) { return entry.second == pos; });
         iterator next = m_items.erase(pos);
         touch(next);
         return next;
@@ -266,6 +303,7 @@ public:
         forgetComings();
         m_current = m_items.end();
         for (Guard* g : m_guards) g->saved = m_items.end();
+        m_remembered.clear();
         touchAll();
     }
 
@@ -349,6 +387,8 @@ private:
     std::vector<const T*> m_comingOrder;  // the log's records in the order first met
     bool m_keepComings = false;
     bool m_comingsCleared = false;
+    std::vector<std::pair<std::size_t, iterator>> m_remembered;
+    std::function<void(const T&)> m_eraseWatcher;
 };
 
 // Remembers a list's current element for the lifetime of the guard.

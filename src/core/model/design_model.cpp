@@ -260,6 +260,39 @@ int32_t listOpenBefore(const DesignModel& model, DesignModel::LineIter at, int32
     return 0;
 }
 
+bool stillHolds(const DesignModel& model, const DesignModel::Found& found) {
+    return model.change.open && found.list == &model.lines && found.version == model.lines.structureVersion();
+}
+
+void holdFound(DesignModel& model, DesignModel::Found& found, DesignModel::LineIter at) {
+    if (!model.change.open) return;
+    found = {&model.lines, model.lines.structureVersion(), at};
+}
+
+void keepFoundAcross(DesignModel& model, unsigned long long version) {
+    auto& change = model.change;
+    if (!change.open) return;
+    for (DesignModel::Found* found : {&change.globalsEnd, &change.enumerationEnds[0], &change.enumerationEnds[1]})
+        if (found->list == &model.lines && found->version == version) found->version = model.lines.structureVersion();
+}
+
+DesignModel::LineIter windowListEnd(DesignModel& model, int32_t windowNumber) {
+    auto& lines = model.lines;
+    // Every object drawn or pasted on a window asks for this line, which
+    // stands below all of the window's objects: found once, it is
+    // remembered while it lives. A window's gadget list ends once; the
+    // line is made for a window when it is read or added, and goes only
+    // with the window's lines, when it is forgotten.
+    const std::size_t key = (std::size_t(1) << 40) | uint32_t(windowNumber);
+    if (const auto known = lines.remembered(key);
+        known && (*known)->kind == GadgetKind::GadgetListEnd && (*known)->windowNumber == windowNumber)
+        return *known;
+    auto end = lines.begin();
+    while (end != lines.end() && !(end->kind == GadgetKind::GadgetListEnd && end->windowNumber == windowNumber)) ++end;
+    if (end != lines.end()) lines.remember(key, end);
+    return end;
+}
+
 DesignModel::LineIter insertionPoint(DesignModel& model, int32_t windowNumber, int32_t parentId) {
     auto& lines = model.lines;
     if (parentId != 0) {
@@ -282,8 +315,7 @@ DesignModel::LineIter insertionPoint(DesignModel& model, int32_t windowNumber, i
     // tab line of another window's panel, a tab after its panel's close):
     // reading takes every line below it as inside, so the object goes before
     // the outermost list of the window that is open at the end.
-    auto end = lines.begin();
-    while (end != lines.end() && !(end->kind == GadgetKind::GadgetListEnd && end->windowNumber == windowNumber)) ++end;
+    auto end = windowListEnd(model, windowNumber);
     if (end == lines.end()) return end;
     const int32_t open = listOpenBefore(model, end, windowNumber);
     if (open == 0) return end;

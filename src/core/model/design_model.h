@@ -118,6 +118,37 @@ struct DesignModel {
     // The user-interface word that titles new ListIcon columns ("Column1").
     std::string columnWord = "Column";
     WindowObjects objects;
+
+    // A place a lookup found, with the list's structure it was found in.
+    struct Found {
+        const void* list = nullptr;
+        unsigned long long version = 0;
+        LineIter at{};
+    };
+    // What lasts for one change of the door (which opens and closes it).
+    // The marks of the declarations (globalLine, globalSlot) follow every
+    // change of the "Global" lines: while a change is open they are only
+    // left stale, and made again once, when it ends or when something
+    // reads them first. Where the declarations end is remembered for the
+    // next object of the same change. A paste of many objects declares
+    // each: this keeps it from walking the file for every one.
+    struct ChangeScope {
+        bool open = false;
+        bool globalMarksStale = false;
+        Found globalsEnd;
+        Found enumerationEnds[2];
+
+        ChangeScope() = default;
+        // A copy of the model is in no change: the places found belong to
+        // the list they were found in, and may name lines gone since.
+        ChangeScope(const ChangeScope& other) : globalMarksStale(other.globalMarksStale) {}
+        ChangeScope& operator=(const ChangeScope& other) {
+            open = false;
+            globalMarksStale = other.globalMarksStale;
+            globalsEnd = enumerationEnds[0] = enumerationEnds[1] = Found{};
+            return *this;
+        }
+    } change;
 };
 
 struct Offset {
@@ -140,6 +171,16 @@ public:
 private:
     std::unordered_map<int32_t, const DesignLine*> m_first;
 };
+
+// Whether a place found during the change under way still holds: the
+// change is still open and no line came or went since it was found.
+bool stillHolds(const DesignModel& model, const DesignModel::Found& found);
+// Remembers the place for the rest of the change (nothing outside one).
+void holdFound(DesignModel& model, DesignModel::Found& found, DesignModel::LineIter at);
+// Lines were inserted since `version` that no lookup of the declarations
+// looks at (see passesDeclarationLookups): what was found then still
+// holds, and holds for the list as it stands.
+void keepFoundAcross(DesignModel& model, unsigned long long version);
 
 // The first line whose containerId is the number (0 never matches).
 const DesignLine* findContainer(const CurrentList<DesignLine>& lines, int32_t containerId);
@@ -186,6 +227,9 @@ bool staysBelow(const DesignLine& line, const DesignLine& object);
 // past the lines that stay below that object (a ListIcon's columns, its
 // font line, its event registration).
 DesignModel::LineIter insertionPoint(DesignModel& model, int32_t windowNumber, int32_t parentId);
+// The line that ends the window's gadget list (the first one, should a file
+// hold two), or the end of the list when it has none.
+DesignModel::LineIter windowListEnd(DesignModel& model, int32_t windowNumber);
 
 // The selection. The line list keeps the lines that were selected through
 // setSelected (see CurrentList::mark), so that asking for the selection

@@ -407,7 +407,9 @@ void DesignSurface::finishDrawing(QPoint release) {
                            std::abs(m_handDrawn.height()) >= kMinimumDrawnExtent;
     // A Splitter takes its children from the selection, which must stay
     // until it is drawn; a drawing that ends in a container starts afresh.
-    if (!bigEnough || selecting || drop || kind != GadgetKind::Splitter) m_project.deselectAll();
+    // Any other object empties the selection as it is drawn, in the same
+    // step: emptying it here first would be a walk and a step more.
+    if (!bigEnough || selecting || (drop && kind == GadgetKind::Splitter)) m_project.deselectAll();
     if (!bigEnough) return;
     if (selecting) {
         m_project.selectInRect(rect, m_state.dropTarget);

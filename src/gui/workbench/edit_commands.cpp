@@ -5,6 +5,7 @@
 #include <QMimeData>
 
 #include <algorithm>
+#include <cassert>
 
 #include "core/design/object_clipboard.h"
 #include "core/design/project.h"
@@ -56,6 +57,12 @@ bool EditCommands::findCopyable() const {
         return l.isObject && l.selected && l.windowNumber == model.currentWindowNumber;
     };
     if (model.lines.hasCurrent() && selectedHere(*model.lines.current())) return true;
+    // After a deletion or a click beside every object nothing is selected,
+    // and the selection's own set says so without a walk.
+    if (model.lines.markedCount() == 0) {
+        assert(std::none_of(model.lines.begin(), model.lines.end(), selectedHere));
+        return false;
+    }
     return std::any_of(model.lines.begin(), model.lines.end(), selectedHere);
 }
 
