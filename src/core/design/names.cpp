@@ -1,6 +1,7 @@
 // The names the project's door gives new objects and lets the user give:
 // what the file uses already, and what the reader would read back.
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/codegen/object_line.h"
 #include "core/codegen/source_file.h"
@@ -22,6 +23,40 @@ const UsedNames& Project::RecordedNames::names(const UndoHistory& history) {
         m_built = true;
     }
     return m_names;
+}
+
+template <class Take>
+bool Project::NamedLines::gather(Take&& take, std::vector<LineIter>& out) const {
+    const CurrentList<DesignLine>& lines = m_project.m_model.lines;
+    if (lines.touchedAll() || lines.comingsCleared()) return false;
+    LinesByName& index = m_project.m_linesByName;
+    if (!index.isBuilt()) index.build(lines);
+    std::unordered_set<const DesignLine*> seen;
+    // A line that came or went in this change is not the one the index
+    // holds at that address; those that came are added below.
+    take(index, out, [&](const DesignLine* line) { return lines.cameOrWentSince(line) || !seen.insert(line).second; });
+    auto add = [&](LineIter at) {
+        if (seen.insert(&*at).second) out.push_back(at);
+    };
+    lines.forEachCameSince(add);
+    lines.forEachTouched(add);
+    m_project.m_batch.forEachAnnounced([&](const DesignLine* line) {
+        if (seen.count(line) || lines.cameOrWentSince(line)) return;
+        if (const LineIter* at = index.find(line)) add(*at);
+    });
+    return true;
+}
+
+bool Project::NamedLines::linesNaming(std::string_view name, std::vector<LineIter>& out) const {
+    return gather([&](LinesByName& index, std::vector<LineIter>& into,
+                      const LinesByName::Skip& skip) { index.linesNaming(name, into, skip); },
+                  out);
+}
+
+bool Project::NamedLines::linesIn(int32_t container, std::vector<LineIter>& out) const {
+    return gather([&](LinesByName& index, std::vector<LineIter>& into,
+                      const LinesByName::Skip& skip) { index.linesIn(container, into, skip); },
+                  out);
 }
 
 bool Project::isNameUsed(std::string_view name) {

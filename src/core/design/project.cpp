@@ -26,6 +26,9 @@ Project::Change::Change(Project& project) : m_project(project) {
 
 Project::Change::~Change() {
     if (--m_project.m_depth != 0) return;
+    // Past the log's bound nobody can tell which lines the change rewrote:
+    // the index of names is made again when next asked.
+    if (m_project.m_model.lines.touchedAll()) m_project.m_linesByName.forget();
     // Lines came, went or were rewritten: their indentation follows before
     // anyone sees the text again. Where the whole text is not announced
     // anyway, a line given another indentation is announced itself.
@@ -48,6 +51,7 @@ Project::Change::~Change() {
 Project::Project(ToolkitServices& toolkit, ModelListener& listener)
     : m_toolkit(toolkit), m_listener(listener), m_batch(listener, m_model.lines) {
     m_history.setTextWatcher(&m_recordedNames);
+    m_batch.setLineIndex(&m_linesByName);
 }
 
 std::size_t Project::indexOf(Line line) const {

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "core/design/change_batch.h"
+#include "core/model/lines_by_name.h"
 #include "core/design/drawing.h"
 #include "core/design/properties.h"
 #include "core/design/surface.h"
@@ -228,6 +229,8 @@ public:
     bool isNameUsed(std::string_view name);
     // The names the file used when the last change was recorded.
     const UsedNames& usedNames() { return m_recordedNames.names(m_history); }
+    // The lines that may name something, as the renames ask for them.
+    const LineLookup& namedLines() const { return m_namedLines; }
     // The flag value the flag list gives; a changed orientation flag swaps
     // width and height.
     bool setFlags(Line object, uint32_t flagBits);
@@ -384,6 +387,21 @@ private:
         UsedNames m_names;
         bool m_built = false;
     };
+    // The lines that name something, for the code that edits lines in the
+    // middle of a change: the index as the last step's record left it,
+    // without the lines that went since, with those that came, were
+    // touched or were announced since.
+    class NamedLines : public LineLookup {
+    public:
+        explicit NamedLines(Project& project) : m_project(project) {}
+        bool linesNaming(std::string_view name, std::vector<LineIter>& out) const override;
+        bool linesIn(int32_t container, std::vector<LineIter>& out) const override;
+
+    private:
+        template <class Take>
+        bool gather(Take&& take, std::vector<LineIter>& out) const;
+        Project& m_project;
+    };
     // Notes the fields among `wanted` that the line writes as code; true
     // when there are none.
     bool editable(const DesignLine& line, uint32_t wanted);
@@ -401,6 +419,9 @@ private:
     // its end), or replaced the project (start the history again).
     UndoHistory m_history;
     RecordedNames m_recordedNames;
+    // Lines by the names they use, kept up to date by every step's record.
+    LinesByName m_linesByName;
+    NamedLines m_namedLines{*this};
     // Names given to new objects and windows since the last recorded
     // change, in lower case: the history has not seen them yet.
     std::unordered_set<std::string> m_namesGiven;
