@@ -6,6 +6,7 @@
 #include "core/codegen/object_line.h"
 #include "core/codegen/source_file.h"
 #include "core/design/project.h"
+#include "core/model/used_names.h"
 #include "core/project/source_reader.h"
 #include "core/text.h"
 
@@ -16,14 +17,6 @@ namespace {
 std::string eventProcedureOf(std::string_view name) { return removeAll(name, "#") + "_Event"; }
 
 }  // namespace
-
-const UsedNames& Project::RecordedNames::names(const UndoHistory& history) {
-    if (!m_built) {
-        history.forEachRecordedText([this](const std::string& text) { m_names.addText(text); });
-        m_built = true;
-    }
-    return m_names;
-}
 
 template <class Take>
 bool Project::NamedLines::gather(Take&& take, std::vector<LineIter>& out) const {
@@ -60,14 +53,18 @@ bool Project::NamedLines::linesIn(int32_t container, std::vector<LineIter>& out)
 }
 
 bool Project::isNameUsed(std::string_view name) {
-    if (m_namesGiven.count(lowerCase(name))) return true;
-    if (m_historyReset) {
-        // The history still holds the project being replaced: ask the lines.
-        UsedNames live;
-        for (const DesignLine& line : m_model.lines) live.addText(line.text);
-        return live.uses(name);
-    }
-    return m_recordedNames.names(m_history).uses(name);
+    const std::string folded = lowerCase(name);
+    if (m_namesGiven.count(folded)) return true;
+    auto uses = [&](const DesignLine& line) {
+        bool found = false;
+        forEachUsedName(line.text, [&](std::string_view n) { found = found || n == folded; });
+        return found;
+    };
+    // Among the lines the index of names hands out; while another project
+    // takes the place of this one, among every line.
+    if (std::vector<LineLookup::LineIter> named; m_namedLines.linesNaming(name, named))
+        return std::any_of(named.begin(), named.end(), [&](LineLookup::LineIter at) { return uses(*at); });
+    return std::any_of(m_model.lines.begin(), m_model.lines.end(), uses);
 }
 
 NameTaken Project::takenNames() {

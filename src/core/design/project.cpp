@@ -50,7 +50,6 @@ Project::Change::~Change() {
 
 Project::Project(ToolkitServices& toolkit, ModelListener& listener)
     : m_toolkit(toolkit), m_listener(listener), m_batch(listener, m_model.lines) {
-    m_history.setTextWatcher(&m_recordedNames);
     m_batch.setLineIndex(&m_linesByName);
 }
 
