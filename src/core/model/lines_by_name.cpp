@@ -1,6 +1,5 @@
 #include "core/model/lines_by_name.h"
 
-#include <algorithm>
 #include <unordered_set>
 
 #include "core/model/used_names.h"
@@ -24,6 +23,7 @@ std::string containerKey(int32_t container) { return std::string(1, '\x01') + st
 void LinesByName::build(const CurrentList<DesignLine>& lines) {
     forget();
     m_live.reserve(lines.size());
+    m_lines.reserve(lines.size() / 2);
     for (auto it = lines.begin(); it != lines.end(); ++it) {
         m_live.emplace(&*it, it);
         addKeys(it);
@@ -39,20 +39,19 @@ void LinesByName::forget() {
 
 void LinesByName::addKeys(LineIter line) {
     const DesignLine* record = &*line;
-    std::vector<std::string> keys;
-    forEachUsedName(line->text, [&](std::string_view name) { keys.emplace_back(name); });
-    if (line->isObject) {
-        for (const std::string* name : {&line->constant, &line->splitFirst, &line->splitSecond})
-            if (!name->empty()) keys.push_back(folded(*name));
-    }
-    if (line->parentId != 0) keys.push_back(containerKey(line->parentId));
-    std::sort(keys.begin(), keys.end());
-    keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
-    for (const std::string& key : keys) {
-        std::vector<const DesignLine*>& under = m_lines[key];
-        // A line rewritten again and again under the same key is listed once.
+    auto add = [&](std::string_view key) {
+        auto found = m_lines.find(key);
+        if (found == m_lines.end()) found = m_lines.emplace(std::string(key), std::vector<const DesignLine*>{}).first;
+        // A key met twice on the line, or a line rewritten again and again
+        // under the same key, is listed once.
+        std::vector<const DesignLine*>& under = found->second;
         if (under.empty() || under.back() != record) under.push_back(record);
-    }
+    };
+    forEachUsedName(line->text, add);
+    if (line->isObject)
+        for (const std::string* name : {&line->constant, &line->splitFirst, &line->splitSecond})
+            if (!name->empty()) add(folded(*name));
+    if (line->parentId != 0) add(containerKey(line->parentId));
 }
 
 void LinesByName::lineCame(LineIter line) {

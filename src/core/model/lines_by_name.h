@@ -61,7 +61,15 @@ private:
 
     bool m_built = false;
     std::unordered_map<const DesignLine*, LineIter> m_live;
-    std::unordered_map<std::string, std::vector<const DesignLine*>> m_lines;
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    struct Equal {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const { return a == b; }
+    };
+    std::unordered_map<std::string, std::vector<const DesignLine*>, Hash, Equal> m_lines;
 };
 
 // Asks for lines by name while a change may be under way, for the code
