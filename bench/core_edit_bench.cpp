@@ -182,7 +182,7 @@ void BM_CoreFirstNameQuestionLargeFile(benchmark::State& state) {
             state.SkipWithError("the index misses the first object's name");
             break;
         }
-        state.counters["names"] = double(project->usedNames().size());
+        state.counters["lines"] = double(project->model().lines.size());
         project.reset();
         state.ResumeTiming();
     }

@@ -420,6 +420,20 @@ void arrange500(Session& s, benchmark::State& state, int) {
     settle();
 }
 
+// The same edit with the Objects tab in front, so that the tree is in
+// sight and follows every step as it happens (brought forward and sent back
+// out of the timing).
+Case withObjectsInSight(Case run) {
+    return [run](Session& s, benchmark::State& state, int rep) {
+        PropertiesPanel& panel = s.designer().propertiesPanel();
+        panel.setCurrentWidget(panel.objectsPage());
+        settle();
+        run(s, state, rep);
+        panel.setCurrentIndex(0);
+        settle();
+    };
+}
+
 struct NamedCase {
     const char* name;
     Case run;
@@ -437,6 +451,11 @@ const std::vector<NamedCase>& cases() {
         {"Save", save, 5},                    {"FirstClickAfterOpening", firstClick, 3},
         {"SwitchBackFromCodeViewer", switchBack, 5},
         {"Arrange500", arrange500, 3},
+        {"DrawObjectObjectsInSight", withObjectsInSight(drawObject), 5},
+        {"DeleteOneObjectsInSight", withObjectsInSight(deleteOne), 5},
+        {"DeleteContainerOf100ObjectsInSight", withObjectsInSight(deleteContainer), 3},
+        {"Paste50ObjectsInSight", withObjectsInSight(paste50), 3},
+        {"TypeNameCharacterObjectsInSight", withObjectsInSight(typeName), 6},
     };
     return all;
 }

@@ -151,7 +151,7 @@ void BM_RebuildObjectsViewer(benchmark::State& state) {
     Big& b = big();
     ObjectsViewer& viewer = b.designer->objectsViewer();
     for (auto _ : state) {
-        viewer.rebuild(true);
+        viewer.rebuild();
     }
 }
 

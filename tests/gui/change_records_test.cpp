@@ -34,7 +34,8 @@ bool hasOwnPreview(const DesignLine& l) {
 }
 
 // Everything the three views show, one entry a line: the viewer's lines,
-// the tree's entries with their depth, each preview's class, place and text.
+// the tree's entries with their depth, the entry of each object, each
+// preview's class, place and text.
 QStringList shown(Designer& d) {
     d.codeViewer().catchUp();
     d.objectsViewer().catchUp();
@@ -47,6 +48,13 @@ QStringList shown(Designer& d) {
         items.pop_back();
         out << QStringLiteral("tree %1 %2").arg(depth).arg(item->text(0));
         for (int i = item->childCount(); i-- > 0;) items.push_back({item->child(i), depth + 1});
+    }
+    // Each object's own entry, as the viewer finds it by the object's line:
+    // an entry that lost its line, or a line that kept an entry gone, shows.
+    for (const DesignLine& l : d.project().model().lines) {
+        if (!l.isObject) continue;
+        const QTreeWidgetItem* entry = d.objectsViewer().entryOf(l);
+        out << QStringLiteral("entry of %1: %2").arg(toQString(l.constant), entry ? entry->text(0) : QStringLiteral("none"));
     }
     for (const DesignLine& l : d.project().model().lines) {
         if (!hasOwnPreview(l)) continue;

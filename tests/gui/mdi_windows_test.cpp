@@ -47,7 +47,8 @@ private slots:
         auto* frame = qobject_cast<QMdiSubWindow*>(area->windowFrame(second));
         QVERIFY(QTest::qWaitForWindowExposed(frame));
         ObjectsViewer& viewer = f.designer->objectsViewer();
-        QVERIFY(viewer.entry(windowNumbered(f.model(), second)->treeIndex)->isExpanded());
+        viewer.catchUp();  // out of sight behind the design windows, the tree waits
+        QVERIFY(viewer.entryOf(*windowNumbered(f.model(), second))->isExpanded());
 
         test::clickCloseBox(frame);
         QVERIFY(QTest::qWaitFor([&] { return frame->isMinimized(); }));
@@ -58,13 +59,13 @@ private slots:
         QCOMPARE(panel.subject(), PropertiesPanel::Subject::Window);
         QCOMPARE(panel.fields().text->text(), QStringLiteral("Window 0"));
         // The tree mirrors the windows: the minimized one's entry is closed.
-        QVERIFY(!viewer.entry(windowNumbered(f.model(), second)->treeIndex)->isExpanded());
-        QVERIFY(viewer.entry(windowNumbered(f.model(), first)->treeIndex)->isSelected());
+        QVERIFY(!viewer.entryOf(*windowNumbered(f.model(), second))->isExpanded());
+        QVERIFY(viewer.entryOf(*windowNumbered(f.model(), first))->isSelected());
         QVERIFY(f.readsBackAsItself());
 
         // Its entry clicked, the window comes back as the current one.
         panel.setCurrentWidget(panel.objectsPage());
-        QTreeWidgetItem* item = viewer.entry(windowNumbered(f.model(), second)->treeIndex);
+        QTreeWidgetItem* item = viewer.entryOf(*windowNumbered(f.model(), second));
         QTest::mouseClick(viewer.tree()->viewport(), Qt::LeftButton, {}, viewer.tree()->visualItemRect(item).center());
         QVERIFY(!frame->isMinimized());
         QCOMPARE(f.model().currentWindowNumber, second);

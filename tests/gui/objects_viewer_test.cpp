@@ -46,8 +46,9 @@ Project::Line tabOf(test::DesignerFixture& f, Project::Line panel, int number) {
 
 // Clicks the entry of a window or object as a user does: the branches
 // above it are opened first, so that it can be seen.
-bool clickEntry(ObjectsViewer& viewer, int treeIndex) {
-    QTreeWidgetItem* item = viewer.entry(treeIndex);
+template <class Subject>
+bool clickEntry(ObjectsViewer& viewer, const Subject& subject) {
+    QTreeWidgetItem* item = viewer.entryOf(subject);
     if (!item) return false;
     for (QTreeWidgetItem* up = item->parent(); up; up = up->parent()) up->setExpanded(true);
     viewer.tree()->scrollToItem(item);
@@ -72,8 +73,8 @@ void clickMenuItem(gui::Designer& d, int menuIndex, gui::Command id) {
 
 // A right click as the window system delivers it: through the window, so
 // that the context menu request follows the press.
-bool rightClickEntry(ObjectsViewer& viewer, int treeIndex) {
-    QTreeWidgetItem* item = viewer.entry(treeIndex);
+bool rightClickEntry(ObjectsViewer& viewer, const DesignLine& line) {
+    QTreeWidgetItem* item = viewer.entryOf(line);
     if (!item) return false;
     viewer.tree()->scrollToItem(item);
     const QRect rect = viewer.tree()->visualItemRect(item);
@@ -154,7 +155,7 @@ private slots:
         PropertiesPanel& panel = f.designer->propertiesPanel();
         panel.setCurrentWidget(panel.objectsPage());
         ObjectsViewer& viewer = f.designer->objectsViewer();
-        QVERIFY(clickEntry(viewer, deep->treeIndex));
+        QVERIFY(clickEntry(viewer, *deep));
 
         QCOMPARE(outer->activeTab, 2);
         QCOMPARE(inner->activeTab, 2);
@@ -164,10 +165,10 @@ private slots:
         QCOMPARE(deep->selected, 1);
         QCOMPARE(panel.subject(), PropertiesPanel::Subject::Object);
         QCOMPARE(panel.fields().name->text(), QString::fromStdString(deep->constant));
-        QVERIFY(viewer.entry(deep->treeIndex)->isSelected());
+        QVERIFY(viewer.entryOf(*deep)->isSelected());
 
         // Back on the outer panel's first page everything inside is hidden again.
-        QVERIFY(clickEntry(viewer, tabOf(f, outer, 1)->treeIndex));
+        QVERIFY(clickEntry(viewer, *tabOf(f, outer, 1)));
         QCOMPARE(outer->activeTab, 1);
         QCOMPARE(deep->hidden, 1);
         QCOMPARE(box->hidden, 1);
@@ -185,7 +186,7 @@ private slots:
         QCOMPARE(f.model().currentWindowNumber, second);
         ObjectsViewer& viewer = f.designer->objectsViewer();
         f.designer->propertiesPanel().setCurrentWidget(f.designer->propertiesPanel().objectsPage());
-        QVERIFY(clickEntry(viewer, button->treeIndex));
+        QVERIFY(clickEntry(viewer, *button));
         QCOMPARE(f.model().currentWindowNumber, first);
         QCOMPARE(f.designer->mainWindow().designArea()->currentWindowNumber(), first);
         QCOMPARE(button->selected, 1);
@@ -194,7 +195,7 @@ private slots:
         const DesignWindow* secondWindow = nullptr;
         for (const DesignWindow& w : f.model().windows)
             if (w.number == second) secondWindow = &w;
-        QVERIFY(clickEntry(viewer, secondWindow->treeIndex));
+        QVERIFY(clickEntry(viewer, *secondWindow));
         QCOMPARE(f.model().currentWindowNumber, second);
         QCOMPARE(f.designer->propertiesPanel().subject(), PropertiesPanel::Subject::Window);
         QCOMPARE(f.designer->propertiesPanel().fields().text->text(), QStringLiteral("Second"));
@@ -210,18 +211,18 @@ private slots:
                              .parent = box->containerId});
         QVERIFY(showObjectsTab(*f.designer));
         ObjectsViewer& viewer = f.designer->objectsViewer();
-        QTreeWidgetItem* boxEntry = viewer.entry(box->treeIndex);
+        QTreeWidgetItem* boxEntry = viewer.entryOf(*box);
         QVERIFY(boxEntry);
         boxEntry->setExpanded(true);
-        QTreeWidgetItem* childEntry = viewer.entry(child->treeIndex);
+        QTreeWidgetItem* childEntry = viewer.entryOf(*child);
         QVERIFY(f.project().setCaption(child, "Renamed"));
-        QCOMPARE(viewer.entry(child->treeIndex), childEntry);  // the same entry, rewritten
+        QCOMPARE(viewer.entryOf(*child), childEntry);  // the same entry, rewritten
         QCOMPARE(childEntry->text(0), QStringLiteral("Renamed"));
 
         f.draw({.kind = K::Button, .x = 120, .y = 20, .width = 80, .height = 24});
-        QVERIFY(viewer.entry(box->treeIndex) != nullptr);
-        QVERIFY(viewer.entry(box->treeIndex)->isExpanded());
-        QCOMPARE(viewer.entry(child->treeIndex)->text(0), QStringLiteral("Renamed"));
+        QVERIFY(viewer.entryOf(*box) != nullptr);
+        QVERIFY(viewer.entryOf(*box)->isExpanded());
+        QCOMPARE(viewer.entryOf(*child)->text(0), QStringLiteral("Renamed"));
         QVERIFY(f.readsBackAsItself());
     }
 
@@ -250,12 +251,12 @@ private slots:
             viewer.catchUp();
             for (const DesignLine& l : f.model().lines) {
                 if (!l.isObject) continue;
-                const QTreeWidgetItem* item = viewer.entry(l.treeIndex);
+                const QTreeWidgetItem* item = viewer.entryOf(l);
                 const bool named = item && item->text(0) == QString::fromStdString(l.caption.empty() ? l.constant : l.caption);
                 if (!named && !(item && item->text(0) == QString::fromStdString(l.constant))) return false;
             }
             const QStringList shown = treeShape(viewer.tree());
-            viewer.rebuild(true);
+            viewer.rebuild();
             const QStringList rebuilt = treeShape(viewer.tree());
             if (shown != rebuilt) qWarning() << "shown" << shown << "rebuilt" << rebuilt;
             return shown == rebuilt && f.readsBackAsItself();
@@ -266,21 +267,21 @@ private slots:
         draw(K::Container, {20, 20}, {240, 180});
         auto box = f.model().lines.current();
         QCOMPARE(box->kind, K::Container);
-        QTreeWidgetItem* first = viewer.entry(f.named("#Button_0")->treeIndex);
+        QTreeWidgetItem* first = viewer.entryOf(*f.named("#Button_0"));
         QVERIFY(first);
         QVERIFY(agreesWithARebuild());
         draw(K::Button, {40, 40}, {120, 64});
         auto inner = f.model().lines.current();
         QCOMPARE(inner->parentId, box->containerId);
-        first = viewer.entry(f.named("#Button_0")->treeIndex);
+        first = viewer.entryOf(*f.named("#Button_0"));
         draw(K::CheckBox, {40, 90}, {160, 110});
         // The surface stays above every preview, the new ones too, so its handles show.
         const QObjectList& onCanvas = canvas->children();
         for (qsizetype i = onCanvas.indexOf(surface) + 1; i < onCanvas.size(); ++i)
             QVERIFY(!qobject_cast<QWidget*>(onCanvas[i]));
         // Drawn inside the box: its entry went in, the one before it stayed.
-        QCOMPARE(viewer.entry(f.named("#Button_0")->treeIndex), first);
-        QCOMPARE(viewer.entry(box->treeIndex)->childCount(), 2);
+        QCOMPARE(viewer.entryOf(*f.named("#Button_0")), first);
+        QCOMPARE(viewer.entryOf(*box)->childCount(), 2);
         QVERIFY(agreesWithARebuild());
 
         // A new name typed into the Name field, one key at a time.
@@ -290,14 +291,14 @@ private slots:
         name->setSelection(1, int(name->text().size()) - 1);  // all but the leading '#'
         QTest::keyClicks(name, QStringLiteral("Inner"));
         QCOMPARE(QString::fromStdString(inner->constant), QStringLiteral("#Inner"));
-        QTreeWidgetItem* innerEntry = viewer.entry(inner->treeIndex);
+        QTreeWidgetItem* innerEntry = viewer.entryOf(*inner);
         QVERIFY(agreesWithARebuild());
-        innerEntry = viewer.entry(inner->treeIndex);
+        innerEntry = viewer.entryOf(*inner);
         QLineEdit* text = d.propertiesPanel().fields().text;
         text->setFocus();
         text->selectAll();
         QTest::keyClicks(text, QStringLiteral("Go"));
-        QCOMPARE(viewer.entry(inner->treeIndex), innerEntry);  // rewritten in place
+        QCOMPARE(viewer.entryOf(*inner), innerEntry);  // rewritten in place
         QCOMPARE(innerEntry->text(0), QStringLiteral("Go"));
         QVERIFY(agreesWithARebuild());
 
@@ -339,7 +340,7 @@ private slots:
         PropertiesPanel& panel = f.designer->propertiesPanel();
         panel.setCurrentWidget(panel.objectsPage());
         ObjectsViewer& viewer = f.designer->objectsViewer();
-        QVERIFY(clickEntry(viewer, topic->treeIndex));
+        QVERIFY(clickEntry(viewer, *topic));
         QCOMPARE(topic->selected, 1);
         QTest::keyClick(viewer.tree(), Qt::Key_Delete);
 
@@ -447,10 +448,10 @@ private slots:
         PropertiesPanel& panel = d.propertiesPanel();
         if (!detached) panel.setCurrentWidget(panel.objectsPage());
         ObjectsViewer& viewer = d.objectsViewer();
-        QVERIFY(clickEntry(viewer, keep->treeIndex));
+        QVERIFY(clickEntry(viewer, *keep));
         QCOMPARE(keep->selected, 1);
 
-        QVERIFY(rightClickEntry(viewer, doomed->treeIndex));
+        QVERIFY(rightClickEntry(viewer, *doomed));
         QCOMPARE(doomed->selected, 1);
         QCOMPARE(keep->selected, 0);
         QCOMPARE(panel.fields().name->text(), QString::fromStdString(gone));
@@ -485,20 +486,20 @@ private slots:
         panel.setCurrentWidget(panel.objectsPage());
         ObjectsViewer& viewer = f.designer->objectsViewer();
         // The user opens both branches, as clickEntry does to reach an entry.
-        QVERIFY(clickEntry(viewer, inRight->treeIndex));
-        QVERIFY(clickEntry(viewer, inLeft->treeIndex));
+        QVERIFY(clickEntry(viewer, *inRight));
+        QVERIFY(clickEntry(viewer, *inLeft));
         QCOMPARE(inLeft->selected, 1);
-        auto open = [&](int treeIndex) { return viewer.entry(treeIndex) && viewer.entry(treeIndex)->isExpanded(); };
-        QVERIFY(open(right->treeIndex));
-        QVERIFY(open(left->treeIndex));
-        QVERIFY(open(window->treeIndex));
+        auto open = [&](const QTreeWidgetItem* entry) { return entry && entry->isExpanded(); };
+        QVERIFY(open(viewer.entryOf(*right)));
+        QVERIFY(open(viewer.entryOf(*left)));
+        QVERIFY(open(viewer.entryOf(*window)));
 
-        QVERIFY(clickEntry(viewer, window->treeIndex));
+        QVERIFY(clickEntry(viewer, *window));
         QCOMPARE(panel.subject(), PropertiesPanel::Subject::Window);
-        for (int entry : {window->treeIndex, left->treeIndex, right->treeIndex}) QVERIFY2(open(entry), qPrintable(QString::number(entry)));
-        QVERIFY(clickEntry(viewer, right->treeIndex));
+        for (const QTreeWidgetItem* entry : {viewer.entryOf(*window), viewer.entryOf(*left), viewer.entryOf(*right)}) QVERIFY2(open(entry), qPrintable(entry ? entry->text(0) : QString()));
+        QVERIFY(clickEntry(viewer, *right));
         QCOMPARE(right->selected, 1);
-        for (int entry : {window->treeIndex, left->treeIndex, right->treeIndex}) QVERIFY2(open(entry), qPrintable(QString::number(entry)));
+        for (const QTreeWidgetItem* entry : {viewer.entryOf(*window), viewer.entryOf(*left), viewer.entryOf(*right)}) QVERIFY2(open(entry), qPrintable(entry ? entry->text(0) : QString()));
         QVERIFY(f.readsBackAsItself());
     }
 
@@ -517,14 +518,14 @@ private slots:
         QCOMPARE(viewer.tree()->parentWidget()->window(), &f.designer->mainWindow());
         QVERIFY(viewer.window()->isAncestorOf(viewer.tree()));
         QVERIFY(QTest::qWaitForWindowExposed(viewer.window()) || viewer.window()->isVisible());
-        QVERIFY(clickEntry(viewer, button->treeIndex));
+        QVERIFY(clickEntry(viewer, *button));
         QCOMPARE(button->selected, 1);
 
         viewer.window()->close();
         QVERIFY(!viewer.isDetached());
         QCOMPARE(panel.indexOf(panel.objectsPage()), 1);
         QVERIFY(panel.objectsPage()->isAncestorOf(viewer.tree()));
-        QVERIFY(viewer.entry(button->treeIndex) != nullptr);
+        QVERIFY(viewer.entryOf(*button) != nullptr);
         QVERIFY(f.readsBackAsItself());
     }
 };

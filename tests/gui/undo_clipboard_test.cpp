@@ -113,7 +113,7 @@ QString disagreement(DesignerSession& s) {
     d.objectsViewer().catchUp();
     for (const DesignLine& l : model.lines) {
         if (!l.isObject || l.windowNumber == kWindowLeftOutOfTree) continue;
-        const QTreeWidgetItem* item = d.objectsViewer().entry(l.treeIndex);
+        const QTreeWidgetItem* item = d.objectsViewer().entryOf(l);
         if (!item || item->text(0) != gui::toQString(treeEntryText(l)))
             return QStringLiteral("the Objects viewer's entry of %1 differs").arg(gui::toQString(l.constant));
     }

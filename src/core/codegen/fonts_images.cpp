@@ -1,5 +1,6 @@
 #include "core/codegen/fonts_images.h"
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <unordered_set>
@@ -9,6 +10,7 @@
 #include "core/codegen/source_file.h"
 #include "core/model/design_model.h"
 #include "core/model/kind_table.h"
+#include "core/model/lines_by_name.h"
 #include "core/model/property_field.h"
 #include "core/text.h"
 #include "core/toolkit.h"
@@ -53,11 +55,12 @@ std::string fontLineProbe(std::string_view constant) {
     return removeAll("SetGadgetFont(" + std::string(constant) + ",", " ");
 }
 
-LineIter findFontLine(DesignModel& model, std::string_view constant) {
+LineIter findFontLine(DesignModel& model, std::string_view constant, const LineLookup* lookup = nullptr) {
     const std::string probe = fontLineProbe(constant);
-    for (auto it = model.lines.begin(); it != model.lines.end(); ++it)
-        if (startsWith(trimmedText(*it), probe)) return it;
-    return model.lines.end();
+    const std::vector<LineIter> found = findLines(
+        model.lines, [&](std::vector<LineLookup::LineIter>& out) { return lookup && lookup->linesNaming(constant, out); },
+        [&](LineLookup::LineIter it) { return startsWith(trimmedText(*it), probe); }, true);
+    return found.empty() ? model.lines.end() : found.front();
 }
 
 // The font variable a SetGadgetFont line names: its second argument.
@@ -199,15 +202,19 @@ std::string fontDeclarationLine(int number, std::string_view name, int32_t size,
     return line;
 }
 
-bool sharesFontName(const DesignModel& model, const DesignLine& object) {
+bool sharesFontName(const DesignModel& model, const DesignLine& object, const LineLookup* lookup) {
     if (object.constant.empty()) return false;
-    for (const DesignLine& l : model.lines)
-        if (&l != &object && l.isObject && takesFont(l.kind) && l.constant == object.constant) return true;
-    return false;
+    auto shares = [&](const DesignLine& l) {
+        return &l != &object && l.isObject && takesFont(l.kind) && l.constant == object.constant;
+    };
+    if (std::vector<LineLookup::LineIter> named; lookup && lookup->linesNaming(object.constant, named))
+        return std::any_of(named.begin(), named.end(), [&](LineLookup::LineIter it) { return shares(*it); });
+    return std::any_of(model.lines.begin(), model.lines.end(), shares);
 }
 
-DesignModel::LineIter fontLineOf(DesignModel& model, DesignModel::LineIter object, bool shared) {
-    if (!shared) return findFontLine(model, object->constant);
+DesignModel::LineIter fontLineOf(DesignModel& model, DesignModel::LineIter object, bool shared,
+                                 const LineLookup* lookup) {
+    if (!shared) return findFontLine(model, object->constant, lookup);
     // Reading gives a font line to the nearest object of its name among the
     // lines above it; the end of a gadget list is no line of the file.
     const std::string probe = fontLineProbe(object->constant);

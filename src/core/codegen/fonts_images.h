@@ -20,6 +20,7 @@ namespace fw {
 
 class ToolkitServices;
 class ModelListener;
+class LineLookup;
 
 // ---------------------------------------------------------------- fonts
 
@@ -55,13 +56,15 @@ bool applyFont(DesignModel& model, std::string_view name, int32_t size, uint32_t
 inline constexpr int kFontLineReach = 4;
 
 // Whether another object that can carry a font has the object's name (a
-// hand-written file may give two gadgets one name).
-bool sharesFontName(const DesignModel& model, const DesignLine& object);
+// hand-written file may give two gadgets one name). With a lookup, only the
+// lines that name it are looked at; so below.
+bool sharesFontName(const DesignModel& model, const DesignLine& object, const LineLookup* lookup = nullptr);
 
 // The SetGadgetFont line of the object: the first line that names it, or,
 // when `shared` (another object has its name), the line that reading gives
 // to this one: within reach below it, with no object of that name between.
-DesignModel::LineIter fontLineOf(DesignModel& model, DesignModel::LineIter object, bool shared);
+DesignModel::LineIter fontLineOf(DesignModel& model, DesignModel::LineIter object, bool shared,
+                                 const LineLookup* lookup = nullptr);
 
 // Removes the SetGadgetFont line of a gadget that is being deleted, so the
 // program never sets the font of a gadget it no longer makes. Returns

@@ -10,6 +10,7 @@
 #include "core/codegen/source_file.h"
 #include "core/codegen/written_call.h"
 #include "core/model/kind_table.h"
+#include "core/model/lines_by_name.h"
 #include "core/model/source_line.h"
 #include "core/text.h"
 #include "core/toolkit.h"
@@ -52,25 +53,33 @@ std::string registration(std::string_view name, std::string_view bare) {
 std::string debugLine(std::string_view name) { return "Debug \"" + std::string(name) + "\""; }
 
 // The event procedure head, its registration and its Debug line.
-void renameEventLines(DesignModel& model, std::string_view oldName, std::string_view newName, Rewritten& out) {
+void renameEventLines(DesignModel& model, std::string_view oldName, std::string_view newName, Rewritten& out,
+                      const LineLookup* lookup) {
     const std::string n = newName.empty() ? std::string("_") : std::string(newName);
     const std::string oldBare = removeAll(oldName, "#"), newBare = removeAll(n, "#");
     const std::string oldHeader = eventHeader(oldBare), oldRegistration = registration(oldName, oldBare),
                       oldDebug = debugLine(oldName);
-    for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
-        DesignLine& line = *it;
+    auto matches = [&](LineLookup::LineIter it) {
         // Cheap filter first: every one of these lines mentions the bare name.
-        if (line.text.find(oldBare) == std::string::npos) continue;
+        if (it->text.find(oldBare) == std::string::npos) return false;
+        const std::string code = trimmedCode(it->text);
+        return code == oldHeader || code == oldRegistration || code == oldDebug;
+    };
+    // The head and the registration name the procedure; a Debug line names
+    // only Debug, the object's name being its text.
+    auto ask = [&](std::vector<LineLookup::LineIter>& found) {
+        return lookup && lookup->linesNaming(oldBare + "_Event", found) && lookup->linesNaming("Debug", found);
+    };
+    for (const LineIter it : findLines(model.lines, ask, matches, false)) {
+        DesignLine& line = *it;
         const std::string code = trimmedCode(line.text);
         std::string replacement;
         if (code == oldHeader)
             replacement = eventHeader(newBare);
         else if (code == oldRegistration)
             replacement = registration(n, newBare);
-        else if (code == oldDebug)
-            replacement = debugLine(n);
         else
-            continue;
+            replacement = debugLine(n);
         // The whitespace before the code stays as its author wrote it.
         const std::size_t lead = std::min(line.text.find_first_not_of(" \t"), line.text.size());
         line.text = line.text.substr(0, lead) + replacement + trailingComment(line.text);
@@ -110,16 +119,23 @@ std::string joinNames(const std::vector<std::string>& names) {
 // The declaration of the name: its slot of a "Global" line in #KX_Any form,
 // its Enumeration entry in constant form.
 void renameDeclaration(DesignModel& model, const DesignLine& owner, std::string_view oldName,
-                       std::string_view newName, Rewritten& out) {
+                       std::string_view newName, Rewritten& out, const LineLookup* lookup) {
+    auto naming = [&](std::vector<LineLookup::LineIter>& found) { return lookup && lookup->linesNaming(oldName, found); };
     if (owner.useAny == 1) {
         ensureGlobalMarks(model);
         if (owner.globalLine == 0) return;
-        for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
+        const std::vector<LineIter> declaring = findLines(
+            model.lines, naming,
+            [&](LineLookup::LineIter at) {
+                const DesignLine& line = *at;
+                // "Global win = OpenWindow(...)" declares its variable itself:
+                // the line is written again as the window's, never as a list.
+                return &line != &owner && line.globalLine == owner.globalLine &&
+                       linetext::isGlobalLine(line.text) && !line.isObject && line.kind != GadgetKind::Window;
+            },
+            true);
+        for (const LineIter it : declaring) {
             DesignLine& line = *it;
-            if (&line == &owner || line.globalLine != owner.globalLine || !linetext::isGlobalLine(line.text)) continue;
-            // "Global win = OpenWindow(...)" declares its variable itself:
-            // the line is written again as the window's, never as a list.
-            if (line.isObject || line.kind == GadgetKind::Window) continue;
             auto names = linetext::globalNames(codePart(line.text));
             if (owner.globalSlot < 1 || std::size_t(owner.globalSlot) > names.size()) return;
             // Only the name changes: the other names, the blanks between
@@ -133,24 +149,27 @@ void renameDeclaration(DesignModel& model, const DesignLine& owner, std::string_
         }
         return;
     }
-    bool inside = false;
-    for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
+    // The entry: a line of just the name, inside an Enumeration block (the
+    // nearest block line above it opens one).
+    auto opensOrCloses = [](const DesignLine& line) {
+        const std::string_view t = blankTrimmed(line.text);
+        return startsWith(t, "EndEnumeration") ? -1 : startsWith(t, "Enumeration") ? 1 : 0;
+    };
+    auto isEntry = [&](LineLookup::LineIter at) {
+        if (opensOrCloses(*at) != 0 || blankTrimmed(codePart(at->text)) != oldName) return false;
+        for (LineLookup::LineIter above = at; above != model.lines.begin();)
+            if (const int block = opensOrCloses(*--above); block != 0) return block > 0;
+        return false;
+    };
+    for (const LineIter it : findLines(model.lines, naming, isEntry, true)) {
         DesignLine& line = *it;
-        std::string_view t = blankTrimmed(line.text);
-        if (startsWith(t, "EndEnumeration")) {
-            inside = false;
-        } else if (startsWith(t, "Enumeration")) {
-            inside = true;
-        } else if (inside && blankTrimmed(codePart(line.text)) == oldName) {
-            // A line read from a file keeps its blanks and its comment as
-            // written; the designer's own lines take its form.
-            if (line.keepsText)
-                line.text.replace(line.text.find(oldName), oldName.size(), newName);
-            else
-                line.text = "  " + std::string(newName) + trailingComment(line.text);
-            out.add(it);
-            return;
-        }
+        // A line read from a file keeps its blanks and its comment as
+        // written; the designer's own lines take its form.
+        if (line.keepsText)
+            line.text.replace(line.text.find(oldName), oldName.size(), newName);
+        else
+            line.text = "  " + std::string(newName) + trailingComment(line.text);
+        out.add(it);
     }
 }
 
@@ -165,34 +184,47 @@ void renderLine(DesignModel& model, LineIter it, ToolkitServices& toolkit) {
 // columns, its font line and the Splitters holding it. The object takes the
 // new name.
 void renameReferences(DesignModel& model, LineIter object, std::string_view oldName, std::string_view newName,
-                      ToolkitServices& toolkit, Rewritten& out) {
+                      ToolkitServices& toolkit, Rewritten& out, const LineLookup* lookup) {
     const int32_t container = object->containerId;
     const std::string fontProbe = "SetGadgetFont(" + std::string(oldName) + ",";
     // Without this the font assignment would name a gadget that no longer
     // exists, and the font would be lost on the next open. Of two objects
     // of one name, only the line reading gives to this one follows it.
-    const LineIter fontLine = fontLineOf(model, object, sharesFontName(model, *object));
+    const LineIter fontLine = fontLineOf(model, object, sharesFontName(model, *object, lookup), lookup);
     if (fontLine != model.lines.end()) {
         if (const std::size_t at = fontLine->text.find(fontProbe); at != std::string::npos) {
             fontLine->text.replace(at, fontProbe.size(), "SetGadgetFont(" + std::string(newName) + ",");
             out.add(fontLine);
         }
     }
-    if (container != 0)
-        for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
-            DesignLine& line = *it;
-            if (line.kind == GadgetKind::CloseGadgetList && line.parentId == container) {
-                // The viewer shows the note after the line.
-                line.viewerNote = std::string(kCloseGadgetListNotePrefix) + std::string(newName);
-                out.add(it);
-            }
+    auto inContainer = [&](std::vector<LineLookup::LineIter>& found) { return lookup && lookup->linesIn(container, found); };
+    if (container != 0) {
+        auto closes = [&](LineLookup::LineIter at) {
+            return at->kind == GadgetKind::CloseGadgetList && at->parentId == container;
+        };
+        for (const LineIter it : findLines(model.lines, inContainer, closes, false)) {
+            // The viewer shows the note after the line.
+            it->viewerNote = std::string(kCloseGadgetListNotePrefix) + std::string(newName);
+            out.add(it);
         }
-    renameEventLines(model, oldName, newName, out);
+    }
+    renameEventLines(model, oldName, newName, out, lookup);
+    // Its tabs and columns, and the Splitters naming it (their lines name
+    // their two children).
+    auto refersToIt = [&](LineLookup::LineIter at) {
+        if (at == object || !at->isObject) return false;
+        const bool child = container != 0 && at->parentId == container;
+        return (child && (at->kind == GadgetKind::PanelTab || at->kind == GadgetKind::ListIconColumn)) ||
+               (at->kind == GadgetKind::Splitter && at->windowNumber == object->windowNumber &&
+                (at->splitFirst == oldName || at->splitSecond == oldName));
+    };
+    auto asked = [&](std::vector<LineLookup::LineIter>& found) {
+        return lookup && (container == 0 || lookup->linesIn(container, found)) && lookup->linesNaming(oldName, found);
+    };
+    const std::vector<LineIter> referring = findLines(model.lines, asked, refersToIt, false);
     object->constant = std::string(newName);
 
-    auto& lines = model.lines;
-    for (auto it = lines.begin(); it != lines.end(); ++it) {
-        if (it == object || !it->isObject) continue;
+    for (const LineIter it : referring) {
         const bool child = container != 0 && it->parentId == container;
         if (child && it->kind == GadgetKind::PanelTab) {
             it->constant = std::string(newName);
@@ -224,20 +256,22 @@ DesignWindow* windowNumbered(DesignModel& model, int32_t number) {
 
 }  // namespace
 
-bool renameObject(DesignModel& model, std::string_view newName, ToolkitServices& toolkit, ModelListener* listener) {
+bool renameObject(DesignModel& model, std::string_view newName, ToolkitServices& toolkit, ModelListener* listener,
+                  const LineLookup* lookup) {
     auto& lines = model.lines;
     if (!lines.hasCurrent() || !lines.currentItem().isObject) return false;
     auto object = lines.current();
     const std::string oldName = object->constant;
     if (oldName == newName) return false;
     Rewritten rewritten(model, listener);
-    renameDeclaration(model, *object, oldName, newName, rewritten);
-    renameReferences(model, object, oldName, newName, toolkit, rewritten);
+    renameDeclaration(model, *object, oldName, newName, rewritten, lookup);
+    renameReferences(model, object, oldName, newName, toolkit, rewritten, lookup);
     globalsChanged(model);
     return true;
 }
 
-bool switchForm(DesignModel& model, bool toAny, ToolkitServices& toolkit, ModelListener* listener) {
+bool switchForm(DesignModel& model, bool toAny, ToolkitServices& toolkit, ModelListener* listener,
+                const LineLookup* lookup) {
     auto& lines = model.lines;
     if (!lines.hasCurrent() || !lines.currentItem().isObject) return false;
     auto object = lines.current();
@@ -252,7 +286,7 @@ bool switchForm(DesignModel& model, bool toAny, ToolkitServices& toolkit, ModelL
     if (!toAny) newName = "#" + newName;
     // Lines come and go as well: the whole text is announced.
     Rewritten rewritten(model, nullptr);
-    renameReferences(model, object, oldName, newName, toolkit, rewritten);
+    renameReferences(model, object, oldName, newName, toolkit, rewritten, lookup);
     if (toAny)
         addGlobalName(model, newName);
     else
@@ -266,7 +300,7 @@ bool switchForm(DesignModel& model, bool toAny, ToolkitServices& toolkit, ModelL
     return true;
 }
 
-bool renameWindow(DesignModel& model, std::string_view newName, ModelListener* listener) {
+bool renameWindow(DesignModel& model, std::string_view newName, ModelListener* listener, const LineLookup* lookup) {
     auto& lines = model.lines;
     if (!lines.hasCurrent()) return false;
     auto open = lines.current();
@@ -275,10 +309,10 @@ bool renameWindow(DesignModel& model, std::string_view newName, ModelListener* l
     const std::string oldName = window->constant;
     if (oldName == newName) return false;
     Rewritten rewritten(model, listener);
-    renameEventLines(model, oldName, newName, rewritten);
+    renameEventLines(model, oldName, newName, rewritten, lookup);
     DesignLine owner = *open;  // the declaration follows the window's form
     owner.useAny = window->useAny;
-    renameDeclaration(model, owner, oldName, newName, rewritten);
+    renameDeclaration(model, owner, oldName, newName, rewritten, lookup);
 
     // Files of other tools open the window with "If #Window" and make its
     // gadget list with CreateGadgetList; those lines name the window too.

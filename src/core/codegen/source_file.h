@@ -28,6 +28,7 @@ constexpr std::string_view kOptionsHeading = "; IDE Options";
 
 class ToolkitServices;
 class ModelListener;
+class LineLookup;
 
 // ---------------------------------------------------------------- the file
 
@@ -123,21 +124,24 @@ bool removeGlobalName(DesignModel& model, std::string_view name);
 // the new text, and of the Objects viewer when the object shows its name
 // there (it has no caption). Returns false when the object is already in
 // that form or there is no current object.
-bool switchForm(DesignModel& model, bool toAny, ToolkitServices& toolkit, ModelListener* listener = nullptr);
+bool switchForm(DesignModel& model, bool toAny, ToolkitServices& toolkit, ModelListener* listener = nullptr,
+                const LineLookup* lookup = nullptr);
 
 // Renames the current object (its old name still in `constant`) in every
-// line that refers to it: the CloseGadgetList note, its event procedure,
+// line that refers to it (with a lookup, found among the lines that name
+// it rather than among every line): the CloseGadgetList note, its event procedure,
 // registration and Debug lines, its declaration, a Panel's tab lines, a
 // ListIcon's column lines, its font line and the Splitters that hold it.
 // The object takes the new name; its own line is left for the caller to
 // render. No line comes or goes: the listener hears of each line rewritten.
 bool renameObject(DesignModel& model, std::string_view newName, ToolkitServices& toolkit,
-                  ModelListener* listener = nullptr);
+                  ModelListener* listener = nullptr, const LineLookup* lookup = nullptr);
 
 // Renames the window whose open line is the current line, in its
 // declaration, its procedure's "If" lines and its open line; the listener
 // hears of each line rewritten.
-bool renameWindow(DesignModel& model, std::string_view newName, ModelListener* listener = nullptr);
+bool renameWindow(DesignModel& model, std::string_view newName, ModelListener* listener = nullptr,
+                  const LineLookup* lookup = nullptr);
 
 // Removes the declaration of the current object, which is being deleted,
 // and its embedded-image lines first. Panel tabs and ListIcon columns have

@@ -118,6 +118,17 @@ void ChangeBatch::flush() {
         record.currentWindow = currentWindow;
         if (changedFlag) record.changedFlag = changed;
         record.edited = edited;
+        if (m_index) {
+            if (record.projectReplaced) {
+                m_index->forget();
+            } else {
+                for (const DesignLine* l : record.linesRemoved) m_index->lineWent(l);
+                for (const ChangeRecord::Insertion& in : record.linesInserted) m_index->lineCame(in.line);
+                for (const auto* group : {&record.linesRewritten, &record.objectsRemade, &record.objectFonts,
+                                          &record.objectsMoved, &record.panelPages})
+                    for (const DesignLine* l : *group) m_index->lineRewritten(l);
+            }
+        }
         if (m_target.changeRecorded(record)) return;
     }
 

@@ -25,6 +25,7 @@
 #include "core/design/change_record.h"
 #include "core/model/current_list.h"
 #include "core/model/design_line.h"
+#include "core/model/lines_by_name.h"
 #include "core/toolkit.h"
 
 namespace fw {
@@ -77,6 +78,16 @@ public:
     // line comes or goes before the batch is passed on, it saves looking.
     void knowIndex(const DesignLine& line, std::size_t index);
 
+    // The index of lines by name the batch keeps up to date with each
+    // step's record, before anyone hears of it.
+    void setLineIndex(LinesByName* index) { m_index = index; }
+    // Calls f with each line announced so far in the change under way.
+    template <class F>
+    void forEachAnnounced(F&& f) const {
+        for (const Lines* group : {&m_lines, &m_previews, &m_fonts, &m_geometry, &m_pages})
+            for (const DesignLine* line : *group) f(line);
+    }
+
     // Whether the whole text is to be refreshed (lines came or went).
     bool refreshesWholeText() const { return m_allLines || m_replaced; }
     // Whether lines came or went, a panel shows another page, or a step
@@ -112,6 +123,7 @@ private:
 
     ModelListener& m_target;
     CurrentList<DesignLine>& m_list;
+    LinesByName* m_index = nullptr;
     Lines m_lines, m_previews, m_fonts, m_geometry, m_pages;
     std::vector<int32_t> m_removed, m_windowsAdded, m_windowGeometry;
     std::vector<int> m_fontsAdded;

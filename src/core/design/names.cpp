@@ -1,12 +1,14 @@
 // The names the project's door gives new objects and lets the user give:
 // what the file uses already, and what the reader would read back.
 #include <algorithm>
+#include <unordered_set>
 
 #include "core/codegen/object_line.h"
 #include "core/codegen/source_file.h"
 #include "core/design/project.h"
 #include "core/files/source_reader.h"
 #include "core/model/kind_table.h"
+#include "core/model/used_names.h"
 #include "core/text.h"
 
 namespace fw {
@@ -17,23 +19,53 @@ std::string eventProcedureOf(std::string_view name) { return removeAll(name, "#"
 
 }  // namespace
 
-const UsedNames& Project::RecordedNames::names(const UndoHistory& history) {
-    if (!m_built) {
-        history.forEachRecordedText([this](const std::string& text) { m_names.addText(text); });
-        m_built = true;
-    }
-    return m_names;
+template <class Take>
+bool Project::NamedLines::gather(Take&& take, std::vector<LineIter>& out) const {
+    const CurrentList<DesignLine>& lines = m_project.m_model.lines;
+    if (lines.touchedAll() || lines.comingsCleared()) return false;
+    LinesByName& index = m_project.m_linesByName;
+    if (!index.isBuilt()) index.build(lines);
+    std::unordered_set<const DesignLine*> seen;
+    // A line that came or went in this change is not the one the index
+    // holds at that address; those that came are added below.
+    take(index, out, [&](const DesignLine* line) { return lines.cameOrWentSince(line) || !seen.insert(line).second; });
+    auto add = [&](LineIter at) {
+        if (seen.insert(&*at).second) out.push_back(at);
+    };
+    lines.forEachCameSince(add);
+    lines.forEachTouched(add);
+    m_project.m_batch.forEachAnnounced([&](const DesignLine* line) {
+        if (seen.count(line) || lines.cameOrWentSince(line)) return;
+        if (const LineIter* at = index.find(line)) add(*at);
+    });
+    return true;
+}
+
+bool Project::NamedLines::linesNaming(std::string_view name, std::vector<LineIter>& out) const {
+    return gather([&](LinesByName& index, std::vector<LineIter>& into,
+                      const LinesByName::Skip& skip) { index.linesNaming(name, into, skip); },
+                  out);
+}
+
+bool Project::NamedLines::linesIn(int32_t container, std::vector<LineIter>& out) const {
+    return gather([&](LinesByName& index, std::vector<LineIter>& into,
+                      const LinesByName::Skip& skip) { index.linesIn(container, into, skip); },
+                  out);
 }
 
 bool Project::isNameUsed(std::string_view name) {
-    if (m_namesGiven.count(lowerCase(name))) return true;
-    if (m_historyReset) {
-        // The history still holds the project being replaced: ask the lines.
-        UsedNames live;
-        for (const DesignLine& line : m_model.lines) live.addText(line.text);
-        return live.uses(name);
-    }
-    return m_recordedNames.names(m_history).uses(name);
+    const std::string folded = lowerCase(name);
+    if (m_namesGiven.count(folded)) return true;
+    auto uses = [&](const DesignLine& line) {
+        bool found = false;
+        forEachUsedName(line.text, [&](std::string_view n) { found = found || n == folded; });
+        return found;
+    };
+    // Among the lines the index of names hands out; while another project
+    // takes the place of this one, among every line.
+    if (std::vector<LineLookup::LineIter> named; m_namedLines.linesNaming(name, named))
+        return std::any_of(named.begin(), named.end(), [&](LineLookup::LineIter at) { return uses(*at); });
+    return std::any_of(m_model.lines.begin(), m_model.lines.end(), uses);
 }
 
 NameTaken Project::takenNames() {

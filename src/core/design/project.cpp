@@ -38,6 +38,9 @@ Project::Change::~Change() {
     ensureGlobalMarks(m_project.m_model);
     // What the change's lookups found may name lines a later change takes.
     m_project.m_model.change = {};
+    // Past the log's bound nobody can tell which lines the change rewrote:
+    // the index of names is made again when next asked.
+    if (m_project.m_model.lines.touchedAll()) m_project.m_linesByName.forget();
     // Lines came, went or were rewritten: their indentation follows before
     // anyone sees the text again. Where the whole text is not announced
     // anyway, a line given another indentation is announced itself.
@@ -64,8 +67,8 @@ Project::Change::~Change() {
 
 Project::Project(ToolkitServices& toolkit, ModelListener& listener)
     : m_toolkit(toolkit), m_listener(listener), m_batch(listener, m_model.lines) {
-    m_history.setTextWatcher(&m_recordedNames);
     m_model.objects.rebuild(m_model.lines);
+    m_batch.setLineIndex(&m_linesByName);
 }
 
 std::size_t Project::indexOf(Line line) const {

@@ -22,6 +22,7 @@
 
 #include "core/design/arrange.h"
 #include "core/design/change_batch.h"
+#include "core/model/lines_by_name.h"
 #include "core/design/drawing.h"
 #include "core/design/properties.h"
 #include "core/design/surface.h"
@@ -262,11 +263,12 @@ public:
     // procedure's name) already. Its own name in another letter case is no
     // other name.
     NameRefusal nameRefusal(const DesignLine& object, const std::string& name, bool useAny);
-    // Whether the file uses the name anywhere (see UsedNames), hand-written
-    // lines included, or the change under way gave it to a new object.
+    // Whether the file uses the name anywhere (as UsedNames reads names),
+    // hand-written lines included, or the change under way gave it to a new
+    // object. Asked of the index of lines by name, not of every line.
     bool isNameUsed(std::string_view name);
-    // The names the file used when the last change was recorded.
-    const UsedNames& usedNames() { return m_recordedNames.names(m_history); }
+    // The lines that may name something, as the renames ask for them.
+    const LineLookup& namedLines() const { return m_namedLines; }
     // The flag value the flag list gives; a changed orientation flag swaps
     // width and height.
     bool setFlags(Line object, uint32_t flagBits);
@@ -409,26 +411,20 @@ private:
     // give is not read back with it while a name of the designer's is.
     std::string nameReadBack(const DrawnObject& drawn);
 
-    // The names the file used at the last recorded change: built from the
-    // history's copy of the lines when first asked, then kept up to date by
-    // the history as it records, undoes and redoes.
-    class RecordedNames : public UndoHistory::TextWatcher {
+    // The lines that name something, for the code that edits lines in the
+    // middle of a change: the index as the last step's record left it,
+    // without the lines that went since, with those that came, were
+    // touched or were announced since.
+    class NamedLines : public LineLookup {
     public:
-        void textCame(const std::string& text) override {
-            if (m_built) m_names.addText(text);
-        }
-        void textWent(const std::string& text) override {
-            if (m_built) m_names.removeText(text);
-        }
-        void textsReplaced() override {
-            m_names.clear();
-            m_built = false;
-        }
-        const UsedNames& names(const UndoHistory& history);
+        explicit NamedLines(Project& project) : m_project(project) {}
+        bool linesNaming(std::string_view name, std::vector<LineIter>& out) const override;
+        bool linesIn(int32_t container, std::vector<LineIter>& out) const override;
 
     private:
-        UsedNames m_names;
-        bool m_built = false;
+        template <class Take>
+        bool gather(Take&& take, std::vector<LineIter>& out) const;
+        Project& m_project;
     };
     // Notes the fields among `wanted` that the line writes as code; true
     // when there are none.
@@ -446,7 +442,9 @@ private:
     // Undo: the change under way marked the project changed (record it at
     // its end), or replaced the project (start the history again).
     UndoHistory m_history;
-    RecordedNames m_recordedNames;
+    // Lines by the names they use, kept up to date by every step's record.
+    LinesByName m_linesByName;
+    NamedLines m_namedLines{*this};
     // Names given to new objects and windows since the last recorded
     // change, in lower case: the history has not seen them yet.
     std::unordered_set<std::string> m_namesGiven;

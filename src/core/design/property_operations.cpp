@@ -57,7 +57,7 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
         if (const NameRefusal refusal = nameRefusal(*line, switched, fields.useAny); refusal != NameRefusal::None) {
             applied.refusal = refusal;
             applied.refusedName = switched;
-        } else if (switchForm(m_model, fields.useAny, m_toolkit, &m_batch)) {
+        } else if (switchForm(m_model, fields.useAny, m_toolkit, &m_batch, &m_namedLines)) {
             label = {StepText::Properties, 1, shown.constant};
             applied.changed = true;
             applied.rewriteName = true;
@@ -93,7 +93,7 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
             refusal != NameRefusal::None) {
             applied.refusal = refusal;
             applied.refusedName = newName;
-        } else if (renameObject(m_model, newName, m_toolkit, &m_batch)) {
+        } else if (renameObject(m_model, newName, m_toolkit, &m_batch, &m_namedLines)) {
             line->constant = newName;
             renderObjectLine(m_model, m_toolkit, &m_batch);
             m_batch.lineTextChanged(*line);
@@ -224,7 +224,7 @@ Project::Applied Project::applyWindowProperties(int32_t windowNumber, const Wind
             refusal != NameRefusal::None) {
             applied.refusal = refusal;
             applied.refusedName = newName;
-        } else if (renameWindow(m_model, newName, &m_batch)) {
+        } else if (renameWindow(m_model, newName, &m_batch, &m_namedLines)) {
             window->constant = newName;
             changedField(StepText::TypingName);
             applied.changed = true;

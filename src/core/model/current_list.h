@@ -195,6 +195,24 @@ public:
     }
     // Told of every record about to be erased, while it can still be read.
     void watchErasures(std::function<void(const T&)> watcher) { m_eraseWatcher = std::move(watcher); }
+    // Whether the record at that address came or went since the log was
+    // last taken (or the log cannot tell, after a clear).
+    bool cameOrWentSince(const T* record) const { return m_comingsCleared || m_comings.count(record) != 0; }
+    bool comingsCleared() const { return m_comingsCleared; }
+    // Calls f with each record that came since the log was last taken and
+    // still stands.
+    template <class F>
+    void forEachCameSince(F&& f) const {
+        for (const T* record : m_comingOrder) {
+            const Coming& c = m_comings.at(record);
+            if (c.now) f(const_iterator(c.at));
+        }
+    }
+    // Calls f with each record touch() named since the log was last taken.
+    template <class F>
+    void forEachTouched(F&& f) const {
+        for (const auto& [record, it] : m_touched) f(const_iterator(it));
+    }
     Comings takeComings() {
         Comings out;
         out.cleared = m_comingsCleared;

@@ -1,7 +1,5 @@
 #include "core/model/kind_entry.h"
 
-#include <unordered_set>
-
 #include "core/model/kind_table.h"
 #include "core/text.h"
 
@@ -41,34 +39,6 @@ std::string nextConstantName(std::vector<KindEntry>& entries, const NameTaken& t
         // stop rather than spin.
         if (mask.find('*') == std::string::npos) return name;
     }
-}
-
-std::string nextConstantName(std::vector<KindEntry>& entries, const CurrentList<DesignLine>& lines, GadgetKind kind,
-                             bool useAny) {
-    // The counter's next name is nearly always free: one walk comparing
-    // names answers that without hashing every name in the project. Only
-    // when it is taken are the names in use gathered, once, for the
-    // numbering may then skip many of them.
-    std::unordered_set<std::string> names;
-    bool gathered = false;
-    return nextConstantName(
-        entries,
-        [&](const std::string& name) {
-            if (!gathered) {
-                bool found = false;
-                for (const DesignLine& line : lines)
-                    if (line.constant == name) {
-                        found = true;
-                        break;
-                    }
-                if (!found) return false;
-                for (const DesignLine& line : lines)
-                    if (!line.constant.empty()) names.insert(line.constant);
-                gathered = true;
-            }
-            return names.count(name) != 0;
-        },
-        kind, useAny);
 }
 
 void resetCounters(std::vector<KindEntry>& entries) {

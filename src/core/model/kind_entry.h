@@ -34,9 +34,6 @@ using NameTaken = std::function<bool(const std::string&)>;
 // entry sharing the kind's mask advances with it. In #KX_Any form the name
 // loses its "#". Returns "" when the kind has no entry.
 std::string nextConstantName(std::vector<KindEntry>& entries, const NameTaken& taken, GadgetKind kind, bool useAny);
-// The same with the names no line's `constant` holds yet.
-std::string nextConstantName(std::vector<KindEntry>& entries, const CurrentList<DesignLine>& lines, GadgetKind kind,
-                             bool useAny);
 
 void resetCounters(std::vector<KindEntry>& entries);
 // After reading a project: counts every object's name towards the mask its

@@ -66,6 +66,8 @@ struct TreeBuilder {
             e.kind = line->kind;
             e.treeIndex = line->treeIndex;
             e.expanded = (line->treeState & kExpandedState) != 0;
+            e.line = line;
+            e.window = window;
             entries.push_back(std::move(e));
             // `level` may move when the stack grows; nothing uses it below.
             if (ownsContainerNumber(line->kind)) enter(line->containerId, lineDepth + 1);
@@ -113,6 +115,7 @@ std::vector<TreeEntry> rebuildObjectTree(DesignModel& model, ToolkitServices& to
         e.kind = GadgetKind::Window;
         e.treeIndex = w.treeIndex;
         e.expanded = (w.treeState & kExpandedState) != 0;
+        e.window = w.number;
         builder.entries.push_back(std::move(e));
         builder.addObjects(w.number, 0, 1);
     }

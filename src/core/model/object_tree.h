@@ -17,6 +17,10 @@ struct TreeEntry {
     GadgetKind kind = GadgetKind::Plain;  // the picture to show
     int32_t treeIndex = 0;
     bool expanded = false;
+    // What the entry stands for: an object's line, or (line nullptr) the
+    // design window with that number.
+    const DesignLine* line = nullptr;
+    int32_t window = 0;
     bool operator==(const TreeEntry&) const = default;
 };
 

@@ -13,6 +13,7 @@
 // the file.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -21,6 +22,64 @@
 #include <unordered_map>
 
 namespace fw {
+
+namespace used_names_detail {
+inline bool startsName(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c >= 0x80; }
+inline bool continuesName(unsigned char c) { return startsName(c) || (c >= '0' && c <= '9'); }
+}  // namespace used_names_detail
+
+// Calls `take` with each name the text uses, in lower case, as above. Names
+// are short: they are folded into a buffer on the stack, and only a name
+// longer than it is folded on the heap.
+template <class Take>
+void forEachUsedName(std::string_view text, Take&& take) {
+    using used_names_detail::continuesName;
+    using used_names_detail::startsName;
+    std::array<char, 96> buffer;
+    std::string longer;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c == '"') {
+            inString = !inString;
+            ++i;
+            continue;
+        }
+        if (inString) {
+            ++i;
+            continue;
+        }
+        if (c == ';') return;  // the comment
+        if (c == '$' && (i == 0 || !continuesName(static_cast<unsigned char>(text[i - 1])))) {
+            // A hexadecimal number; after a name, "$" is the name's type.
+            ++i;
+            while (i < text.size() && continuesName(static_cast<unsigned char>(text[i]))) ++i;
+            continue;
+        }
+        if (!continuesName(c)) {
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < text.size() && continuesName(static_cast<unsigned char>(text[end]))) ++end;
+        if (startsName(c)) {
+            const bool constant = i > 0 && text[i - 1] == '#';
+            const std::size_t from = constant ? i - 1 : i;
+            const std::size_t length = end - from;
+            char* out = buffer.data();
+            if (length > buffer.size()) {
+                longer.resize(length);
+                out = longer.data();
+            }
+            for (std::size_t k = 0; k < length; ++k) {
+                const char b = text[from + k];
+                out[k] = b >= 'A' && b <= 'Z' ? char(b - 'A' + 'a') : b;
+            }
+            take(std::string_view(out, length));
+        }
+        i = end;
+    }
+}
 
 class UsedNames {
 public:

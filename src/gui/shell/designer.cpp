@@ -488,7 +488,7 @@ void Designer::projectReplaced() {
     m_viewer->refreshViewer(model.lines);
     refreshCodeOnlyLines();
     // Another project: its tree is made anew rather than compared with the last.
-    if (m_objects) m_objects->rebuild(true);
+    if (m_objects) m_objects->rebuild();
     emit selectionNeedsShowing();
 }
 

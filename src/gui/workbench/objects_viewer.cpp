@@ -52,10 +52,10 @@ ObjectsViewer::ObjectsViewer(Designer& designer, PropertiesPanel& panel)
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(m_tree);
     connect(m_tree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        if (!m_quiet && item) activateEntry(indexOfItem(item));
+        if (!m_quiet && item) activateEntry(item);
     });
     connect(m_tree, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
-        if (!m_quiet && item) activateEntry(indexOfItem(item));
+        if (!m_quiet && item) activateEntry(item);
     });
     // Asking the view whether an item is open costs a lookup of its own, and
     // the states of all of them are read before every rebuild.
@@ -67,7 +67,7 @@ ObjectsViewer::ObjectsViewer(Designer& designer, PropertiesPanel& panel)
         if (!item) return;
         // The popup acts on what was right-clicked: the entry's window or
         // object becomes the current one first, as a left click makes it.
-        activateEntry(indexOfItem(item));
+        activateEntry(item);
         emit popupRequested(m_tree->viewport()->mapToGlobal(at));
     });
 }
@@ -100,212 +100,288 @@ QIcon ObjectsViewer::iconOf(GadgetKind kind) {
 }
 
 uint8_t ObjectsViewer::itemState(int treeIndex) const {
-    const QTreeWidgetItem* item = entry(treeIndex);
+    const QTreeWidgetItem* item =
+        treeIndex >= 0 && std::size_t(treeIndex) < m_built.size() ? m_built[std::size_t(treeIndex)] : nullptr;
     if (!item) return 0;
     return uint8_t((m_expanded.count(item) ? kExpanded : 0) | (item->isSelected() ? kSelected : 0));
 }
 
-QTreeWidgetItem* ObjectsViewer::entry(int treeIndex) const {
-    return treeIndex >= 0 && std::size_t(treeIndex) < m_items.size() ? m_items[std::size_t(treeIndex)] : nullptr;
+QTreeWidgetItem* ObjectsViewer::entryOf(const DesignLine& line) const {
+    const auto found = m_listed.find(&line);
+    return found == m_listed.end() ? nullptr : found->second.item;
+}
+
+QTreeWidgetItem* ObjectsViewer::windowEntry(int32_t number) const {
+    const auto found = m_windowEntries.find(number);
+    return found == m_windowEntries.end() ? nullptr : found->second;
 }
 
 bool ObjectsViewer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == m_tree && event->type() == QEvent::Show && m_stale) rebuild();
+    if (watched == m_tree && event->type() == QEvent::Show) catchUp();
     return QObject::eventFilter(watched, event);
 }
 
+QTreeWidgetItem* ObjectsViewer::makeItem(const std::string& text, GadgetKind kind) {
+    auto* item = new QTreeWidgetItem;
+    item->setText(0, toQString(text));
+    item->setIcon(0, iconOf(kind));
+    return item;
+}
+
 void ObjectsViewer::applyRecord(const ChangeRecord& record) {
-    const DesignModel& model = m_designer.project().model();
-    bool structure = !record.windowsAdded.empty();
-    for (const DesignLine* line : record.linesRemoved) structure = structure || m_objectLines.count(line);
-    for (const ChangeRecord::Insertion& in : record.linesInserted) structure = structure || in.line->isObject;
-    const bool names = record.objectNames || record.windowTitles || !record.linesRewritten.empty() ||
-                       !record.objectsRemade.empty();
-    if (!structure && !names) return;
-    if (structure) {
-        // Hidden, the tree follows the model once, when it is shown.
-        if (m_stale || !m_tree->isVisible())
-            m_stale = true;
-        else
-            rebuild();
+    std::vector<const DesignLine*> rewritten = record.linesRewritten;
+    rewritten.insert(rewritten.end(), record.objectsRemade.begin(), record.objectsRemade.end());
+    if (!m_tree->isVisible()) {
+        // Kept for when the tree is shown: only the net effect of the steps,
+        // so an object that came and went meanwhile costs nothing.
+        if (m_pendingWhole) return;
+        for (const DesignLine* line : record.linesRemoved) {
+            m_pendingText.erase(line);
+            if (m_pendingNew.erase(line)) continue;
+            if (m_listed.count(line) || m_unlisted.count(line)) m_pendingGone.insert(line);
+        }
+        for (const ChangeRecord::Insertion& in : record.linesInserted)
+            if (in.line->isObject) m_pendingNew.emplace(&*in.line, in.line);
+        // A line that turned into an object in place is one the tree must look at too.
+        for (const DesignLine* line : rewritten)
+            if (!m_pendingNew.count(line) && (line->isObject || m_listed.count(line) || m_unlisted.count(line)))
+                m_pendingText.insert(line);
+        m_pendingWindows.insert(m_pendingWindows.end(), record.windowsAdded.begin(), record.windowsAdded.end());
+        m_pendingTitles = m_pendingTitles || record.windowTitles;
+        // Past a quarter of the entries, one build is less work than the steps.
+        if (m_pendingGone.size() + m_pendingNew.size() + m_pendingText.size() > m_listed.size() / 4 + 64)
+            m_pendingWhole = true;
         return;
     }
-    // Entries the tree will make anew need no texts now.
-    if (m_stale) return;
-    // The same entries in the same places: only texts can differ; renaming
-    // the few named costs less than remembering them.
-    bool renamed = false;
-    auto rename = [&](int treeIndex, const std::string& text) {
-        QTreeWidgetItem* item = entry(treeIndex);
-        if (!item || std::size_t(treeIndex) >= m_entries.size() || m_entries[std::size_t(treeIndex)].text == text) return;
-        m_entries[std::size_t(treeIndex)].text = text;
-        item->setText(0, toQString(text));
-        renamed = true;
-    };
-    for (const auto* lines : {&record.linesRewritten, &record.objectsRemade})
-        for (const DesignLine* line : *lines)
-            if (line->isObject && line->windowNumber != kWindowLeftOutOfTree && m_objectLines.count(line))
-                rename(line->treeIndex, treeEntryText(*line));
-    if (record.windowTitles)
-        for (const DesignWindow& w : model.windows)
-            if (w.number != kWindowLeftOutOfTree) rename(w.treeIndex, w.title);
-    if (renamed) followSelection();
+    catchUp();
+    std::vector<LineIter> came;
+    came.reserve(record.linesInserted.size());
+    for (const ChangeRecord::Insertion& in : record.linesInserted) came.push_back(in.line);
+    if (!applyLines(record.linesRemoved, came, rewritten, record.windowsAdded, record.windowTitles)) rebuild();
 }
 
-void ObjectsViewer::rebuild(bool whole) {
-    m_stale = false;
-    std::vector<TreeEntry> entries = m_designer.project().objectTree();
-    // Windows seen for the first time open with their objects in view.
+void ObjectsViewer::catchUp() {
+    if (m_pendingWhole) {
+        rebuild();
+        return;
+    }
+    if (!isStale()) return;
+    const std::vector<const DesignLine*> gone(m_pendingGone.begin(), m_pendingGone.end());
+    std::vector<LineIter> came;
+    came.reserve(m_pendingNew.size());
+    for (const auto& [line, at] : m_pendingNew) came.push_back(at);
+    const std::vector<const DesignLine*> rewritten(m_pendingText.begin(), m_pendingText.end());
+    const std::vector<int32_t> windows = std::move(m_pendingWindows);
+    const bool titles = m_pendingTitles;
+    m_pendingGone.clear(), m_pendingNew.clear(), m_pendingText.clear(), m_pendingWindows.clear();
+    m_pendingTitles = false;
+    if (!applyLines(gone, came, rewritten, windows, titles)) rebuild();
+}
+
+bool ObjectsViewer::applyLines(const std::vector<const DesignLine*>& gone, const std::vector<LineIter>& came,
+                               const std::vector<const DesignLine*>& rewritten,
+                               const std::vector<int32_t>& windowsAdded, bool titles) {
     const DesignModel& model = m_designer.project().model();
-    std::set<int32_t> windows;
-    for (const DesignWindow& w : model.windows) {
-        windows.insert(w.number);
-        if (!m_windowsShown.count(w.number) && w.treeIndex >= 0 && std::size_t(w.treeIndex) < entries.size() &&
-            entries[std::size_t(w.treeIndex)].depth == 0)
-            entries[std::size_t(w.treeIndex)].expanded = true;
-    }
-    m_windowsShown = std::move(windows);
-    m_objectLines.clear();
-    for (const DesignLine& l : model.lines)
-        if (l.isObject) m_objectLines.insert(&l);
-
-    if (whole || m_items.empty() || entries.empty() || !updateTree(entries)) buildTree(entries);
-    m_entries = std::move(entries);
-}
-
-int ObjectsViewer::indexOfItem(const QTreeWidgetItem* item) const {
-    if (!item) return -1;
-    const auto found = std::find(m_items.begin(), m_items.end(), item);
-    return found == m_items.end() ? -1 : int(found - m_items.begin());
-}
-
-bool ObjectsViewer::updateTree(const std::vector<TreeEntry>& entries) {
-    // An entry's expanded state is the tree's own: it is read back from the
-    // items before every rebuild, so it is no reason to remake one.
-    auto same = [](const TreeEntry& a, const TreeEntry& b) {
-        return a.depth == b.depth && a.kind == b.kind && a.text == b.text;
-    };
-    const std::vector<TreeEntry>& old = m_entries;
-    const std::size_t oldSize = old.size(), newSize = entries.size();
-    if (m_items.size() != oldSize) return false;
-    // Entries come depth first, each at most one level below the one before.
-    if (entries.front().depth != 0) return false;
-    for (std::size_t i = 1; i < newSize; ++i)
-        if (entries[i].depth < 0 || entries[i].depth > entries[i - 1].depth + 1) return false;
-
-    std::size_t head = 0;
-    while (head < oldSize && head < newSize && same(old[head], entries[head])) ++head;
-    std::size_t tail = 0;
-    while (tail < oldSize - head && tail < newSize - head &&
-           same(old[oldSize - 1 - tail], entries[newSize - 1 - tail]))
-        ++tail;
-    const std::size_t oldEnd = oldSize - tail, newEnd = newSize - tail;
-
-    // The same entries in the same places, only texts differ: rewrite them.
-    if (oldEnd - head == newEnd - head) {
-        bool retitle = true;
-        for (std::size_t i = head; retitle && i < oldEnd; ++i)
-            retitle = old[i].depth == entries[i].depth && old[i].kind == entries[i].kind;
-        if (retitle) {
-            for (std::size_t i = head; i < oldEnd; ++i) m_items[i]->setText(0, toQString(entries[i].text));
-            followSelection();
-            return true;
-        }
-    }
-
-    // The changed run is widened to whole branches: everything after it
-    // then hangs from the same parent as before.
-    int shallowest = std::numeric_limits<int>::max();
-    for (std::size_t i = head; i < oldEnd; ++i) shallowest = std::min(shallowest, old[i].depth);
-    for (std::size_t i = head; i < newEnd; ++i) shallowest = std::min(shallowest, entries[i].depth);
-    std::size_t removeEnd = oldEnd, addEnd = newEnd;
-    while (removeEnd < oldSize && old[removeEnd].depth > shallowest) ++removeEnd, ++addEnd;
-
+    bool structure = false;
     ++m_quiet;
-    // Gone: the tops of the removed branches (an item takes its children along).
-    int least = std::numeric_limits<int>::max();
-    std::vector<QTreeWidgetItem*> doomed;
-    for (std::size_t i = head; i < removeEnd; ++i) {
-        if (old[i].depth <= least) doomed.push_back(m_items[i]);
-        least = std::min(least, old[i].depth);
+    struct Quiet {
+        int& depth;
+        ~Quiet() { --depth; }
+    } quiet{m_quiet};
+    std::vector<QTreeWidgetItem*> opened;
+    for (int32_t number : windowsAdded)
+        for (const DesignWindow& w : model.windows)
+            if (w.number == number && !windowEntry(number) && w.number != kWindowLeftOutOfTree) {
+                if (!addWindowEntry(w)) return false;
+                opened.push_back(windowEntry(number));
+                structure = true;
+            }
+    for (const DesignLine* line : gone) {
+        structure = true;
+        takeOut(line);
     }
-    for (std::size_t i = head; i < removeEnd; ++i) m_expanded.erase(m_items[i]);
-    for (auto it = doomed.rbegin(); it != doomed.rend(); ++it) delete *it;
-
-    // The parent and previous sibling of the first new entry come from the
-    // entries before the run, which are kept.
-    std::vector<QTreeWidgetItem*> items;
-    items.reserve(newSize);
-    items.insert(items.end(), m_items.begin(), m_items.begin() + std::ptrdiff_t(head));
-    // By depth: the last entry at that depth since the last shallower one,
-    // and whether this update made it.
-    struct Last {
-        QTreeWidgetItem* item = nullptr;
-        bool made = false;
-    };
-    std::vector<Last> lastAt;
-    if (head < addEnd) {
-        int want = entries[head].depth;
-        lastAt.assign(std::size_t(want) + 1, {});
-        for (std::size_t i = head; i-- > 0 && want >= 0;) {
-            const int depth = entries[i].depth;
-            if (depth > want) continue;
-            want = depth;  // levels skipped over have nothing before the run
-            lastAt[std::size_t(want)] = {items[i], false};
-            --want;
+    std::vector<LineIter> waiting;
+    bool whole = false;
+    for (LineIter at : came) {
+        if (!at->isObject) continue;
+        structure = true;
+        if (!putIn(at, whole)) waiting.push_back(at);
+        if (whole) return false;
+    }
+    // Objects whose container came after them in the list given: again,
+    // while any of them finds its parent.
+    for (bool placed = true; placed && !waiting.empty();) {
+        placed = false;
+        std::vector<LineIter> still;
+        for (LineIter at : waiting) {
+            if (putIn(at, whole))
+                placed = true;
+            else
+                still.push_back(at);
+            if (whole) return false;
+        }
+        waiting.swap(still);
+    }
+    // Under no container with an entry: a fresh build lists them nowhere either.
+    for (LineIter at : waiting) unlist(&*at, placeOf(*at));
+    for (const DesignLine* line : rewritten) {
+        if (const auto listed = m_listed.find(line); listed != m_listed.end()) {
+            // Elsewhere in the tree, or no object any more: the entry would
+            // have to move with everything under it.
+            if (!line->isObject || placeOf(*line) != listed->second.place) return false;
+            listed->second.item->setText(0, toQString(treeEntryText(*line)));
+        } else if (const auto unlisted = m_unlisted.find(line); unlisted != m_unlisted.end()) {
+            if (!line->isObject || placeOf(*line) != unlisted->second) return false;
+        } else if (line->isObject) {
+            return false;
         }
     }
-    // New branches are made apart from the tree and put in once each.
-    struct Placed {
-        QTreeWidgetItem* item;
-        QTreeWidgetItem* parent;  // nullptr: a window's entry
-        QTreeWidgetItem* after;   // the sibling before it, or nullptr
-    };
-    std::vector<Placed> tops;
-    std::vector<std::size_t> opened;
-    for (std::size_t i = head; i < addEnd; ++i) {
-        const TreeEntry& e = entries[i];
-        auto* item = new QTreeWidgetItem;
-        item->setText(0, toQString(e.text));
-        item->setIcon(0, iconOf(e.kind));
-        const std::size_t depth = std::size_t(e.depth);
-        lastAt.resize(depth + 1);
-        const Last parent = depth > 0 ? lastAt[depth - 1] : Last{};
-        if (parent.made)
-            parent.item->addChild(item);
-        else
-            tops.push_back({item, parent.item, lastAt[depth].item});
-        lastAt[depth] = {item, true};
-        items.push_back(item);
-        if (e.expanded) opened.push_back(i);
-    }
-    for (const Placed& p : tops) {
-        if (p.parent) {
-            p.parent->insertChild(p.after ? p.parent->indexOfChild(p.after) + 1 : 0, p.item);
-        } else {
-            m_tree->insertTopLevelItem(p.after ? m_tree->indexOfTopLevelItem(p.after) + 1 : 0, p.item);
-        }
-    }
-    items.insert(items.end(), m_items.begin() + std::ptrdiff_t(removeEnd), m_items.end());
-    m_items = std::move(items);
-    for (std::size_t i : opened) m_items[i]->setExpanded(true);
-    --m_quiet;
-    followSelection();
+    if (titles)
+        for (const DesignWindow& w : model.windows)
+            if (QTreeWidgetItem* item = windowEntry(w.number)) item->setText(0, toQString(w.title));
+    for (QTreeWidgetItem* item : opened) item->setExpanded(true);
+    if (structure || !rewritten.empty() || titles) followSelection();
     return true;
 }
 
-void ObjectsViewer::buildTree(const std::vector<TreeEntry>& entries) {
+bool ObjectsViewer::addWindowEntry(const DesignWindow& window) {
+    // Objects already waiting for this window would have to be gathered.
+    const auto waiting = m_unlistedUnder.lower_bound({window.number, std::numeric_limits<int32_t>::min()});
+    if (waiting != m_unlistedUnder.end() && waiting->first.first == window.number) return false;
+    int index = 0;
+    for (const DesignWindow& w : m_designer.project().model().windows) {
+        if (w.number == window.number) break;
+        if (windowEntry(w.number)) ++index;
+    }
+    QTreeWidgetItem* item = makeItem(window.title, GadgetKind::Window);
+    m_tree->insertTopLevelItem(index, item);
+    m_windowEntries[window.number] = item;
+    m_lineOf.emplace(item, nullptr);
+    m_windowsShown.insert(window.number);
+    return true;
+}
+
+QTreeWidgetItem* ObjectsViewer::parentEntry(const DesignLine& line) const {
+    if (line.parentId == 0) return windowEntry(line.windowNumber);
+    const auto container = m_containers.find({line.windowNumber, line.parentId});
+    return container == m_containers.end() ? nullptr : m_listed.at(container->second).item;
+}
+
+bool ObjectsViewer::putIn(LineIter at, bool& whole) {
+    const DesignLine& line = *at;
+    QTreeWidgetItem* parent = parentEntry(line);
+    if (!parent) return false;
+    const bool holds = ownsContainerNumber(line.kind);
+    const Key own{line.windowNumber, line.containerId};
+    if (holds && (m_containers.count(own) || m_unlistedUnder.count(own))) {
+        // A second container of that number, or one whose children stood
+        // before it: which entries go under which is the whole tree's question.
+        whole = true;
+        return true;
+    }
+    // After the nearest line above it with an entry under the same parent:
+    // entries stand in list order. Children follow their container, and a
+    // window's objects its open line, so the walk ends there at the latest.
+    const DesignLine* parentLine = nullptr;
+    if (line.parentId != 0) parentLine = m_containers.at({line.windowNumber, line.parentId});
+    const CurrentList<DesignLine>& lines = m_designer.project().model().lines;
+    int index = 0;
+    for (LineIter above = at; above != lines.begin();) {
+        --above;
+        const DesignLine& l = *above;
+        if (&l == parentLine) break;
+        if (line.parentId == 0 && l.kind == GadgetKind::Window && l.windowLine != 0 &&
+            int32_t(l.windowLine) == line.windowNumber)
+            break;
+        if (!l.isObject || l.windowNumber != line.windowNumber || l.parentId != line.parentId) continue;
+        const auto sibling = m_listed.find(&l);
+        if (sibling == m_listed.end() || sibling->second.item->parent() != parent) continue;
+        index = parent->indexOfChild(sibling->second.item) + 1;
+        break;
+    }
+    QTreeWidgetItem* item = makeItem(treeEntryText(line), line.kind);
+    parent->insertChild(index, item);
+    m_listed.emplace(&line, Listed{item, at, placeOf(line)});
+    m_lineOf.emplace(item, &line);
+    if (holds) m_containers.emplace(own, &line);
+    return true;
+}
+
+void ObjectsViewer::unlist(const DesignLine* line, const Place& place) {
+    m_unlisted[line] = place;
+    ++m_unlistedUnder[{place.window, place.parent}];
+}
+
+void ObjectsViewer::forget(QTreeWidgetItem* item) {
+    const QVariant built = item->data(0, Qt::UserRole);
+    if (built.isValid() && built.toInt() >= 0 && std::size_t(built.toInt()) < m_built.size())
+        m_built[std::size_t(built.toInt())] = nullptr;
+    m_expanded.erase(item);
+    m_lineOf.erase(item);
+}
+
+void ObjectsViewer::takeOut(const DesignLine* line) {
+    if (const auto unlisted = m_unlisted.find(line); unlisted != m_unlisted.end()) {
+        const Key under{unlisted->second.window, unlisted->second.parent};
+        if (--m_unlistedUnder[under] <= 0) m_unlistedUnder.erase(under);
+        m_unlisted.erase(unlisted);
+        return;
+    }
+    const auto listed = m_listed.find(line);
+    if (listed == m_listed.end()) return;
+    QTreeWidgetItem* item = listed->second.item;
+    auto dropContainer = [&](const DesignLine* owner, const Place& place) {
+        const auto held = m_containers.find({place.window, place.container});
+        if (held != m_containers.end() && held->second == owner) m_containers.erase(held);
+    };
+    // The entries below go with it. Their lines go in the same step as a
+    // rule; one that stays has no container with an entry any more, and is
+    // listed nowhere, as a fresh build would list it.
+    std::vector<QTreeWidgetItem*> below;
+    for (int i = 0; i < item->childCount(); ++i) below.push_back(item->child(i));
+    while (!below.empty()) {
+        QTreeWidgetItem* child = below.back();
+        below.pop_back();
+        for (int i = 0; i < child->childCount(); ++i) below.push_back(child->child(i));
+        const DesignLine* childLine = m_lineOf.at(child);
+        const auto entry = m_listed.find(childLine);
+        const Place place = entry->second.place;
+        dropContainer(childLine, place);
+        m_listed.erase(entry);
+        forget(child);
+        unlist(childLine, place);
+    }
+    dropContainer(line, listed->second.place);
+    m_listed.erase(listed);
+    forget(item);
+    delete item;
+}
+
+void ObjectsViewer::rebuild() {
+    // Which branches were open survives the build.
+    std::unordered_set<const DesignLine*> openLines;
+    std::set<int32_t> openWindows;
+    for (const QTreeWidgetItem* item : m_expanded)
+        if (const auto of = m_lineOf.find(item); of != m_lineOf.end() && of->second) openLines.insert(of->second);
+    for (const auto& [number, item] : m_windowEntries)
+        if (m_expanded.count(item)) openWindows.insert(number);
+    m_pendingGone.clear(), m_pendingNew.clear(), m_pendingText.clear(), m_pendingWindows.clear();
+    m_pendingTitles = m_pendingWhole = false;
+
+    const std::vector<TreeEntry> entries = m_designer.project().objectTree(true);
+    const DesignModel& model = m_designer.project().model();
     ++m_quiet;
     m_tree->setUpdatesEnabled(false);
     m_tree->clear();
-    m_expanded.clear();
-    m_items.assign(entries.size(), nullptr);
+    m_expanded.clear(), m_listed.clear(), m_windowEntries.clear(), m_lineOf.clear();
+    m_containers.clear(), m_unlisted.clear(), m_unlistedUnder.clear();
+    m_built.assign(entries.size(), nullptr);
+    std::set<int32_t> windows;
     QList<QTreeWidgetItem*> top;
     std::vector<QTreeWidgetItem*> parents;  // by depth
+    std::vector<QTreeWidgetItem*> opened;
     for (const TreeEntry& e : entries) {
-        auto* item = new QTreeWidgetItem;
-        item->setText(0, toQString(e.text));
-        item->setIcon(0, iconOf(e.kind));
+        QTreeWidgetItem* item = makeItem(e.text, e.kind);
         if (e.depth == 0 || parents.empty()) {
             top.append(item);
             parents.assign(1, item);
@@ -315,11 +391,33 @@ void ObjectsViewer::buildTree(const std::vector<TreeEntry>& entries) {
             parents.resize(depth);
             parents.push_back(item);
         }
-        if (e.treeIndex >= 0 && std::size_t(e.treeIndex) < m_items.size()) m_items[std::size_t(e.treeIndex)] = item;
+        if (e.treeIndex >= 0 && std::size_t(e.treeIndex) < m_built.size()) {
+            m_built[std::size_t(e.treeIndex)] = item;
+            item->setData(0, Qt::UserRole, e.treeIndex);
+        }
+        m_lineOf.emplace(item, e.line);
+        if (e.line) {
+            // The place in the list is filled in below.
+            m_listed.emplace(e.line, Listed{item, model.lines.end(), placeOf(*e.line)});
+            if (ownsContainerNumber(e.line->kind)) m_containers.emplace(Key{e.window, e.line->containerId}, e.line);
+            if (e.expanded || openLines.count(e.line)) opened.push_back(item);
+        } else {
+            m_windowEntries[e.window] = item;
+            windows.insert(e.window);
+            // Windows seen for the first time open with their objects in view.
+            if (e.expanded || openWindows.count(e.window) || !m_windowsShown.count(e.window)) opened.push_back(item);
+        }
+    }
+    m_windowsShown = std::move(windows);
+    for (auto at = model.lines.begin(); at != model.lines.end(); ++at) {
+        if (!at->isObject) continue;
+        if (const auto listed = m_listed.find(&*at); listed != m_listed.end())
+            listed->second.line = at;
+        else
+            unlist(&*at, placeOf(*at));
     }
     m_tree->addTopLevelItems(top);
-    for (std::size_t i = 0; i < entries.size(); ++i)
-        if (entries[i].expanded && m_items[i]) m_items[i]->setExpanded(true);
+    for (QTreeWidgetItem* item : opened) item->setExpanded(true);
     m_tree->setUpdatesEnabled(true);
     --m_quiet;
     followSelection();
@@ -333,8 +431,7 @@ void ObjectsViewer::clearTreeMarks() {
     --m_quiet;
 }
 
-void ObjectsViewer::selectEntry(int treeIndex) {
-    QTreeWidgetItem* item = entry(treeIndex);
+void ObjectsViewer::selectEntry(QTreeWidgetItem* item) {
     if (!item) return;
     ++m_quiet;
     for (QTreeWidgetItem* up = item->parent(); up; up = up->parent()) up->setExpanded(true);
@@ -346,14 +443,12 @@ void ObjectsViewer::selectEntry(int treeIndex) {
 
 void ObjectsViewer::followSelection() {
     const DesignModel& model = m_designer.project().model();
-    int index = -1;
+    QTreeWidgetItem* item = nullptr;
     if (model.lines.hasCurrent() && model.lines.current()->isObject && model.lines.current()->selected &&
         model.lines.current()->windowNumber == model.currentWindowNumber)
-        index = model.lines.current()->treeIndex;
+        item = entryOf(*model.lines.current());
     else
-        for (const DesignWindow& w : model.windows)
-            if (w.number == model.currentWindowNumber) index = w.treeIndex;
-    QTreeWidgetItem* item = entry(index);
+        item = windowEntry(model.currentWindowNumber);
     if (!item || item->isSelected()) return;
     ++m_quiet;
     m_tree->clearSelection();
@@ -377,8 +472,10 @@ int ObjectsViewer::selectWindow(int number) {
     project.setCurrentWindow(number);
     area->showWindow(number);
     // The tree mirrors the windows: a window shown again opens its entry.
-    if (restored)
-        if (QTreeWidgetItem* item = entry(window->treeIndex)) item->setExpanded(true);
+    if (restored) {
+        catchUp();
+        if (QTreeWidgetItem* item = windowEntry(number)) item->setExpanded(true);
+    }
     if (auto* mdi = qobject_cast<MdiDesignArea*>(area)) {
         // The record takes the child's live place first.
         const QRect live = mdi->clientGeometry(number);
@@ -387,8 +484,7 @@ int ObjectsViewer::selectWindow(int number) {
                                       int16_t(live.height()));
     }
     m_panel.showSubject();
-    for (const DesignWindow& w : model.windows)
-        if (w.number == number) selectEntry(w.treeIndex);
+    selectEntry(windowEntry(number));
     return number;
 }
 
@@ -401,21 +497,30 @@ int ObjectsViewer::selectOtherWindow() {
 
 void ObjectsViewer::windowClosed(int number) {
     const DesignModel& model = m_designer.project().model();
-    for (const DesignWindow& w : model.windows)
-        if (w.number == number)
-            if (QTreeWidgetItem* item = entry(w.treeIndex)) item->setExpanded(false);
+    // The entry's state is the user's doing, not the model's: a tree out of
+    // sight takes the steps it missed first, or the entry would open again
+    // when it is made.
+    catchUp();
+    if (QTreeWidgetItem* item = windowEntry(number)) item->setExpanded(false);
     if (model.currentWindowNumber == number) selectOtherWindow();
 }
 
-void ObjectsViewer::activateEntry(int treeIndex) {
-    if (treeIndex < 0) return;
+void ObjectsViewer::activateEntry(QTreeWidgetItem* item) {
+    const auto of = item ? m_lineOf.find(item) : m_lineOf.end();
+    if (of == m_lineOf.end()) return;
     Designer& d = m_designer;
     Project& project = d.project();
     const DesignModel& model = project.model();
+    // What the entry stands for is taken now: what follows may make entries anew.
+    const DesignLine* line = of->second;
+    const LineIter it = line ? m_listed.at(line).line : model.lines.end();
+    int32_t window = 0;
+    if (!line)
+        for (const auto& [number, entry] : m_windowEntries)
+            if (entry == item) window = number;
     project.deselectAll();
     clearTreeMarks();
-    for (auto it = model.lines.begin(); it != model.lines.end(); ++it) {
-        if (!it->isObject || it->treeIndex != treeIndex) continue;
+    if (line) {
         if (it->windowNumber != model.currentWindowNumber) selectWindow(it->windowNumber);
         clearTreeMarks();
         if (it->kind == GadgetKind::PanelTab) d.state().dropTarget = it->containerId;
@@ -423,18 +528,14 @@ void ObjectsViewer::activateEntry(int treeIndex) {
         project.revealObject(it);
         project.select(it);
         if (d.state().layout == DesignLayout::Mdi) d.mainWindow().activateWindow();
-        selectEntry(treeIndex);
+        selectEntry(entryOf(*it));
         m_panel.showSubject();
         return;
     }
-    for (const DesignWindow& w : model.windows) {
-        if (w.treeIndex != treeIndex) continue;
-        if (w.number != model.currentWindowNumber) selectWindow(w.number);
-        clearTreeMarks();
-        m_panel.showSubject();
-        selectEntry(treeIndex);
-        return;
-    }
+    if (window != model.currentWindowNumber) selectWindow(window);
+    clearTreeMarks();
+    m_panel.showSubject();
+    selectEntry(windowEntry(window));
 }
 
 void ObjectsViewer::detach() {
@@ -453,7 +554,8 @@ void ObjectsViewer::detach() {
     m_window->resize(stored.width > 0 ? stored.width : 200, stored.height > 0 ? stored.height : 300);
     if (stored.x != kUnsetPosition && stored.y != kUnsetPosition) m_window->move(stored.x, stored.y);
     m_window->show();
-    if (!d.project().model().windows.empty()) rebuild();
+    // The entries moved with the tree; only steps it missed are left.
+    catchUp();
     emit detachedChanged(true);
 }
 
@@ -472,7 +574,7 @@ void ObjectsViewer::dock() {
     window->hide();
     window->deleteLater();
     m_panel.insertObjectsTab();
-    rebuild();
+    catchUp();
     emit detachedChanged(false);
 }
 

@@ -11,6 +11,7 @@
 #include <initializer_list>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -546,26 +547,32 @@ TEST(UsedNamesIndex, CountsTheNamesOfTheCode) {
 }
 
 // The door keeps its index of the file's names up to date as changes are
-// made, undone and redone: it always holds what an index of the whole file
-// made afresh holds.
+// made, undone and redone: it always answers what an index of the whole
+// file made afresh answers, for every name the run met.
 TEST(UsedNamesIndex, FollowsChangesUndoAndRedo) {
     test::ProjectBuilder p(false, true);
     std::mt19937 rng(2024);
-    auto fresh = [&] {
-        UsedNames names;
-        for (const DesignLine& l : p.model.lines) names.addText(l.text);
-        return names;
+    std::set<std::string> met;
+    auto agrees = [&]() -> std::string {
+        UsedNames fresh;
+        for (const DesignLine& l : p.model.lines) {
+            fresh.addText(l.text);
+            forEachUsedName(l.text, [&](std::string_view name) { met.emplace(name); });
+        }
+        for (const std::string& name : met)
+            if (p.project.isNameUsed(name) != fresh.uses(name)) return name;
+        return "";
     };
-    EXPECT_TRUE(p.project.usedNames() == fresh());
+    EXPECT_EQ(agrees(), "");
     for (int i = 0; i < 300; ++i) {
         test::randomChange(p, rng);
         if (rng() % 5 == 0) p.project.undo();
         if (rng() % 7 == 0) p.project.redo();
-        ASSERT_TRUE(p.project.usedNames() == fresh()) << "after change " << i;
+        ASSERT_EQ(agrees(), "") << "after change " << i;
     }
     while (p.project.undo()) {
     }
-    EXPECT_TRUE(p.project.usedNames() == fresh());
+    EXPECT_EQ(agrees(), "");
 }
 
 // Reading gives a tab line to the last panel of its name above it: a tab

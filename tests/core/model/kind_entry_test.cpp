@@ -2,11 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/model/kind_table.h"
 #include "support/model_builder.h"
 
 namespace fw {
 namespace {
+
+// The next name that no line of the test's few lines holds as its constant.
+std::string nextName(std::vector<KindEntry>& entries, const CurrentList<DesignLine>& lines, GadgetKind kind,
+                     bool useAny) {
+    return nextConstantName(
+        entries,
+        [&](const std::string& name) {
+            return std::any_of(lines.begin(), lines.end(), [&](const DesignLine& l) { return l.constant == name; });
+        },
+        kind, useAny);
+}
+
 
 using test::object;
 
@@ -35,7 +49,7 @@ TEST_P(NextConstantNameTest, DrawsNamesInOrder) {
     }
     std::vector<std::string> got;
     for (GadgetKind k : c.drawn) {
-        got.push_back(nextConstantName(m.catalog.entries, m.lines, k, c.useAny));
+        got.push_back(nextName(m.catalog.entries, m.lines, k, c.useAny));
         m.lines.append(object(k, 1, got.back()));
     }
     EXPECT_EQ(got, c.expected);
@@ -76,12 +90,12 @@ TEST(KindEntries, PartsOfAnotherObjectDrawNoName) {
     DesignModel m;
     for (GadgetKind part : {GadgetKind::PanelTab, GadgetKind::ListIconColumn, GadgetKind::CloseGadgetList}) {
         EXPECT_EQ(findKindEntry(m.catalog.entries, part), nullptr) << code(part);
-        EXPECT_EQ(nextConstantName(m.catalog.entries, m.lines, part, false), "") << code(part);
+        EXPECT_EQ(nextName(m.catalog.entries, m.lines, part, false), "") << code(part);
     }
     // Every kind of the toolbox has a name to draw.
     for (const KindInfo& info : kindCatalog()) {
         if (info.onToolbox) {
-            EXPECT_NE(nextConstantName(m.catalog.entries, m.lines, info.kind, false), "") << code(info.kind);
+            EXPECT_NE(nextName(m.catalog.entries, m.lines, info.kind, false), "") << code(info.kind);
         }
     }
 }
@@ -107,7 +121,7 @@ TEST(KindEntries, CountersAfterReadingAPanelWithTwoTabs) {
     EXPECT_EQ(findKindEntry(entries, GadgetKind::Text)->counter, 0);
     EXPECT_EQ(findKindEntry(entries, GadgetKind::Window)->counter, 0);  // the open line is no object
     // The next panel name skips what the counter has already handed out.
-    EXPECT_EQ(nextConstantName(entries, m.lines, GadgetKind::Panel, false), "#Panel_3");
+    EXPECT_EQ(nextName(entries, m.lines, GadgetKind::Panel, false), "#Panel_3");
     resetCounters(entries);
     EXPECT_EQ(findKindEntry(entries, GadgetKind::Panel)->counter, 0);
 }
@@ -116,7 +130,7 @@ TEST(KindEntries, MaskWithoutStarGivesUpInsteadOfLooping) {
     DesignModel m;
     findKindEntry(m.catalog.entries, GadgetKind::Button)->mask = "#OK";
     m.lines.append(object(GadgetKind::Button, 1, "#OK"));
-    EXPECT_EQ(nextConstantName(m.catalog.entries, m.lines, GadgetKind::Button, false), "#OK");
+    EXPECT_EQ(nextName(m.catalog.entries, m.lines, GadgetKind::Button, false), "#OK");
 }
 
 }  // namespace
