@@ -13,6 +13,7 @@
 #include "support/golden_check.h"
 #include "support/model_compare.h"
 #include "support/object_fields.h"
+#include "support/reads_back.h"
 #include "support/recording_toolkit.h"
 
 namespace fw {
@@ -20,7 +21,7 @@ namespace {
 
 using test::objectNamed;
 using Line = Project::Line;
-using Rewrites = std::vector<std::pair<std::string, std::string>>;
+using test::Rewrites;
 
 const std::string kFixture = std::string(FW_FIXTURES_DIR) + "/arrange/objects.kx";
 
@@ -30,17 +31,6 @@ std::string fixture() {
     return bytes.value_or("");
 }
 
-std::string rewritten(std::string bytes, const Rewrites& changes) {
-    for (const auto& [from, to] : changes) {
-        const std::size_t at = bytes.find(from);
-        if (at == std::string::npos) {
-            ADD_FAILURE() << "the fixture has no " << from;
-            continue;
-        }
-        bytes.replace(at, from.size(), to);
-    }
-    return bytes;
-}
 
 const std::string kA = "ButtonGadget(#Button_A, 10, 10, 40, 20, \"A\")";
 const std::string kB = "ButtonGadget(#Button_B, 40, 50, 50, 30, \"B\")";
@@ -76,14 +66,7 @@ struct Fixture {
     }
 
     // The saved file reads back as the designer holds it, and saves the same.
-    void expectFileInvariant(const std::string& what) {
-        const std::string saved = project.fileBytes();
-        test::RecordingToolkit again;
-        Project reopened(again, again);
-        reopened.openBytes(saved);
-        EXPECT_EQ(reopened.fileBytes(), saved) << what;
-        EXPECT_EQ(test::designDifference(project.model(), reopened.model()), "") << what;
-    }
+    void expectFileInvariant(const std::string& what) { test::expectReadsBackAsDesigned(project, what); }
 };
 
 TEST(Arrange, EachArrangementChangesOnlyTheFieldsItSetsAndUndoesInOneStep) {
@@ -122,7 +105,7 @@ TEST(Arrange, EachArrangementChangesOnlyTheFieldsItSetsAndUndoesInOneStep) {
         f.select({"#Button_C", "#Button_A", "#Button_B"});
         ASSERT_TRUE(f.project.canArrange(k.op));
         ASSERT_TRUE(f.project.arrange(k.op));
-        EXPECT_TRUE(test::sameBytes(k.name, rewritten(f.opened, k.lines), f.project.fileBytes()));
+        EXPECT_TRUE(test::sameBytes(k.name, test::withTextsRewritten(f.opened, k.lines), f.project.fileBytes()));
         f.expectFileInvariant(k.name);
         // Arranging again changes nothing, and makes no step.
         EXPECT_FALSE(f.project.arrange(k.op));
@@ -203,7 +186,7 @@ TEST(Arrange, CentringInAContainerUsesItsInside) {
     ASSERT_TRUE(f.project.arrange(Arrange::CentreDown));
     // The container is 160 x 120 without a border; D is 50 x 20.
     EXPECT_TRUE(test::sameBytes("centred in the container",
-                                rewritten(f.opened, {{"ButtonGadget(#Button_D, 10, 10, 50, 20, \"D\")",
+                                test::withTextsRewritten(f.opened, {{"ButtonGadget(#Button_D, 10, 10, 50, 20, \"D\")",
                                                       "ButtonGadget(#Button_D, 55, 50, 50, 20, \"D\")"}}),
                                 f.project.fileBytes()));
     f.expectFileInvariant("centred in the container");

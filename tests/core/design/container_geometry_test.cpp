@@ -14,6 +14,7 @@
 #include "core/design/project.h"
 #include "support/golden_check.h"
 #include "support/model_compare.h"
+#include "support/reads_back.h"
 #include "support/recording_toolkit.h"
 #include "support/object_fields.h"
 
@@ -158,17 +159,6 @@ const std::vector<Case>& cases() {
     return table;
 }
 
-std::string withLinesRewritten(std::string bytes, const std::vector<std::pair<std::string, std::string>>& changes) {
-    for (const auto& [from, to] : changes) {
-        const std::size_t at = bytes.find(from);
-        if (at == std::string::npos) {
-            ADD_FAILURE() << "the fixture has no " << from;
-            continue;
-        }
-        bytes.replace(at, from.size(), to);
-    }
-    return bytes;
-}
 
 TEST(ContainerGeometry, ChildrenKeepTheirPlaceInsideTheirContainer) {
     const std::optional<std::string> fixture = test::readBytes(kFixture);
@@ -184,7 +174,7 @@ TEST(ContainerGeometry, ChildrenKeepTheirPlaceInsideTheirContainer) {
         c.change(project);
         for (const std::string& child : c.editedAfter) widenByField(project, child, 5);
         const std::string saved = project.fileBytes();
-        EXPECT_TRUE(test::sameBytes(c.situation, withLinesRewritten(*fixture, c.rewritten), saved));
+        EXPECT_TRUE(test::sameBytes(c.situation, test::withTextsRewritten(*fixture, c.rewritten), saved));
 
         // What the designer holds is what the file says.
         test::RecordingToolkit again;

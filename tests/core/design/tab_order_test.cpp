@@ -11,6 +11,7 @@
 #include "support/model_compare.h"
 #include "support/object_fields.h"
 #include "support/project_builder.h"
+#include "support/reads_back.h"
 #include "support/recording_toolkit.h"
 
 namespace fw {
@@ -35,14 +36,7 @@ bool inOrder(const std::vector<std::size_t>& places) {
     return true;
 }
 
-void expectReadsBack(Project& project, const std::string& what) {
-    const std::string saved = project.fileBytes();
-    test::RecordingToolkit again;
-    Project reopened(again, again);
-    reopened.openBytes(saved);
-    EXPECT_EQ(reopened.fileBytes(), saved) << what;
-    EXPECT_EQ(test::designDifference(project.model(), reopened.model()), "") << what;
-}
+void expectReadsBack(Project& project, const std::string& what) { test::expectReadsBackAsDesigned(project, what); }
 
 TEST(TabOrder, AnObjectMovesWithItsLinesAndNothingElse) {
     test::ProjectBuilder p(false);
