@@ -74,8 +74,11 @@ void WindowObjects::follow(CurrentList<DesignLine>& lines) {
         rebuild(lines);
         return;
     }
-    for (auto& [window, records] : leaving) {
-        std::vector<Entry>& objects = m_byWindow[window];
+    for (auto& entry : leaving) {
+        // A structured binding cannot be captured by every compiler the
+        // fuzz build uses; a plain reference can.
+        const auto& records = entry.second;
+        std::vector<Entry>& objects = m_byWindow[entry.first];
         std::erase_if(objects, [&](const Entry& e) { return records.count(e.record) != 0; });
     }
     for (LineIter it : again)
