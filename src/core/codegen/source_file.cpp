@@ -126,7 +126,7 @@ void writeIdeOptions(DesignModel& model, OptionLines where) {
 // ---------------------------------------------------------------- windows
 
 int windowOrdinal(const DesignModel& model, int32_t windowNumber) {
-    return windowNumber - (model.mdiLayout ? 20 : 1);
+    return windowNumber - firstWindowNumber(model.mdiLayout);
 }
 
 namespace {

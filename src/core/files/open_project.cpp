@@ -8,6 +8,7 @@
 
 #include "core/codegen/fonts_images.h"
 #include "core/codegen/source_file.h"
+#include "core/model/built_in_flags.h"
 #include "core/model/design_model.h"
 #include "core/model/kind_entry.h"
 #include "core/files/file_access.h"
@@ -19,7 +20,6 @@ namespace fw {
 
 namespace {
 
-constexpr uint32_t kNewWindowFlags = 0xCC0000;  // system menu, size gadget, title bar
 
 // The number of a font variable of the designer's own form ("FontID3"), or 0.
 int fontVariableNumber(std::string_view variable) {
@@ -112,7 +112,7 @@ void announceProject(const DesignModel& model, ModelListener& listener) {
 
 void addFirstWindow(DesignModel& model, std::string_view windowWord) {
     DesignWindow window;
-    window.number = model.mdiLayout ? 20 : 1;
+    window.number = firstWindowNumber(model.mdiLayout);
     for (const DesignWindow& w : model.windows) window.number = std::max(window.number, w.number + 1);
     const std::string ordinal = decimal(windowOrdinal(model, window.number));
     window.title = std::string(windowWord) + " " + ordinal;

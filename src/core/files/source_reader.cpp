@@ -115,7 +115,7 @@ void readFonts(DesignModel& model, const std::vector<std::string_view>& lines) {
 }
 
 int32_t nextWindowNumber(const DesignModel& model) {
-    int32_t number = model.mdiLayout ? 20 : 1;
+    int32_t number = firstWindowNumber(model.mdiLayout);
     for (const DesignWindow& w : model.windows) number = std::max(number, w.number + 1);
     return number;
 }

@@ -126,4 +126,10 @@ consteval uint32_t builtInFlag(GadgetKind kind, std::string_view constant) {
     throw "no built-in flag of that kind has that constant";
 }
 
+// The flags of a window the designer makes: system menu, size gadget and
+// title bar.
+inline constexpr uint32_t kNewWindowFlags = builtInFlag(GadgetKind::Window, "#KX_Window_SystemMenu") |
+                                            builtInFlag(GadgetKind::Window, "#KX_Window_SizeGadget") |
+                                            builtInFlag(GadgetKind::Window, "#KX_Window_TitleBar");
+
 }  // namespace fw

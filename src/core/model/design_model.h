@@ -151,6 +151,11 @@ struct DesignModel {
     } change;
 };
 
+// The number of a project's first window: windows are numbered from 20 in
+// the MDI layout and from 1 in the panel layout, and the number a window's
+// name and title carry counts from there.
+inline int32_t firstWindowNumber(bool mdiLayout) { return mdiLayout ? 20 : 1; }
+
 struct Offset {
     int x = 0;
     int y = 0;

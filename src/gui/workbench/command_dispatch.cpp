@@ -96,9 +96,6 @@ const Nudge* nudgeOf(Command id) {
     return nullptr;
 }
 
-constexpr uint32_t kNewWindowFlags = builtInFlag(GadgetKind::Window, "#KX_Window_SystemMenu") |
-                                   builtInFlag(GadgetKind::Window, "#KX_Window_SizeGadget") |
-                                   builtInFlag(GadgetKind::Window, "#KX_Window_TitleBar");
 
 // The pictures of the office-style menu: the toolbar's art where it has
 // some, the style's own symbols for the rest.
