@@ -320,28 +320,44 @@ DesignModel::LineIter insertionPoint(DesignModel& model, int32_t windowNumber, i
     // the outermost list of the window that is open at the end.
     auto end = windowListEnd(model, windowNumber);
     if (end == lines.end()) return end;
-    const int32_t open = listOpenBefore(model, end, windowNumber);
+    auto at = end;
+    int32_t open = listOpenBefore(model, at, windowNumber);
     if (open == 0) return end;
     const ContainerIndex index(lines);
-    const DesignLine* outermost = index.find(open);
-    if (outermost && outermost->windowNumber != windowNumber) {
-        // The list open at the end is another window's: a close of this
-        // window was read as closing a page its tab line opened for another
-        // window's panel, and reading goes on in that panel's list. No line
-        // of this window's below the tab is on the window then; right below
-        // the window's own open line, nothing is open yet.
-        for (auto it = lines.begin(); it != end; ++it)
-            if (it->kind == GadgetKind::Window && it->windowNumber == windowNumber) return std::next(it);
-        return end;
+    // The line that opens the outermost open list need not stand on the
+    // window itself: a tab line of another window's panel opens a page while
+    // an earlier tab of that panel, or a container of this window left open,
+    // is still open above it. So the place found is checked again, until
+    // nothing is open before it. Each round moves up the file.
+    for (; open != 0; open = listOpenBefore(model, at, windowNumber)) {
+        const DesignLine* outermost = index.find(open);
+        if (!outermost) return at;
+        if (outermost->windowNumber != windowNumber) {
+            // The list open there is another window's: a close of this
+            // window was read as closing a page its tab line opened for
+            // another window's panel, and reading goes on in that panel's
+            // list. No line of this window's below the tab is on the window
+            // then; right below the window's own open line, nothing is open
+            // yet.
+            for (auto it = lines.begin(); it != end; ++it)
+                if (it->kind == GadgetKind::Window && it->windowNumber == windowNumber) return std::next(it);
+            return end;
+        }
+        while (outermost->parentId != 0) {
+            const DesignLine* up = index.find(outermost->parentId);
+            if (!up || up->windowNumber != windowNumber) break;
+            outermost = up;
+        }
+        // The line opening the list stands above the place it is open at;
+        // a file may put a panel below its own tab lines, and then no place
+        // above is better than this one.
+        auto opening = at;
+        bool found = false;
+        while (!found && opening != lines.begin()) found = &*--opening == outermost;
+        if (!found) return at;
+        at = opening;
     }
-    while (outermost && outermost->parentId != 0) {
-        const DesignLine* up = index.find(outermost->parentId);
-        if (!up || up->windowNumber != windowNumber) break;
-        outermost = up;
-    }
-    for (auto it = lines.begin(); it != end; ++it)
-        if (&*it == outermost) return it;
-    return end;
+    return at;
 }
 
 void setSelected(DesignModel& model, DesignModel::LineIter line, bool selected) {

@@ -123,6 +123,40 @@ TEST(PagesOfAnotherWindowsPanel, ObjectsPastedOrDrawnOnTheWindowStayOnIt) {
              });
 }
 
+// The same, where the line that opens the list left open at the end of the
+// second window itself stands inside another list: a second tab line of the
+// other window's panel opens its page while the first tab's page is still
+// open, or the tab line stands in a container of this window that is never
+// closed. An object on the window goes above all of these lists.
+TEST(PagesOfAnotherWindowsPanel, ObjectsOnTheWindowGoAboveEveryListOpenAtItsEnd) {
+    auto onTheSecondWindow = [](std::function<void(Project&)> then) {
+        return [=](Project& p) {
+            const int32_t second = p.model().windows.back().number;
+            p.setCurrentWindow(second);
+            ASSERT_EQ(p.model().currentWindowNumber, second);
+            then(p);
+        };
+    };
+    auto pasteOk = [](Project& p) {
+        p.select(named(p, "#Ok"), true);
+        const CopiedObjects copied = copySelection(p.model());
+        ASSERT_EQ(p.paste(copied.data, true, 10), "");
+    };
+    auto drawButton = [](Project& p) {
+        ASSERT_TRUE(p.drawObject({.kind = K::Button, .x = 320, .y = 240, .width = 60, .height = 24}));
+    };
+    runCases("tabs-of-another-windows-panel-one-below-another",
+             {
+                 {"button-pasted-on-the-window-above-two-tabs", onTheSecondWindow(pasteOk)},
+                 {"button-drawn-on-the-window-above-two-tabs", onTheSecondWindow(drawButton)},
+             });
+    runCases("tab-of-another-windows-panel-in-a-container-left-open",
+             {
+                 {"button-pasted-on-the-window-above-the-open-container", onTheSecondWindow(pasteOk)},
+                 {"button-drawn-on-the-window-above-the-open-container", onTheSecondWindow(drawButton)},
+             });
+}
+
 // Hand-written font lines whose name argument holds a double quote, each
 // leaving a string open to the end of its line: "Ar"ial" reads as "Ar" and
 // opens another string after it, "Tahoma never closes its own. A new
