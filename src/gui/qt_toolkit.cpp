@@ -126,7 +126,7 @@ QString dialogFilters(const QString& filterList) {
         QString patterns = parts[i + 1];
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
         // The requester reads the patterns from the parentheses of the name.
-        const int open = shown.indexOf(QLatin1Char('('));
+        const qsizetype open = shown.indexOf(QLatin1Char('('));
         if (open >= 0) shown = shown.left(open).trimmed();
         filters << QStringLiteral("%1 (%2)").arg(shown, patterns);
     }

@@ -35,7 +35,7 @@ QPixmap inPaletteColours(const QPixmap& picture, const QPalette& palette) {
             if (qAlpha(row[x]) == 0) continue;
             const QColor colour = QColor::fromRgba(row[x]).toHsl();
             const qreal lightness = strokes + (face - strokes) * colour.lightnessF();
-            row[x] = QColor::fromHslF(colour.hslHueF(), colour.hslSaturationF(), lightness, colour.alphaF()).rgba();
+            row[x] = QColor::fromHslF(colour.hslHueF(), colour.hslSaturationF(), float(lightness), colour.alphaF()).rgba();
         }
     }
     QPixmap drawn = QPixmap::fromImage(image);
