@@ -120,7 +120,7 @@ LaunchRequest readCommandLine(const std::vector<std::string>& given) {
         int longIndex = -1;
         const int c = getopt_long(int(argv.size() - 1), argv.data(), ":hvo:", kLongOptions, &longIndex);
         if (c == -1) break;
-        const std::string given = argv[std::size_t(optind) - 1];
+        const std::string word = argv[std::size_t(optind) - 1];
         switch (c) {
             case 'h': help = true; break;
             case 'v': version = true; break;
@@ -138,12 +138,12 @@ LaunchRequest readCommandLine(const std::vector<std::string>& given) {
                 if (output.empty() && wrong.empty()) wrong = "-o needs a file name";
                 break;
             case ':':
-                if (wrong.empty()) wrong = (optopt == 'o' || longIndex >= 0 ? std::string("-o") : given) + " needs a file name";
+                if (wrong.empty()) wrong = (optopt == 'o' || longIndex >= 0 ? std::string("-o") : word) + " needs a file name";
                 break;
             default:
                 // An option of no kind known; a short one is named alone,
                 // not with the letters written after it.
-                if (wrong.empty()) wrong = unknownOption(optopt != 0 ? wordOfLetter(args, char(optopt)) : given);
+                if (wrong.empty()) wrong = unknownOption(optopt != 0 ? wordOfLetter(args, char(optopt)) : word);
                 break;
         }
     }

@@ -29,7 +29,7 @@ std::string utf8ToCp1252(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
         unsigned char b = static_cast<unsigned char>(text[i]);
         uint32_t cp;
-        int length;
+        std::size_t length;
         if (b < 0x80) {
             cp = b;
             length = 1;
@@ -52,7 +52,7 @@ std::string utf8ToCp1252(std::string_view text) {
             break;
         }
         bool valid = true;
-        for (int k = 1; k < length; ++k) {
+        for (std::size_t k = 1; k < length; ++k) {
             unsigned char c = static_cast<unsigned char>(text[i + k]);
             if ((c & 0xC0) != 0x80) valid = false;
             cp = (cp << 6) | (c & 0x3F);
@@ -77,7 +77,7 @@ char16_t cp1252CodePoint(unsigned char byte) {
 
 char cp1252Byte(char32_t cp) {
     if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return char(cp);
-    for (int k = 0; k < 32; ++k)
+    for (std::size_t k = 0; k < 32; ++k)
         if (kHighControls[k] == cp || (kHighControls[k] == 0 && cp == char32_t(0x80 + k))) return char(0x80 + k);
     return '?';
 }

@@ -53,6 +53,12 @@ enum class Question {
     // A save would write over a version another program wrote: Yes saves.
     // The detail is the whole message.
     OverwriteNewerFile,
+    // The file about to be opened is open in another running Formwright
+    // that has unsaved changes to it: Yes opens it read-only, No brings the
+    // other one forward instead, Cancel opens nothing. The detail is the
+    // message, then the Yes button's and the No button's label, each after
+    // a 0x1F byte.
+    OpenedElsewhere,
 };
 
 enum class Answer { Yes, No, Cancel, Ok };

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -125,7 +126,7 @@ QString dialogFilters(const QString& filterList) {
         QString patterns = parts[i + 1];
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
         // The requester reads the patterns from the parentheses of the name.
-        const int open = shown.indexOf(QLatin1Char('('));
+        const qsizetype open = shown.indexOf(QLatin1Char('('));
         if (open >= 0) shown = shown.left(open).trimmed();
         filters << QStringLiteral("%1 (%2)").arg(shown, patterns);
     }
@@ -173,6 +174,27 @@ Answer QtToolkit::ask(Question question, const std::string& detail) {
         case Question::SettingsSetAside:
             QMessageBox::information(parent, text(TextId::PrefsWrongMessage), text(TextId::PrefsReplacedMessage));
             return Answer::Ok;
+        case Question::OpenedElsewhere: {
+            // The message and the labels of the two ways out.
+            QStringList parts;
+            for (std::size_t from = 0; from <= detail.size();) {
+                std::size_t to = detail.find('\x1F', from);
+                if (to == std::string::npos) to = detail.size();
+                const std::string part = detail.substr(from, to - from);
+                parts << (m_texts ? uiText(*m_texts, part) : fromBytes(part));
+                from = to + 1;
+            }
+            while (parts.size() < 3) parts << QString();
+            QMessageBox box(QMessageBox::Question, title, parts[0], QMessageBox::Cancel, parent);
+            QPushButton* readOnly = box.addButton(parts[1], QMessageBox::YesRole);
+            QPushButton* other = box.addButton(parts[2], QMessageBox::NoRole);
+            // Going to the other is the way that keeps one version of the file.
+            box.setDefaultButton(other);
+            box.exec();
+            if (box.clickedButton() == readOnly) return Answer::Yes;
+            if (box.clickedButton() == other) return Answer::No;
+            return Answer::Cancel;
+        }
         default:
             return Answer::Cancel;
     }

@@ -184,7 +184,8 @@ private:
     void note(const std::string& what) { m_did += " " + what; }
     static std::string show(const std::string& text) {
         std::string out = "\"";
-        for (unsigned char c : text) {
+        for (const char byte : text) {
+            const auto c = static_cast<unsigned char>(byte);
             if (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') {
                 out += char(c);
             } else {
@@ -233,7 +234,7 @@ private:
     int32_t window() {
         const uint8_t n = m_in.byte();
         if (m_model.windows.empty()) return 0;
-        const int32_t number = std::next(m_model.windows.begin(), n % m_model.windows.size())->number;
+        const int32_t number = std::next(m_model.windows.begin(), std::ptrdiff_t(n % m_model.windows.size()))->number;
         note("window " + std::to_string(number));
         return number;
     }

@@ -571,7 +571,7 @@ private slots:
             return viewer.textCursor().selectedText() == block.text() &&
                    viewer.textCursor().selectionStart() == block.position();
         };
-        for (std::size_t index : {40, 42, 10, 41, 58, 1}) {
+        for (std::size_t index : {40u, 42u, 10u, 41u, 58u, 1u}) {
             std::next(model.lines.begin(), std::ptrdiff_t(index))->text = "  Changed(" + std::to_string(index) + ")";
             viewer.refreshViewerLine(model.lines, index);
             QCOMPARE(viewer.toPlainText(), asFresh());
@@ -581,7 +581,7 @@ private slots:
         viewer.refreshViewer(model.lines);
         QCOMPARE(viewer.toPlainText(), asFresh());
         QVERIFY(selectsBlock(30));
-        for (std::size_t index : {31, 2, 45, 30}) {
+        for (std::size_t index : {31u, 2u, 45u, 30u}) {
             makeCurrent(model, index);
             viewer.selectCurrentLine(model.lines);
             QVERIFY(selectsBlock(index));

@@ -307,29 +307,6 @@ private slots:
         checkFileReadsBackAsItself(d);
     }
 
-    // With FW_SCREENSHOT naming a file, the main window showing the sample
-    // project is saved there (scripts/screenshot renders the README's
-    // pictures); FW_SCREENSHOT_PROJECT names another project to show,
-    // FW_SCREENSHOT_LANGUAGE the catalog language to show it in.
-    void screenshot() {
-        const QByteArray target = qgetenv("FW_SCREENSHOT");
-        if (target.isEmpty()) QSKIP("FW_SCREENSHOT names no file");
-        const QString folder = m_folder->path();
-        Settings settings = defaultSettings(1280, 800);
-        settings.mainWindow = {0, 0, 1280, 800};
-        settings.useMDI = qEnvironmentVariableIsSet("FW_SCREENSHOT_MDI") ? 1 : 0;  // the other layout
-        if (qEnvironmentVariableIsSet("FW_SCREENSHOT_LANGUAGE"))
-            settings.currentLanguage = qEnvironmentVariable("FW_SCREENSHOT_LANGUAGE").toStdString();
-        std::vector<KindEntry> entries;
-        QVERIFY(saveSettings(folder.toStdString() + "/", settings, entries, LiveWindows{}));
-        Designer d(folder.toStdString() + "/");
-        const QByteArray project = qgetenv("FW_SCREENSHOT_PROJECT");
-        QVERIFY(d.start(project.isEmpty() ? FW_FIXTURES_DIR "/screenshot/contact-form.kx" : project.toStdString()));
-        QVERIFY(QTest::qWaitForWindowExposed(&d.mainWindow()));
-        QApplication::processEvents();
-        QVERIFY(d.mainWindow().grab().save(QString::fromLocal8Bit(target)));
-    }
-
     // A hostile file: panels nested 200 deep open, show and save as they were read.
     void panelsNested200DeepOpen() {
         QByteArray source = "Procedure Open_Window_0()\r\n"

@@ -123,8 +123,8 @@ private slots:
         QCOMPARE(positions.size(), std::size_t(30));
         const int perRow = int(firstRowX.size());
         for (int i = 0; i < 30; ++i) {
-            QCOMPARE(positions[i].x(), firstRowX[i % perRow]);
-            QCOMPARE(positions[i].y(), 45 + (i / perRow) * 25);
+            QCOMPARE(positions[std::size_t(i)].x(), firstRowX[i % perRow]);
+            QCOMPARE(positions[std::size_t(i)].y(), 45 + (i / perRow) * 25);
         }
         QCOMPARE(window->toolboxFrameRect(), QRect(0, 30, width, frameHeight));
         // The properties panel starts under the frame; the grip is centred on it.

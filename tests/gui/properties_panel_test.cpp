@@ -71,7 +71,9 @@ void answerNextDialog(F answer) {
 }
 
 uint32_t flagValue(K kind, const char* part) {
-    for (const FlagRow* row : Catalog::builtIn().flags.rowsOf(kind))
+    // The rows point into the catalog, which must outlive the loop.
+    const Catalog catalog = Catalog::builtIn();
+    for (const FlagRow* row : catalog.flags.rowsOf(kind))
         if (row->label.size() > std::strlen(part) && row->label.ends_with(std::string("_") + part)) return row->value;
     return 0;
 }

@@ -260,8 +260,10 @@ private slots:
         QVERIFY(f.readsBackAsItself());
         QCOMPARE(editMenuText(*f.designer, Command::Undo), QStringLiteral("Undo: Moving #Window_0\tCtrl+Z"));
         QVERIFY(p.undo());
-        QCOMPARE(window.x, x);
-        QCOMPARE(window.y, y);
+        // Undo puts the window records back as they were: new records.
+        const DesignWindow& undone = *f.model().windows.begin();
+        QCOMPARE(undone.x, x);
+        QCOMPARE(undone.y, y);
         QCOMPARE(p.fileBytes(), before);
     }
 };

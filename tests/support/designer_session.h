@@ -42,7 +42,7 @@ public:
 
     bool start(const std::string& projectFile = {}) {
         designer = std::make_unique<gui::Designer>(folder());
-        if (!designer->start(projectFile)) return false;
+        // Answered from the start: opening the command line's file may ask.
         gui::QtToolkit& toolkit = designer->toolkit();
         toolkit.setAnswerer([this](Question q, const std::string& detail) {
             asked.push_back(q);
@@ -66,6 +66,7 @@ public:
             files.pop_front();
             return f;
         });
+        if (!designer->start(projectFile)) return false;
         return QTest::qWaitForWindowExposed(&designer->mainWindow());
     }
 

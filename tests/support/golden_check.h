@@ -48,7 +48,8 @@ namespace detail {
 // Shows a byte string with control bytes visible.
 inline std::string visible(const std::string& s) {
     std::string out;
-    for (unsigned char c : s) {
+    for (const char byte : s) {
+        const auto c = static_cast<unsigned char>(byte);
         if (c == '\r') out += "\\r";
         else if (c == '\n') out += "\\n";
         else if (c < 32 || c >= 127) {
@@ -73,7 +74,8 @@ inline ::testing::AssertionResult sameBytes(const std::string& what, const std::
     while (at < expected.size() && at < actual.size() && expected[at] == actual[at]) ++at;
     const std::size_t newline = at == 0 ? std::string::npos : expected.rfind('\n', at - 1);
     const std::size_t lineStart = newline == std::string::npos ? 0 : newline + 1;
-    const std::size_t lineNumber = 1 + std::count(expected.begin(), expected.begin() + lineStart, '\n');
+    const auto lineNumber =
+        1 + std::size_t(std::count(expected.begin(), expected.begin() + std::ptrdiff_t(lineStart), '\n'));
     auto lineOf = [&](const std::string& s) {
         std::size_t end = s.find('\n', lineStart);
         std::size_t from = lineStart;

@@ -14,7 +14,8 @@ namespace fw::test {
 inline std::string quotedPiece(std::string_view text) {
     static const char* hex = "0123456789ABCDEF";
     std::string out = "\"";
-    for (unsigned char c : text) {
+    for (const char byte : text) {
+        const auto c = static_cast<unsigned char>(byte);
         switch (c) {
         case '\r': out += "\\r"; break;
         case '\n': out += "\\n"; break;

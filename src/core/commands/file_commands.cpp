@@ -12,6 +12,8 @@
 #include "core/files/recent_files.h"
 #include "core/files/save_names.h"
 #include "core/files/settings.h"
+#include "core/files/catalog_code_page.h"
+#include "core/files/recovery.h"
 #include "core/text.h"
 
 namespace fw {
@@ -27,6 +29,12 @@ std::optional<FileCommands::FileStamp> stampOf(const std::string& path) {
     if (path.empty() || ::stat(path.c_str(), &info) != 0) return std::nullopt;
     return FileCommands::FileStamp{int64_t(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec,
                                    uint64_t(info.st_size), uint64_t(info.st_ino)};
+}
+
+bool isSameFile(const std::string& a, const std::string& b) {
+    if (a == b) return true;
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec);
 }
 
 }  // namespace
@@ -50,7 +58,16 @@ QuitDecision decideQuit(bool projectAtRisk, const std::function<Answer()>& askSa
 FileCommands::FileCommands(Project& project, Settings& settings, FileCommandsListener* listener)
     : m_project(project), m_settings(settings), m_listener(listener) {}
 
-std::string FileCommands::title() const { return mainWindowTitle(m_currentFileName); }
+std::string FileCommands::title() const {
+    std::string title = mainWindowTitle(m_currentFileName);
+    // The title is a path's bytes (UTF-8 here), so the mark joins it in UTF-8.
+    if (m_readOnly) {
+        const std::string& language = m_settings.currentLanguage;
+        title += ' ';
+        title += catalogTextToUtf8(fileText(FileText::ReadOnlyTitle, language), catalogCodePage(language));
+    }
+    return title;
+}
 
 std::string FileCommands::requesterFolder() const {
     if (!m_lastFolder.empty()) return m_lastFolder;
@@ -61,6 +78,7 @@ std::string FileCommands::requesterFolder() const {
 void FileCommands::setFileName(std::string path) {
     if (std::string folder = folderPart(path); !folder.empty()) m_lastFolder = std::move(folder);
     m_currentFileName = std::move(path);
+    m_readOnly = false;
     m_stamp = stampOf(m_currentFileName);
     m_keptOver.reset();
     if (m_listener) m_listener->titleChanged(title());
@@ -97,12 +115,41 @@ bool FileCommands::openProjectFile(const std::string& path) {
     return false;
 }
 
+FileCommands::OpenMode FileCommands::openModeFor(const std::string& path) {
+    m_handedOver = m_declined = false;
+    if (!m_instancesKnown) return OpenMode::Writable;
+    const std::optional<RecoveryCopy> elsewhere = liveCopyOfProject(m_instancesFolder, path, m_ownInstanceId);
+    if (!elsewhere) return OpenMode::Writable;
+    const std::string& language = m_settings.currentLanguage;
+    const std::string question = fileMessage(FileText::OpenedElsewhere, language, path) + '\x1F' +
+                                 fileText(FileText::OpenReadOnlyButton, language) + '\x1F' +
+                                 fileText(FileText::SwitchToOtherButton, language);
+    switch (m_project.toolkit().ask(Question::OpenedElsewhere, question)) {
+        case Answer::Yes:
+            return OpenMode::ReadOnly;
+        case Answer::No:
+            if (m_listener && m_listener->showOtherInstance(elsewhere->instanceId))
+                m_handedOver = true;
+            else
+                m_project.toolkit().ask(Question::OpenRefused, fileMessage(FileText::SwitchFailed, language, path));
+            m_declined = true;
+            return OpenMode::NotHere;
+        default:
+            m_declined = true;
+            return OpenMode::NotHere;
+    }
+}
+
 bool FileCommands::openStartFile(const std::string& path) {
     std::error_code ec;
     // A link to nowhere is as missing as no name at all.
     if (!std::filesystem::exists(path, ec) && !ec)
         m_project.toolkit().ask(Question::OpenRefused, fileMessage(FileText::OpenMissing, m_settings.currentLanguage, path));
-    return openProjectFile(path);
+    const OpenMode mode = openModeFor(path);
+    if (mode == OpenMode::NotHere) return false;
+    const bool read = openProjectFile(path);
+    if (read && mode == OpenMode::ReadOnly) setReadOnly();
+    return read;
 }
 
 bool FileCommands::openProjectCommand(const std::string& path) {
@@ -111,9 +158,16 @@ bool FileCommands::openProjectCommand(const std::string& path) {
         chosen = m_project.toolkit().requestFile(Question::ChooseProjectToOpen, requesterFolder());
         if (chosen.empty()) return false;
     }
+    const OpenMode mode = openModeFor(chosen);
+    if (mode == OpenMode::NotHere) return false;
     if (discardProject(true) != Answer::Yes) return false;
-    openProjectFile(chosen);
+    if (openProjectFile(chosen) && mode == OpenMode::ReadOnly) setReadOnly();
     return true;
+}
+
+void FileCommands::setReadOnly() {
+    m_readOnly = true;
+    if (m_listener) m_listener->titleChanged(title());
 }
 
 bool FileCommands::openRecentFile(int itemId) {
@@ -143,6 +197,11 @@ bool FileCommands::checkFileOnDisk() {
 
 bool FileCommands::saveProject(const std::string& path) {
     if (!hasFilePart(path)) return saveProjectAs();
+    if (m_readOnly && isSameFile(path, m_currentFileName)) {
+        m_project.toolkit().ask(Question::SaveRefused,
+                                fileMessage(FileText::SaveReadOnly, m_settings.currentLanguage, path));
+        return false;
+    }
     if (path == m_currentFileName && writtenElsewhere() &&
         m_project.toolkit().ask(Question::OverwriteNewerFile,
                                 fileMessage(FileText::SaveOverNewer, m_settings.currentLanguage, path)) != Answer::Yes)

@@ -18,6 +18,10 @@
 //                                or the command line's file is missing
 //   ask(RestoreInterruptedSave, message)
 //                                a cut-off save left a whole copy (Yes/No)
+//   ask(OpenedElsewhere, message and labels)
+//                                another running Formwright has unsaved
+//                                changes to the file: read-only, switch or
+//                                nothing (Yes/No/Cancel)
 // The quit question's own box is asked through the function given to
 // quitQuestion.
 #pragma once
@@ -42,6 +46,9 @@ public:
     virtual void titleChanged(const std::string& title) {}
     // The Recent Files submenu must be built again.
     virtual void recentFilesChanged() {}
+    // Brings the other running instance with that id to the front; true
+    // when it said it did.
+    virtual bool showOtherInstance(const std::string& instanceId) { return false; }
 };
 
 enum class QuitDecision { Quit, Stay };
@@ -67,6 +74,26 @@ public:
     // Where the next Open requester starts.
     std::string requesterFolder() const;
 
+    // The working folder whose recovery copies tell which other running
+    // instances have unsaved changes to a file (they share it), and this
+    // instance's own id among them. Unset, no file counts as open elsewhere.
+    void setInstances(std::string workingFolder, std::string ownInstanceId) {
+        m_instancesFolder = std::move(workingFolder);
+        m_ownInstanceId = std::move(ownInstanceId);
+        m_instancesKnown = true;
+    }
+    // The open file was opened read-only: Save refuses to write it, and so
+    // does Save as onto the same file; Save as under another name ends it.
+    bool isReadOnly() const { return m_readOnly; }
+    // The last open read nothing and left the project as it was, because
+    // another instance had unsaved changes to the file and the user chose
+    // not to open it here; openStartFile then leaves the project to be
+    // made by its caller.
+    bool declinedLastOpen() const { return m_declined; }
+    // ... and the other instance came forward in its place (at start, this
+    // one then has nothing to do).
+    bool handedToOtherInstance() const { return m_handedOver; }
+
     // The word that titles the window made for a file without windows.
     void setWindowWord(std::string word) { m_windowWord = std::move(word); }
 
@@ -81,12 +108,14 @@ public:
     bool openProjectFile(const std::string& path);
     // The same for the file the command line names, which the user typed:
     // one that is not there is said to be missing before the new project
-    // takes its place.
+    // takes its place. A file another instance has unsaved changes to is
+    // asked about first, as Open asks.
     bool openStartFile(const std::string& path);
 
     // Open (an empty path shows the requester) and the Recent Files items
-    // (their path): asks before discarding changes. Returns true when
-    // another project took the open one's place.
+    // (their path): asks what to do when another running instance has
+    // unsaved changes to the file, then before discarding changes. Returns
+    // true when another project took the open one's place.
     bool openProjectCommand(const std::string& path);
     // A Recent Files item, 56 for the newest. The list keeps its order.
     bool openRecentFile(int itemId);
@@ -139,6 +168,11 @@ public:
     };
 
 private:
+    enum class OpenMode { Writable, ReadOnly, NotHere };
+    // Whether another instance has unsaved changes to the file, and if so
+    // what the user chose; a switch asked for is carried out here.
+    OpenMode openModeFor(const std::string& path);
+    void setReadOnly();
     void setFileName(std::string path);
     // Whether the file on disk is another than the one opened or saved
     // here (a file that is gone is no other version).
@@ -153,6 +187,12 @@ private:
     std::string m_windowWord = "Window";
     std::optional<FileStamp> m_stamp;      // of the file as opened or saved here
     std::optional<FileStamp> m_keptOver;   // a version on disk the user chose not to read
+    std::string m_instancesFolder;
+    std::string m_ownInstanceId;
+    bool m_instancesKnown = false;
+    bool m_readOnly = false;
+    bool m_handedOver = false;
+    bool m_declined = false;
 };
 
 }  // namespace fw

@@ -162,15 +162,15 @@ Project::Applied Project::applyObjectProperties(Line object, const ObjectFields&
     // two arguments: a plain number is the designer's to rewrite, anything
     // else is code of the user's and stays.
     if (line->kind == GadgetKind::ScrollArea) {
-        auto inner = [](std::string& held, const std::optional<int>& typed) {
-            if (!typed || !isInnerSizeNumber(held)) return false;
-            std::string now = decimal(*typed);
+        auto inner = [](std::string& held, const std::optional<int>& typedSize) {
+            if (!typedSize || !isInnerSizeNumber(held)) return false;
+            std::string now = decimal(*typedSize);
             if (now == held) return false;
             held = std::move(now);
             return true;
         };
-        const bool width = inner(line->splitFirst, fields.innerWidth);
-        if (inner(line->splitSecond, fields.innerHeight) || width) {
+        const bool widthRewritten = inner(line->splitFirst, fields.innerWidth);
+        if (inner(line->splitSecond, fields.innerHeight) || widthRewritten) {
             renderObjectLine(m_model, m_toolkit, &m_batch);
             m_batch.lineTextChanged(*line);
             m_batch.previewNeeded(*line);

@@ -22,7 +22,7 @@ enum class EditText {
     NameEmpty,
     NameNotAName,
     NameKeyword,
-    NameTaken,
+    NameInUse,
     // A field whose argument the source writes as code; the argument as
     // written follows it.
     WrittenAsCode,
@@ -36,7 +36,7 @@ enum class EditText {
 };
 
 inline constexpr EditText kAllEditTexts[] = {EditText::Redo,         EditText::PasteRefused, EditText::NameEmpty,
-                                             EditText::NameNotAName, EditText::NameKeyword,  EditText::NameTaken,
+                                             EditText::NameNotAName, EditText::NameKeyword,  EditText::NameInUse,
                                              EditText::WrittenAsCode, EditText::SplitterNeedsTwo,
                                              EditText::InnerWidth,   EditText::InnerHeight,  EditText::ScrollStep};
 

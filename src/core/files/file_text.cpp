@@ -37,7 +37,13 @@ const Translation kTranslations[] = {
       "Formwright did not find \u201C{file}\u201D: there is no such file. A new project without a name was "
       "started in its place; Save asks where to put it.",
       "\u201C{file}\u201D was changed by another program since Formwright opened or saved it.\n\nReload it? The changes made here since then would be lost. Otherwise this version stays, and saving it asks before writing over the other.",
-      "\u201C{file}\u201D was changed by another program since Formwright opened or saved it. Save over it anyway? Its changes would be lost."}},
+      "\u201C{file}\u201D was changed by another program since Formwright opened or saved it. Save over it anyway? Its changes would be lost.",
+      "\u201C{file}\u201D is open in another Formwright, with changes it has not saved yet. Open here as well, a save in one would write over the other\u2019s work.\n\nOpen it here read-only, or switch to the other Formwright?",
+      "Open read-only",
+      "Switch to the other",
+      "Formwright did not save \u201C{file}\u201D: it was opened read-only, because another Formwright has it open with unsaved changes. Save this version under another name with Save as.",
+      "The other Formwright that has \u201C{file}\u201D open did not answer and could not be brought forward. Nothing was opened here.",
+      "(read-only)"}},
     {"Deutsch",
      {"Formwright hat \u201E{file}\u201C nicht ge\u00F6ffnet: Es ist keine gew\u00F6hnliche Datei, sondern eine "
       "Pipe, ein Ger\u00E4t oder ein Socket, und das Programm k\u00F6nnte endlos warten oder lesen.",
@@ -58,7 +64,13 @@ const Translation kTranslations[] = {
       "Formwright hat \u201E{file}\u201C nicht gefunden: Diese Datei gibt es nicht. Stattdessen wurde ein "
       "neues Projekt ohne Namen begonnen; beim Speichern werden Sie gefragt, wohin.",
       "\u201E{file}\u201C wurde von einem anderen Programm ge\u00E4ndert, seit Formwright die Datei ge\u00F6ffnet oder gespeichert hat.\n\nNeu laden? Die \u00C4nderungen, die Sie hier seitdem gemacht haben, gingen verloren. Sonst bleibt diese Fassung, und beim Speichern werden Sie gefragt, bevor die andere \u00FCberschrieben wird.",
-      "\u201E{file}\u201C wurde von einem anderen Programm ge\u00E4ndert, seit Formwright die Datei ge\u00F6ffnet oder gespeichert hat. Trotzdem \u00FCberschreiben? Deren \u00C4nderungen gingen verloren."}},
+      "\u201E{file}\u201C wurde von einem anderen Programm ge\u00E4ndert, seit Formwright die Datei ge\u00F6ffnet oder gespeichert hat. Trotzdem \u00FCberschreiben? Deren \u00C4nderungen gingen verloren.",
+      "\u201E{file}\u201C ist in einem anderen Formwright ge\u00F6ffnet, mit \u00C4nderungen, die dort noch nicht gespeichert sind. Hier ebenfalls ge\u00F6ffnet, w\u00FCrde das Speichern in einem die Arbeit des anderen \u00FCberschreiben.\n\nHier schreibgesch\u00FCtzt \u00F6ffnen oder zum anderen Formwright wechseln?",
+      "Schreibgesch\u00FCtzt \u00F6ffnen",
+      "Zum anderen wechseln",
+      "Formwright hat \u201E{file}\u201C nicht gespeichert: Die Datei wurde schreibgesch\u00FCtzt ge\u00F6ffnet, weil ein anderes Formwright sie mit ungespeicherten \u00C4nderungen offen hat. Speichern Sie diese Fassung mit \u201ESpeichern unter\u201C unter einem anderen Namen.",
+      "Das andere Formwright, das \u201E{file}\u201C ge\u00F6ffnet hat, antwortet nicht und lie\u00DF sich nicht nach vorn holen. Hier wurde nichts ge\u00F6ffnet.",
+      "(schreibgesch\u00FCtzt)"}},
     {"Dutch",
      {"Formwright heeft \u201C{file}\u201D niet geopend: het is geen gewoon bestand maar een pipe, een apparaat "
       "of een socket, waardoor het programma eindeloos zou kunnen wachten of lezen.",
@@ -77,7 +89,13 @@ const Translation kTranslations[] = {
       "Formwright heeft \u201C{file}\u201D niet gevonden: dat bestand bestaat niet. In plaats daarvan is een "
       "nieuw project zonder naam begonnen; bij Opslaan wordt gevraagd waar het moet komen.",
       "\u201C{file}\u201D is door een ander programma gewijzigd sinds Formwright het opende of opsloeg.\n\nOpnieuw laden? De wijzigingen die u hier sindsdien hebt gemaakt, gaan dan verloren. Anders blijft deze versie, en bij opslaan wordt eerst gevraagd of de andere mag worden overschreven.",
-      "\u201C{file}\u201D is door een ander programma gewijzigd sinds Formwright het opende of opsloeg. Toch overschrijven? De wijzigingen daarin gaan dan verloren."}},
+      "\u201C{file}\u201D is door een ander programma gewijzigd sinds Formwright het opende of opsloeg. Toch overschrijven? De wijzigingen daarin gaan dan verloren.",
+      "\u201C{file}\u201D is geopend in een andere Formwright, met wijzigingen die daar nog niet zijn opgeslagen. Als het ook hier open is, zou opslaan in de een het werk van de ander overschrijven.\n\nHier alleen-lezen openen, of naar de andere Formwright overschakelen?",
+      "Alleen-lezen openen",
+      "Naar de andere",
+      "Formwright heeft \u201C{file}\u201D niet opgeslagen: het is alleen-lezen geopend, omdat een andere Formwright het open heeft met niet-opgeslagen wijzigingen. Sla deze versie onder een andere naam op met Opslaan als.",
+      "De andere Formwright die \u201C{file}\u201D open heeft, antwoordde niet en kon niet naar voren worden gehaald. Hier is niets geopend.",
+      "(alleen-lezen)"}},
     {"Francais",
      {"Formwright n'a pas ouvert \u00AB\u00A0{file}\u00A0\u00BB\u00A0: ce n'est pas un fichier ordinaire mais un "
       "tube, un p\u00E9riph\u00E9rique ou une socket, et le programme pourrait attendre ou lire sans fin.",
@@ -99,7 +117,13 @@ const Translation kTranslations[] = {
       "nouveau projet sans nom a \u00E9t\u00E9 commenc\u00E9 \u00E0 sa place\u00A0; Enregistrer demandera "
       "o\u00F9 le mettre.",
       "\u00AB\u00A0{file}\u00A0\u00BB a \u00E9t\u00E9 modifi\u00E9 par un autre programme depuis que Formwright l'a ouvert ou enregistr\u00E9.\n\nLe recharger\u00A0? Les modifications faites ici depuis seraient perdues. Sinon cette version reste, et l'enregistrement demandera avant d'\u00E9craser l'autre.",
-      "\u00AB\u00A0{file}\u00A0\u00BB a \u00E9t\u00E9 modifi\u00E9 par un autre programme depuis que Formwright l'a ouvert ou enregistr\u00E9. L'\u00E9craser quand m\u00EAme\u00A0? Ses modifications seraient perdues."}},
+      "\u00AB\u00A0{file}\u00A0\u00BB a \u00E9t\u00E9 modifi\u00E9 par un autre programme depuis que Formwright l'a ouvert ou enregistr\u00E9. L'\u00E9craser quand m\u00EAme\u00A0? Ses modifications seraient perdues.",
+      "\u00AB\u00A0{file}\u00A0\u00BB est ouvert dans un autre Formwright, avec des modifications qui n\u2019y sont pas encore enregistr\u00E9es. Ouvert ici aussi, un enregistrement dans l\u2019un \u00E9craserait le travail de l\u2019autre.\n\nL\u2019ouvrir ici en lecture seule, ou passer \u00E0 l\u2019autre Formwright\u00A0?",
+      "Ouvrir en lecture seule",
+      "Passer \u00E0 l\u2019autre",
+      "Formwright n\u2019a pas enregistr\u00E9 \u00AB\u00A0{file}\u00A0\u00BB\u00A0: il a \u00E9t\u00E9 ouvert en lecture seule, car un autre Formwright l\u2019a ouvert avec des modifications non enregistr\u00E9es. Enregistrez cette version sous un autre nom avec Enregistrer sous.",
+      "L\u2019autre Formwright qui a ouvert \u00AB\u00A0{file}\u00A0\u00BB n\u2019a pas r\u00E9pondu et n\u2019a pas pu \u00EAtre mis au premier plan. Rien n\u2019a \u00E9t\u00E9 ouvert ici.",
+      "(lecture seule)"}},
     {"Greek",
      {"\u03A4\u03BF Formwright \u03B4\u03B5\u03BD \u03AC\u03BD\u03BF\u03B9\u03BE\u03B5 \u03C4\u03BF "
       "\u00AB{file}\u00BB: \u03B4\u03B5\u03BD \u03B5\u03AF\u03BD\u03B1\u03B9 \u03BA\u03B1\u03BD\u03BF\u03BD\u03B9"
@@ -164,7 +188,13 @@ const Translation kTranslations[] = {
       "\u0391\u03C0\u03BF\u03B8\u03AE\u03BA\u03B5\u03C5\u03C3\u03B7 \u03B8\u03B1 "
       "\u03C1\u03C9\u03C4\u03AE\u03C3\u03B5\u03B9 \u03C0\u03BF\u03CD \u03BD\u03B1 \u03BC\u03C0\u03B5\u03B9.",
       "\u03A4\u03BF \u00AB{file}\u00BB \u03AC\u03BB\u03BB\u03B1\u03BE\u03B5 \u03B1\u03C0\u03CC \u03AC\u03BB\u03BB\u03BF \u03C0\u03C1\u03CC\u03B3\u03C1\u03B1\u03BC\u03BC\u03B1 \u03B1\u03C6\u03CC\u03C4\u03BF\u03C5 \u03C4\u03BF Formwright \u03C4\u03BF \u03AC\u03BD\u03BF\u03B9\u03BE\u03B5 \u03AE \u03C4\u03BF \u03B1\u03C0\u03BF\u03B8\u03AE\u03BA\u03B5\u03C5\u03C3\u03B5.\n\n\u039D\u03B1 \u03C6\u03BF\u03C1\u03C4\u03C9\u03B8\u03B5\u03AF \u03BE\u03B1\u03BD\u03AC; \u039F\u03B9 \u03B1\u03BB\u03BB\u03B1\u03B3\u03AD\u03C2 \u03C0\u03BF\u03C5 \u03BA\u03AC\u03BD\u03B1\u03C4\u03B5 \u03B5\u03B4\u03CE \u03B1\u03C0\u03CC \u03C4\u03CC\u03C4\u03B5 \u03B8\u03B1 \u03C7\u03B1\u03B8\u03BF\u03CD\u03BD. \u0391\u03BB\u03BB\u03B9\u03CE\u03C2 \u03BC\u03AD\u03BD\u03B5\u03B9 \u03B1\u03C5\u03C4\u03AE \u03B7 \u03AD\u03BA\u03B4\u03BF\u03C3\u03B7, \u03BA\u03B1\u03B9 \u03B7 \u03B1\u03C0\u03BF\u03B8\u03AE\u03BA\u03B5\u03C5\u03C3\u03B7 \u03B8\u03B1 \u03C1\u03C9\u03C4\u03AE\u03C3\u03B5\u03B9 \u03C0\u03C1\u03B9\u03BD \u03B1\u03BD\u03C4\u03B9\u03BA\u03B1\u03C4\u03B1\u03C3\u03C4\u03AE\u03C3\u03B5\u03B9 \u03C4\u03B7\u03BD \u03AC\u03BB\u03BB\u03B7.",
-      "\u03A4\u03BF \u00AB{file}\u00BB \u03AC\u03BB\u03BB\u03B1\u03BE\u03B5 \u03B1\u03C0\u03CC \u03AC\u03BB\u03BB\u03BF \u03C0\u03C1\u03CC\u03B3\u03C1\u03B1\u03BC\u03BC\u03B1 \u03B1\u03C6\u03CC\u03C4\u03BF\u03C5 \u03C4\u03BF Formwright \u03C4\u03BF \u03AC\u03BD\u03BF\u03B9\u03BE\u03B5 \u03AE \u03C4\u03BF \u03B1\u03C0\u03BF\u03B8\u03AE\u03BA\u03B5\u03C5\u03C3\u03B5. \u039D\u03B1 \u03B1\u03BD\u03C4\u03B9\u03BA\u03B1\u03C4\u03B1\u03C3\u03C4\u03B1\u03B8\u03B5\u03AF \u03C0\u03B1\u03C1' \u03CC\u03BB\u03B1 \u03B1\u03C5\u03C4\u03AC; \u039F\u03B9 \u03B1\u03BB\u03BB\u03B1\u03B3\u03AD\u03C2 \u03C4\u03BF\u03C5 \u03B8\u03B1 \u03C7\u03B1\u03B8\u03BF\u03CD\u03BD."}},
+      "\u03A4\u03BF \u00AB{file}\u00BB \u03AC\u03BB\u03BB\u03B1\u03BE\u03B5 \u03B1\u03C0\u03CC \u03AC\u03BB\u03BB\u03BF \u03C0\u03C1\u03CC\u03B3\u03C1\u03B1\u03BC\u03BC\u03B1 \u03B1\u03C6\u03CC\u03C4\u03BF\u03C5 \u03C4\u03BF Formwright \u03C4\u03BF \u03AC\u03BD\u03BF\u03B9\u03BE\u03B5 \u03AE \u03C4\u03BF \u03B1\u03C0\u03BF\u03B8\u03AE\u03BA\u03B5\u03C5\u03C3\u03B5. \u039D\u03B1 \u03B1\u03BD\u03C4\u03B9\u03BA\u03B1\u03C4\u03B1\u03C3\u03C4\u03B1\u03B8\u03B5\u03AF \u03C0\u03B1\u03C1' \u03CC\u03BB\u03B1 \u03B1\u03C5\u03C4\u03AC; \u039F\u03B9 \u03B1\u03BB\u03BB\u03B1\u03B3\u03AD\u03C2 \u03C4\u03BF\u03C5 \u03B8\u03B1 \u03C7\u03B1\u03B8\u03BF\u03CD\u03BD.",
+      "\u03A4\u03BF \u00AB{file}\u00BB \u03B5\u03AF\u03BD\u03B1\u03B9 \u03B1\u03BD\u03BF\u03B9\u03C7\u03C4\u03CC \u03C3\u03B5 \u03AC\u03BB\u03BB\u03BF Formwright, \u03BC\u03B5 \u03B1\u03BB\u03BB\u03B1\u03B3\u03AD\u03C2 \u03C0\u03BF\u03C5 \u03B4\u03B5\u03BD \u03AD\u03C7\u03BF\u03C5\u03BD \u03B1\u03C0\u03BF\u03B8\u03B7\u03BA\u03B5\u03C5\u03C4\u03B5\u03AF \u03B1\u03BA\u03CC\u03BC\u03B7. \u0391\u03BD \u03B1\u03BD\u03BF\u03AF\u03BE\u03B5\u03B9 \u03BA\u03B1\u03B9 \u03B5\u03B4\u03CE, \u03B7 \u03B1\u03C0\u03BF\u03B8\u03AE\u03BA\u03B5\u03C5\u03C3\u03B7 \u03C3\u03C4\u03BF \u03AD\u03BD\u03B1 \u03B8\u03B1 \u03B1\u03BD\u03C4\u03B9\u03BA\u03B1\u03B8\u03B9\u03C3\u03C4\u03BF\u03CD\u03C3\u03B5 \u03C4\u03B7 \u03B4\u03BF\u03C5\u03BB\u03B5\u03B9\u03AC \u03C4\u03BF\u03C5 \u03AC\u03BB\u03BB\u03BF\u03C5.\n\n\u039D\u03B1 \u03B1\u03BD\u03BF\u03AF\u03BE\u03B5\u03B9 \u03B5\u03B4\u03CE \u03BC\u03CC\u03BD\u03BF \u03B3\u03B9\u03B1 \u03B1\u03BD\u03AC\u03B3\u03BD\u03C9\u03C3\u03B7 \u03AE \u03BD\u03B1 \u03B3\u03AF\u03BD\u03B5\u03B9 \u03BC\u03B5\u03C4\u03AC\u03B2\u03B1\u03C3\u03B7 \u03C3\u03C4\u03BF \u03AC\u03BB\u03BB\u03BF Formwright;",
+      "\u0386\u03BD\u03BF\u03B9\u03B3\u03BC\u03B1 \u03BC\u03CC\u03BD\u03BF \u03B3\u03B9\u03B1 \u03B1\u03BD\u03AC\u03B3\u03BD\u03C9\u03C3\u03B7",
+      "\u039C\u03B5\u03C4\u03AC\u03B2\u03B1\u03C3\u03B7 \u03C3\u03C4\u03BF \u03AC\u03BB\u03BB\u03BF",
+      "\u03A4\u03BF Formwright \u03B4\u03B5\u03BD \u03B1\u03C0\u03BF\u03B8\u03AE\u03BA\u03B5\u03C5\u03C3\u03B5 \u03C4\u03BF \u00AB{file}\u00BB: \u03AC\u03BD\u03BF\u03B9\u03BE\u03B5 \u03BC\u03CC\u03BD\u03BF \u03B3\u03B9\u03B1 \u03B1\u03BD\u03AC\u03B3\u03BD\u03C9\u03C3\u03B7, \u03B5\u03C0\u03B5\u03B9\u03B4\u03AE \u03AC\u03BB\u03BB\u03BF Formwright \u03C4\u03BF \u03AD\u03C7\u03B5\u03B9 \u03B1\u03BD\u03BF\u03B9\u03C7\u03C4\u03CC \u03BC\u03B5 \u03BC\u03B7 \u03B1\u03C0\u03BF\u03B8\u03B7\u03BA\u03B5\u03C5\u03BC\u03AD\u03BD\u03B5\u03C2 \u03B1\u03BB\u03BB\u03B1\u03B3\u03AD\u03C2. \u0391\u03C0\u03BF\u03B8\u03B7\u03BA\u03B5\u03CD\u03C3\u03C4\u03B5 \u03B1\u03C5\u03C4\u03AE \u03C4\u03B7\u03BD \u03AD\u03BA\u03B4\u03BF\u03C3\u03B7 \u03BC\u03B5 \u03AC\u03BB\u03BB\u03BF \u03CC\u03BD\u03BF\u03BC\u03B1 \u03BC\u03B5 \u0391\u03C0\u03BF\u03B8\u03AE\u03BA\u03B5\u03C5\u03C3\u03B7 \u03C9\u03C2.",
+      "\u03A4\u03BF \u03AC\u03BB\u03BB\u03BF Formwright \u03C0\u03BF\u03C5 \u03AD\u03C7\u03B5\u03B9 \u03B1\u03BD\u03BF\u03B9\u03C7\u03C4\u03CC \u03C4\u03BF \u00AB{file}\u00BB \u03B4\u03B5\u03BD \u03B1\u03C0\u03AC\u03BD\u03C4\u03B7\u03C3\u03B5 \u03BA\u03B1\u03B9 \u03B4\u03B5\u03BD \u03AE\u03C1\u03B8\u03B5 \u03BC\u03C0\u03C1\u03BF\u03C3\u03C4\u03AC. \u0395\u03B4\u03CE \u03B4\u03B5\u03BD \u03AC\u03BD\u03BF\u03B9\u03BE\u03B5 \u03C4\u03AF\u03C0\u03BF\u03C4\u03B1.",
+      "(\u03BC\u03CC\u03BD\u03BF \u03B3\u03B9\u03B1 \u03B1\u03BD\u03AC\u03B3\u03BD\u03C9\u03C3\u03B7)"}},
     {"Italian",
      {"Formwright non ha aperto \u00AB{file}\u00BB: non \u00E8 un file normale ma una pipe, un dispositivo o un "
       "socket, e il programma potrebbe attendere o leggere all'infinito.",
@@ -183,7 +213,13 @@ const Translation kTranslations[] = {
       "Formwright non ha trovato \u00AB{file}\u00BB: il file non esiste. Al suo posto \u00E8 stato iniziato "
       "un nuovo progetto senza nome; Salva chieder\u00E0 dove metterlo.",
       "\u00AB{file}\u00BB \u00E8 stato modificato da un altro programma da quando Formwright lo ha aperto o salvato.\n\nRicaricarlo? Le modifiche fatte qui da allora andrebbero perse. Altrimenti resta questa versione, e il salvataggio chieder\u00E0 prima di sovrascrivere l'altra.",
-      "\u00AB{file}\u00BB \u00E8 stato modificato da un altro programma da quando Formwright lo ha aperto o salvato. Sovrascriverlo comunque? Le sue modifiche andrebbero perse."}},
+      "\u00AB{file}\u00BB \u00E8 stato modificato da un altro programma da quando Formwright lo ha aperto o salvato. Sovrascriverlo comunque? Le sue modifiche andrebbero perse.",
+      "\u00AB{file}\u00BB \u00E8 aperto in un altro Formwright, con modifiche non ancora salvate. Aperto anche qui, un salvataggio nell\u2019uno sovrascriverebbe il lavoro dell\u2019altro.\n\nAprirlo qui in sola lettura, o passare all\u2019altro Formwright?",
+      "Apri in sola lettura",
+      "Passa all\u2019altro",
+      "Formwright non ha salvato \u00AB{file}\u00BB: \u00E8 stato aperto in sola lettura, perch\u00E9 un altro Formwright lo ha aperto con modifiche non salvate. Salva questa versione con un altro nome con Salva con nome.",
+      "L\u2019altro Formwright che ha aperto \u00AB{file}\u00BB non ha risposto e non \u00E8 stato portato in primo piano. Qui non \u00E8 stato aperto nulla.",
+      "(sola lettura)"}},
     {"Spanish",
      {"Formwright no ha abierto \u00AB{file}\u00BB: no es un archivo normal sino una tuber\u00EDa, un dispositivo "
       "o un socket, y el programa podr\u00EDa esperar o leer sin fin.",
@@ -202,7 +238,13 @@ const Translation kTranslations[] = {
       "Formwright no ha encontrado \u00AB{file}\u00BB: ese archivo no existe. En su lugar se ha empezado un "
       "proyecto nuevo sin nombre; Guardar preguntar\u00E1 d\u00F3nde ponerlo.",
       "\u00AB{file}\u00BB ha sido modificado por otro programa desde que Formwright lo abri\u00F3 o lo guard\u00F3.\n\n\u00BFVolver a cargarlo? Los cambios hechos aqu\u00ED desde entonces se perder\u00EDan. Si no, se queda esta versi\u00F3n, y al guardar se preguntar\u00E1 antes de sobrescribir la otra.",
-      "\u00AB{file}\u00BB ha sido modificado por otro programa desde que Formwright lo abri\u00F3 o lo guard\u00F3. \u00BFSobrescribirlo de todos modos? Sus cambios se perder\u00EDan."}},
+      "\u00AB{file}\u00BB ha sido modificado por otro programa desde que Formwright lo abri\u00F3 o lo guard\u00F3. \u00BFSobrescribirlo de todos modos? Sus cambios se perder\u00EDan.",
+      "\u00AB{file}\u00BB est\u00E1 abierto en otro Formwright, con cambios que a\u00FAn no se han guardado. Abierto tambi\u00E9n aqu\u00ED, guardar en uno sobrescribir\u00EDa el trabajo del otro.\n\n\u00BFAbrirlo aqu\u00ED solo para lectura, o pasar al otro Formwright?",
+      "Abrir solo para lectura",
+      "Pasar al otro",
+      "Formwright no ha guardado \u00AB{file}\u00BB: se abri\u00F3 solo para lectura, porque otro Formwright lo tiene abierto con cambios sin guardar. Guarde esta versi\u00F3n con otro nombre con Guardar como.",
+      "El otro Formwright que tiene abierto \u00AB{file}\u00BB no respondi\u00F3 y no se pudo traer al frente. Aqu\u00ED no se ha abierto nada.",
+      "(solo lectura)"}},
     {"Portuguese",
      {"O Formwright n\u00E3o abriu \u00AB{file}\u00BB: n\u00E3o \u00E9 um ficheiro normal mas um pipe, um "
       "dispositivo ou um socket, e o programa poderia esperar ou ler sem fim.",
@@ -222,7 +264,13 @@ const Translation kTranslations[] = {
       "O Formwright n\u00E3o encontrou \u00AB{file}\u00BB: esse ficheiro n\u00E3o existe. Em vez dele foi "
       "come\u00E7ado um projeto novo sem nome; Gravar perguntar\u00E1 onde o p\u00F4r.",
       "\u00AB{file}\u00BB foi alterado por outro programa desde que o Formwright o abriu ou guardou.\n\nVoltar a carreg\u00E1-lo? As altera\u00E7\u00F5es feitas aqui desde ent\u00E3o perder-se-iam. Caso contr\u00E1rio, fica esta vers\u00E3o, e ao guardar ser\u00E1 perguntado antes de substituir a outra.",
-      "\u00AB{file}\u00BB foi alterado por outro programa desde que o Formwright o abriu ou guardou. Substitu\u00ED-lo mesmo assim? As altera\u00E7\u00F5es dele perder-se-iam."}},
+      "\u00AB{file}\u00BB foi alterado por outro programa desde que o Formwright o abriu ou guardou. Substitu\u00ED-lo mesmo assim? As altera\u00E7\u00F5es dele perder-se-iam.",
+      "\u00AB{file}\u00BB est\u00E1 aberto noutro Formwright, com altera\u00E7\u00F5es ainda n\u00E3o gravadas. Aberto tamb\u00E9m aqui, gravar num escreveria por cima do trabalho do outro.\n\nAbri-lo aqui s\u00F3 para leitura, ou passar para o outro Formwright?",
+      "Abrir s\u00F3 para leitura",
+      "Passar para o outro",
+      "O Formwright n\u00E3o gravou \u00AB{file}\u00BB: foi aberto s\u00F3 para leitura, porque outro Formwright o tem aberto com altera\u00E7\u00F5es n\u00E3o gravadas. Grave esta vers\u00E3o com outro nome com Gravar como.",
+      "O outro Formwright que tem \u00AB{file}\u00BB aberto n\u00E3o respondeu e n\u00E3o p\u00F4de ser trazido para a frente. Nada foi aberto aqui.",
+      "(s\u00F3 leitura)"}},
 };
 
 const ProgramTexts<kTextCount>& table() {

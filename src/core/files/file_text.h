@@ -36,12 +36,27 @@ enum class FileText {
     ChangedOnDisk,
     // "{file}": the same, asked before a save would write over it.
     SaveOverNewer,
+    // "{file}": another running Formwright has the file open with unsaved
+    // changes; read-only here, or bring the other one forward.
+    OpenedElsewhere,
+    // The question's two buttons besides Cancel.
+    OpenReadOnlyButton,
+    SwitchToOtherButton,
+    // "{file}": Save refused for a file opened read-only.
+    SaveReadOnly,
+    // "{file}": the other Formwright could not be reached.
+    SwitchFailed,
+    // What the window title adds for a file opened read-only.
+    ReadOnlyTitle,
 };
 
 inline constexpr FileText kAllFileTexts[] = {FileText::OpenNotAFile, FileText::OpenTooLarge,
                                              FileText::InterruptedSave, FileText::SaveNoSafeCopy,
                                              FileText::PictureNameNotInCodePage, FileText::OpenMissing,
-                                             FileText::ChangedOnDisk, FileText::SaveOverNewer};
+                                             FileText::ChangedOnDisk, FileText::SaveOverNewer,
+                                             FileText::OpenedElsewhere, FileText::OpenReadOnlyButton,
+                                             FileText::SwitchToOtherButton, FileText::SaveReadOnly,
+                                             FileText::SwitchFailed, FileText::ReadOnlyTitle};
 
 // The text in the language named as the setting "CurrentLanguage" names it
 // (in any letter case); English for a language without a translation.

@@ -59,7 +59,7 @@ int appendFlagConstants(std::string_view text, FlagTable& table) {
         if (end == std::string_view::npos) end = text.size();
         const std::string line = trimBlanks(text.substr(pos, end - pos));
         pos = end;
-        if (pos < text.size()) pos += (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ? 2 : 1;
+        if (pos < text.size()) pos += (text[pos] == '\r' && pos + 1 < text.size() && text[pos + 1] == '\n') ? 2u : 1u;
 
         if (line.empty() || line.front() == ';') continue;
         FlagRow row;

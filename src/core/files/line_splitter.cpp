@@ -15,7 +15,7 @@ std::vector<std::string_view> splitSourceLines(std::string_view bytes) {
         }
         lines.push_back(bytes.substr(start, i - start));
         // CR LF is one terminator; every other terminator byte stands alone.
-        i += (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ? 2 : 1;
+        i += (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ? 2u : 1u;
         start = i;
     }
     if (start < n) lines.push_back(bytes.substr(start));

@@ -60,7 +60,7 @@ PrefsReader::PrefsReader(std::string_view bytes) {
         std::string_view line = trimLeft(bytes.substr(pos, end - pos));
         // A line ends at CR LF, CR or LF.
         pos = end;
-        if (pos < bytes.size()) pos += (bytes[pos] == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n') ? 2 : 1;
+        if (pos < bytes.size()) pos += (bytes[pos] == '\r' && pos + 1 < bytes.size() && bytes[pos + 1] == '\n') ? 2u : 1u;
 
         if (line.empty()) continue;
         if (line.front() == ';') {

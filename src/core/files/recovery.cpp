@@ -333,6 +333,29 @@ std::vector<RecoveryCopy> listRecoveryCopies(const std::string& workingFolder) {
     return copies;
 }
 
+namespace {
+
+bool isSameFile(const std::string& a, const std::string& b) {
+    if (a.empty() || b.empty()) return false;
+    std::error_code ec;
+    if (std::filesystem::equivalent(a, b, ec)) return true;
+    // A file that is gone by now is still named the same way.
+    return !std::filesystem::exists(a, ec) &&
+           std::filesystem::absolute(a, ec).lexically_normal() == std::filesystem::absolute(b, ec).lexically_normal();
+}
+
+}  // namespace
+
+std::optional<RecoveryCopy> liveCopyOfProject(const std::string& workingFolder, const std::string& projectPath,
+                                              std::string_view ownInstanceId) {
+    std::optional<RecoveryCopy> found;
+    // Newest last, so that of two instances the one that wrote last answers.
+    for (RecoveryCopy& copy : listRecoveryCopies(workingFolder))
+        if (copy.ownerRunning && copy.instanceId != ownInstanceId && isSameFile(copy.projectPath, projectPath))
+            found = std::move(copy);
+    return found;
+}
+
 std::optional<std::string> readRecoveryBody(const RecoveryCopy& copy) {
     auto bytes = readWholeFile(copy.bodyPath);
     if (!bytes || bytes->size() != copy.byteCount) return std::nullopt;

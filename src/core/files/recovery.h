@@ -83,6 +83,14 @@ std::vector<RecoveryCopy> listRecoveryCopies(const std::string& workingFolder);
 // when it is gone or does not match.
 std::optional<std::string> readRecoveryBody(const RecoveryCopy& copy);
 
+// The copy another instance that still runs keeps of the file at
+// `projectPath`: that instance has the file open and has changed it since it
+// last saved. The file is the same whichever name reaches it (a link, a
+// name relative to the shared working folder). `ownInstanceId`'s copy is
+// never the answer; nothing when no other instance has unsaved changes to it.
+std::optional<RecoveryCopy> liveCopyOfProject(const std::string& workingFolder, const std::string& projectPath,
+                                              std::string_view ownInstanceId);
+
 // Removes the instance's body and record (and its lock file when no one
 // holds it). True when no copy of that instance is left.
 bool removeRecoveryCopy(const std::string& workingFolder, const std::string& instanceId);

@@ -248,7 +248,7 @@ SettingsLoad loadSettings(std::string_view folder, Settings& settings, std::vect
     if (count != 0) {
         settings.recentFiles.clear();
         const int32_t kept = std::min<int32_t>(count, int32_t(kMaxRecentFiles));
-        for (int32_t i = 1; i <= kept; ++i) settings.recentFiles.push_back(reader->readPath(recentFileKey(i), ""));
+        for (int32_t i = 1; i <= kept; ++i) settings.recentFiles.push_back(reader->readPath(recentFileKey(std::size_t(i)), ""));
     }
 
     settings.toolWindow = 1;

@@ -51,7 +51,7 @@ public:
 
     CurrentList() : m_current(m_items.end()) {}
     CurrentList(const CurrentList& other) : m_items(other.m_items), m_current(m_items.end()) {
-        if (other.hasCurrent()) m_current = std::next(m_items.begin(), other.currentIndex());
+        if (other.hasCurrent()) m_current = std::next(m_items.begin(), std::ptrdiff_t(other.currentIndex()));
         copyMarks(other);
         touchAll();
     }

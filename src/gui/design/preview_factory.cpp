@@ -88,8 +88,8 @@ PreviewMaker previewMakerFor(GadgetKind kind) {
 QString qtText(const std::string& bytes) {
     if (bytes.size() > kLongestShownText) return shownText(bytes);
     // Plain ASCII, by far the most common caption, needs no table.
-    for (unsigned char c : bytes)
-        if (c >= 0x80) return QString::fromUtf8(cp1252ToUtf8(bytes));
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80) return QString::fromUtf8(cp1252ToUtf8(bytes));
     return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
 }
 

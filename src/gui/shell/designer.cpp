@@ -26,6 +26,7 @@
 #include "core/files/settings.h"
 #include "gui/shell/shipped_catalogs.h"
 #include "gui/shell/geometry_report.h"
+#include "gui/shell/instance_link.h"
 #include "gui/design/design_surface.h"
 #include "gui/design/surface_commands.h"
 #include "gui/text_convert.h"
@@ -97,6 +98,10 @@ bool Designer::start(const std::string& projectFile) {
     m_project->setColumnWord(m_state.texts()[TextId::ColumnWord]);
     m_files = std::make_unique<FileCommands>(*m_project, settings, this);
     m_files->setWindowWord(m_state.texts()[TextId::WindowWord]);
+    // Instances in one working folder see each other's recovery copies.
+    m_files->setInstances(m_state.folder, currentInstanceId());
+    m_instanceLink = new InstanceLink(currentInstanceId(), this);
+    connect(m_instanceLink, &InstanceLink::showRequested, this, &Designer::comeForward);
     m_surfaceCommands = std::make_unique<SurfaceCommands>(*m_project, m_state);
 
     // The main window at its stored place, or maximized on a first start.
@@ -145,10 +150,9 @@ bool Designer::start(const std::string& projectFile) {
     connect(m_objects, &ObjectsViewer::popupRequested, this, [this](const QPoint& at) { m_commands->showPopupMenu(at); });
     reportGeometryWhenAsked(*m_mainWindow);
 
-    if (!projectFile.empty())
-        m_files->openStartFile(projectFile);
-    else
-        m_project->newProject(m_state.folder, settings);
+    if (!projectFile.empty()) m_files->openStartFile(projectFile);
+    if (m_files->handedToOtherInstance()) return false;
+    if (projectFile.empty() || m_files->declinedLastOpen()) m_project->newProject(m_state.folder, settings);
     titleChanged(m_files->title());
     // A Code Viewer without a place of its own would start small, under the
     // first design window.
@@ -626,6 +630,17 @@ void Designer::projectEdited() { emit edited(); }
 
 void Designer::recentFilesChanged() {
     if (m_commands) m_commands->buildMainMenu();
+}
+
+bool Designer::showOtherInstance(const std::string& instanceId) { return InstanceLink::askToShow(instanceId); }
+
+void Designer::comeForward() {
+    if (!m_mainWindow) return;
+    m_mainWindow->setWindowState(m_mainWindow->windowState() & ~Qt::WindowMinimized);
+    m_mainWindow->show();
+    m_mainWindow->raise();
+    m_mainWindow->activateWindow();
+    emit cameForward();
 }
 
 void Designer::titleChanged(const std::string& title) {

@@ -35,6 +35,7 @@
 namespace fw::gui {
 
 class CodeOnlyButton;
+class InstanceLink;
 class CodeViewer;
 class DesignSurface;
 class MainWindow;
@@ -91,7 +92,9 @@ public:
     // The start-up sequence up to the event loop: settings, language,
     // catalog, tables, main window (maximized on a first start, the settings
     // then written at once), furniture, Code Viewer, then the project named
-    // (or a new one). False when the main window could not be made.
+    // (or a new one). False when the main window could not be made, or
+    // when the file named is open in another instance with unsaved changes
+    // and the user chose to switch to that one: this one then ends.
     bool start(const std::string& projectFile);
     // For a process that ends right after the event loop: does what a clean
     // end must leave done (the recovery copy goes). The widgets are then
@@ -156,8 +159,14 @@ public:
     // FileCommandsListener
     void titleChanged(const std::string& title) override;
     void recentFilesChanged() override;
+    bool showOtherInstance(const std::string& instanceId) override;
+
+    // Brings the main window to the front, as another instance asks.
+    void comeForward();
 
 signals:
+    // Another Formwright asked this one to come to the front.
+    void cameForward();
     // The selection or the current object changed.
     void selectionNeedsShowing();
     // The user changed the project; the changed flag took a value.
@@ -197,6 +206,7 @@ private:
     std::unique_ptr<MainWindow> m_mainWindow;
     CodeViewer* m_viewer = nullptr;  // owned by the design area
     std::unique_ptr<RecoveryKeeper> m_recovery;
+    InstanceLink* m_instanceLink = nullptr;
     std::unique_ptr<CommandDispatch> m_commands;
     // The properties panel and the Objects viewer (owned by the main window).
     PropertiesPanel* m_properties = nullptr;

@@ -44,8 +44,8 @@ void writeReport(MainWindow& window, const QString& path) {
         if (QWidget* name = panel->fields().name; name && name->isVisible())
             line(QStringLiteral("name-field"), name, name->rect());
     if (auto* panel = window.propertiesPanelHost()->findChild<PropertiesPanel*>())
-        if (QWidget* text = panel->fields().text; text && text->isVisible())
-            line(QStringLiteral("text-field"), text, text->rect());
+        if (QWidget* textField = panel->fields().text; textField && textField->isVisible())
+            line(QStringLiteral("text-field"), textField, textField->rect());
     // Written whole under another name first: a script waiting for the file
     // never reads half of it.
     QFile file(path + QStringLiteral(".part"));

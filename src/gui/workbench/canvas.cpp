@@ -1,9 +1,12 @@
 #include "gui/workbench/canvas.h"
 
+#include "gui/workbench/art.h"
+
 #include <QImage>
 #include <QMetaObject>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QTimer>
 
 #include <vector>
@@ -30,6 +33,17 @@ private:
 };
 
 namespace {
+
+// The canvas shows what the program will look like, so a dark desktop theme
+// leaves it (and the previews inside it, which take its palette) in the
+// style's own light colours; the colours a project gives its gadgets are set
+// on their previews over these.
+void keepPreviewColours(QWidget& canvas) {
+    // By the face it paints: the field around it may keep a light window
+    // colour of its own.
+    if (canvas.palette().color(QPalette::Button).lightness() < 128)
+        canvas.setPalette(canvas.style()->standardPalette());
+}
 
 // How long a canvas shown inside a parent whose updates are off waits
 // before it looks again: about a frame.
@@ -59,10 +73,17 @@ void markUpdatesOff(QWidget* top, bool off) {
 Canvas::Canvas(int windowNumber, const GridPicture& grid, QWidget* parent)
     : QWidget(parent), m_veil(new CanvasVeil(this)), m_windowNumber(windowNumber), m_grid(grid) {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    keepPreviewColours(*this);
     m_veil->setGeometry(rect());
     // Hidden until shown with the canvas, and all that is made inside the
     // canvas meanwhile comes with its updates off.
     setUpdatesEnabled(false);
+}
+
+void Canvas::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // A theme turned dark while running.
+    if (event->type() == QEvent::PaletteChange) keepPreviewColours(*this);
 }
 
 void Canvas::hideEvent(QHideEvent* event) {

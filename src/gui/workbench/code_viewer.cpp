@@ -230,9 +230,9 @@ void CodeViewer::fill(const CurrentList<DesignLine>& lines) {
         m_shown.emplace(line, Shown{block, line->keptAsCode != 0});
         if (nextLong < longLines.size() && block.text().size() < qsizetype(longLines[nextLong].size()) &&
             block.text().size() >= qsizetype(kLongestShownText)) {
-            auto* data = new ViewerBlock;
-            data->whole = std::move(longLines[nextLong++]);
-            block.setUserData(data);
+            auto* held = new ViewerBlock;
+            held->whole = std::move(longLines[nextLong++]);
+            block.setUserData(held);
         }
         block = block.next();
     }
@@ -246,15 +246,15 @@ void CodeViewer::writeBlock(QTextBlock block, const DesignLine& line) {
     std::string shown;
     appendViewerShownText(shown, viewerItemText(line));
     const QString text = blockText(shown);
-    auto* data = static_cast<ViewerBlock*>(block.userData());
+    auto* held = static_cast<ViewerBlock*>(block.userData());
     if (shown.size() > kLongestShownText) {
-        if (!data) {
-            data = new ViewerBlock;
-            block.setUserData(data);
+        if (!held) {
+            held = new ViewerBlock;
+            block.setUserData(held);
         }
-        data->whole = shown;
-    } else if (data) {
-        data->whole.clear();
+        held->whole = shown;
+    } else if (held) {
+        held->whole.clear();
     }
     if (block.text() == text) return;
     {
@@ -494,8 +494,8 @@ std::string CodeViewer::selectedBytes() const {
     // whole.
     std::string bytes;
     for (QTextBlock block = first; block.isValid(); block = block.next()) {
-        const auto* data = static_cast<const ViewerBlock*>(block.userData());
-        const std::string shown = data && !data->whole.empty() ? data->whole : fromQString(block.text());
+        const auto* held = static_cast<const ViewerBlock*>(block.userData());
+        const std::string shown = held && !held->whole.empty() ? held->whole : fromQString(block.text());
         const std::size_t from = block == first ? std::size_t(start - block.position()) : 0;
         std::size_t to = block == last ? std::size_t(end - block.position()) : std::size_t(block.length() - 1);
         if (shown.size() > kLongestShownText && to >= kLongestShownText) to = shown.size();
@@ -509,14 +509,14 @@ std::string CodeViewer::selectedBytes() const {
 std::string CodeViewer::selectedRtf() const { return rtfDocument(selectedBytes(), m_colours); }
 
 QMimeData* CodeViewer::createMimeDataFromSelection() const {
-    auto* data = new QMimeData;
+    auto* mime = new QMimeData;
     const std::string bytes = selectedBytes();
     QString plain = toQString(bytes);
     plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    data->setText(plain);
+    mime->setText(plain);
     const std::string rtf = rtfDocument(bytes, m_colours);
-    data->setData(QStringLiteral("text/rtf"), QByteArray(rtf.data(), qsizetype(rtf.size())));
-    return data;
+    mime->setData(QStringLiteral("text/rtf"), QByteArray(rtf.data(), qsizetype(rtf.size())));
+    return mime;
 }
 
 int CodeViewer::highlightVisibleBlocks() {

@@ -113,7 +113,8 @@ QIcon menuPicture(Command id) {
         case Redo: return qApp->style()->standardIcon(QStyle::SP_ArrowForward);
         default: return {};
     }
-    return QIcon(toolButtonPictures(QStringLiteral("toolbar"), QString::fromLatin1(art), 1.0).normal);
+    return QIcon(inPaletteColours(toolButtonPictures(QStringLiteral("toolbar"), QString::fromLatin1(art), 1.0).normal,
+                                  QApplication::palette()));
 }
 
 bool hasPicture(Command id) {

@@ -18,6 +18,7 @@
 #include <QColor>
 #include <QPalette>
 
+#include "gui/workbench/art.h"
 #include "gui/workbench/canvas.h"
 
 namespace fw::gui {
@@ -26,7 +27,6 @@ namespace fw::gui {
 // under a dark theme, the theme's own dark shade, so that the field does not
 // glare beside the rest of the furniture. The canvases keep the colours the
 // project gives them: they show what the program will look like.
-inline bool isDarkPalette(const QPalette& palette) { return palette.color(QPalette::Window).lightness() < 128; }
 inline QColor designFieldColour(const QPalette& palette, QColor light) {
     return isDarkPalette(palette) ? palette.color(QPalette::Dark) : light;
 }

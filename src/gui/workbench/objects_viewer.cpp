@@ -94,7 +94,9 @@ QIcon ObjectsViewer::iconOf(GadgetKind kind) {
             if (e.kind == kind) art = e.art;
     }
     QIcon icon;
-    if (!art.isEmpty()) icon = QIcon(artPixmap(QStringLiteral(":/art/%1/%2-normal").arg(set, art), m_tree->devicePixelRatioF()));
+    if (!art.isEmpty())
+        icon = QIcon(inPaletteColours(
+            artPixmap(QStringLiteral(":/art/%1/%2-normal").arg(set, art), m_tree->devicePixelRatioF()), m_tree->palette()));
     m_icons.emplace(int(code(kind)), icon);
     return icon;
 }

@@ -111,7 +111,7 @@ EditText refusalText(NameRefusal refusal) {
     switch (refusal) {
     case NameRefusal::Empty: return EditText::NameEmpty;
     case NameRefusal::Keyword: return EditText::NameKeyword;
-    case NameRefusal::Taken: return EditText::NameTaken;
+    case NameRefusal::Taken: return EditText::NameInUse;
     case NameRefusal::NotAName:
     case NameRefusal::None: break;
     }

@@ -155,7 +155,11 @@ void ToolButtonList::leftClickAt(const QPoint& position) {
 // ---------------------------------------------------------------- widget
 
 ToolButtonWidget::ToolButtonWidget(ToolButtonList& list, const ToolButton& button, QWidget* parent)
-    : QWidget(parent), m_list(list), m_pictures(button.pictures), m_momentary(button.momentary) {
+    : QWidget(parent),
+      m_list(list),
+      m_drawn(button.pictures),
+      m_pictures(inPaletteColours(m_drawn, palette())),
+      m_momentary(button.momentary) {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setFocusPolicy(Qt::TabFocus);
@@ -174,6 +178,14 @@ void ToolButtonWidget::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Return:
     case Qt::Key_Enter: press(); break;
     default: QWidget::keyPressEvent(event); break;
+    }
+}
+
+void ToolButtonWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange) {
+        m_pictures = inPaletteColours(m_drawn, palette());
+        update();
     }
 }
 

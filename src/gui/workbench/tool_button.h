@@ -112,6 +112,8 @@ protected:
     // Reached with Tab, a button is pressed with Space or Return, as a click
     // would. (The arrows stay the design surface's: they move objects.)
     void keyPressEvent(QKeyEvent* event) override;
+    // A change of desktop theme draws the faces again in its colours.
+    void changeEvent(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -121,7 +123,8 @@ public:
 
 private:
     ToolButtonList& m_list;
-    const ToolButtonPictures m_pictures;
+    const ToolButtonPictures m_drawn;  // as drawn, for a light desktop
+    ToolButtonPictures m_pictures;     // in the palette's colours
     const bool m_momentary;
     ToolButtonState m_state = ToolButtonState::Normal;
     bool m_held = false;

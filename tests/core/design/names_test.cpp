@@ -188,8 +188,8 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"a-window-variable-with-a-blank", kVariables, "", "Main Window", R::NotAName},
         NameCase{"a-window-variable-a-hand-written-line-uses", kVariables, "", "clicks", R::Taken},
         NameCase{"a-window-named-by-a-keyword", kVariables, "", "Repeat", R::Keyword}),
-    [](const auto& info) {
-        std::string n = info.param.situation;
+    [](const auto& testInfo) {
+        std::string n = testInfo.param.situation;
         std::replace(n.begin(), n.end(), '-', '_');
         return n;
     });
@@ -608,7 +608,9 @@ TEST(ObjectsSharingAName, ATabGoesOnlyWhereItReadsBackAsItsPanels) {
                                         [](const DesignLine& l) { return l.kind == K::Panel; });
         ASSERT_NE(first, p.model().lines.end());
         EXPECT_EQ(p.addTab(first, "New").has_value(), c.added);
-        if (!c.added) EXPECT_EQ(p.fileBytes(), opened);
+        if (!c.added) {
+            EXPECT_EQ(p.fileBytes(), opened);
+        }
         test::RecordingToolkit again;
         Project reopened(again, again);
         reopened.openBytes(p.fileBytes());
@@ -630,7 +632,8 @@ TEST(RenamesInPlace, ARenameOfALineWrittenAsCodeChangesOnlyTheName) {
                                     [](const DesignLine& l) { return l.isObject && l.kind == K::ComboBox; });
     ASSERT_NE(combo, p.model().lines.end());
     const int16_t height = combo->height;
-    Project::ObjectFields f{true, "Combo_1", combo->caption, "", "", combo->x, combo->y, combo->width, combo->height};
+    Project::ObjectFields f{true, "Combo_1", combo->caption, "", "", combo->x, combo->y, combo->width, combo->height,
+                            0, 0, 0, std::nullopt, std::nullopt};
     ASSERT_TRUE(p.applyObjectProperties(combo, f).changed);
     EXPECT_EQ(combo->height, height);
     test::RecordingToolkit again;

@@ -444,7 +444,7 @@ TEST(ProjectDoor, FilesWrittenByHandReadBackAfterAnEdit) {
     const std::string tail =
         "  Endif\r\n"
         "EndProcedure\r\n";
-    struct Case {
+    struct WrittenCase {
         const char* situation;
         std::string body;
         std::function<void(Project&)> edit;
@@ -453,7 +453,7 @@ TEST(ProjectDoor, FilesWrittenByHandReadBackAfterAnEdit) {
         return std::find_if(p.model().lines.begin(), p.model().lines.end(),
                             [&](const DesignLine& l) { return l.constant == name; });
     };
-    const Case cases[] = {
+    const WrittenCase cases[] = {
         {"any-option-of-five", "    ButtonGadget(#Button_0, 10, 10, 80, 24, \"A\")\r\n" + tail +
                                    "; IDE Options = Korvex Formwright v4.30 Alpha 17 build 1621\r\n; FW_UseKX_Any = 5\r\n",
          [](Project& p) { p.addWindow("Second", 200, 100, 0xCC0000); }},
@@ -474,7 +474,7 @@ TEST(ProjectDoor, FilesWrittenByHandReadBackAfterAnEdit) {
         {"panel-never-closed", "    PanelGadget(#Panel_0, 10, 10, 300, 150)\r\n    ButtonGadget(#Button_0, 5, 5, 80, 24, \"In\")\r\n" + tail,
          [&](Project& p) { ASSERT_TRUE(p.addTab(find(p, "#Panel_0"), "Page")); }},
     };
-    for (const Case& c : cases) {
+    for (const WrittenCase& c : cases) {
         SCOPED_TRACE(c.situation);
         test::RecordingToolkit toolkit;
         Project project(toolkit, toolkit);

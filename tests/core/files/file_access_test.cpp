@@ -74,7 +74,7 @@ TEST(ReplaceFile, ReplacesTheWholeFileAndLeavesNothingBesideIt) {
 }
 
 TEST(ReplaceFile, TheNewFileKeepsTheOldOnesPermissionsAndOwner) {
-    for (mode_t mode : {0600, 0640, 0604, 0755, 0200}) {
+    for (mode_t mode : {0600u, 0640u, 0604u, 0755u, 0200u}) {
         SCOPED_TRACE(mode);
         test::ScratchFolder dir;
         dir.write("p.kx", "old\r\n");

@@ -34,7 +34,7 @@ TEST(FileText, EveryShippedLanguageHasItsOwnTextsWithTheirPlaceholders) {
             // A letter the code page lacks would be a "?" inside a word; a
             // question's own mark ends one.
             for (std::size_t at = shown.find('?'); at != std::string::npos; at = shown.find('?', at + 1)) {
-                const unsigned char next = at + 1 < shown.size() ? shown[at + 1] : ' ';
+                const auto next = static_cast<unsigned char>(at + 1 < shown.size() ? shown[at + 1] : ' ');
                 EXPECT_TRUE(next < 0x80 && !std::isalnum(next)) << shown;
             }
             test::expectNoBrokenLetters(shown);

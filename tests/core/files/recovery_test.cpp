@@ -245,5 +245,37 @@ TEST(RecoveryCopy, ACopyIsLiveWhileItsOwnerRunsEvenWhenKilled) {
     EXPECT_FALSE(dir.exists("Recovery/2-child.lock"));
 }
 
+// A file counts as open elsewhere only while another running instance keeps
+// a copy of it, whichever name reaches the file.
+TEST(RecoveryCopy, AFileIsOpenElsewhereWhileAnotherRunningInstanceKeepsItsCopy) {
+    test::ScratchFolder dir;
+    dir.write("form.kx", "body");
+    dir.write("other.kx", "body");
+    std::filesystem::create_symlink(dir.file("form.kx"), dir.file("link.kx"));
+    ASSERT_TRUE(writeRecoveryCopy(dir.path(), "1-live", "body", dir.file("form.kx"), christmasEve()).written());
+    ASSERT_TRUE(writeRecoveryCopy(dir.path(), "2-gone", "body", dir.file("other.kx"), christmasEve()).written());
+    ASSERT_TRUE(writeRecoveryCopy(dir.path(), "3-own", "body", dir.file("other.kx"), christmasEve()).written());
+    RecoveryOwnerLock live = RecoveryOwnerLock::acquire(dir.path(), "1-live");
+    RecoveryOwnerLock own = RecoveryOwnerLock::acquire(dir.path(), "3-own");
+    ASSERT_TRUE(live.isHeld() && own.isHeld());
+    struct Case {
+        const char* situation;
+        std::string path;
+        const char* found;  // "" for none
+    };
+    const Case cases[] = {
+        {"the-same-name", dir.file("form.kx"), "1-live"},
+        {"another-name-of-it", dir.path() + "/./link.kx", "1-live"},
+        {"kept-by-itself-or-by-one-gone", dir.file("other.kx"), ""},
+        {"a-file-no-one-has", dir.file("new.kx"), ""},
+        {"no-name", "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        const std::optional<RecoveryCopy> copy = liveCopyOfProject(dir.path(), c.path, "3-own");
+        EXPECT_EQ(copy ? copy->instanceId : std::string(), c.found);
+    }
+}
+
 }  // namespace
 }  // namespace fw

@@ -83,9 +83,9 @@ std::u32string codePoints(std::string_view utf8) {
     std::u32string out;
     for (std::size_t i = 0; i < utf8.size();) {
         auto b = static_cast<unsigned char>(utf8[i]);
-        int length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-        char32_t cp = length == 1 ? b : b & (0x7F >> length);
-        for (int k = 1; k < length && i + k < utf8.size(); ++k) cp = (cp << 6) | (utf8[i + k] & 0x3F);
+        std::size_t length = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        char32_t cp = length == 1 ? b : b & (0x7Fu >> length);
+        for (std::size_t k = 1; k < length && i + k < utf8.size(); ++k) cp = (cp << 6) | (utf8[i + k] & 0x3Fu);
         out += cp;
         i += length;
     }
@@ -115,7 +115,7 @@ TEST_P(ShippedCatalogInItsCodePage, ReadsIntoACompleteTable) {
 
     const CodePage page = catalogCodePage(shipped.language);
     EXPECT_EQ(page, shipped.codePage);
-    for (int t = 0; t < 4; ++t)
+    for (std::size_t t = 0; t < 4; ++t)
         EXPECT_EQ(catalogTextToUtf8(texts[kMenuTitleIndex[t]], page), shipped.menuTitles[t]);
 
     // Closing Preferences with OK rewrites the catalog from the texts: every
@@ -217,8 +217,8 @@ TEST_P(ShippedCatalogInItsCodePage, IsStoredInItsCodePageWithCrLf) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GreekSpanishPortuguese, ShippedCatalogInItsCodePage, ::testing::ValuesIn(kShipped),
-                         [](const ::testing::TestParamInfo<ShippedCatalog>& info) {
-                             return std::string(info.param.language);
+                         [](const ::testing::TestParamInfo<ShippedCatalog>& testInfo) {
+                             return std::string(testInfo.param.language);
                          });
 
 }  // namespace

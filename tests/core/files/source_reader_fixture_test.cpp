@@ -358,8 +358,8 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(w.extraArgs, "WindowID(#Main), 7");
                        EXPECT_EQ(lineWith(m, "#Short").kind, K::Plain);
                    }}),
-    [](const ::testing::TestParamInfo<ReaderCase>& info) {
-        std::string name = info.param.situation;
+    [](const ::testing::TestParamInfo<ReaderCase>& testInfo) {
+        std::string name = testInfo.param.situation;
         for (char& c : name)
             if (!isalnum(static_cast<unsigned char>(c))) c = '_';
         return name;

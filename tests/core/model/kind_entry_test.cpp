@@ -76,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         NamingCase{"taken-name-in-any-form-does-not-block-constant",
                    {GadgetKind::Button},
                    false, {"Button_0"}, "", "", {"#Button_0"}}),
-    [](const auto& info) {
-        std::string n = info.param.situation;
+    [](const auto& testInfo) {
+        std::string n = testInfo.param.situation;
         for (char& ch : n)
             if (ch == '-') ch = '_';
         return n;

@@ -14,7 +14,7 @@ using test::put;
 std::vector<std::string> render(const std::vector<TreeEntry>& tree) {
     std::vector<std::string> out;
     for (const TreeEntry& e : tree)
-        out.push_back(std::string(e.depth * 2, ' ') + e.text + (e.expanded ? " +" : ""));
+        out.push_back(std::string(std::size_t(e.depth) * 2, ' ') + e.text + (e.expanded ? " +" : ""));
     return out;
 }
 

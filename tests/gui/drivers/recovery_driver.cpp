@@ -1,7 +1,8 @@
 // A designer that makes a few changes to the project it is given the way a
 // user makes them, by mouse drags on the canvas and typing into the
 // properties panel, says "written" on standard output once its recovery
-// copy is on disk, then keeps running until it is killed. The recovery test
+// copy is on disk, then keeps running until it is killed (saying "shown"
+// whenever another instance brings it to the front). The recovery test
 // kills it with SIGKILL. Anything it cannot do it says on standard output
 // and ends with a failure.
 #include <QApplication>
@@ -52,6 +53,10 @@ int main(int argc, char** argv) {
     if (!designer.start(argv[2])) return giveUp("start");
     QObject::connect(&designer.recovery(), &fw::gui::RecoveryKeeper::copyWritten, [](bool ok) {
         std::printf(ok ? "written\n" : "failed\n");
+        std::fflush(stdout);
+    });
+    QObject::connect(&designer, &fw::gui::Designer::cameForward, [] {
+        std::printf("shown\n");
         std::fflush(stdout);
     });
     if (!QTest::qWaitForWindowExposed(&designer.mainWindow())) return giveUp("show the main window");

@@ -16,8 +16,8 @@ struct StyleTable {
     explicit StyleTable(const ViewerColours& colours) {
         for (int i = FirstColourIndex; i <= LastColourIndex; ++i) {
             std::string cf = "\\cf" + decimal(i);
-            plainPrefix[i] = cf + " ";
-            boldPrefix[i] = cf + "\\b ";
+            plainPrefix[std::size_t(i)] = cf + " ";
+            boldPrefix[std::size_t(i)] = cf + "\\b ";
         }
         afterBold = colours.boldFont() ? "\\cf1\\b " : "\\cf1\\b0 ";
     }
@@ -36,7 +36,7 @@ public:
 
     void piece(std::string_view text, ColourClass colour, bool bold) override {
         const int index = colourIndex(colour);
-        m_out += bold ? m_styles.boldPrefix[index] : m_styles.plainPrefix[index];
+        m_out += bold ? m_styles.boldPrefix[std::size_t(index)] : m_styles.plainPrefix[std::size_t(index)];
         writeEscaped(text);
         if (bold) m_out += m_styles.afterBold;
     }

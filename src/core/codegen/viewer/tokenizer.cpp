@@ -11,9 +11,9 @@ namespace {
 
 constexpr std::array<bool, 256> makeIdentifierTable() {
     std::array<bool, 256> t{};
-    for (int c = '0'; c <= '9'; ++c) t[c] = true;
-    for (int c = 'A'; c <= 'Z'; ++c) t[c] = true;
-    for (int c = 'a'; c <= 'z'; ++c) t[c] = true;
+    for (std::size_t c = '0'; c <= '9'; ++c) t[c] = true;
+    for (std::size_t c = 'A'; c <= 'Z'; ++c) t[c] = true;
+    for (std::size_t c = 'a'; c <= 'z'; ++c) t[c] = true;
     t['_'] = true;
     return t;
 }
