@@ -10,7 +10,7 @@
 #include <string>
 
 #include "core/files/recovery.h"
-#include "core/files/file_commands.h"
+#include "core/commands/file_commands.h"
 #include "gui/workbench/command_dispatch.h"
 #include "gui/workbench/command_table.h"
 #include "support/designer_session.h"
@@ -68,7 +68,7 @@ void keyOnMainWindow(gui::Designer& d, Qt::Key key, Qt::KeyboardModifiers modifi
 }
 
 // File > Save as, as the menu gives it.
-void saveAs(gui::Designer& d) { d.commands().mainMenuAction(gui::command::SaveAs)->trigger(); }
+void saveAs(gui::Designer& d) { d.commands().mainMenuAction(gui::Command::SaveAs)->trigger(); }
 
 }  // namespace
 

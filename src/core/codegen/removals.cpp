@@ -279,11 +279,12 @@ void RemovalIndex::removeGlobalName(std::string_view name) {
             ++cursor.next;  // a removal never brings a name back into a line
             continue;
         }
-        if (removal == GlobalFieldRemoval::LineEmptied)
+        if (removal == GlobalFieldRemoval::LineEmptied) {
             erase(line);
-        else
+        } else {
             m_model.lines.touch(line);  // rewritten in place: the re-indenter looks again
-            m_reindex = true;  // the names after it moved up a slot
+            m_reindex = true;           // the names after it moved up a slot
+        }
         return;
     }
 }

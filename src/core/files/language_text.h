@@ -212,8 +212,8 @@ private:
 };
 
 struct CatalogKey {
-    constexpr CatalogKey(std::string_view key, TextId id, std::string_view english, std::string_view writtenAs = {})
-        : key(key), index(int(id)), english(english), writtenAs(writtenAs) {}
+    constexpr CatalogKey(std::string_view name, TextId id, std::string_view text, std::string_view spelling = {})
+        : key(name), index(int(id)), english(text), writtenAs(spelling) {}
     std::string_view key;        // looked up ignoring letter case
     int index;                   // into LanguageText
     std::string_view english;    // built-in text

@@ -56,8 +56,8 @@ using enum Command;
 // the two submenus.
 struct MenuSlot {
     enum Kind : uint8_t { Item, Separator, RecentFilesMenu, GridMenu };
-    constexpr MenuSlot(Command command) : kind(Item), command(command) {}
-    constexpr MenuSlot(Kind kind) : kind(kind) {}
+    constexpr MenuSlot(Command given) : kind(Item), command(given) {}
+    constexpr MenuSlot(Kind slot) : kind(slot) {}
     Kind kind;
     Command command{};
 };

@@ -97,7 +97,7 @@ struct ToolbarLook {
 
 struct CommandEntry {
     Command id;
-    std::optional<TextId> text;  // the menu text; a toolbar button's tooltip
+    std::optional<TextId> text = {};  // the menu text; a toolbar button's tooltip
     const char* keys[2] = {};    // key sequences in portable text; nullptr for none
     unsigned places = 0;
     // Typing in a text field needs these keys for itself (MDI layout).

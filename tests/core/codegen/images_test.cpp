@@ -396,8 +396,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(LabelledNumberCase{"new-image", ""},
                       LabelledNumberCase{"image-loaded-by-name-under-the-number",
                                          "    ImageGadget(#Image_0, 10, 10, 32, 32, LoadImage(1, \"old.png\"))\r\n"}),
-    [](const auto& info) {
-        std::string name = info.param.situation;
+    [](const auto& testInfo) {
+        std::string name = testInfo.param.situation;
         std::replace(name.begin(), name.end(), '-', '_');
         return name;
     });

@@ -21,7 +21,9 @@ TEST(ArrangeText, EveryShippedLanguageHasItsOwnTextsInItsCodePage) {
             EXPECT_FALSE(shown.empty());
             EXPECT_EQ(shown.find('?'), std::string::npos) << shown;
             test::expectNoBrokenLetters(shown);
-            if (language != "English") EXPECT_NE(text, english) << shown;
+            if (language != "English") {
+                EXPECT_NE(text, english) << shown;
+            }
         };
         for (ArrangeText id : {ArrangeText::Menu, ArrangeText::ToolBar, ArrangeText::SmartGuides, ArrangeText::TabOrder,
                                ArrangeText::TabOrderAcrossCode, ArrangeText::TabOrderNotMovable,

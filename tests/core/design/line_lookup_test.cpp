@@ -151,9 +151,10 @@ TEST(LineLookup, ARenameThroughTheIndexRewritesWhatAWalkRewrites) {
         project.openBytes(*bytes);
         std::size_t position = 0;
         for (const DesignLine& l : project.model().lines) {
-            if (l.isObject && l.kind != K::PanelTab && l.kind != K::ListIconColumn)
+            if (l.isObject && l.kind != K::PanelTab && l.kind != K::ListIconColumn) {
                 EXPECT_EQ(renameBothWays(project.model(), position, l.useAny ? "Renamed" : "#Renamed", toolkit), "")
                     << name << ": " << l.constant;
+            }
             ++position;
         }
     }
@@ -165,11 +166,12 @@ TEST(LineLookup, ARenameThroughTheIndexRewritesWhatAWalkRewrites) {
             if (i % 10 != 9) continue;
             std::size_t position = 0;
             for (const DesignLine& l : p.model.lines) {
-                if (l.isObject && l.kind != K::PanelTab && l.kind != K::ListIconColumn)
+                if (l.isObject && l.kind != K::PanelTab && l.kind != K::ListIconColumn) {
                     ASSERT_EQ(renameBothWays(p.model, position, (l.useAny ? "Other_" : "#Other_") + std::to_string(i),
                                              p.toolkit),
                               "")
                         << "after change " << i << ": " << l.constant;
+                }
                 ++position;
             }
         }

@@ -46,8 +46,9 @@ void randomPaste(test::ProjectBuilder& p, std::mt19937& rng) {
 
 void expectMarksOfAWholeRecount(const DesignModel& model) {
     // A selection said to be empty is.
-    if (model.lines.markedCount() == 0)
+    if (model.lines.markedCount() == 0) {
         for (const DesignLine& l : model.lines) EXPECT_FALSE(l.selected) << l.text;
+    }
     DesignModel whole = model;
     updateHiddenMarks(whole);
     indexGlobals(whole);
@@ -182,8 +183,8 @@ TEST_P(PasteInOneStep, WritesWhatPastingOneAtATimeWrites) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Layouts, PasteInOneStep, testing::ValuesIn(kLayouts),
-                         [](const testing::TestParamInfo<Layout>& info) {
-                             std::string name = info.param.name;
+                         [](const testing::TestParamInfo<Layout>& testInfo) {
+                             std::string name = testInfo.param.name;
                              for (char& c : name)
                                  if (c == '-') c = '_';
                              return name;

@@ -86,8 +86,8 @@ TEST(TabOrder, AnObjectMovesWithItsLinesAndNothingElse) {
 
 TEST(TabOrder, ARunOfMovesUnderOneKeyIsOneStep) {
     test::ProjectBuilder p(false);
-    for (int16_t x : {10, 100, 190})
-        p.add({.kind = GadgetKind::Button, .x = x, .y = 10, .width = 80, .height = 20, .caption = "B"});
+    for (int x : {10, 100, 190})
+        p.add({.kind = GadgetKind::Button, .x = int16_t(x), .y = 10, .width = 80, .height = 20, .caption = "B"});
     const std::string built = p.save();
     // 2, then 1, then 0: the reverse order.
     std::optional<Project::Line> after;
