@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::string_view kEventTail = "_Event(Window, Event, Gadget, Type)";
 
-bool isItem(const DesignLine& l) { return l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn; }
 bool isImageObject(const DesignLine& l) { return l.isObject == 1 && showsPicture(l.kind); }
 
 bool isNameCharacter(char c) {

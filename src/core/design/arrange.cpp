@@ -16,8 +16,6 @@ namespace fw {
 
 namespace {
 
-bool isItem(const DesignLine& l) { return l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn; }
-
 // Division rounding down, also for negative gaps (objects wider than the
 // room between the outermost overlap, and must do so evenly).
 int floorDiv(int a, int b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
@@ -172,15 +170,26 @@ std::optional<Project::Line> Project::primarySelection() const {
 
 namespace {
 
+// Whether an object can take a change of those fields: not locked, not fixed
+// by its kind, and none of them written as code in the file.
+bool canMove(const DesignLine& l, uint32_t writtenAsCode, uint32_t fields) {
+    return !l.locked && !(l.traits & KindTraits::FixedGeometry) && !(writtenAsCode & fields);
+}
+
+// For each object of the selection, the fields its line writes as code.
+std::vector<uint32_t> writtenAsCodeOf(const Project& project, const Selection& s) {
+    std::vector<uint32_t> out;
+    out.reserve(s.lines.size());
+    for (Project::Line line : s.lines) out.push_back(project.fieldsWrittenAsCode(line));
+    return out;
+}
+
 bool arrangeableIn(const Selection& s, Arrange op, const std::vector<uint32_t>& writtenAsCode) {
     if (!s.oneParent || s.lines.size() < objectsNeeded(op)) return false;
     const uint32_t fields = fieldsChanged(op);
     std::size_t movable = 0;
-    for (std::size_t i = 0; i < s.lines.size(); ++i) {
-        const DesignLine& l = *s.lines[i];
-        if (usesPrimary(op) && i == s.primary) continue;
-        if (!l.locked && !(l.traits & KindTraits::FixedGeometry) && !(writtenAsCode[i] & fields)) ++movable;
-    }
+    for (std::size_t i = 0; i < s.lines.size(); ++i)
+        if (!(usesPrimary(op) && i == s.primary) && canMove(*s.lines[i], writtenAsCode[i], fields)) ++movable;
     return usesPrimary(op) ? movable >= 1 : movable >= objectsNeeded(op);
 }
 
@@ -188,9 +197,7 @@ bool arrangeableIn(const Selection& s, Arrange op, const std::vector<uint32_t>& 
 
 uint32_t Project::arrangeable() const {
     const Selection s = selectionOf(m_model);
-    std::vector<uint32_t> written;
-    written.reserve(s.lines.size());
-    for (Line line : s.lines) written.push_back(fieldsWrittenAsCode(line));
+    const std::vector<uint32_t> written = writtenAsCodeOf(*this, s);
     uint32_t mask = 0;
     for (Arrange op : kArrangements)
         if (arrangeableIn(s, op, written)) mask |= 1u << unsigned(op);
@@ -201,17 +208,14 @@ bool Project::canArrange(Arrange op) const { return (arrangeable() >> unsigned(o
 
 bool Project::arrange(Arrange op) {
     m_refusal = {};
-    if (!canArrange(op)) return false;
     const Selection s = selectionOf(m_model);
+    const std::vector<uint32_t> written = writtenAsCodeOf(*this, s);
+    if (!arrangeableIn(s, op, written)) return false;
     const uint32_t fields = fieldsChanged(op);
     std::vector<ArrangedObject> objects;
     objects.reserve(s.lines.size());
-    for (Line line : s.lines) {
-        const DesignLine& l = *line;
-        const bool movable = !l.locked && !(l.traits & KindTraits::FixedGeometry) &&
-                             !(fieldsWrittenAsCode(line) & fields);
-        objects.push_back({rectOf(l), movable});
-    }
+    for (std::size_t i = 0; i < s.lines.size(); ++i)
+        objects.push_back({rectOf(*s.lines[i]), canMove(*s.lines[i], written[i], fields)});
 
     const Rect inside = parentInside(m_model, m_model.currentWindowNumber, s.lines.front()->parentId, m_toolkit);
     const std::vector<Rect> after = arranged(op, objects, s.primary, inside);

@@ -19,8 +19,6 @@ namespace {
 
 using LineIter = DesignModel::LineIter;
 
-bool isItem(const DesignLine& l) { return l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn; }
-
 }  // namespace
 
 // ---------------------------------------------------------------- surface

@@ -12,8 +12,6 @@ namespace fw {
 
 namespace {
 
-bool isItem(const DesignLine& l) { return l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn; }
-
 int numberOr(const std::string& text, int fallback) {
     int value = 0;
     const char* end = text.data() + text.size();

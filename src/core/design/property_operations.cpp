@@ -21,8 +21,6 @@ namespace {
 using LineIter = DesignModel::LineIter;
 namespace F = PropertyField;
 
-bool isItem(const DesignLine& l) { return l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn; }
-
 }  // namespace
 
 Project::Applied Project::applyObjectProperties(Line object, const ObjectFields& fields) {

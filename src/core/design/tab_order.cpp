@@ -1,7 +1,6 @@
 // Moving an object in the order its parent's objects are made, which is the
 // order a Korvex program gives them the focus in.
 #include <iterator>
-#include <string_view>
 #include <vector>
 
 #include "core/design/project.h"
@@ -12,29 +11,6 @@ namespace fw {
 namespace {
 
 using LineIter = DesignModel::LineIter;
-
-bool isItem(const DesignLine& l) { return l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn; }
-
-bool isNameChar(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
-}
-
-// A line such as "SetGadgetFont(#Button_0, ...)": a call whose first
-// argument is the object.
-bool callsOn(const DesignLine& l, std::string_view constant) {
-    if (l.isObject || l.kind != GadgetKind::Plain || constant.empty()) return false;
-    std::string_view t = l.text;
-    std::size_t at = 0;
-    while (at < t.size() && (t[at] == ' ' || t[at] == '\t')) ++at;
-    const std::size_t name = at;
-    while (at < t.size() && isNameChar(t[at])) ++at;
-    if (at == name || at >= t.size() || t[at] != '(') return false;
-    ++at;
-    while (at < t.size() && t[at] == ' ') ++at;
-    if (t.substr(at, constant.size()) != constant) return false;
-    at += constant.size();
-    return at < t.size() && (t[at] == ',' || t[at] == ')' || t[at] == ' ');
-}
 
 bool isSibling(const DesignLine& l, const DesignLine& of) {
     return l.isObject && !isItem(l) && l.windowNumber == of.windowNumber && l.parentId == of.parentId;
@@ -49,9 +25,8 @@ LineIter blockEnd(DesignModel& model, LineIter first) {
         if (it == end) return end;
         ++it;
     }
-    if (first->kind == GadgetKind::ListIcon)
-        while (it != end && it->kind == GadgetKind::ListIconColumn && it->parentId == first->containerId) ++it;
-    while (it != end && callsOn(*it, first->constant)) ++it;
+    // A ListIcon's columns, the font line, the event registration.
+    while (it != end && staysBelow(*it, *first)) ++it;
     return it;
 }
 

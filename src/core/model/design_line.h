@@ -92,4 +92,10 @@ struct DesignLine {
     int32_t pictureId() const { return minimum; }
 };
 
+// A Panel's tab or a ListIcon's column: an item of its owner, with no place
+// of its own on the design.
+inline bool isItem(const DesignLine& l) {
+    return l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn;
+}
+
 }  // namespace fw

@@ -36,8 +36,6 @@ QRect toQRect(const Rect& r) {
     return QRect(n.x, n.y, n.width + 1, n.height + 1);
 }
 
-bool isItem(const DesignLine& l) { return l.kind == GadgetKind::PanelTab || l.kind == GadgetKind::ListIconColumn; }
-
 Qt::CursorShape shapeOf(Pointer pointer) {
     switch (pointer) {
     case Pointer::Move: return Qt::SizeAllCursor;

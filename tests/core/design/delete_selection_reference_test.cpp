@@ -25,8 +25,6 @@ namespace {
 using K = GadgetKind;
 using LineIter = DesignModel::LineIter;
 
-bool isItem(const DesignLine& l) { return l.kind == K::PanelTab || l.kind == K::ListIconColumn; }
-
 // Every selected object of the window with all it holds, one object at a
 // time, each walking the whole file.
 void deleteOneByOne(DesignModel& model) {
